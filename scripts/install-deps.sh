@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Installs the Debian 12 packages QvPrint needs to build, run and test.
+# Quick when everything is present: apt-get update runs only when something is missing.
+set -euo pipefail
+
+PACKAGES=(
+  # build
+  cmake g++ make pkg-config
+  qt6-base-dev qt6-websockets-dev qt6-tools-dev-tools libqt6svg6
+  qt6-image-formats-plugins
+  libqrencode-dev libzxing-dev libcups2-dev
+  # tests and benchmarks
+  libgtest-dev libbenchmark-dev
+  # printing: a real scheduler, the ordinary virtual printer, and tools to inspect what printed
+  cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils
+  # fonts metric-compatible with the ones jobs name, and a CJK font
+  fonts-liberation fonts-wqy-microhei fontconfig
+  # test helpers: network namespaces, a browser for the end-to-end page test
+  iproute2 python3 xvfb xauth
+)
+
+missing=()
+for p in "${PACKAGES[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$p")
+  fi
+done
+
+if [ ${#missing[@]} -eq 0 ]; then
+  echo "install-deps: all packages present"
+  exit 0
+fi
+
+echo "install-deps: installing ${missing[*]}"
+SUDO=""
+[ "$(id -u)" -eq 0 ] || SUDO="sudo"
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update -q
+$SUDO apt-get install -y -q --no-install-recommends "${missing[@]}"

@@ -1,0 +1,69 @@
+#include "CommandLine.h"
+
+namespace {
+bool readPositiveInt(const QString& text, int& out)
+{
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    if (!ok || value <= 0)
+        return false;
+    out = value;
+    return true;
+}
+} // namespace
+
+TCommandLine ParseCommandLine(const QStringList& arguments)
+{
+    TCommandLine cl;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& arg = arguments.at(i);
+        const bool hasValue = i + 1 < arguments.size();
+        if (arg == QLatin1String("--headless")) {
+            cl.mode = TCommandLine::Mode::Headless;
+        } else if (arg == QLatin1String("--help") || arg == QLatin1String("-h")) {
+            cl.mode = TCommandLine::Mode::Help;
+        } else if (arg == QLatin1String("--config-dir")) {
+            if (!hasValue)
+                cl.error = QStringLiteral("--config-dir needs a folder");
+            else
+                cl.configDir = arguments.at(++i);
+        } else if (arg == QLatin1String("--port")) {
+            int port = 0;
+            if (!hasValue || !readPositiveInt(arguments.at(i + 1), port) || port > 65535)
+                cl.error = QStringLiteral("--port needs a number from 1 to 65535");
+            else
+                cl.port = port;
+            ++i;
+        } else if (arg == QLatin1String("--dpi")) {
+            int dpi = 0;
+            if (!hasValue || !readPositiveInt(arguments.at(i + 1), dpi) || dpi > 2400)
+                cl.error = QStringLiteral("--dpi needs a number from 1 to 2400");
+            else
+                cl.renderDpi = dpi;
+            ++i;
+        } else if (arg == QLatin1String("--render")) {
+            if (i + 3 >= arguments.size()) {
+                cl.error = QStringLiteral("--render needs DOCUMENT JOBFILE OUTFILE");
+                break;
+            }
+            cl.mode = TCommandLine::Mode::Render;
+            cl.renderDocument = arguments.at(++i);
+            cl.renderJobFile = arguments.at(++i);
+            cl.renderOutFile = arguments.at(++i);
+        } else {
+            cl.error = QStringLiteral("unknown argument: %1").arg(arg);
+        }
+        if (!cl.error.isEmpty())
+            break;
+    }
+    return cl;
+}
+
+QString CommandLineUsage()
+{
+    return QStringLiteral(
+        "Usage:\n"
+        "  QvPrint [--config-dir DIR]\n"
+        "  QvPrint --headless [--port N] [--config-dir DIR]\n"
+        "  QvPrint --render PrintReceipt|PrintTicket JOBFILE OUTFILE.pdf|.png [--dpi N] [--config-dir DIR]\n");
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// What the command line asks QvPrint to do.
+//   QvPrint [--config-dir DIR]                     window (or headless where no display exists)
+//   QvPrint --headless [--port N] [--config-dir DIR]
+//   QvPrint --render DOCUMENT JOBFILE OUTFILE [--dpi N] [--config-dir DIR]
+struct TCommandLine
+{
+    enum class Mode { Gui, Headless, Render, Help };
+    Mode mode = Mode::Gui;
+    QString configDir;
+    std::optional<int> port;
+    QString renderDocument;
+    QString renderJobFile;
+    QString renderOutFile;
+    int renderDpi = 203;
+    QString error;   // non-empty when the arguments could not be understood
+};
+
+TCommandLine ParseCommandLine(const QStringList& arguments);   // arguments without the program name
+QString CommandLineUsage();

@@ -1,0 +1,73 @@
+#include "LayoutHelpers.h"
+
+#include <QRandomGenerator>
+
+void _SplitText(const QString& text, const QString& separator, QStringList& list)
+{
+    list.append(text.split(separator, Qt::KeepEmptyParts, Qt::CaseSensitive));
+}
+
+QStringList SplitKeepEmpty(const QString& text, const QString& separator)
+{
+    QStringList list;
+    _SplitText(text, separator, list);
+    return list;
+}
+
+QString _RandomName()
+{
+    static constexpr char16_t kAlphabet[] =
+        u"0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    constexpr int kAlphabetSize = 62;
+    QString name(20, Qt::Uninitialized);
+    for (QChar& c : name)
+        c = QChar(kAlphabet[QRandomGenerator::global()->bounded(kAlphabetSize)]);
+    return name;
+}
+
+TFontStyles _FontStyleCodeToStyles(const QString& code)
+{
+    TFontStyles styles;
+    styles.bold = code.contains(QLatin1Char('1'));
+    styles.italic = code.contains(QLatin1Char('2'));
+    styles.underline = code.contains(QLatin1Char('3'));
+    styles.strikeOut = code.contains(QLatin1Char('4'));
+    return styles;
+}
+
+void ApplyFontStyles(QFont& font, const TFontStyles& styles)
+{
+    font.setBold(styles.bold);
+    font.setItalic(styles.italic);
+    font.setUnderline(styles.underline);
+    font.setStrikeOut(styles.strikeOut);
+}
+
+TTextAlign AlignmentFromCode(qint32 code)
+{
+    if (code == 0)
+        return TTextAlign::Left;
+    if (code == 1)
+        return TTextAlign::Center;
+    return TTextAlign::Right;
+}
+
+Qt::Alignment ToQtAlignment(TTextAlign align)
+{
+    switch (align) {
+    case TTextAlign::Left: return Qt::AlignLeft;
+    case TTextAlign::Center: return Qt::AlignHCenter;
+    case TTextAlign::Right: return Qt::AlignRight;
+    }
+    return Qt::AlignLeft;
+}
+
+int _CheckFontSize(qint32 size)
+{
+    return int(quint32(size) & 0xFFu);
+}
+
+QString _CheckFontName(const QString& name)
+{
+    return name;
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+struct TCommandLine;
+
+// QvPrint with its main window and tray icon.
+int RunGui(const TCommandLine& commandLine);

@@ -1,0 +1,64 @@
+#include "AppPaths.h"
+#include "CommandLine.h"
+#include "GuiMain.h"
+#include "HeadlessMain.h"
+#include "RenderCommand.h"
+#include "SingleInstance.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include <cstdio>
+
+namespace {
+bool hasDisplay()
+{
+    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+        || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+}
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    TCommandLine commandLine = ParseCommandLine(arguments);
+    if (!commandLine.error.isEmpty()) {
+        std::fprintf(stderr, "QvPrint: %s\n%s", qPrintable(commandLine.error), qPrintable(CommandLineUsage()));
+        return 2;
+    }
+    if (commandLine.mode == TCommandLine::Mode::Help) {
+        std::fputs(qPrintable(CommandLineUsage()), stdout);
+        return 0;
+    }
+    // Without a display the window cannot open; the service still can.
+    if (commandLine.mode == TCommandLine::Mode::Gui && !hasDisplay())
+        commandLine.mode = TCommandLine::Mode::Headless;
+    if (commandLine.mode != TCommandLine::Mode::Gui && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("QvPrint"));
+    QApplication::setApplicationVersion(QStringLiteral(QVPRINT_VERSION));
+    if (!commandLine.configDir.isEmpty())
+        SetConfigDirOverride(commandLine.configDir);
+
+    if (commandLine.mode == TCommandLine::Mode::Render)
+        return RunRenderCommand(commandLine);
+
+    TSingleInstance instance;
+    if (!instance.tryAcquire()) {
+        if (commandLine.mode == TCommandLine::Mode::Headless) {
+            std::fprintf(stderr, "QvPrint is already running (lock %s).\n", qPrintable(instance.lockPath()));
+            return 1;
+        }
+        QMessageBox box(QMessageBox::NoIcon, QStringLiteral("警告"), TSingleInstance::AlreadyRunningText(),
+                        QMessageBox::Ok);
+        box.exec();
+        return 0;
+    }
+    if (commandLine.mode == TCommandLine::Mode::Headless)
+        return RunHeadless(commandLine);
+    return RunGui(commandLine);
+}

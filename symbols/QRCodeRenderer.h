@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+// Draws the QR code of Text (byte mode, UTF-8, level L, smallest version, lowest-penalty mask,
+// no quiet zone) into a new RGB888 image, each module a ModuleSizePx square.
+// Throws SymbolError when the text does not fit any version.
+QImage CreateQRCodeBitmap(const QString& Text, int ModuleSizePx,
+                          const QString& DarkColorText, const QString& LightColorText);
