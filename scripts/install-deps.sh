@@ -16,7 +16,7 @@ PACKAGES=(
   # fonts metric-compatible with the ones jobs name, and a CJK font
   fonts-liberation fonts-wqy-microhei fontconfig
   # test helpers: network namespaces, a browser for the end-to-end page test
-  iproute2 python3 xvfb xauth
+  iproute2 python3 xvfb xauth chromium
 )
 
 missing=()
