@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+// The installed printers as the engines see them. The system's catalogue comes from CUPS and
+// ends with the built-in PDF printer; tests hand in their own.
+class TPrinterCatalog
+{
+public:
+    virtual ~TPrinterCatalog() = default;
+    virtual QStringList installedPrinters() const = 0;   // in the system's order
+    virtual QString defaultPrinter() const = 0;          // empty when there is none
+};
+
+std::shared_ptr<const TPrinterCatalog> SystemPrinterCatalog();
+
+// One alias-to-printer pair of the engine's list.
+struct TEngineAlias
+{
+    QString PrinterAlias;
+    QString PrinterName;
+};
+
+// The alias list and the chosen printer that both engines share in behaviour.
+class TPrinterChoice
+{
+public:
+    explicit TPrinterChoice(std::shared_ptr<const TPrinterCatalog> catalog = SystemPrinterCatalog());
+
+    void setCatalog(std::shared_ptr<const TPrinterCatalog> catalog);
+    const TPrinterCatalog& catalog() const { return *m_catalog; }
+
+    // Replaces an entry whose alias differs only in letter case, then appends.
+    void _AddPrinterRelevance(const QString& p_strPrinterAlias, const QString& p_strPrinterName);
+    void _ClearPrinterRelevance();
+    const QList<TEngineAlias>& aliases() const { return g_arrPrinterRelevance; }
+
+    QString _GetSystemDefaultPrinterName() const;
+    // Alias, else the default printer; an installed name (any case) becomes the choice,
+    // anything else leaves the previous choice.
+    void _SetPrinter(const QString& p_strPrinterAlias);
+
+    // The installed name of the chosen printer; before any choice, the default printer, or the
+    // built-in PDF printer when the system has none.
+    QString printerName() const;
+
+private:
+    std::shared_ptr<const TPrinterCatalog> m_catalog;
+    QList<TEngineAlias> g_arrPrinterRelevance;
+    QString m_chosen;
+};
