@@ -1,0 +1,82 @@
+#include "MessageFraming.h"
+
+#include <algorithm>
+
+namespace {
+bool isLineBreak(char16_t c)
+{
+    return c == u'\r' || c == u'\n';
+}
+
+bool isSeparator(char16_t c)
+{
+    return c == u'`' || isLineBreak(c);
+}
+
+// True when something besides controls and spaces (U+0000..U+0020) is left after trimming.
+bool hasVisibleText(const QString& piece)
+{
+    return std::any_of(piece.cbegin(), piece.cend(), [](QChar c) { return c.unicode() > 0x20; });
+}
+} // namespace
+
+QStringList SplitMessage(QStringView message)
+{
+    const char16_t* const data = message.utf16();
+    const qsizetype size = message.size();
+    const qsizetype end = std::find(data, data + size, u'\0') - data;
+
+    QStringList pieces;
+    qsizetype i = 0;
+    while (i < end) {
+        while (i < end && isLineBreak(data[i]))
+            ++i;
+        const qsizetype start = i;
+        char16_t quote = 0;
+        for (; i < end; ++i) {
+            const char16_t c = data[i];
+            if (quote != 0) {
+                if (c == quote)
+                    quote = 0;
+            } else if (c == u'\'' || c == u'"') {
+                quote = c;
+            } else if (isSeparator(c)) {
+                break;
+            }
+        }
+        if (i > start)
+            pieces.append(message.sliced(start, i - start).toString());
+        ++i;   // past the separator (or the end)
+    }
+    return pieces;
+}
+
+QStringList FrameMessage(QString& buffer, const QString& message)
+{
+    if (!message.contains(kJobSeparator)) {
+        buffer.append(message);
+        return {};
+    }
+
+    QStringList pieces = SplitMessage(message);
+    const qsizetype n = pieces.size();
+    if (n == 0)
+        return {};   // only separators: a waiting buffer stays as it is
+
+    QStringList jobs;
+    jobs.reserve(n);
+    jobs.append(buffer + pieces.first());
+    buffer.clear();
+    for (qsizetype k = 1; k + 1 < n; ++k)
+        jobs.append(std::move(pieces[k]));
+    if (n >= 2) {
+        QString& last = pieces.last();
+        if (hasVisibleText(last)) {
+            if (message.back() == kJobSeparator)
+                jobs.append(std::move(last));
+            else
+                buffer = std::move(last);
+        }
+    }
+    return jobs;
+}
