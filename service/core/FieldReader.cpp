@@ -1,6 +1,9 @@
 #include "FieldReader.h"
 
+#include "IsInteger.h"
+
 #include <QLocale>
+#include <QtNumeric>
 
 QString TrimBlanksAndControls(const QString& text)
 {
@@ -21,34 +24,24 @@ QString ListIndexError(int index)
 double ParseDecimalField(const QString& text)
 {
     // The process locale decides the decimal separator; group separators are not numbers.
+    // Blanks around the number are tolerated (web pages pad their fields), blanks inside are
+    // not. Infinity and NaN are no lengths.
     QLocale locale;
     locale.setNumberOptions(locale.numberOptions() | QLocale::RejectGroupSeparator);
     bool ok = false;
-    const double value = locale.toDouble(text, &ok);
-    if (!ok)
+    const double value = locale.toDouble(TrimBlanksAndControls(text), &ok);
+    if (!ok || !qIsFinite(value))
         throw FieldError(QStringLiteral("'%1' is not a valid floating point value").arg(text));
     return value;
 }
 
 qint32 ParseIntegerField(const QString& text)
 {
-    bool ok = !text.isEmpty();
-    qsizetype i = 0;
-    if (ok && (text.at(0) == QLatin1Char('+') || text.at(0) == QLatin1Char('-')))
-        i = 1;
-    if (i >= text.size())
-        ok = false;
-    for (qsizetype k = i; ok && k < text.size(); ++k)
-        ok = text.at(k) >= QLatin1Char('0') && text.at(k) <= QLatin1Char('9');
-    qint64 value = 0;
-    if (ok) {
-        bool converted = false;
-        value = text.toLongLong(&converted, 10);
-        ok = converted && value >= INT32_MIN && value <= INT32_MAX;
-    }
-    if (!ok)
+    // Same tolerance for blanks around the number as a decimal field.
+    qint32 value = 0;
+    if (!IsInteger(TrimBlanksAndControls(text), &value))
         throw FieldError(QStringLiteral("'%1' is not a valid integer value").arg(text));
-    return qint32(value);
+    return value;
 }
 
 QString TFields::text(int index) const

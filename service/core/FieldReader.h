@@ -30,9 +30,10 @@ public:
     QString text(int index) const;
     // The field with blanks and control characters removed at both ends.
     QString trimmed(int index) const;
-    // A decimal in the number format of the process locale (QLocale()).
+    // A finite decimal in the number format of the process locale (QLocale()); blanks and
+    // control characters around it are passed over, the error text quotes the field as written.
     double decimal(int index) const;
-    // A signed 32-bit decimal integer.
+    // A signed 32-bit decimal integer (IsInteger), with the same tolerance for blanks around it.
     qint32 integer(int index) const;
 
 private:

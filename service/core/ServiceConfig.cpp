@@ -1,0 +1,112 @@
+#include "ServiceConfig.h"
+
+#include "AppPaths.h"
+#include "IsInteger.h"
+
+#include <QFileInfo>
+
+namespace {
+QString pathOrDefault(const QString& path)
+{
+    return path.isEmpty() ? ConfigFilePath() : path;
+}
+
+QString flag(bool on)
+{
+    return on ? QStringLiteral("1") : QStringLiteral("0");
+}
+} // namespace
+
+TServiceConfig::TServiceConfig(const QString& path)
+    : m_ini(pathOrDefault(path))
+{
+}
+
+QString TServiceConfig::read(const TConfigKey& key) const
+{
+    return m_ini.ReadString(key.section.toString(), key.name.toString(), key.defaultValue.toString());
+}
+
+void TServiceConfig::write(const TConfigKey& key, const QString& value)
+{
+    m_ini.WriteString(key.section.toString(), key.name.toString(), value);
+}
+
+bool TServiceConfig::save()
+{
+    return m_ini.UpdateFile();
+}
+
+int TServiceConfig::serverPort() const
+{
+    return IntegerOr(read(ConfigKeys::ServerPort), kDefaultServerPort);
+}
+
+QString TServiceConfig::serverPortText() const
+{
+    const QString text = read(ConfigKeys::ServerPort);
+    return IsInteger(text) ? text : QString::number(kDefaultServerPort);
+}
+
+bool TServiceConfig::autoRun() const
+{
+    return read(ConfigKeys::AutoRun) == QLatin1String("1");
+}
+
+bool TServiceConfig::autoStart() const
+{
+    return read(ConfigKeys::AutoStart) == QLatin1String("1");
+}
+
+int TServiceConfig::language() const
+{
+    return IntegerOr(read(ConfigKeys::Language), kDefaultLanguage);
+}
+
+QString TServiceConfig::pdfOutputDir() const
+{
+    const QString dir = read(ConfigKeys::PdfOutputDir);
+    if (!dir.isEmpty())
+        return dir;
+    return QFileInfo(m_ini.fileName()).absolutePath() + QStringLiteral("/pdf");
+}
+
+void TServiceConfig::setServerPortText(const QString& text)
+{
+    write(ConfigKeys::ServerPort, text);
+}
+
+void TServiceConfig::setAutoRun(bool on)
+{
+    write(ConfigKeys::AutoRun, flag(on));
+}
+
+void TServiceConfig::setAutoStart(bool on)
+{
+    write(ConfigKeys::AutoStart, flag(on));
+}
+
+void TServiceConfig::setLanguage(int language)
+{
+    write(ConfigKeys::Language, QString::number(language));
+}
+
+int ReadServerPort(const QString& path) { return TServiceConfig(path).serverPort(); }
+int ReadLanguage(const QString& path) { return TServiceConfig(path).language(); }
+bool ReadAutoRun(const QString& path) { return TServiceConfig(path).autoRun(); }
+bool ReadAutoStart(const QString& path) { return TServiceConfig(path).autoStart(); }
+QString ReadPdfOutputDir(const QString& path) { return TServiceConfig(path).pdfOutputDir(); }
+
+bool WriteLanguage(int language, const QString& path)
+{
+    TServiceConfig config(path);
+    config.setLanguage(language);
+    return config.save();
+}
+
+bool WriteConfigValue(const TConfigKey& key, const QString& value, const QString& path)
+{
+    TServiceConfig config(path);
+    config.write(key, value);
+    return config.save();
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "IniFile.h"
+
+#include <QString>
+#include <QStringView>
+#include <array>
+
+// One key of config.ini: where it lives and what a missing key reads as.
+struct TConfigKey
+{
+    QStringView section;
+    QStringView name;
+    QStringView defaultValue;
+};
+
+// Every key of config.ini, in one place. To add a setting, add a row here and typed
+// accessors to TServiceConfig.
+namespace ConfigKeys {
+inline constexpr TConfigKey ServerPort{u"Main", u"ServerPort", u"8918"};
+inline constexpr TConfigKey AutoRun{u"Main", u"AutoRun", u"0"};
+inline constexpr TConfigKey AutoStart{u"Main", u"AutoStart", u"0"};
+inline constexpr TConfigKey Language{u"Main", u"Language", u"1"};
+// Folder for the files of the built-in PDF printer; empty means <config folder>/pdf.
+inline constexpr TConfigKey PdfOutputDir{u"Output", u"PdfOutputDir", u""};
+
+inline constexpr std::array kAll{ServerPort, AutoRun, AutoStart, Language, PdfOutputDir};
+} // namespace ConfigKeys
+
+// config.ini read once, changed in memory and written back whole by save(): for a dialog
+// that changes several keys at once. The one-shot helpers below open, change and save it.
+class TServiceConfig
+{
+public:
+    static constexpr int kDefaultServerPort = 8918;
+    static constexpr int kDefaultLanguage = 1;
+
+    // The file is read now; an empty path means ConfigFilePath().
+    explicit TServiceConfig(const QString& path = QString());
+
+    QString read(const TConfigKey& key) const;
+    void write(const TConfigKey& key, const QString& value);
+    bool save();                                   // false with errorString() on failure
+    const QString& errorString() const { return m_ini.errorString(); }
+    const QString& fileName() const { return m_ini.fileName(); }
+
+    // ServerPort when it passes IsInteger, else 8918 (no range test: the server reports
+    // a port it cannot open).
+    int serverPort() const;
+    // The stored ServerPort text when it passes IsInteger, else "8918": what the options show.
+    QString serverPortText() const;
+    bool autoRun() const;     // AutoRun is exactly "1"
+    bool autoStart() const;   // AutoStart is exactly "1"
+    // Language when it passes IsInteger, else 1. A number outside 1..7 is handed on as it is.
+    int language() const;
+    // PdfOutputDir, or <folder of config.ini>/pdf when it is empty.
+    QString pdfOutputDir() const;
+
+    void setServerPortText(const QString& text);   // stored as typed; callers test it first
+    void setAutoRun(bool on);
+    void setAutoStart(bool on);
+    void setLanguage(int language);
+
+private:
+    TIniFile m_ini;
+};
+
+// Read config.ini now (an empty path means ConfigFilePath()).
+int ReadServerPort(const QString& path = QString());
+int ReadLanguage(const QString& path = QString());
+bool ReadAutoRun(const QString& path = QString());
+bool ReadAutoStart(const QString& path = QString());
+QString ReadPdfOutputDir(const QString& path = QString());
+
+// Rewrite config.ini at once with one key changed; false when the file could not be written.
+bool WriteLanguage(int language, const QString& path = QString());
+bool WriteConfigValue(const TConfigKey& key, const QString& value, const QString& path = QString());
