@@ -1,0 +1,116 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+
+class QPainter;
+
+// The shared barcode type number: job texts, the designer and the renderer use these values.
+enum TBarcodeType : std::uint8_t {
+    bcCode_2_5_interleaved = 0,
+    bcCode_2_5_industrial = 1,
+    bcCode_2_5_matrix = 2,
+    bcCode39 = 3,
+    bcCode39Extended = 4,
+    bcCode128A = 5,
+    bcCode128B = 6,
+    bcCode128C = 7,
+    bcCode93 = 8,
+    bcCode93Extended = 9,
+    bcCodeMSI = 10,
+    bcCodePostNet = 11,
+    bcCodeCodabar = 12,
+    bcCodeEAN8 = 13,
+    bcCodeEAN13 = 14,
+    bcCodeUPC_A = 15,
+    bcCodeUPC_E0 = 16,
+    bcCodeUPC_E1 = 17,
+    bcCodeUPC_Supp2 = 18,
+    bcCodeUPC_Supp5 = 19,
+    bcCodeEAN128A = 20,
+    bcCodeEAN128B = 21,
+    bcCodeEAN128C = 22,
+};
+
+enum TBarcodeOption { bcoNone, bcoCode, bcoTyp, bcoBoth };
+enum TCheckSumMethod { csmNone, csmModulo10 };
+enum TShowTextPosition { stpTopLeft, stpTopRight, stpTopCenter, stpBottomLeft, stpBottomRight, stpBottomCenter };
+
+// A linear barcode: encodes Text in one of the 23 symbologies into an element string and
+// draws the bars on a painter. Every read of Width and every drawing encodes anew.
+class TBarcodeSymbol
+{
+public:
+    TBarcodeSymbol();
+
+    static constexpr int kTypeCount = 23;
+    // The type's name ("bcCodeEAN13"), or an empty string for a number outside the table.
+    static const char* TypeName(int type);
+    static bool IsDigitsOnly(int type);
+
+    int Height() const { return m_height; }
+    void setHeight(int value);
+    const QString& Text() const { return m_text; }
+    void setText(const QString& value);
+    int Top() const { return m_top; }
+    void setTop(int value);
+    int Left() const { return m_left; }
+    void setLeft(int value);
+    int Modul() const { return m_modul; }
+    void setModul(int value);   // 1..49; anything else keeps the previous width
+    double Ratio() const { return m_ratio; }
+    void setRatio(double value);
+    TBarcodeType Typ() const { return m_typ; }
+    void setTyp(TBarcodeType value);
+    bool Checksum() const { return m_checkSum; }
+    void setChecksum(bool value);
+    TBarcodeOption ShowText() const { return m_showText; }
+    void setShowText(TBarcodeOption value);
+    TShowTextPosition ShowTextPosition() const { return m_showTextPosition; }
+    void setShowTextPosition(TShowTextPosition value);
+    const QFont& ShowTextFont() const { return m_showTextFont; }
+    void setShowTextFont(const QFont& value);
+    double Angle() const { return m_angle; }
+    void setAngle(double value);
+    TCheckSumMethod CheckSumMethod() const { return m_checkSumMethod; }
+    void setCheckSumMethod(TCheckSumMethod value);
+
+    QColor Color = Qt::white;      // spaces
+    QColor ColorBar = Qt::black;   // full and half bars
+
+    // Raised after a setter changed a value (Modul and ShowTextFont: after every accepted set).
+    std::function<void()> OnChange;
+
+    // The element code string of the current configuration. Throws SymbolError.
+    QString Encode() const;
+    // Pixel widths of the width classes 1..4, as of the last encoding.
+    const std::array<int, 4>& modules() const { return m_modules; }
+    // Sum of the pixel widths of all elements; encodes anew. Throws SymbolError.
+    qint64 Width() const;
+    // Draws the symbol at (Left, Top), turned by Angle; restores the painter's state.
+    void DrawBarcode(QPainter& canvas) const;
+
+private:
+    void changed();
+    QString shownText() const;
+
+    int m_height = 0;
+    QString m_text;
+    int m_top = 0;
+    int m_left = 0;
+    int m_modul = 1;
+    double m_ratio = 2.0;
+    TBarcodeType m_typ = bcCodeEAN13;
+    bool m_checkSum = false;
+    TBarcodeOption m_showText = bcoNone;
+    double m_angle = 0.0;
+    TCheckSumMethod m_checkSumMethod = csmModulo10;
+    QFont m_showTextFont;
+    TShowTextPosition m_showTextPosition = stpTopLeft;
+    mutable std::array<int, 4> m_modules{1, 2, 3, 4};
+};
