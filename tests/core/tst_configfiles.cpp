@@ -1,0 +1,368 @@
+#include "IniFile.h"
+#include "IsInteger.h"
+#include "PrinterAliasFile.h"
+#include "ServiceConfig.h"
+#include "TextLines.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+Q_DECLARE_METATYPE(std::optional<TPrinterRelevance>)
+
+namespace {
+
+QByteArray readBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+const QByteArray kBom("\xEF\xBB\xBF");
+
+} // namespace
+
+class TstConfigFiles : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QString path(const char* name) const { return m_dir.filePath(QString::fromLatin1(name)); }
+
+private slots:
+    void isInteger_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("passes");
+        QTest::addColumn<int>("value");
+
+        QTest::newRow("zero") << "0" << true << 0;
+        QTest::newRow("largest") << "2147483647" << true << 2147483647;
+        QTest::newRow("one past largest") << "2147483648" << false << 0;
+        QTest::newRow("smallest") << "-2147483648" << true << int(INT32_MIN);
+        QTest::newRow("one past smallest") << "-2147483649" << false << 0;
+        QTest::newRow("plus sign") << "+5" << true << 5;
+        QTest::newRow("leading zeros") << "0008918" << true << 8918;
+        QTest::newRow("many digits") << "99999999999999999999999" << false << 0;
+        QTest::newRow("leading blank") << " 5" << false << 0;
+        QTest::newRow("trailing blank") << "5 " << false << 0;
+        QTest::newRow("exponent") << "1e3" << false << 0;
+        QTest::newRow("fraction") << "8918.0" << false << 0;
+        QTest::newRow("empty") << "" << false << 0;
+        QTest::newRow("sign alone") << "-" << false << 0;
+        QTest::newRow("two signs") << "+-1" << false << 0;
+        QTest::newRow("hexadecimal") << "0x10" << false << 0;
+        QTest::newRow("full-width digits") << QString::fromUtf8("８９１８") << false << 0;
+    }
+    void isInteger()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, passes);
+        QFETCH(int, value);
+        qint32 actual = -7;
+        QCOMPARE(IsInteger(text, &actual), passes);
+        QCOMPARE(IsInteger(text), passes);
+        if (passes)
+            QCOMPARE(actual, value);
+        else
+            QCOMPARE(actual, -7);   // a failed test leaves the output alone
+        QCOMPARE(IntegerOr(text, 42), passes ? value : 42);
+    }
+
+    void lineEnds_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("CRLF with BOM") << kBom + "a\r\nb\r\n" << QStringList{"a", "b"};
+        QTest::newRow("LF, last line unended") << QByteArray("a\nb") << QStringList{"a", "b"};
+        QTest::newRow("CR") << QByteArray("a\rb\r") << QStringList{"a", "b"};
+        QTest::newRow("mixed, empty lines kept") << QByteArray("a\r\n\nb\r\r\nc") << QStringList{"a", "", "b", "", "c"};
+        QTest::newRow("BOM only") << kBom << QStringList{};
+        QTest::newRow("UTF-8 text") << kBom + QByteArray("收银台=打印机\r\n") << QStringList{QString::fromUtf8("收银台=打印机")};
+        QTest::newRow("BOM not at the start is text") << QByteArray("a\n") + kBom << QStringList{"a", QString(QChar(0xFEFF))};
+    }
+    void lineEnds()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, lines);
+        const QString file = path("lines.txt");
+        writeBytes(file, bytes);
+        QStringList read{"stale"};
+        QCOMPARE(ReadTextLines(file, read), TReadResult::Read);
+        QCOMPARE(read, lines);
+    }
+
+    void missingFileHasNoLines()
+    {
+        QStringList read{"stale"};
+        QCOMPARE(ReadTextLines(path("absent.txt"), read), TReadResult::Missing);
+        QVERIFY(read.isEmpty());
+    }
+
+    void iniRoundTripKeepsEverythingElse()
+    {
+        const QString file = path("roundtrip.ini");
+        writeBytes(file, kBom + "; written by hand\r\n"
+                                "[Other]\r\n"
+                                "Key = some value\r\n"
+                                "\r\n"
+                                "[main]\r\n"
+                                "serverport=9000\r\n"
+                                "# keep me\r\n"
+                                "Language=3\r\n"
+                                "\r\n"
+                                "[Tail]\n"
+                                "x=1");
+        TIniFile ini(file);
+        QCOMPARE(ini.ReadString("Main", "ServerPort", "8918"), QStringLiteral("9000"));
+        QCOMPARE(ini.ReadString("OTHER", "key", ""), QStringLiteral("some value"));
+        ini.WriteString("Main", "ServerPort", "9100");
+        ini.WriteString("Main", "AutoRun", "1");
+        ini.WriteString("New", "A", "b");
+        QVERIFY(ini.UpdateFile());
+        QCOMPARE(readBytes(file), kBom + "; written by hand\r\n"
+                                         "[Other]\r\n"
+                                         "Key = some value\r\n"
+                                         "\r\n"
+                                         "[main]\r\n"
+                                         "serverport=9100\r\n"
+                                         "# keep me\r\n"
+                                         "Language=3\r\n"
+                                         "AutoRun=1\r\n"
+                                         "\r\n"
+                                         "[Tail]\r\n"
+                                         "x=1\r\n"
+                                         "\r\n"
+                                         "[New]\r\n"
+                                         "A=b\r\n");
+        // A second object reads what the first wrote.
+        const TIniFile again(file);
+        QCOMPARE(again.ReadString("MAIN", "autorun", ""), QStringLiteral("1"));
+        QCOMPARE(again.ReadString("new", "a", ""), QStringLiteral("b"));
+    }
+
+    void iniReading_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("expected");
+
+        QTest::newRow("blanks around names and value") << QByteArray(" [ Main ] \n  Language = 4 \n")
+                                                       << "Main" << "Language" << "4";
+        QTest::newRow("value keeps its inner equals") << QByteArray("[Main]\nKey=a=b\n") << "Main" << "Key" << "a=b";
+        QTest::newRow("empty value is not the default") << QByteArray("[Main]\nKey=\n") << "Main" << "Key" << "";
+        QTest::newRow("comment is no key") << QByteArray("[Main]\n;Key=1\n") << "Main" << "Key" << "default";
+        QTest::newRow("key of another section") << QByteArray("[A]\nKey=1\n[Main]\n") << "Main" << "Key" << "default";
+        QTest::newRow("key before any section") << QByteArray("Key=1\n[Main]\n") << "Main" << "Key" << "default";
+        QTest::newRow("first of duplicate keys") << QByteArray("[Main]\nKey=1\nkey=2\n") << "Main" << "Key" << "1";
+        QTest::newRow("missing section") << QByteArray("[Mainly]\nKey=1\n") << "Main" << "Key" << "default";
+        QTest::newRow("UTF-8 value") << kBom + QByteArray("[Main]\nName=打印\n") << "Main" << "Name"
+                                     << QString::fromUtf8("打印");
+    }
+    void iniReading()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, section);
+        QFETCH(QString, key);
+        QFETCH(QString, expected);
+        const QString file = path("reading.ini");
+        writeBytes(file, bytes);
+        QCOMPARE(TIniFile(file).ReadString(section, key, "default"), expected);
+    }
+
+    void iniMissingFileIsCreated()
+    {
+        const QString file = path("created.ini");
+        QFile::remove(file);
+        TIniFile ini(file);
+        QVERIFY(ini.errorString().isEmpty());
+        QVERIFY(!ini.SectionExists("Main"));
+        QCOMPARE(ini.ReadString("Main", "Language", "1"), QStringLiteral("1"));
+        ini.WriteString("Main", "Language", "3");
+        QVERIFY(ini.UpdateFile());
+        QCOMPARE(readBytes(file), kBom + "[Main]\r\nLanguage=3\r\n");
+    }
+
+    void iniLineBreaksCannotAddLines()
+    {
+        const QString file = path("breaks.ini");
+        QFile::remove(file);
+        TIniFile ini(file);
+        ini.WriteString("Main", "ServerPort", "1\r\n[Evil]\nAutoRun=1");
+        QVERIFY(ini.UpdateFile());
+        const TIniFile again(file);
+        QVERIFY(!again.SectionExists("Evil"));
+        QVERIFY(!again.ValueExists("Main", "AutoRun"));
+        QCOMPARE(again.lines().size(), 2);
+    }
+
+    // A file that exists but cannot be read must not be replaced by the few keys written.
+    void iniUnreadableFileIsNotOverwritten()
+    {
+        const QString file = path("folder.ini");
+        QVERIFY(QDir().mkpath(file));
+        QVERIFY(QFile(file + "/inside").open(QIODevice::WriteOnly));
+        TIniFile ini(file);
+        QVERIFY(!ini.errorString().isEmpty());
+        ini.WriteString("Main", "Language", "2");
+        QVERIFY(!ini.UpdateFile());
+        QVERIFY(!ini.errorString().isEmpty());
+        QVERIFY(QFileInfo(file + "/inside").exists());
+    }
+
+    void iniWriteFailureIsReported()
+    {
+        TIniFile ini(path("no/such/folder/config.ini"));
+        ini.WriteString("Main", "Language", "2");
+        QVERIFY(!ini.UpdateFile());
+        QVERIFY(!ini.errorString().isEmpty());
+    }
+
+    void configValues_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("port");
+        QTest::addColumn<QString>("portText");
+        QTest::addColumn<bool>("autoRun");
+        QTest::addColumn<bool>("autoStart");
+        QTest::addColumn<int>("language");
+
+        QTest::newRow("no file") << QByteArray() << 8918 << "8918" << false << false << 1;
+        QTest::newRow("all set") << QByteArray("[Main]\nServerPort=9000\nAutoRun=1\nAutoStart=1\nLanguage=6\n")
+                                 << 9000 << "9000" << true << true << 6;
+        QTest::newRow("bad numbers fall back") << QByteArray("[Main]\nServerPort=9000.5\nLanguage=de\n")
+                                               << 8918 << "8918" << false << false << 1;
+        QTest::newRow("blank makes a port fail") << QByteArray("[Main]\nServerPort=9000 x\n")
+                                                 << 8918 << "8918" << false << false << 1;
+        QTest::newRow("port is not range-tested") << QByteArray("[Main]\nServerPort=70000\n")
+                                                  << 70000 << "70000" << false << false << 1;
+        QTest::newRow("port text as stored") << QByteArray("[Main]\nServerPort=+0900\n")
+                                             << 900 << "+0900" << false << false << 1;
+        QTest::newRow("flags only for exactly 1") << QByteArray("[Main]\nAutoRun=true\nAutoStart=01\n")
+                                                  << 8918 << "8918" << false << false << 1;
+        QTest::newRow("language outside 1..7 kept") << QByteArray("[Main]\nLanguage=8\n")
+                                                    << 8918 << "8918" << false << false << 8;
+    }
+    void configValues()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, port);
+        QFETCH(QString, portText);
+        QFETCH(bool, autoRun);
+        QFETCH(bool, autoStart);
+        QFETCH(int, language);
+        const QString file = path("config.ini");
+        QFile::remove(file);
+        if (!bytes.isEmpty())
+            writeBytes(file, bytes);
+        const TServiceConfig config(file);
+        QCOMPARE(config.serverPort(), port);
+        QCOMPARE(config.serverPortText(), portText);
+        QCOMPARE(config.autoRun(), autoRun);
+        QCOMPARE(config.autoStart(), autoStart);
+        QCOMPARE(config.language(), language);
+        QCOMPARE(ReadServerPort(file), port);
+        QCOMPARE(ReadLanguage(file), language);
+        QCOMPARE(ReadAutoRun(file), autoRun);
+        QCOMPARE(ReadAutoStart(file), autoStart);
+    }
+
+    void configWritesKeepOtherKeys()
+    {
+        const QString file = path("config-write.ini");
+        writeBytes(file, "[Main]\nServerPort=9000\n[Mine]\nColour=blue\n");
+        QVERIFY(WriteLanguage(6, file));
+        QCOMPARE(ReadLanguage(file), 6);
+        QCOMPARE(ReadServerPort(file), 9000);
+        QCOMPARE(TIniFile(file).ReadString("Mine", "Colour", ""), QStringLiteral("blue"));
+
+        TServiceConfig config(file);
+        config.setAutoRun(true);
+        config.setAutoStart(false);
+        config.setServerPortText("9100");
+        QCOMPARE(ReadAutoRun(file), false);   // nothing written before save()
+        QVERIFY(config.save());
+        QCOMPARE(readBytes(file), kBom + "[Main]\r\nServerPort=9100\r\nLanguage=6\r\nAutoRun=1\r\nAutoStart=0\r\n"
+                                         "[Mine]\r\nColour=blue\r\n");
+    }
+
+    void pdfOutputDir()
+    {
+        const QString file = path("pdf.ini");
+        QFile::remove(file);
+        QCOMPARE(ReadPdfOutputDir(file), m_dir.path() + "/pdf");
+        QVERIFY(WriteConfigValue(ConfigKeys::PdfOutputDir, "/srv/pdf", file));
+        QCOMPARE(ReadPdfOutputDir(file), QStringLiteral("/srv/pdf"));
+    }
+
+    void aliasLine_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<std::optional<TPrinterRelevance>>("pair");
+        QTest::addColumn<QString>("alias");
+
+        using P = TPrinterRelevance;
+        QTest::newRow("pair") << "Counter=HP_LaserJet" << std::optional(P{"Counter", "HP_LaserJet"}) << "Counter";
+        QTest::newRow("further equals belong to the name") << "A=B=C" << std::optional(P{"A", "B=C"}) << "A";
+        QTest::newRow("nothing trimmed") << " A = B " << std::optional(P{" A ", " B "}) << " A ";
+        QTest::newRow("starts with equals") << "=x" << std::optional<P>() << "";
+        QTest::newRow("ends with equals") << "x=" << std::optional<P>() << "x";
+        QTest::newRow("equals alone") << "=" << std::optional<P>() << "";
+        QTest::newRow("no equals") << "x" << std::optional<P>() << QString();
+        QTest::newRow("empty line") << "" << std::optional<P>() << QString();
+    }
+    void aliasLine()
+    {
+        QFETCH(QString, line);
+        QFETCH(std::optional<TPrinterRelevance>, pair);
+        QFETCH(QString, alias);
+        QCOMPARE(ParsePrinterRelevanceLine(line), pair);
+        const QString actualAlias = PrinterRelevanceLineAlias(line);
+        QCOMPARE(actualAlias, alias);
+        QCOMPARE(actualAlias.isNull(), alias.isNull());
+        if (pair)
+            QCOMPARE(PrinterRelevanceLine(pair->PrinterAlias, pair->PrinterName), line);
+    }
+
+    void aliasFile()
+    {
+        const QString file = path("printer.ini");
+        writeBytes(file, kBom + "Counter=Printer One\r\n"
+                                "\r\n"
+                                "broken\n"
+                                "Kitchen=Printer=Two\r"
+                                "=x\n"
+                                "Counter=Printer Three");
+        const QList<TPrinterRelevance> pairs = ReadPrinterRelevances(file);
+        const QList<TPrinterRelevance> expected{
+            {"Counter", "Printer One"}, {"Kitchen", "Printer=Two"}, {"Counter", "Printer Three"}};
+        QCOMPARE(pairs, expected);
+        QCOMPARE(ReadPrinterFileLines(file).size(), 6);
+
+        QVERIFY(WritePrinterFileLines(file, {"A=B", QString::fromUtf8("收银=打印机")}));
+        QCOMPARE(readBytes(file), kBom + "A=B\r\n" + QByteArray("收银=打印机\r\n"));
+        QVERIFY(WritePrinterFileLines(file, {}));
+        QCOMPARE(readBytes(file), kBom);
+        QVERIFY(ReadPrinterRelevances(file).isEmpty());
+    }
+
+    void aliasFileMissing()
+    {
+        QString error;
+        QVERIFY(ReadPrinterRelevances(path("none.ini"), &error).isEmpty());
+        QVERIFY(error.isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TstConfigFiles)
+#include "tst_configfiles.moc"
