@@ -2,11 +2,11 @@
 #include "CommandLine.h"
 #include "GuiMain.h"
 #include "HeadlessMain.h"
+#include "MessageBoxes.h"
 #include "RenderCommand.h"
 #include "SingleInstance.h"
 
 #include <QApplication>
-#include <QMessageBox>
 
 #include <cstdio>
 
@@ -53,9 +53,7 @@ int main(int argc, char* argv[])
             std::fprintf(stderr, "QvPrint is already running (lock %s).\n", qPrintable(instance.lockPath()));
             return 1;
         }
-        QMessageBox box(QMessageBox::NoIcon, QStringLiteral("警告"), TSingleInstance::AlreadyRunningText(),
-                        QMessageBox::Ok);
-        box.exec();
+        MessageBoxes::Show(nullptr, QMessageBox::NoIcon, QStringLiteral("警告"), TSingleInstance::AlreadyRunningText());
         return 0;
     }
     if (commandLine.mode == TCommandLine::Mode::Headless)

@@ -1,15 +1,18 @@
 #include "GuiMain.h"
 
 #include "CommandLine.h"
+#include "PrinterChoice.h"
+#include "TfrmMain.h"
 
 #include <QApplication>
-#include <QMainWindow>
 
 int RunGui(const TCommandLine&)
 {
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Quenvo云打印"));
-    window.resize(755, 401);
-    window.show();
+    // The window hides instead of closing; only Quit ends the program.
+    QApplication::setQuitOnLastWindowClosed(false);
+    TfrmMain frmMain;
+    frmMain.createDialogs(SystemPrinterCatalog()->installedPrinters());
+    QObject::connect(&frmMain, &TfrmMain::quitRequested, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+    frmMain.showIfNoTray();
     return QApplication::exec();
 }

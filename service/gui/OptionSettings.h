@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class TAutoRun;
+class TServiceConfig;
+
+// What the options dialog shows and saves, without its widgets.
+struct TOptionValues
+{
+    bool autoRun = false;
+    QString serverPort;
+    bool autoStart = false;
+};
+
+// Showing the dialog: the stored values, and the autostart entry brought into line with AutoRun.
+TOptionValues LoadOptionValues(const TServiceConfig& config, const TAutoRun& autoRun);
+
+// Saving: sets the autostart entry, changes the keys in config (the caller writes the file)
+// and answers the message lines, which are the same Chinese texts in every language.
+QStringList ApplyOptionValues(const TOptionValues& values, TServiceConfig& config, const TAutoRun& autoRun);

@@ -1,0 +1,73 @@
+#include "PrinterRelevanceEditor.h"
+
+#include "PrinterAliasFile.h"
+
+namespace {
+// Blank in the sense of the add test: nothing left once characters U+0000..U+0020 are cut from both ends.
+bool isBlank(const QString& text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() > 0x20)
+            return false;
+    }
+    return true;
+}
+} // namespace
+
+TPrinterRelevanceEditor::TPrinterRelevanceEditor(QString filePath)
+    : g_strPrinterFile(std::move(filePath))
+{
+    g_arrPrinterFile = ReadPrinterFileLines(g_strPrinterFile);
+}
+
+TPrinterRelevanceEditor::AddResult TPrinterRelevanceEditor::Add(const QString& alias, const QString& printer)
+{
+    if (isBlank(alias))
+        return AddResult::EmptyAlias;
+    if (isBlank(printer))
+        return AddResult::EmptyPrinter;
+    for (const QString& line : std::as_const(g_arrPrinterFile)) {
+        const QString existing = PrinterRelevanceLineAlias(line);
+        if (!existing.isNull() && existing == alias)
+            return AddResult::DuplicateAlias;
+    }
+    g_arrPrinterFile.append(PrinterRelevanceLine(alias, printer));
+    return write() ? AddResult::Added : AddResult::WriteFailed;
+}
+
+bool TPrinterRelevanceEditor::Delete(int index)
+{
+    if (index < 0 || index >= g_arrPrinterFile.size())
+        return false;
+    g_arrPrinterFile.removeAt(index);
+    write();
+    return true;
+}
+
+void TPrinterRelevanceEditor::Clear()
+{
+    g_arrPrinterFile.clear();
+    write();
+}
+
+bool TPrinterRelevanceEditor::write()
+{
+    m_writeError.clear();
+    QString error;
+    if (WritePrinterFileLines(g_strPrinterFile, g_arrPrinterFile, &error))
+        return true;
+    m_writeError = error.isEmpty() ? QStringLiteral("Cannot write %1").arg(g_strPrinterFile) : error;
+    return false;
+}
+
+QString TPrinterRelevanceEditor::WarningText(AddResult result)
+{
+    switch (result) {
+    case AddResult::EmptyAlias: return QStringLiteral("打印别名不能为空。");
+    case AddResult::EmptyPrinter: return QStringLiteral("打印机名称不能为空。");
+    case AddResult::DuplicateAlias: return QStringLiteral("打印别名已经存在，不能添加相同的打印别名。");
+    case AddResult::Added:
+    case AddResult::WriteFailed: break;
+    }
+    return QString();
+}

@@ -1,0 +1,479 @@
+#include "TfrmMain.h"
+
+#include "AutoRun.h"
+#include "GuiIcons.h"
+#include "GuiTexts.h"
+#include "MessageBoxes.h"
+#include "ServiceConfig.h"
+#include "AppPaths.h"
+#include "TServiceHost.h"
+#include "TfrmAbout.h"
+#include "TfrmOption.h"
+#include "TfrmSelectPrinter.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QStatusBar>
+#include <QSystemTrayIcon>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QUrl>
+
+#include <array>
+
+namespace {
+// Every menu item: its name, built-in caption and the caption item ApplyLanguage gives it.
+// The order is the order in which ApplyLanguage recaptions them.
+struct MenuCaption
+{
+    const char* name;
+    const char16_t* builtIn;
+    int captionItem;
+};
+
+constexpr std::array<MenuCaption, 21> kMenuCaptions{{
+    {"pmiStart", u"启动打印服务(&S)", 1},
+    {"pmiStop", u"停止打印服务(&T)", 2},
+    {"pmiShowMainForm", u"显示主窗口(&V)", 29},
+    {"mmiSystem", u"系统(&S)", 0},
+    {"mmiStart", u"启动打印服务(&S)", 1},
+    {"mmiStop", u"停止打印服务(&T)", 2},
+    {"mmiPrinterRelevance", u"打印关联关系(&R)", 31},
+    {"mmiQuit", u"退出(&Q)", 3},
+    {"mmiConfig", u"设置(&C)", 49},
+    {"mmiOption", u"选项(&O)", 50},
+    {"mmiHelp", u"帮助(&H)", 4},
+    {"mmiWebsite", nullptr, 5},   // built from the web domain
+    {"mmiAbout", u"关于(&T)", 7},
+    {"mmiLanguage", u"语言(&L)", 20},
+    {"mmiChineseSimplified", u"中文简体(&C)", 22},
+    {"mmiChineseTraditional", u"中文繁体(&T)", 23},
+    {"mmiEnglish", u"英文(&E)", 21},
+    {"mmiRussian", u"俄文(R)", 24},
+    {"mmiJapanese", u"日文(&J)", 25},
+    {"mmiGerman", u"德文(&G)", 26},
+    {"mmiFrench", u"法文(&F)", 27},
+}};
+
+// The language items by language number 1..7.
+constexpr std::array<const char*, 7> kLanguageItems{
+    "mmiChineseSimplified", "mmiChineseTraditional", "mmiEnglish", "mmiRussian",
+    "mmiJapanese",          "mmiGerman",             "mmiFrench",
+};
+
+QString builtInCaption(const char* name)
+{
+    for (const MenuCaption& row : kMenuCaptions) {
+        if (qstrcmp(row.name, name) == 0 && row.builtIn)
+            return QString::fromUtf16(row.builtIn);
+    }
+    return QString();
+}
+
+QString websiteDomain()
+{
+    return QUrl(TKqLanguage::MakerWebsiteUrl()).host();
+}
+
+QString now()
+{
+    return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+void openWebsite()
+{
+    // Whether a browser opened is not reported back: there is nothing the user could do here.
+    QDesktopServices::openUrl(QUrl(TKqLanguage::MakerWebsiteUrl()));
+}
+} // namespace
+
+TfrmMain::TfrmMain(QWidget* parent)
+    : QMainWindow(parent)
+    , g_intServerPort(TServiceHost::kDefaultServerPort)
+{
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(GuiTexts::ProductName());
+    setWindowIcon(GuiIcons::Application());
+    QFont font;
+    font.setFamilies({QStringLiteral("宋体"), QStringLiteral("SimSun"), QStringLiteral("WenQuanYi Micro Hei")});
+    font.setPixelSize(12);
+    setFont(font);
+
+    m_memLogs = new QPlainTextEdit(this);
+    m_memLogs->setObjectName(QStringLiteral("memLogs"));
+    m_memLogs->setReadOnly(true);
+    m_memLogs->setLineWrapMode(QPlainTextEdit::NoWrap);
+    m_memLogs->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_memLogs->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QPalette logPalette = m_memLogs->palette();
+    logPalette.setColor(QPalette::Base, QColor(249, 249, 249));
+    m_memLogs->setPalette(logPalette);
+    setCentralWidget(m_memLogs);
+
+    buildMenus();
+    buildToolBar();
+    buildStatusBar();
+    buildTray();
+
+    m_tmrNow = new QTimer(this);
+    m_tmrNow->setObjectName(QStringLiteral("tmrNow"));
+    m_tmrNow->setInterval(1000);
+    connect(m_tmrNow, &QTimer::timeout, this, &TfrmMain::tmrNowTimer);
+
+    resize(755, 401 + menuBar()->sizeHint().height());
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+    m_trayAvailable = QSystemTrayIcon::isSystemTrayAvailable();
+
+    // 1. Hidden, with only the tray icon: the window is simply not shown.
+    // 2.-6. The host creates the worker with its callbacks, sets its language to 1, loads the
+    // aliases and starts the worker thread.
+    m_host = std::make_unique<TServiceHost>();
+    connect(m_host.get(), &TServiceHost::logLine, this, &TfrmMain::AddLog);
+    connect(m_host.get(), &TServiceHost::started, this, [this](int port) {
+        m_statusPanels[0]->setText(g_lng.GetSI(11, QString::number(port)));
+    });
+    connect(m_host.get(), &TServiceHost::stopped, this, [this](int port) {
+        m_statusPanels[0]->setText(g_lng.GetSI(15, QString::number(port)));
+    });
+    connect(m_host.get(), &TServiceHost::listenFailed, this, &TfrmMain::onListenFailed);
+    m_host->CreateWorker();
+
+    // 7. English first, so that a stored number outside 1..7 leaves readable tables.
+    g_lng.ChangeToEnglish();
+    // 8. The stored language; a value that is not an integer gives 1.
+    ApplyLanguage(ReadLanguage());
+    // 9.
+    setWindowTitle(GuiTexts::Caption());
+    m_tiTrayIcon->setToolTip(GuiTexts::Caption());
+    // 10. Port, autorun, autostart.
+    m_host->ReadServerPortFromConfig();
+    g_intServerPort = m_host->serverPort();
+    const TServiceConfig config;
+    if (config.autoRun() && !TAutoRun().SetAutoRun(true))
+        AddLog(QStringLiteral("[%1] Cannot write the autostart entry %2").arg(now(), TAutoRun::EntryPath()));
+    if (config.autoStart())
+        StartService();
+    // 11.
+    m_tmrNow->start();
+}
+
+TfrmMain::~TfrmMain()
+{
+    // The host reports its stop while it is torn down; the widgets must not hear it.
+    m_tmrNow->stop();
+    m_host->disconnect(this);
+    m_host.reset();
+}
+
+QAction* TfrmMain::action(const char* name) const
+{
+    return findChild<QAction*>(QString::fromLatin1(name));
+}
+
+void TfrmMain::buildMenus()
+{
+    auto addAction = [this](QMenu* menu, const char* name, auto slot) {
+        auto* item = new QAction(builtInCaption(name), menu);
+        item->setObjectName(QString::fromLatin1(name));
+        menu->addAction(item);
+        connect(item, &QAction::triggered, this, slot);
+        return item;
+    };
+    auto addMenu = [this](const char* name) {
+        QMenu* menu = menuBar()->addMenu(builtInCaption(name));
+        menu->setObjectName(QString::fromLatin1(name));
+        return menu;
+    };
+    menuBar()->setObjectName(QStringLiteral("mmMainMenu"));
+
+    QMenu* mmiSystem = addMenu("mmiSystem");
+    addAction(mmiSystem, "mmiStart", &TfrmMain::StartService);
+    addAction(mmiSystem, "mmiStop", &TfrmMain::StopService)->setEnabled(false);
+    mmiSystem->addSeparator();
+    addAction(mmiSystem, "mmiPrinterRelevance", &TfrmMain::mmiPrinterRelevanceClick);
+    mmiSystem->addSeparator();
+    addAction(mmiSystem, "mmiQuit", &TfrmMain::Quit);
+
+    QMenu* mmiConfig = addMenu("mmiConfig");
+    addAction(mmiConfig, "mmiOption", &TfrmMain::mmiOptionClick);
+
+    QMenu* mmiLanguage = addMenu("mmiLanguage");
+    for (int n = 1; n <= int(kLanguageItems.size()); ++n) {
+        QAction* item = addAction(mmiLanguage, kLanguageItems[n - 1], [this, n] { ApplyLanguage(n); });
+        item->setCheckable(true);
+        item->setChecked(n == 1);
+    }
+
+    QMenu* mmiHelp = addMenu("mmiHelp");
+    addAction(mmiHelp, "mmiWebsite", &TfrmMain::mmiWebsiteClick)
+        ->setText(QStringLiteral("访问") + websiteDomain() + QStringLiteral("(&F)"));
+    addAction(mmiHelp, "mmiAbout", &TfrmMain::mmiAboutClick);
+}
+
+void TfrmMain::buildToolBar()
+{
+    auto* toolBar = new QToolBar(this);
+    toolBar->setObjectName(QStringLiteral("ToolBar1"));
+    toolBar->setMovable(false);
+    toolBar->setFloatable(false);
+    toolBar->setFixedHeight(42);
+    toolBar->setIconSize(QSize(32, 32));
+    toolBar->toggleViewAction()->setEnabled(false);
+    addToolBar(Qt::TopToolBarArea, toolBar);
+
+    // The hints stay in Simplified Chinese in every language.
+    auto addButton = [this, toolBar](const char* name, const QIcon& icon, const QString& hint, auto slot) {
+        auto* button = new QToolButton(toolBar);
+        button->setObjectName(QString::fromLatin1(name));
+        button->setIcon(icon);
+        button->setIconSize(QSize(32, 32));
+        button->setFixedSize(39, 39);
+        button->setToolTip(hint);
+        button->setAutoRaise(true);
+        toolBar->addWidget(button);
+        connect(button, &QToolButton::clicked, this, slot);
+        return button;
+    };
+    m_btnStart = addButton("btnStart", GuiIcons::Start(), QStringLiteral("启动打印服务"), &TfrmMain::StartService);
+    m_btnStop = addButton("btnStop", GuiIcons::Stop(), QStringLiteral("停止打印服务"), &TfrmMain::StopService);
+    m_btnStop->setEnabled(false);
+    toolBar->addSeparator();
+    addButton("btnOption", GuiIcons::Option(), QStringLiteral("选项"), &TfrmMain::mmiOptionClick);
+    toolBar->addSeparator();
+    addButton("btnWebsite", GuiIcons::Website(), QStringLiteral("访问") + websiteDomain(),
+              &TfrmMain::mmiWebsiteClick);
+    toolBar->addSeparator();
+    addButton("btnAbout", GuiIcons::About(), QStringLiteral("关于"), &TfrmMain::mmiAboutClick);
+    toolBar->addSeparator();
+    addButton("btnQuit", GuiIcons::Quit(), QStringLiteral("退出"), &TfrmMain::Quit);
+}
+
+void TfrmMain::buildStatusBar()
+{
+    statusBar()->setObjectName(QStringLiteral("ssbStatus"));
+    statusBar()->setSizeGripEnabled(false);
+    constexpr std::array<int, 3> kWidths{180, 145, 230};
+    const std::array<QString, 3> texts{QStringLiteral("打印服务[8918]已启动..."), QStringLiteral("模式：WebSocket"),
+                                       QStringLiteral("当前时间：") + now()};
+    for (int i = 0; i < 3; ++i) {
+        auto* panel = new QLabel(texts[i], statusBar());
+        panel->setObjectName(QStringLiteral("ssbStatusPanel%1").arg(i));
+        panel->setFixedWidth(kWidths[i]);
+        panel->setFrameShape(QFrame::StyledPanel);
+        panel->setFrameShadow(QFrame::Sunken);
+        statusBar()->addWidget(panel);
+        m_statusPanels[i] = panel;
+    }
+}
+
+void TfrmMain::buildTray()
+{
+    m_ppmTrayIcon = new QMenu(this);
+    m_ppmTrayIcon->setObjectName(QStringLiteral("ppmTrayIcon"));
+    auto addItem = [this](const char* name, auto slot) {
+        auto* item = new QAction(builtInCaption(name), m_ppmTrayIcon);
+        item->setObjectName(QString::fromLatin1(name));
+        m_ppmTrayIcon->addAction(item);
+        connect(item, &QAction::triggered, this, slot);
+        return item;
+    };
+    addItem("pmiStart", &TfrmMain::StartService);
+    addItem("pmiStop", &TfrmMain::StopService)->setEnabled(false);
+    m_ppmTrayIcon->addSeparator();
+    addItem("pmiShowMainForm", &TfrmMain::pmiShowMainFormClick);
+
+    m_tiTrayIcon = new QSystemTrayIcon(GuiIcons::Application(), this);
+    m_tiTrayIcon->setObjectName(QStringLiteral("tiTrayIcon"));
+    m_tiTrayIcon->setToolTip(GuiTexts::ProductName());
+    m_tiTrayIcon->setContextMenu(m_ppmTrayIcon);
+    connect(m_tiTrayIcon, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+        if (reason == QSystemTrayIcon::DoubleClick)
+            pmiShowMainFormClick();
+    });
+    m_tiTrayIcon->show();
+}
+
+void TfrmMain::showIfNoTray()
+{
+    if (!m_trayAvailable)
+        pmiShowMainFormClick();
+}
+
+void TfrmMain::createDialogs(const QStringList& printerNames)
+{
+    m_frmAbout = new TfrmAbout(this);
+    m_frmSelectPrinter = new TfrmSelectPrinter(printerNames, PrinterFilePath(), this);
+    m_frmOption = new TfrmOption(this);
+}
+
+void TfrmMain::ApplyLanguage(int index)
+{
+    g_intLanguage = index;
+    for (int n = 1; n <= int(kLanguageItems.size()); ++n) {
+        const bool chosen = n == index;
+        action(kLanguageItems[n - 1])->setChecked(chosen);
+        if (chosen)
+            g_lng.ChangeTo(n);
+    }
+    m_host->setWorkerLanguage(index);
+    m_host->setLanguage(index);
+
+    setWindowTitle(GuiTexts::Caption());
+    m_statusPanels[1]->setText(g_lng.GetCI(40));
+    for (const MenuCaption& row : kMenuCaptions) {
+        const QString name = QString::fromLatin1(row.name);
+        if (QAction* item = findChild<QAction*>(name))
+            item->setText(g_lng.GetCI(row.captionItem));
+        else if (QMenu* menu = findChild<QMenu*>(name))
+            menu->setTitle(g_lng.GetCI(row.captionItem));
+    }
+
+    TServiceConfig config;
+    config.setLanguage(index);
+    if (!config.save())
+        AddLog(QStringLiteral("[%1] %2").arg(now(), config.errorString()));
+}
+
+void TfrmMain::AddLog(const QString& p_strLog)
+{
+    m_memLogs->appendPlainText(p_strLog);
+}
+
+void TfrmMain::SendData(const QString& p_strClientGuid, const QString& p_strData)
+{
+    m_host->SendData(p_strClientGuid, p_strData);
+}
+
+void TfrmMain::setServiceControls(bool started)
+{
+    for (const char* name : {"mmiStart", "mmiStop"})
+        action(name)->setEnabled(started == (qstrcmp(name, "mmiStop") == 0));
+    m_btnStart->setEnabled(!started);
+    m_btnStop->setEnabled(started);
+    action("pmiStart")->setEnabled(!started);
+    action("pmiStop")->setEnabled(started);
+}
+
+void TfrmMain::StartService()
+{
+    setServiceControls(true);
+    m_host->setServerPort(g_intServerPort);
+    m_host->StartService();
+}
+
+void TfrmMain::StopService()
+{
+    setServiceControls(false);
+    m_host->StopService();
+}
+
+void TfrmMain::onListenFailed()
+{
+    // The host has logged why; the controls show the service as it is: stopped.
+    setServiceControls(false);
+}
+
+bool TfrmMain::isServiceStarted() const
+{
+    return !m_btnStart->isEnabled() && m_btnStop->isEnabled();
+}
+
+QString TfrmMain::statusPanelText(int panel) const
+{
+    return panel >= 0 && panel < 3 ? m_statusPanels[panel]->text() : QString();
+}
+
+int TfrmMain::logLineCount() const
+{
+    return m_memLogs->document()->isEmpty() ? 0 : m_memLogs->document()->blockCount();
+}
+
+void TfrmMain::tmrNowTimer()
+{
+    const QString port = QString::number(g_intServerPort);
+    m_statusPanels[0]->setText(isServiceStarted() ? g_lng.GetSI(11, port) : g_lng.GetSI(15, port));
+    m_statusPanels[2]->setText(g_lng.GetSI(24) + now());
+    if (logLineCount() > 500)
+        m_memLogs->clear();
+}
+
+void TfrmMain::mmiOptionClick()
+{
+    if (!m_frmOption)
+        return;
+    m_frmOption->setLanguage(g_intLanguage);
+    m_frmOption->exec();
+}
+
+void TfrmMain::mmiPrinterRelevanceClick()
+{
+    if (!m_frmSelectPrinter)
+        return;
+    m_frmSelectPrinter->setLanguage(g_intLanguage);
+    m_frmSelectPrinter->exec();
+    // Also when nothing changed: the file may have been edited by other means.
+    m_host->LoadPrinterAliases();
+}
+
+void TfrmMain::mmiWebsiteClick()
+{
+    openWebsite();
+}
+
+void TfrmMain::mmiAboutClick()
+{
+    if (!m_frmAbout)
+        return;
+    m_frmAbout->setSoftware(GuiTexts::ProductName());
+    m_frmAbout->setPlatform(GuiTexts::Platform());
+    m_frmAbout->setVersion(GuiTexts::Version());
+    m_frmAbout->setLanguage(g_intLanguage);
+    m_frmAbout->exec();
+}
+
+void TfrmMain::Quit()
+{
+    if (!action("mmiStart")->isEnabled()) {
+        const auto answer = MessageBoxes::Show(this, QMessageBox::Information, g_lng.GetSI(0), g_lng.GetSI(21),
+                                               QMessageBox::Ok | QMessageBox::Cancel);
+        if (answer != QMessageBox::Ok)
+            return;
+        StopService();
+    }
+    emit quitRequested();
+}
+
+void TfrmMain::pmiShowMainFormClick()
+{
+    setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    show();
+    raise();
+    activateWindow();
+}
+
+void TfrmMain::closeEvent(QCloseEvent* event)
+{
+    // Closing never ends the program; only Quit does.
+    event->ignore();
+    if (m_trayAvailable)
+        hide();
+    else
+        showMinimized();
+}
+
+void TfrmMain::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && isMinimized() && m_trayAvailable)
+        QTimer::singleShot(0, this, &QWidget::hide);
+}

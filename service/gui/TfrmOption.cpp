@@ -1,0 +1,131 @@
+#include "TfrmOption.h"
+
+#include "AutoRun.h"
+#include "GuiTexts.h"
+#include "MessageBoxes.h"
+#include "OptionSettings.h"
+#include "ServiceConfig.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+namespace {
+template <typename T>
+T* named(T* widget, const char* name)
+{
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
+} // namespace
+
+TfrmOption::TfrmOption(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                          | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("frmOption"));
+    setWindowTitle(QStringLiteral("选项"));
+    setFixedSize(515, 407);
+    setModal(true);
+
+    m_lblAutoRun = named(new QLabel(QStringLiteral("随系统自动启动："), this), "lblAutoRun");
+    m_chkAutoRun = named(new QCheckBox(QStringLiteral("自动启动"), this), "chkAutoRun");
+    m_lblServerPort = named(new QLabel(QStringLiteral("打印服务端口："), this), "lblServerPort");
+    m_edtServerPort = named(new QLineEdit(QStringLiteral("8918"), this), "edtServerPort");
+    m_lblAutoStart = named(new QLabel(QStringLiteral("自动启动打印服务："), this), "lblAutoStart");
+    m_chkAutoStart = named(new QCheckBox(QStringLiteral("自动启动"), this), "chkAutoStart");
+    m_btnSave = named(new QPushButton(QStringLiteral("保存(&S)"), this), "btnSave");
+    m_btnClose = named(new QPushButton(QStringLiteral("关闭(&C)"), this), "btnClose");
+    m_lblLogs = named(new QLabel(QStringLiteral("设置消息："), this), "lblLogs");
+    m_memLogs = named(new QPlainTextEdit(this), "memLogs");
+    m_memLogs->setReadOnly(true);
+    m_memLogs->setLineWrapMode(QPlainTextEdit::NoWrap);
+    m_memLogs->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_memLogs->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QPalette logPalette = m_memLogs->palette();
+    logPalette.setColor(QPalette::Base, QColor(250, 250, 250));
+    m_memLogs->setPalette(logPalette);
+
+    auto* fields = new QGridLayout;
+    fields->setHorizontalSpacing(12);
+    fields->setVerticalSpacing(14);
+    fields->addWidget(m_lblAutoRun, 0, 0, Qt::AlignRight);
+    fields->addWidget(m_chkAutoRun, 0, 1);
+    fields->addWidget(m_lblServerPort, 1, 0, Qt::AlignRight);
+    fields->addWidget(m_edtServerPort, 1, 1);
+    fields->addWidget(m_lblAutoStart, 2, 0, Qt::AlignRight);
+    fields->addWidget(m_chkAutoStart, 2, 1);
+    fields->setColumnStretch(1, 1);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(m_btnSave);
+    buttons->addWidget(m_btnClose);
+
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(20, 20, 20, 16);
+    root->addLayout(fields);
+    root->addLayout(buttons);
+    root->addWidget(m_lblLogs);
+    root->addWidget(m_memLogs, 1);
+
+    connect(m_btnSave, &QPushButton::clicked, this, &TfrmOption::btnSaveClick);
+    connect(m_btnClose, &QPushButton::clicked, this, &TfrmOption::btnCloseClick);
+}
+
+void TfrmOption::setLanguage(int p_intLanguage)
+{
+    const TKqLanguage lng = DialogLanguage(p_intLanguage);
+    setWindowTitle(lng.GetCI(48));
+    m_lblAutoRun->setText(lng.GetCI(41));
+    m_chkAutoRun->setText(lng.GetCI(51));
+    m_lblServerPort->setText(lng.GetCI(43));
+    m_lblAutoStart->setText(lng.GetCI(44));
+    m_chkAutoStart->setText(lng.GetCI(42));
+    m_btnSave->setText(lng.GetCI(45));
+    m_btnClose->setText(lng.GetCI(46));
+    m_lblLogs->setText(lng.GetCI(47));
+}
+
+void TfrmOption::showEvent(QShowEvent* event)
+{
+    if (!event->spontaneous())
+        FormShow();
+    QDialog::showEvent(event);
+}
+
+void TfrmOption::FormShow()
+{
+    const TOptionValues values = LoadOptionValues(TServiceConfig(), TAutoRun());
+    m_edtServerPort->setText(values.serverPort);
+    m_chkAutoRun->setChecked(values.autoRun);
+    m_chkAutoStart->setChecked(values.autoStart);
+}
+
+void TfrmOption::btnSaveClick()
+{
+    m_memLogs->clear();
+    TServiceConfig config;
+    const TOptionValues values{m_chkAutoRun->isChecked(), m_edtServerPort->text(), m_chkAutoStart->isChecked()};
+    for (const QString& line : ApplyOptionValues(values, config, TAutoRun()))
+        m_memLogs->appendPlainText(line);
+    if (!config.save()) {
+        // Never report a settings file that was not written as saved.
+        m_memLogs->appendPlainText(config.errorString());
+        MessageBoxes::Show(this, QMessageBox::Warning, GuiTexts::WarningCaption(), config.errorString());
+        return;
+    }
+    MessageBoxes::Show(this, QMessageBox::Information, GuiTexts::MessageCaption(),
+                       QStringLiteral("设置已完成，详情请看设置消息！"));
+}
+
+void TfrmOption::btnCloseClick()
+{
+    reject();
+}

@@ -1,0 +1,146 @@
+#include "TfrmSelectPrinter.h"
+
+#include "GuiTexts.h"
+#include "MessageBoxes.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+template <typename T>
+T* named(T* widget, const char* name)
+{
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
+} // namespace
+
+TfrmSelectPrinter::TfrmSelectPrinter(const QStringList& printerNames, const QString& filePath, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                          | Qt::WindowCloseButtonHint)
+    , m_editor(filePath)
+{
+    setObjectName(QStringLiteral("frmSelectPrinter"));
+    setWindowTitle(QStringLiteral("打印关联关系"));
+    setFixedSize(810, 538);
+    setModal(true);
+
+    m_gbxList = named(new QGroupBox(QStringLiteral("打印关联关系"), this), "gbxList");
+    m_lbxPrinterRelevance = named(new QListWidget(m_gbxList), "lbxPrinterRelevance");
+    auto* pnlButtons = named(new QWidget(m_gbxList), "pnlButtons");
+    pnlButtons->setFixedWidth(96);
+    m_btnDelete = named(new QPushButton(QStringLiteral("删除(&D)"), pnlButtons), "btnDelete");
+    m_btnClear = named(new QPushButton(QStringLiteral("清空(&C)"), pnlButtons), "btnClear");
+    auto* panelLayout = new QVBoxLayout(pnlButtons);
+    panelLayout->setContentsMargins(8, 0, 0, 0);
+    panelLayout->addWidget(m_btnDelete);
+    panelLayout->addWidget(m_btnClear);
+    panelLayout->addStretch(1);
+    auto* listLayout = new QHBoxLayout(m_gbxList);
+    listLayout->addWidget(m_lbxPrinterRelevance, 1);
+    listLayout->addWidget(pnlButtons);
+
+    m_gbxAdd = named(new QGroupBox(QStringLiteral("添加打印关联关系"), this), "gbxAdd");
+    m_gbxAdd->setFixedHeight(135);
+    m_lblAlias = named(new QLabel(QStringLiteral("打印别名："), m_gbxAdd), "lblAlias");
+    m_edtAlias = named(new QLineEdit(m_gbxAdd), "edtAlias");
+    // Aliases are plain identifiers typed by hand; an input method would only get in the way.
+    m_edtAlias->setAttribute(Qt::WA_InputMethodEnabled, false);
+    m_lblPrinters = named(new QLabel(QStringLiteral("打印机名称："), m_gbxAdd), "lblPrinters");
+    m_drpPrinters = named(new QComboBox(m_gbxAdd), "drpPrinters");
+    m_drpPrinters->setEditable(false);
+    m_btnAdd = named(new QPushButton(QStringLiteral("添加关联关系(&A)"), m_gbxAdd), "btnAdd");
+    m_btnClose = named(new QPushButton(QStringLiteral("关闭(&E)"), m_gbxAdd), "btnClose");
+    auto* addLayout = new QGridLayout(m_gbxAdd);
+    addLayout->addWidget(m_lblAlias, 0, 0);
+    addLayout->addWidget(m_edtAlias, 0, 1);
+    addLayout->addWidget(m_btnAdd, 0, 2);
+    addLayout->addWidget(m_lblPrinters, 1, 0);
+    addLayout->addWidget(m_drpPrinters, 1, 1);
+    addLayout->addWidget(m_btnClose, 1, 2);
+    addLayout->setColumnStretch(1, 1);
+
+    auto* root = new QVBoxLayout(this);
+    root->addWidget(m_gbxList, 1);
+    root->addWidget(m_gbxAdd);
+
+    connect(m_btnAdd, &QPushButton::clicked, this, &TfrmSelectPrinter::btnAddClick);
+    connect(m_btnDelete, &QPushButton::clicked, this, &TfrmSelectPrinter::btnDeleteClick);
+    connect(m_btnClear, &QPushButton::clicked, this, &TfrmSelectPrinter::btnClearClick);
+    connect(m_btnClose, &QPushButton::clicked, this, &TfrmSelectPrinter::btnCloseClick);
+
+    // FormCreate: the printers once, in the system's order, the first one chosen.
+    m_drpPrinters->clear();
+    m_drpPrinters->addItems(printerNames);
+    if (m_drpPrinters->count() > 0)
+        m_drpPrinters->setCurrentIndex(0);
+    showLines();
+}
+
+void TfrmSelectPrinter::setLanguage(int p_intLanguage)
+{
+    const TKqLanguage lng = DialogLanguage(p_intLanguage);
+    setWindowTitle(lng.GetCI(32));
+    m_gbxList->setTitle(lng.GetCI(32));
+    m_gbxAdd->setTitle(lng.GetCI(33));
+    m_lblAlias->setText(lng.GetCI(34));
+    m_lblPrinters->setText(lng.GetCI(35));
+    m_btnDelete->setText(lng.GetCI(36));
+    m_btnClear->setText(lng.GetCI(37));
+    m_btnAdd->setText(lng.GetCI(38));
+    m_btnClose->setText(lng.GetCI(39));
+}
+
+void TfrmSelectPrinter::showLines()
+{
+    m_lbxPrinterRelevance->clear();
+    m_lbxPrinterRelevance->addItems(m_editor.lines());
+}
+
+void TfrmSelectPrinter::reportWriteError()
+{
+    if (m_editor.writeError().isEmpty())
+        return;
+    MessageBoxes::Show(this, QMessageBox::Warning, GuiTexts::WarningCaption(), m_editor.writeError());
+}
+
+void TfrmSelectPrinter::btnAddClick()
+{
+    const auto result = m_editor.Add(m_edtAlias->text(), m_drpPrinters->currentText());
+    if (result == TPrinterRelevanceEditor::AddResult::EmptyAlias
+        || result == TPrinterRelevanceEditor::AddResult::EmptyPrinter
+        || result == TPrinterRelevanceEditor::AddResult::DuplicateAlias) {
+        MessageBoxes::Show(this, QMessageBox::NoIcon, GuiTexts::WarningCaption(),
+                           TPrinterRelevanceEditor::WarningText(result));
+        return;
+    }
+    showLines();
+    reportWriteError();
+}
+
+void TfrmSelectPrinter::btnDeleteClick()
+{
+    if (!m_editor.Delete(m_lbxPrinterRelevance->currentRow()))
+        return;
+    showLines();
+    reportWriteError();
+}
+
+void TfrmSelectPrinter::btnClearClick()
+{
+    m_editor.Clear();
+    showLines();
+    reportWriteError();
+}
+
+void TfrmSelectPrinter::btnCloseClick()
+{
+    done(QDialog::Rejected);
+}
