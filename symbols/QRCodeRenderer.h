@@ -4,7 +4,9 @@
 #include <QString>
 
 // Draws the QR code of Text (byte mode, UTF-8, level L, smallest version, lowest-penalty mask,
-// no quiet zone) into a new RGB888 image, each module a ModuleSizePx square.
-// Throws SymbolError when the text does not fit any version.
+// no quiet zone) into a new RGB888 image, each module a ModuleSizePx square. A module size of
+// 0 or below gives an empty (null, 0 x 0) image.
+// Throws SymbolError when the text does not fit any version or the image would be wider
+// than 32767 pixels.
 QImage CreateQRCodeBitmap(const QString& Text, int ModuleSizePx,
                           const QString& DarkColorText, const QString& LightColorText);

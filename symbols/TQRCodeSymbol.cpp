@@ -1,0 +1,176 @@
+#include "TQRCodeSymbol.h"
+
+#include "QrMask.h"
+#include "SymbolError.h"
+
+#include <qrencode.h>
+
+#include <cerrno>
+#include <memory>
+
+namespace {
+
+// libqrencode marks every module outside the data and error correction area (finder, timing
+// and alignment patterns, format and version information, the dark module) with this bit.
+constexpr unsigned char FunctionModuleBit = 0x80;
+constexpr unsigned char DarkModuleBit = 0x01;
+
+// What version 40 holds at level L in each mode (ISO/IEC 18004 Table 7).
+struct ModeCapacity {
+    QRencodeMode mode;
+    int capacity;
+    const char* unit;
+};
+constexpr ModeCapacity NumericCapacity = {QR_MODE_NUM, 7089, "digits"};
+constexpr ModeCapacity AlphanumericCapacity = {QR_MODE_AN, 4296, "characters"};
+constexpr ModeCapacity ByteCapacity = {QR_MODE_8, 2953, "bytes in UTF-8"};
+
+bool isAlphanumeric(QChar c)
+{
+    static const QString Extra = QStringLiteral(" $%*+-./:");
+    return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
+        || Extra.contains(c);
+}
+
+struct Segment {
+    ModeCapacity mode;
+    QByteArray bytes;
+};
+
+Segment segmentFor(const QString& data, TQREncoding encoding)
+{
+    switch (encoding) {
+    case TQREncoding::Auto:
+        if (!data.isEmpty()) {
+            bool digits = true;
+            bool alphanumeric = true;
+            for (const QChar c : data) {
+                digits = digits && c >= QLatin1Char('0') && c <= QLatin1Char('9');
+                alphanumeric = alphanumeric && isAlphanumeric(c);
+            }
+            if (digits)
+                return {NumericCapacity, data.toLatin1()};
+            if (alphanumeric)
+                return {AlphanumericCapacity, data.toLatin1()};
+        }
+        return {ByteCapacity, data.toUtf8()};
+    case TQREncoding::Utf8Bom:
+        return {ByteCapacity, QByteArrayLiteral("\xEF\xBB\xBF") + data.toUtf8()};
+    case TQREncoding::Utf8NoBom:
+        break;
+    }
+    return {ByteCapacity, data.toUtf8()};
+}
+
+struct InputDeleter {
+    void operator()(QRinput* input) const { QRinput_free(input); }
+};
+struct CodeDeleter {
+    void operator()(QRcode* code) const { QRcode_free(code); }
+};
+
+SymbolError outOfMemory()
+{
+    return SymbolError(QStringLiteral("QR code encoding failed: out of memory"));
+}
+
+SymbolError tooLong(const Segment& segment)
+{
+    return SymbolError(QStringLiteral("QR code text too long: %1 %2, at most %3 fit")
+                           .arg(segment.bytes.size())
+                           .arg(QLatin1String(segment.mode.unit))
+                           .arg(segment.mode.capacity));
+}
+
+} // namespace
+
+TQRCodeSymbol::TQRCodeSymbol()
+{
+    encode(FData, FEncoding);
+}
+
+void TQRCodeSymbol::setData(const QString& data)
+{
+    if (data == FData)
+        return;
+    encode(data, FEncoding);
+    FData = data;
+}
+
+void TQRCodeSymbol::setEncoding(TQREncoding encoding)
+{
+    if (encoding == FEncoding)
+        return;
+    encode(FData, encoding);
+    FEncoding = encoding;
+}
+
+void TQRCodeSymbol::setQuietZone(int quietZone)
+{
+    if (quietZone < 0 || quietZone > MaxQuietZone || quietZone == FQuietZone)
+        return;
+    // The matrix does not depend on the quiet zone; only the outer size changes.
+    FQuietZone = quietZone;
+    updateSize();
+}
+
+bool TQRCodeSymbol::IsBlack(int row, int column) const
+{
+    const int r = row - FQuietZone;
+    const int c = column - FQuietZone;
+    if (r < 0 || c < 0 || r >= m_size || c >= m_size)
+        return false;
+    return FElements[r * m_size + c] != 0;
+}
+
+void TQRCodeSymbol::encode(const QString& data, TQREncoding encoding)
+{
+    const Segment segment = segmentFor(data, encoding);
+
+    // Version 0 lets the library take the smallest version that holds the data at level L.
+    std::unique_ptr<QRinput, InputDeleter> input(QRinput_new2(0, QR_ECLEVEL_L));
+    if (!input)
+        throw outOfMemory();
+    // An empty text has no segment: the symbol holds only the terminator and padding.
+    if (!segment.bytes.isEmpty()
+        && QRinput_append(input.get(), segment.mode.mode, int(segment.bytes.size()),
+                          reinterpret_cast<const unsigned char*>(segment.bytes.constData())) != 0) {
+        if (errno == ENOMEM)
+            throw outOfMemory();
+        throw tooLong(segment);
+    }
+
+    errno = 0;
+    std::unique_ptr<QRcode, CodeDeleter> code(QRcode_encodeInput(input.get()));
+    if (!code) {
+        if (errno == ENOMEM)
+            throw outOfMemory();
+        throw tooLong(segment);
+    }
+
+    const int size = code->width;
+    std::vector<std::uint8_t> dark(std::size_t(size) * size);
+    std::vector<std::uint8_t> isFunction(dark.size());
+    for (std::size_t i = 0; i < dark.size(); ++i) {
+        dark[i] = code->data[i] & DarkModuleBit;
+        isFunction[i] = (code->data[i] & FunctionModuleBit) ? 1 : 0;
+    }
+
+    // The library masks with a choice of its own; undo it and score the eight masks ourselves.
+    const int libraryMask = QrMask::readMask(dark, size);
+    if (libraryMask < 0)
+        throw SymbolError(QStringLiteral("QR code encoding failed: no level-L format information in the symbol"));
+    const int mask = QrMask::applyBestMask(dark, isFunction, size, libraryMask);
+
+    FElements = std::move(dark);
+    m_size = size;
+    m_version = code->version;
+    m_mask = mask;
+    updateSize();
+}
+
+void TQRCodeSymbol::updateSize()
+{
+    FRows = m_size + 2 * FQuietZone;
+    FColumns = FRows;
+}

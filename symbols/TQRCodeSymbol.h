@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+// How the text becomes QR Code data.
+enum class TQREncoding : std::uint8_t {
+    Auto,      // numeric or alphanumeric mode when the whole text allows it, else UTF-8 byte mode
+    Utf8NoBom, // byte mode of the UTF-8 bytes, no byte-order mark, no ECI
+    Utf8Bom,   // byte mode of a UTF-8 byte-order mark followed by the UTF-8 bytes, no ECI
+};
+
+// One encoded QR Code symbol at error correction level L: the smallest version that holds
+// the data, the mask of lowest penalty, and a light quiet zone around it.
+// Every change of Data or Encoding encodes again; a failed encoding (text too long) throws
+// SymbolError and leaves the symbol as it was.
+class TQRCodeSymbol
+{
+public:
+    static constexpr int MaxQuietZone = 100;
+
+    TQRCodeSymbol();
+
+    const QString& Data() const { return FData; }
+    void setData(const QString& data);
+
+    TQREncoding Encoding() const { return FEncoding; }
+    void setEncoding(TQREncoding encoding);
+
+    int QuietZone() const { return FQuietZone; }
+    // Values outside 0..100 are ignored.
+    void setQuietZone(int quietZone);
+
+    // Size with the quiet zone on both sides.
+    int Rows() const { return FRows; }
+    int Columns() const { return FColumns; }
+
+    // Row and column count from 0 at the outer edge of the quiet zone; the quiet zone and
+    // anything outside the symbol are light.
+    bool IsBlack(int row, int column) const;
+
+    int Version() const { return m_version; }
+    int MaskPattern() const { return m_mask; }
+    // Side of the module matrix without the quiet zone (17 + 4 x version).
+    int MatrixSize() const { return m_size; }
+
+private:
+    void encode(const QString& data, TQREncoding encoding);
+    void updateSize();
+
+    QString FData;
+    TQREncoding FEncoding = TQREncoding::Auto;
+    int FQuietZone = 4;
+    int FRows = 0;
+    int FColumns = 0;
+    // Row-major m_size x m_size matrix, 1 for a dark module.
+    std::vector<std::uint8_t> FElements;
+    int m_size = 0;
+    int m_version = 0;
+    int m_mask = 0;
+};
