@@ -1,11 +1,12 @@
 #include "CommandLine.h"
 
+#include "IsInteger.h"
+
 namespace {
 bool readPositiveInt(const QString& text, int& out)
 {
-    bool ok = false;
-    const int value = text.toInt(&ok);
-    if (!ok || value <= 0)
+    qint32 value = 0;
+    if (!IsInteger(text, &value) || value <= 0)
         return false;
     out = value;
     return true;
