@@ -3,6 +3,7 @@
 #include <QString>
 #include <array>
 #include <initializer_list>
+#include <type_traits>
 
 // The service's numbered caption items (0..51) and message items (0..26) in one of seven
 // languages: 1 Simplified Chinese, 2 Traditional Chinese, 3 English, 4 Russian, 5 Japanese,
@@ -34,6 +35,8 @@ public:
     QString GetCI(int item, const Args&... args) const
     {
         static_assert(sizeof...(Args) <= 5, "at most five arguments");
+        static_assert((!std::is_arithmetic_v<Args> && ...),
+                      "pass texts: a number would become a single character; use QString::number");
         return Replace(caption(item), {QString(args)...});
     }
 
@@ -42,6 +45,8 @@ public:
     QString GetSI(int item, const Args&... args) const
     {
         static_assert(sizeof...(Args) <= 5, "at most five arguments");
+        static_assert((!std::is_arithmetic_v<Args> && ...),
+                      "pass texts: a number would become a single character; use QString::number");
         return Replace(message(item), {QString(args)...});
     }
 
