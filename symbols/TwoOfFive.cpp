@@ -57,7 +57,7 @@ QString encodeIndustrial25(const EncodeInput& in)
         }
     }
     // Stop wide bar, narrow space, narrow bar, narrow space, wide bar, narrow space.
-    appendWidths(out, "212121", true);
+    appendWidths(out, "211121", true);
     return out;
 }
 
