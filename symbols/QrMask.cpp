@@ -3,6 +3,7 @@
 #include <array>
 #include <climits>
 #include <cstdlib>
+#include <stdexcept>
 
 namespace QrMask {
 
@@ -36,34 +37,69 @@ std::array<int, 2> secondCopy(int bit, int size)
     return {size - 15 + bit, 8};
 }
 
-int runPenalty(const std::vector<std::uint8_t>& dark, int size, bool horizontal)
+// Rule 1: every run of five or more modules of one colour in a line.
+int runPenalty(const std::uint8_t* line, int size)
 {
     int penalty = 0;
-    for (int i = 0; i < size; ++i) {
-        int run = 0;
-        int previous = -1;
-        for (int j = 0; j < size; ++j) {
-            const int module = horizontal ? dark[i * size + j] : dark[j * size + i];
-            if (module == previous) {
-                ++run;
-            } else {
-                if (run >= 5)
-                    penalty += N1 + (run - 5);
-                run = 1;
-                previous = module;
-            }
+    int run = 1;
+    for (int j = 1; j < size; ++j) {
+        if (line[j] == line[j - 1]) {
+            ++run;
+        } else {
+            if (run >= 5)
+                penalty += N1 + (run - 5);
+            run = 1;
         }
-        if (run >= 5)
-            penalty += N1 + (run - 5);
+    }
+    if (run >= 5)
+        penalty += N1 + (run - 5);
+    return penalty;
+}
+
+// Rule 3: dark:light:dark:dark:dark:light:dark (1:1:3:1:1) with four light modules before or
+// after it, counted once however many sides are light. Modules outside the symbol are light
+// (the quiet zone), so the line is read as if padded with four light modules on each side.
+int finderLikeCount(const std::uint8_t* line, int size)
+{
+    constexpr std::uint32_t LightBefore = 0b0000'1011101;
+    constexpr std::uint32_t LightAfter = 0b1011101'0000;
+    constexpr std::uint32_t Window = (1u << 11) - 1;
+    // windows[e]: the eleven modules ending at padded position e, most recent in bit 0.
+    std::array<std::uint32_t, MaxSize + 8> windows{};
+    const int padded = size + 8;
+    std::uint32_t bits = 0;
+    for (int e = 0; e < padded; ++e) {
+        const int pos = e - 4;
+        const std::uint32_t module = (pos >= 0 && pos < size) ? line[pos] : 0;
+        bits = ((bits << 1) | module) & Window;
+        windows[e] = bits;
+    }
+    int count = 0;
+    // Pattern starting at padded position S: S - 4 .. S + 6 or S .. S + 10.
+    for (int start = 4; start + 7 <= size + 4; ++start) {
+        if (windows[start + 6] == LightBefore || windows[start + 10] == LightAfter)
+            ++count;
+    }
+    return count;
+}
+
+// Rules 1 and 3 along every row of a row-major matrix.
+int linePenalty(const std::vector<std::uint8_t>& dark, int size)
+{
+    int penalty = 0;
+    for (int row = 0; row < size; ++row) {
+        const std::uint8_t* line = &dark[std::size_t(row) * size];
+        penalty += runPenalty(line, size) + finderLikeCount(line, size) * N3;
     }
     return penalty;
 }
 
+// Rule 2: every 2 x 2 block of one colour, blocks overlapping.
 int blockPenalty(const std::vector<std::uint8_t>& dark, int size)
 {
     int penalty = 0;
     for (int row = 0; row + 1 < size; ++row) {
-        const std::uint8_t* upper = &dark[row * size];
+        const std::uint8_t* upper = &dark[std::size_t(row) * size];
         const std::uint8_t* lower = upper + size;
         for (int column = 0; column + 1 < size; ++column) {
             const std::uint8_t m = upper[column];
@@ -74,63 +110,67 @@ int blockPenalty(const std::vector<std::uint8_t>& dark, int size)
     return penalty;
 }
 
-// Dark:light:dark:dark:dark:light:dark, i.e. 1:1:3:1:1, with four light modules before or
-// after it. Modules outside the symbol count as light (the quiet zone is light).
-int finderLikePenalty(const std::vector<std::uint8_t>& dark, int size)
-{
-    constexpr std::array<std::uint8_t, 7> Pattern = {1, 0, 1, 1, 1, 0, 1};
-    auto at = [&](int line, int pos, bool horizontal) -> std::uint8_t {
-        if (pos < 0 || pos >= size)
-            return 0;
-        return horizontal ? dark[line * size + pos] : dark[pos * size + line];
-    };
-    auto lightRun = [&](int line, int from, bool horizontal) {
-        for (int pos = from; pos < from + 4; ++pos) {
-            if (at(line, pos, horizontal))
-                return false;
-        }
-        return true;
-    };
-    int count = 0;
-    for (const bool horizontal : {true, false}) {
-        for (int line = 0; line < size; ++line) {
-            for (int start = 0; start + 6 < size; ++start) {
-                bool matches = true;
-                for (int k = 0; k < 7 && matches; ++k)
-                    matches = at(line, start + k, horizontal) == Pattern[k];
-                if (matches && (lightRun(line, start - 4, horizontal) || lightRun(line, start + 7, horizontal)))
-                    ++count;
-            }
-        }
-    }
-    return count * N3;
-}
-
+// Rule 4: each full 5 % step away from an even split of dark and light.
 int balancePenalty(const std::vector<std::uint8_t>& dark, int size)
 {
     int darkCount = 0;
     for (const std::uint8_t m : dark)
         darkCount += m;
     const int total = size * size;
-    // Each full 5 % step away from an even split of dark and light costs N4.
     return std::abs(darkCount * 2 - total) * 10 / total * N4;
+}
+
+// Data mask patterns, ISO/IEC 18004 Table 10: i is the row, j the column.
+template <int Mask>
+bool invertsAt(int i, int j)
+{
+    if constexpr (Mask == 0) return (i + j) % 2 == 0;
+    if constexpr (Mask == 1) return i % 2 == 0;
+    if constexpr (Mask == 2) return j % 3 == 0;
+    if constexpr (Mask == 3) return (i + j) % 3 == 0;
+    if constexpr (Mask == 4) return (i / 2 + j / 3) % 2 == 0;
+    if constexpr (Mask == 5) return (i * j) % 2 + (i * j) % 3 == 0;
+    if constexpr (Mask == 6) return ((i * j) % 2 + (i * j) % 3) % 2 == 0;
+    if constexpr (Mask == 7) return ((i + j) % 2 + (i * j) % 3) % 2 == 0;
+    return false;
+}
+
+// Inverts the data modules under one mask; the mask is a template argument so the pattern
+// is computed inline, without a branch per module.
+template <int Mask>
+void applyMaskTemplate(std::vector<std::uint8_t>& dark, const std::vector<std::uint8_t>& isFunction, int size)
+{
+    for (int i = 0; i < size; ++i) {
+        std::uint8_t* line = &dark[std::size_t(i) * size];
+        const std::uint8_t* function = &isFunction[std::size_t(i) * size];
+        for (int j = 0; j < size; ++j)
+            line[j] ^= std::uint8_t(invertsAt<Mask>(i, j)) & std::uint8_t(function[j] ^ 1);
+    }
+}
+
+void applyMaskTo(std::vector<std::uint8_t>& dark, const std::vector<std::uint8_t>& isFunction, int size, int mask)
+{
+    using Apply = void (*)(std::vector<std::uint8_t>&, const std::vector<std::uint8_t>&, int);
+    static constexpr std::array<Apply, MaskCount> Masks = {
+        applyMaskTemplate<0>, applyMaskTemplate<1>, applyMaskTemplate<2>, applyMaskTemplate<3>,
+        applyMaskTemplate<4>, applyMaskTemplate<5>, applyMaskTemplate<6>, applyMaskTemplate<7>,
+    };
+    Masks[mask](dark, isFunction, size);
 }
 
 } // namespace
 
 bool inverts(int mask, int row, int column)
 {
-    const int i = row;
-    const int j = column;
     switch (mask) {
-    case 0: return (i + j) % 2 == 0;
-    case 1: return i % 2 == 0;
-    case 2: return j % 3 == 0;
-    case 3: return (i + j) % 3 == 0;
-    case 4: return (i / 2 + j / 3) % 2 == 0;
-    case 5: return (i * j) % 2 + (i * j) % 3 == 0;
-    case 6: return ((i * j) % 2 + (i * j) % 3) % 2 == 0;
-    case 7: return ((i + j) % 2 + (i * j) % 3) % 2 == 0;
+    case 0: return invertsAt<0>(row, column);
+    case 1: return invertsAt<1>(row, column);
+    case 2: return invertsAt<2>(row, column);
+    case 3: return invertsAt<3>(row, column);
+    case 4: return invertsAt<4>(row, column);
+    case 5: return invertsAt<5>(row, column);
+    case 6: return invertsAt<6>(row, column);
+    case 7: return invertsAt<7>(row, column);
     default: return false;
     }
 }
@@ -175,39 +215,37 @@ int readMask(const std::vector<std::uint8_t>& dark, int size)
 
 int penaltyScore(const std::vector<std::uint8_t>& dark, int size)
 {
-    return runPenalty(dark, size, true) + runPenalty(dark, size, false) + blockPenalty(dark, size)
-        + finderLikePenalty(dark, size) + balancePenalty(dark, size);
+    if (size <= 0 || size > MaxSize || dark.size() != std::size_t(size) * size)
+        throw std::invalid_argument("QR module matrix of unexpected size");
+    // Columns are scored as the rows of the transposed matrix, so both read memory in order.
+    std::vector<std::uint8_t> transposed(dark.size());
+    for (int row = 0; row < size; ++row) {
+        for (int column = 0; column < size; ++column)
+            transposed[std::size_t(column) * size + row] = dark[std::size_t(row) * size + column];
+    }
+    return linePenalty(dark, size) + linePenalty(transposed, size) + blockPenalty(dark, size)
+        + balancePenalty(dark, size);
 }
 
 int applyBestMask(std::vector<std::uint8_t>& dark, const std::vector<std::uint8_t>& isFunction,
                   int size, int currentMask)
 {
+    // Data modules as they were before masking.
     std::vector<std::uint8_t> unmasked = dark;
-    for (int row = 0; row < size; ++row) {
-        for (int column = 0; column < size; ++column) {
-            const int index = row * size + column;
-            if (!isFunction[index] && inverts(currentMask, row, column))
-                unmasked[index] ^= 1;
-        }
-    }
+    applyMaskTo(unmasked, isFunction, size, currentMask);
 
     int bestMask = 0;
     int bestScore = INT_MAX;
-    std::vector<std::uint8_t> candidate(unmasked.size());
+    std::vector<std::uint8_t> candidate;
     for (int mask = 0; mask < MaskCount; ++mask) {
-        for (int row = 0; row < size; ++row) {
-            for (int column = 0; column < size; ++column) {
-                const int index = row * size + column;
-                const bool flip = !isFunction[index] && inverts(mask, row, column);
-                candidate[index] = unmasked[index] ^ std::uint8_t(flip);
-            }
-        }
+        candidate = unmasked;
+        applyMaskTo(candidate, isFunction, size, mask);
         placeFormatInformation(candidate, size, mask);
         const int score = penaltyScore(candidate, size);
         if (score < bestScore) {
             bestScore = score;
             bestMask = mask;
-            dark = candidate;
+            dark.swap(candidate);
         }
     }
     return bestMask;

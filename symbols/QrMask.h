@@ -9,6 +9,8 @@
 namespace QrMask {
 
 constexpr int MaskCount = 8;
+// Side of the largest symbol, version 40.
+constexpr int MaxSize = 177;
 
 // True where mask pattern `mask` inverts the module at row `row`, column `column`.
 bool inverts(int mask, int row, int column);

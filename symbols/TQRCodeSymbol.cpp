@@ -82,11 +82,61 @@ SymbolError tooLong(const Segment& segment)
                            .arg(segment.mode.capacity));
 }
 
+TQRCodeSymbol::Encoded encodeSegment(const Segment& segment)
+{
+    // Version 0 lets the library take the smallest version that holds the data at level L.
+    std::unique_ptr<QRinput, InputDeleter> input(QRinput_new2(0, QR_ECLEVEL_L));
+    if (!input)
+        throw outOfMemory();
+    // An empty text has no segment: the symbol holds only the terminator and padding.
+    errno = 0;
+    if (!segment.bytes.isEmpty()
+        && QRinput_append(input.get(), segment.mode.mode, int(segment.bytes.size()),
+                          reinterpret_cast<const unsigned char*>(segment.bytes.constData())) != 0) {
+        if (errno == ENOMEM)
+            throw outOfMemory();
+        throw tooLong(segment);
+    }
+    std::unique_ptr<QRcode, CodeDeleter> code(QRcode_encodeInput(input.get()));
+    if (!code) {
+        if (errno == ENOMEM)
+            throw outOfMemory();
+        throw tooLong(segment);
+    }
+
+    TQRCodeSymbol::Encoded encoded;
+    encoded.mode = segment.mode.mode;
+    encoded.bytes = segment.bytes;
+    encoded.size = code->width;
+    encoded.version = code->version;
+    encoded.elements.resize(std::size_t(code->width) * code->width);
+    std::vector<std::uint8_t> isFunction(encoded.elements.size());
+    for (std::size_t i = 0; i < encoded.elements.size(); ++i) {
+        encoded.elements[i] = code->data[i] & DarkModuleBit;
+        isFunction[i] = (code->data[i] & FunctionModuleBit) ? 1 : 0;
+    }
+
+    // The library masks with a choice of its own; undo it and score the eight masks ourselves.
+    const int libraryMask = QrMask::readMask(encoded.elements, encoded.size);
+    if (libraryMask < 0)
+        throw SymbolError(QStringLiteral("QR code encoding failed: no level-L format information in the symbol"));
+    encoded.mask = QrMask::applyBestMask(encoded.elements, isFunction, encoded.size, libraryMask);
+    return encoded;
+}
+
+// Every symbol starts empty; that one is encoded once for the program.
+const TQRCodeSymbol::Encoded& emptySymbol()
+{
+    static const TQRCodeSymbol::Encoded empty = encodeSegment(segmentFor(QString(), TQREncoding::Auto));
+    return empty;
+}
+
 } // namespace
 
 TQRCodeSymbol::TQRCodeSymbol()
+    : m_encoded(emptySymbol())
 {
-    encode(FData, FEncoding);
+    updateSize();
 }
 
 void TQRCodeSymbol::setData(const QString& data)
@@ -118,59 +168,26 @@ bool TQRCodeSymbol::IsBlack(int row, int column) const
 {
     const int r = row - FQuietZone;
     const int c = column - FQuietZone;
-    if (r < 0 || c < 0 || r >= m_size || c >= m_size)
+    const int size = m_encoded.size;
+    if (r < 0 || c < 0 || r >= size || c >= size)
         return false;
-    return FElements[r * m_size + c] != 0;
+    return m_encoded.elements[std::size_t(r) * size + c] != 0;
 }
 
 void TQRCodeSymbol::encode(const QString& data, TQREncoding encoding)
 {
     const Segment segment = segmentFor(data, encoding);
-
-    // Version 0 lets the library take the smallest version that holds the data at level L.
-    std::unique_ptr<QRinput, InputDeleter> input(QRinput_new2(0, QR_ECLEVEL_L));
-    if (!input)
-        throw outOfMemory();
-    // An empty text has no segment: the symbol holds only the terminator and padding.
-    if (!segment.bytes.isEmpty()
-        && QRinput_append(input.get(), segment.mode.mode, int(segment.bytes.size()),
-                          reinterpret_cast<const unsigned char*>(segment.bytes.constData())) != 0) {
-        if (errno == ENOMEM)
-            throw outOfMemory();
-        throw tooLong(segment);
-    }
-
-    errno = 0;
-    std::unique_ptr<QRcode, CodeDeleter> code(QRcode_encodeInput(input.get()));
-    if (!code) {
-        if (errno == ENOMEM)
-            throw outOfMemory();
-        throw tooLong(segment);
-    }
-
-    const int size = code->width;
-    std::vector<std::uint8_t> dark(std::size_t(size) * size);
-    std::vector<std::uint8_t> isFunction(dark.size());
-    for (std::size_t i = 0; i < dark.size(); ++i) {
-        dark[i] = code->data[i] & DarkModuleBit;
-        isFunction[i] = (code->data[i] & FunctionModuleBit) ? 1 : 0;
-    }
-
-    // The library masks with a choice of its own; undo it and score the eight masks ourselves.
-    const int libraryMask = QrMask::readMask(dark, size);
-    if (libraryMask < 0)
-        throw SymbolError(QStringLiteral("QR code encoding failed: no level-L format information in the symbol"));
-    const int mask = QrMask::applyBestMask(dark, isFunction, size, libraryMask);
-
-    FElements = std::move(dark);
-    m_size = size;
-    m_version = code->version;
-    m_mask = mask;
+    // A change that leaves the segment as it is (say automatic to UTF-8 for a lower-case
+    // text) leaves the symbol as it is.
+    if (segment.mode.mode == m_encoded.mode && segment.bytes == m_encoded.bytes)
+        return;
+    // Encoded aside first, so a failure leaves this symbol untouched.
+    m_encoded = encodeSegment(segment);
     updateSize();
 }
 
 void TQRCodeSymbol::updateSize()
 {
-    FRows = m_size + 2 * FQuietZone;
+    FRows = m_encoded.size + 2 * FQuietZone;
     FColumns = FRows;
 }

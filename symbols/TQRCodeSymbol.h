@@ -42,10 +42,20 @@ public:
     // anything outside the symbol are light.
     bool IsBlack(int row, int column) const;
 
-    int Version() const { return m_version; }
-    int MaskPattern() const { return m_mask; }
+    int Version() const { return m_encoded.version; }
+    int MaskPattern() const { return m_encoded.mask; }
     // Side of the module matrix without the quiet zone (17 + 4 x version).
-    int MatrixSize() const { return m_size; }
+    int MatrixSize() const { return m_encoded.size; }
+
+    // The encoder's result for one segment of data.
+    struct Encoded {
+        int mode = 0;          // QRencodeMode of the single segment
+        QByteArray bytes;      // the segment's data
+        int size = 0;          // side of the matrix
+        int version = 0;
+        int mask = 0;
+        std::vector<std::uint8_t> elements; // row-major size x size, 1 for a dark module
+    };
 
 private:
     void encode(const QString& data, TQREncoding encoding);
@@ -56,9 +66,6 @@ private:
     int FQuietZone = 4;
     int FRows = 0;
     int FColumns = 0;
-    // Row-major m_size x m_size matrix, 1 for a dark module.
-    std::vector<std::uint8_t> FElements;
-    int m_size = 0;
-    int m_version = 0;
-    int m_mask = 0;
+    // The module matrix and the segment it encodes.
+    Encoded m_encoded;
 };
