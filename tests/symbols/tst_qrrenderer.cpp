@@ -120,6 +120,7 @@ void TestQrRenderer::colours_data()
     QTest::newRow("without #, lower case") << QStringLiteral("00007f") << QStringLiteral("ffff00")
                                            << QColor(0, 0, 127) << QColor(255, 255, 0);
     QTest::newRow("empty is black") << QString() << QStringLiteral("#C0C0C0") << QColor(0, 0, 0) << QColor(192, 192, 192);
+    // Both texts malformed: one colour everywhere, which nothing can scan but which is drawn.
     QTest::newRow("not hexadecimal is 0x800000") << QStringLiteral("#GG0000") << QStringLiteral(" FFFFFF")
                                                  << QColor(0, 0, 128) << QColor(0, 0, 128);
 }
@@ -140,15 +141,13 @@ void TestQrRenderer::colours()
             darkPixels += pixel == dark;
         }
     }
-    // Neither colour is missing (unless both are the same).
     QVERIFY(darkPixels > 0);
-    if (dark != light) {
-        QVERIFY(darkPixels < image.width() * image.height());
-        // Red on white still scans like black on white.
-        const ZXing::Result result = qrtest::readImage(image, 8, light);
-        if (light.lightness() > 2 * dark.lightness())
-            QCOMPARE(QString::fromStdString(result.text()), QStringLiteral("colour"));
-    }
+    if (dark == light)
+        return;
+    // Both colours are drawn, and the pair still scans like black on white.
+    QVERIFY(darkPixels < image.width() * image.height());
+    const ZXing::Result result = qrtest::readImage(image, 8, light);
+    QCOMPARE(QString::fromStdString(result.text()), QStringLiteral("colour"));
 }
 
 void TestQrRenderer::errors_data()
