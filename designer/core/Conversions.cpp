@@ -1,0 +1,237 @@
+#include "Conversions.h"
+
+#include <QGuiApplication>
+#include <QLocale>
+#include <QScreen>
+
+#include <array>
+#include <cmath>
+
+namespace {
+
+struct KindRow {
+    TQvItemKind kind;
+    const char* keyword;
+    int fieldCount; // fields a template record of this kind needs at least
+};
+
+constexpr std::array<KindRow, kItemKindCount> kKinds{{
+    {ikRect, "Rectangle", 8},
+    {ikCircle, "Circle", 8},
+    {ikVLine, "VerticalLine", 6},
+    {ikHLine, "HorizontalLine", 6},
+    {ikText, "Label", 12},
+    {ikImage, "Image", 6},
+    {ikQRCode, "QRCode", 7},
+    {ikBarcode, "Barcode", 11},
+}};
+
+bool IsAsciiLetter(QChar c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'); }
+bool IsAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+
+} // namespace
+
+QString FormatMm(double mm)
+{
+    const double r = std::round(mm);
+    if (std::fabs(mm - r) < 0.05)
+        return QString::number(static_cast<long long>(r));
+    QLocale locale = QLocale::system();
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    QString text = locale.toString(mm, 'f', 2);
+    const QString point = locale.decimalPoint();
+    if (text.contains(point)) {
+        while (text.endsWith(u'0'))
+            text.chop(1);
+        if (text.endsWith(point))
+            text.chop(point.size());
+    }
+    return text;
+}
+
+double ParseMm(const QString& text, double defaultMm)
+{
+    QString t = text.trimmed();
+    t.remove(QStringLiteral("mm"), Qt::CaseInsensitive);
+    t.remove(u' ');
+    t.replace(u',', u'.');
+    bool ok = false;
+    const double value = QLocale::c().toDouble(t, &ok);
+    if (!ok || !std::isfinite(value))
+        return defaultMm;
+    return value;
+}
+
+QString ColorToHexText(TColor color)
+{
+    const unsigned red = color & 0xFF;
+    const unsigned green = (color >> 8) & 0xFF;
+    const unsigned blue = (color >> 16) & 0xFF;
+    return QString::asprintf("%.2X%.2X%.2X", red, green, blue);
+}
+
+TColor HexTextToColor(const QString& text)
+{
+    QString t = text.trimmed();
+    if (t.startsWith(u'#'))
+        t.remove(0, 1);
+    if (t.size() != 6)
+        return clBlack;
+    auto channel = [&t](int at) -> TColor {
+        bool ok = false;
+        const uint v = t.mid(at, 2).toUInt(&ok, 16);
+        return ok ? v : 0;
+    };
+    return channel(0) + channel(2) * 256 + channel(4) * 65536;
+}
+
+QColor ColorValueToQtColor(TColor color)
+{
+    return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
+}
+
+TColor QtColorToColorValue(const QColor& color)
+{
+    const QColor rgb = color.toRgb();
+    return TColor(rgb.red()) | (TColor(rgb.green()) << 8) | (TColor(rgb.blue()) << 16);
+}
+
+int FontStyleToCode(const QFont& font)
+{
+    if (font.bold())
+        return 1;
+    if (font.italic())
+        return 2;
+    if (font.underline())
+        return 3;
+    if (font.strikeOut())
+        return 4;
+    return 0;
+}
+
+void ApplyFontStyleCode(QFont& font, int code)
+{
+    font.setBold(code == 1);
+    font.setItalic(code == 2);
+    font.setUnderline(code == 3);
+    font.setStrikeOut(code == 4);
+}
+
+int AlignmentToCode(Qt::Alignment alignment)
+{
+    if (alignment & Qt::AlignHCenter)
+        return 1;
+    if (alignment & Qt::AlignRight)
+        return 2;
+    return 0;
+}
+
+Qt::Alignment CodeToAlignment(int code)
+{
+    switch (code) {
+    case 1:
+        return Qt::AlignHCenter;
+    case 2:
+        return Qt::AlignRight;
+    default:
+        return Qt::AlignLeft;
+    }
+}
+
+int ParseIntOr(const QString& text, int defaultValue)
+{
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok, 10);
+    return ok ? value : defaultValue;
+}
+
+QString ItemKindName(TQvItemKind kind)
+{
+    for (const KindRow& row : kKinds)
+        if (row.kind == kind)
+            return QString::fromLatin1(row.keyword);
+    return QString();
+}
+
+int ItemKindFieldCount(TQvItemKind kind)
+{
+    for (const KindRow& row : kKinds)
+        if (row.kind == kind)
+            return row.fieldCount;
+    return 0;
+}
+
+bool IsValidItemName(const QString& name)
+{
+    if (name.isEmpty() || !IsAsciiLetter(name.front()))
+        return false;
+    for (qsizetype i = 1; i < name.size(); ++i) {
+        const QChar c = name.at(i);
+        if (!IsAsciiLetter(c) && !IsAsciiDigit(c) && c != u'_')
+            return false;
+    }
+    return true;
+}
+
+QString TrimBlanksAndControls(const QString& text)
+{
+    const auto blank = [](QChar c) { return c.unicode() <= u' ' || c.isSpace(); };
+    qsizetype first = 0, last = text.size();
+    while (first < last && blank(text.at(first)))
+        ++first;
+    while (last > first && blank(text.at(last - 1)))
+        --last;
+    return text.mid(first, last - first);
+}
+
+QStringList SplitTemplateLine(const QString& line)
+{
+    return line.split(u'|', Qt::KeepEmptyParts);
+}
+
+QString JoinFieldsFrom(const QStringList& fields, int first)
+{
+    if (first < 0 || first >= fields.size())
+        return QString();
+    return fields.mid(first).join(u'|');
+}
+
+bool IsHeaderLine(const QStringList& fields)
+{
+    return fields.size() >= 6 && fields.at(0).trimmed().compare(kHeaderKeyword, Qt::CaseInsensitive) == 0;
+}
+
+bool ParseItemKind(const QStringList& fields, TQvItemKind* kind)
+{
+    if (fields.isEmpty())
+        return false;
+    const QString keyword = fields.at(0).trimmed();
+    if (keyword.compare(kHeaderKeyword, Qt::CaseInsensitive) == 0)
+        return false;
+    for (const KindRow& row : kKinds) {
+        if (keyword.compare(QLatin1String(row.keyword), Qt::CaseInsensitive) == 0) {
+            if (fields.size() < row.fieldCount)
+                return false;
+            if (kind)
+                *kind = row.kind;
+            return true;
+        }
+    }
+    return false;
+}
+
+double ScreenPixelsPerInch()
+{
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            const double ppi = screen->logicalDotsPerInch();
+            if (ppi > 0)
+                return ppi;
+        }
+    }
+    return 96.0;
+}
+
+double PixelsToMm(double px) { return px * 25.4 / ScreenPixelsPerInch(); }
+
+double MmToPixels(double mm) { return mm * ScreenPixelsPerInch() / 25.4; }

@@ -1,0 +1,44 @@
+#pragma once
+
+// Small stateless conversions used wherever a value is shown, typed, exported or imported.
+
+#include "ItemKind.h"
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+#include <QStringList>
+
+QString FormatMm(double mm);
+double ParseMm(const QString& text, double defaultMm);
+
+QString ColorToHexText(TColor color);
+TColor HexTextToColor(const QString& text);
+QColor ColorValueToQtColor(TColor color);
+TColor QtColorToColorValue(const QColor& color);
+
+int FontStyleToCode(const QFont& font);
+void ApplyFontStyleCode(QFont& font, int code);
+int AlignmentToCode(Qt::Alignment alignment);
+Qt::Alignment CodeToAlignment(int code);
+
+// Lenient integer reading of a typed or imported field: trimmed, decimal, else the default.
+int ParseIntOr(const QString& text, int defaultValue);
+
+QString ItemKindName(TQvItemKind kind);
+bool IsValidItemName(const QString& name);
+
+// Drops blanks and control characters at both ends.
+QString TrimBlanksAndControls(const QString& text);
+QStringList SplitTemplateLine(const QString& line);
+QString JoinFieldsFrom(const QStringList& fields, int first);
+bool IsHeaderLine(const QStringList& fields);
+bool ParseItemKind(const QStringList& fields, TQvItemKind* kind);
+int ItemKindFieldCount(TQvItemKind kind);
+
+inline const QString kHeaderKeyword = QStringLiteral("QvPrintPaper");
+
+// The screen's logical pixels per inch, 96 when there is no screen or it reports none.
+double ScreenPixelsPerInch();
+double PixelsToMm(double px);
+double MmToPixels(double mm);

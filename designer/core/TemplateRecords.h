@@ -1,0 +1,76 @@
+#pragma once
+
+// One template line per record: the page header and the item records, as the designer writes
+// and reads them. The widgets map onto these values; formatting and parsing need no pixels.
+
+#include "BarcodeTypes.h"
+#include "ItemKind.h"
+#include "PaperSizes.h"
+
+#include <QString>
+#include <QStringList>
+
+struct TemplateHeader {
+    QString printAlias = QStringLiteral("default");
+    int paperSize = kPaperCustom;
+    double widthMm = 211;
+    double lengthMm = 110;
+    bool landscape = false;
+};
+
+struct TemplateItem {
+    TQvItemKind kind = ikRect;
+    double leftMm = 0;
+    double topMm = 0;
+    double widthMm = 0;
+    double heightMm = 0;
+
+    // rectangle, circle, lines (lines use only penColor)
+    TColor fillColor = clWhite;
+    int penWidth = 1;
+    TColor penColor = clBlack;
+
+    // text
+    QString caption;
+    QString fontName;
+    int fontSize = 12;
+    TColor fontColor = clBlack;
+    bool transparent = true;
+    TColor backColor = clWhite;
+    int styleCode = 0;
+    int alignCode = 0;
+    bool fixWidth = false; // false: the label sizes itself and the record carries 0 and 0
+
+    // picture
+    QString imageUrl;
+    bool naturalSize = true; // true: the record carries 0 and 0
+
+    // QR code
+    int qrModuleSize = 3;
+    TColor qrColor = clBlack;
+    TColor qrBackColor = clWhite;
+    QString qrContent;
+
+    // barcode
+    int barcodeType = kDefaultBarcodeType;
+    int barcodeHeightPx = 60;
+    int barcodeLineWidth = 2;
+    int barcodeRotation = 0;
+    int barcodeChecksum = 0;
+    TColor barcodeColor = clBlack;
+    TColor barcodeBackColor = clWhite;
+    QString barcodeContent;
+};
+
+QString FormatHeaderRecord(const TemplateHeader& header);
+QString FormatItemRecord(const TemplateItem& item);
+
+// Header fields of a line for which IsHeaderLine holds.
+TemplateHeader ParseHeaderFields(const QStringList& fields);
+// False when ParseItemKind refuses the line (unknown keyword, header, too few fields).
+bool ParseItemFields(const QStringList& fields, TemplateItem* item);
+
+// Lines joined with CR LF after every line, the last included.
+QString JoinTemplateLines(const QStringList& lines);
+// Cuts text at CR LF, CR or LF.
+QStringList SplitTemplateText(const QString& text);

@@ -1,0 +1,50 @@
+#include "ListFillers.h"
+
+#include <QComboBox>
+#include <QFontDatabase>
+
+#include <array>
+
+namespace {
+constexpr std::array<const char*, 5> kStyles{"0 - 默认", "1 - 加粗", "2 - 加斜", "3 - 加下划线", "4 - 加删除线"};
+constexpr std::array<const char*, 3> kAligns{"0 - 左对齐", "1 - 居中", "2 - 右对齐"};
+constexpr std::array<int, 4> kRotations{0, 90, 180, 270};
+constexpr std::array<const char*, 2> kChecksums{"0 - 不使用", "1 - 使用"};
+
+template <std::size_t N>
+void Fill(QComboBox* box, const std::array<const char*, N>& entries)
+{
+    box->clear();
+    for (const char* e : entries)
+        box->addItem(QString::fromUtf8(e));
+    box->setCurrentIndex(0);
+}
+} // namespace
+
+void FillFontList(QComboBox* box)
+{
+    box->clear();
+    box->addItems(QFontDatabase::families());
+}
+
+void FillStyleList(QComboBox* box) { Fill(box, kStyles); }
+void FillAlignList(QComboBox* box) { Fill(box, kAligns); }
+void FillChecksumList(QComboBox* box) { Fill(box, kChecksums); }
+
+void FillRotateList(QComboBox* box)
+{
+    box->clear();
+    for (int r : kRotations)
+        box->addItem(QString::number(r));
+    box->setCurrentIndex(0);
+}
+
+int RotationToIndex(int rotation)
+{
+    for (std::size_t i = 1; i < kRotations.size(); ++i)
+        if (kRotations[i] == rotation)
+            return int(i);
+    return 0;
+}
+
+int IndexToRotation(int index) { return index >= 1 && index <= 3 ? kRotations[index] : 0; }

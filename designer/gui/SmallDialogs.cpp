@@ -1,0 +1,166 @@
+#include "SmallDialogs.h"
+
+#include "MessageBoxes.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+namespace {
+
+QFont DialogFont()
+{
+    QFont f(QStringLiteral("Microsoft YaHei UI"));
+    f.setPixelSize(16);
+    return f;
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QLatin1String(name));
+    return button;
+}
+
+QPlainTextEdit* MakeMemo(QWidget* parent, const char* name, bool readOnly)
+{
+    auto* memo = new QPlainTextEdit(parent);
+    memo->setObjectName(QLatin1String(name));
+    memo->setReadOnly(readOnly);
+    memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QFont mono(QStringLiteral("Consolas"));
+    mono.setStyleHint(QFont::Monospace);
+    mono.setPointSize(12);
+    memo->setFont(mono);
+    return memo;
+}
+
+} // namespace
+
+TdlgAlias::TdlgAlias(QWidget* owner) : QDialog(owner)
+{
+    setObjectName(QStringLiteral("dlgAlias"));
+    setWindowTitle(QStringLiteral("设置打印别名"));
+    setFont(DialogFont());
+    edtAlias = new QLineEdit(this);
+    edtAlias->setObjectName(QStringLiteral("edtAlias"));
+    edtAlias->setMinimumWidth(260);
+    auto* form = new QFormLayout;
+    form->addRow(new QLabel(QStringLiteral("打印别名"), this), edtAlias);
+    QPushButton* ok = MakeButton(this, "btnOK", QStringLiteral("确定"));
+    ok->setDefault(true);
+    QPushButton* cancel = MakeButton(this, "btnCancel", QStringLiteral("取消"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+bool TdlgAlias::Execute(QString& AAlias)
+{
+    edtAlias->setText(AAlias);
+    if (MessageBoxes::execDialog(*this) != QDialog::Accepted)
+        return false;
+    AAlias = edtAlias->text().trimmed();
+    return true;
+}
+
+TdlgExport::TdlgExport(QWidget* owner) : QDialog(owner)
+{
+    setObjectName(QStringLiteral("dlgExport"));
+    setWindowTitle(QStringLiteral("导出"));
+    setFont(DialogFont());
+    memoExport = MakeMemo(this, "memoExport", true);
+    QPushButton* close = MakeButton(this, "btnClose", QStringLiteral("关闭"));
+    auto* bottom = new QHBoxLayout;
+    bottom->addStretch();
+    bottom->addWidget(close);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(memoExport);
+    layout->addLayout(bottom);
+    resize(760, 520);
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TdlgExport::ShowText(const QString& AText)
+{
+    memoExport->setPlainText(AText);
+    MessageBoxes::execDialog(*this);
+}
+
+TdlgImport::TdlgImport(QWidget* owner) : QDialog(owner)
+{
+    setObjectName(QStringLiteral("dlgImport"));
+    setWindowTitle(QStringLiteral("导入"));
+    setFont(DialogFont());
+    memoImport = MakeMemo(this, "memoImport", false);
+    QPushButton* confirm = MakeButton(this, "btnConfirm", QStringLiteral("确定导入"));
+    confirm->setDefault(true);
+    QPushButton* close = MakeButton(this, "btnClose", QStringLiteral("关闭"));
+    auto* bottom = new QHBoxLayout;
+    bottom->addStretch();
+    bottom->addWidget(confirm);
+    bottom->addWidget(close);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(memoImport);
+    layout->addLayout(bottom);
+    resize(760, 520);
+    connect(confirm, &QPushButton::clicked, this, &TdlgImport::btnConfirmClick);
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TdlgImport::btnConfirmClick()
+{
+    if (memoImport->toPlainText().trimmed().isEmpty()) {
+        MessageBoxes::warning(this, QStringLiteral("请输入要导入的内容。"));
+        return;
+    }
+    accept();
+}
+
+bool TdlgImport::Execute(QString& AText)
+{
+    AText.clear();
+    if (MessageBoxes::execDialog(*this) != QDialog::Accepted)
+        return false;
+    AText = memoImport->toPlainText();
+    return true;
+}
+
+TdlgAbout::TdlgAbout(QWidget* owner) : QDialog(owner)
+{
+    setObjectName(QStringLiteral("dlgAbout"));
+    setWindowTitle(QStringLiteral("关于"));
+    setFont(DialogFont());
+    auto* title = new QLabel(QStringLiteral("<b>Quenvo云打印排版软件 v1.0</b>"), this);
+    title->setObjectName(QStringLiteral("lblTitle"));
+    auto* text = new QLabel(QStringLiteral("在毫米页面上排版文字、形状、图片、二维码和条码，\n"
+                                           "导出的模板文本由网页发送给 QvPrint 打印服务。"),
+                            this);
+    QPushButton* ok = MakeButton(this, "btnOK", QStringLiteral("确定"));
+    ok->setDefault(true);
+    auto* bottom = new QHBoxLayout;
+    bottom->addStretch();
+    bottom->addWidget(ok);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(title);
+    layout->addWidget(text);
+    layout->addLayout(bottom);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void TdlgAbout::Execute() { MessageBoxes::execDialog(*this); }

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "TQvPrintable.h"
+
+#include <QImage>
+
+// A picture, QR code or barcode preview: natural size (automatic size) or stretched to its box.
+class TQvImage : public TQvPrintable
+{
+    Q_OBJECT
+public:
+    explicit TQvImage(QWidget* band);
+
+    const QImage& picture() const { return m_picture; }
+    void setPicture(const QImage& picture);
+    bool autoSize() const { return m_autoSize; }
+    void setAutoSize(bool on);
+    bool stretch() const { return m_stretch; }
+    void setStretch(bool on);
+
+protected:
+    void paintContent(QPainter& painter) override;
+
+private:
+    void fitPicture();
+
+    QImage m_picture;
+    bool m_autoSize = true;
+    bool m_stretch = false;
+};

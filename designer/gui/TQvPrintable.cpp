@@ -1,0 +1,75 @@
+#include "TQvPrintable.h"
+
+#include "Conversions.h"
+
+#include <QPainter>
+
+#include <cmath>
+
+TQvPrintable::TQvPrintable(QWidget* band) : QWidget(band)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
+    show();
+}
+
+void TQvPrintable::setLeftMm(double mm)
+{
+    m_leftMm = mm;
+    syncGeometry();
+}
+
+void TQvPrintable::setTopMm(double mm)
+{
+    m_topMm = mm;
+    syncGeometry();
+}
+
+void TQvPrintable::setWidthMm(double mm)
+{
+    m_widthMm = mm;
+    syncGeometry();
+}
+
+void TQvPrintable::setHeightMm(double mm)
+{
+    m_heightMm = mm;
+    syncGeometry();
+}
+
+void TQvPrintable::movePixels(const QPoint& topLeft)
+{
+    m_leftMm = PixelsToMm(topLeft.x());
+    m_topMm = PixelsToMm(topLeft.y());
+    syncGeometry();
+}
+
+void TQvPrintable::setSizePixels(const QSize& size)
+{
+    m_widthMm = PixelsToMm(size.width());
+    m_heightMm = PixelsToMm(size.height());
+    syncGeometry();
+}
+
+void TQvPrintable::setFrameShown(bool shown)
+{
+    m_frameShown = shown;
+    update();
+}
+
+void TQvPrintable::syncGeometry()
+{
+    const auto px = [](double mm) { return static_cast<int>(std::lround(MmToPixels(mm))); };
+    setGeometry(px(m_leftMm), px(m_topMm), std::max(px(m_widthMm), 0), std::max(px(m_heightMm), 0));
+    update();
+}
+
+void TQvPrintable::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    paintContent(painter);
+    if (m_frameShown) {
+        painter.setPen(QPen(Qt::red, 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+    }
+}

@@ -1,0 +1,54 @@
+#include "TQvShape.h"
+
+#include "Conversions.h"
+
+#include <QPainter>
+
+TQvShape::TQvShape(QWidget* band, ShapeType type) : TQvPrintable(band), m_type(type) {}
+
+void TQvShape::setBrushColor(TColor color)
+{
+    m_brushColor = color;
+    update();
+}
+
+void TQvShape::setPenWidth(int width)
+{
+    m_penWidth = width;
+    update();
+}
+
+void TQvShape::setPenColor(TColor color)
+{
+    m_penColor = color;
+    update();
+}
+
+void TQvShape::paintContent(QPainter& painter)
+{
+    painter.setRenderHint(QPainter::Antialiasing, m_type == stCircle);
+    const QColor pen = ColorValueToQtColor(m_penColor);
+    const int w = std::max(m_penWidth, 0);
+    const QRectF box(rect());
+    switch (m_type) {
+    case stRectangle:
+    case stCircle: {
+        painter.setPen(w > 0 ? QPen(pen, w, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin) : QPen(Qt::NoPen));
+        painter.setBrush(ColorValueToQtColor(m_brushColor));
+        const QRectF inner = box.adjusted(w / 2.0, w / 2.0, -w / 2.0, -w / 2.0);
+        if (m_type == stRectangle)
+            painter.drawRect(inner);
+        else
+            painter.drawEllipse(inner);
+        break;
+    }
+    case stVertLine:
+        painter.setPen(QPen(pen, 1));
+        painter.drawLine(QPointF(box.center().x(), box.top()), QPointF(box.center().x(), box.bottom()));
+        break;
+    case stHorLine:
+        painter.setPen(QPen(pen, 1));
+        painter.drawLine(QPointF(box.left(), box.center().y()), QPointF(box.right(), box.center().y()));
+        break;
+    }
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "ItemKind.h"
+#include "TQvPrintable.h"
+
+// Rectangle, circle (the ellipse filling the box), vertical or horizontal line.
+class TQvShape : public TQvPrintable
+{
+    Q_OBJECT
+public:
+    enum ShapeType { stRectangle, stCircle, stVertLine, stHorLine };
+
+    TQvShape(QWidget* band, ShapeType type);
+
+    ShapeType shapeType() const { return m_type; }
+    TColor brushColor() const { return m_brushColor; }
+    void setBrushColor(TColor color);
+    int penWidth() const { return m_penWidth; }
+    void setPenWidth(int width);
+    TColor penColor() const { return m_penColor; }
+    void setPenColor(TColor color);
+
+protected:
+    void paintContent(QPainter& painter) override;
+
+private:
+    ShapeType m_type;
+    TColor m_brushColor = clWhite;
+    int m_penWidth = 1;
+    TColor m_penColor = clBlack;
+};
