@@ -1,0 +1,133 @@
+#include "TPrintThread.h"
+
+#include <QDateTime>
+#include <exception>
+
+TPrintThread::TPrintThread()
+{
+    g_lng.ChangeToEnglish();
+    m_engines._Initialize();
+}
+
+TPrintThread::~TPrintThread()
+{
+    Stop();
+    ClearQueue();
+    m_engines._Close();
+}
+
+void TPrintThread::setLanguage(int language)
+{
+    g_lng.ChangeTo(language);
+}
+
+void TPrintThread::ClearQueue()
+{
+    g_PrintQueue.clear();
+    m_queueCount.store(0);
+}
+
+void TPrintThread::doEnqueue(const QString& p_strClientIP, const QString& p_strClientPort,
+                             const QString& p_strClientGuid, const QString& p_strDocument,
+                             const QString& p_strReceiveData)
+{
+    g_PrintQueue.enqueue(TClientPrintData{0, p_strClientIP, p_strClientPort, p_strClientGuid, p_strDocument,
+                                          p_strReceiveData});
+    m_queueCount.store(int(g_PrintQueue.size()));
+}
+
+void TPrintThread::doAddPrinterRelevance(const QString& p_strPrinterAlias, const QString& p_strPrinterName)
+{
+    m_engines.doAddPrinterRelevance(p_strPrinterAlias, p_strPrinterName);
+}
+
+void TPrintThread::doClearPrinterRelevance()
+{
+    m_engines.doClearPrinterRelevance();
+}
+
+void TPrintThread::Stop()
+{
+    {
+        std::lock_guard lock(m_wakeMutex);
+        g_IsStoped.store(true);
+    }
+    m_wake.notify_all();
+    {
+        // A worker waiting for a job step that the main thread will no longer run (it is
+        // here) must not wait forever.
+        std::lock_guard lock(m_stepMutex);
+    }
+    m_stepDone.notify_all();
+    if (isRunning())
+        wait();
+}
+
+void TPrintThread::pause(int ms)
+{
+    std::unique_lock lock(m_wakeMutex);
+    m_wake.wait_for(lock, std::chrono::milliseconds(ms), [this] { return g_IsStoped.load(); });
+}
+
+void TPrintThread::run()
+{
+    while (!g_IsStoped.load()) {
+        while (m_queueCount.load() > 0 && !g_IsStoped.load()) {
+            {
+                std::lock_guard lock(m_stepMutex);
+                m_stepFinished = false;
+            }
+            // Synchronous hand-over: the step runs on the main thread (this object lives there).
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    if (!g_IsStoped.load())
+                        doJobStep();
+                    {
+                        std::lock_guard lock(m_stepMutex);
+                        m_stepFinished = true;
+                    }
+                    m_stepDone.notify_all();
+                },
+                Qt::QueuedConnection);
+            {
+                std::unique_lock lock(m_stepMutex);
+                m_stepDone.wait(lock, [this] { return m_stepFinished || g_IsStoped.load(); });
+            }
+            pause(kAfterJobSleepMs);
+        }
+        pause(kIdleSleepMs);
+    }
+}
+
+void TPrintThread::doJobStep()
+{
+    if (g_PrintQueue.isEmpty())
+        return;
+    const TClientPrintData job = g_PrintQueue.dequeue();
+    m_queueCount.store(int(g_PrintQueue.size()));
+    if (!IsPrintDocument(job.Document))
+        return;   // other documents are dropped without reply
+    runJob(job);
+}
+
+void TPrintThread::runJob(const TClientPrintData& job)
+{
+    const TJobLog addLog = [this](const QString& line) {
+        if (g_doAddLogsCallBackProcedure)
+            g_doAddLogsCallBackProcedure(line);
+    };
+    QString result;
+    try {
+        result = RunPrintJob(m_engines, job.IP, job.Document, job.ReceiveData, g_lng, addLog, m_pageOutput);
+    } catch (const std::exception& error) {
+        // The job's own guard catches layout and printing errors; this one keeps the event
+        // loop alive and the client answered if anything escapes it.
+        addLog(QStringLiteral("[%1]%2/%3: %4")
+                   .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")), job.IP,
+                        job.Document, QString::fromLocal8Bit(error.what())));
+        result = QStringLiteral("-1");
+    }
+    if (g_doSendDataCallBackProcedure && !result.isEmpty())
+        g_doSendDataCallBackProcedure(job.Guid, result);
+}

@@ -1,0 +1,309 @@
+#include "TServiceHost.h"
+
+#include "HttpPages.h"
+#include "MessageFraming.h"
+#include "PeerAddress.h"
+#include "AppPaths.h"
+#include "PrinterAliasFile.h"
+#include "ServiceConfig.h"
+#include "TPrintThread.h"
+
+#include <QDateTime>
+#include <QPointer>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+#include <QUuid>
+#include <QWebSocket>
+#include <QWebSocketServer>
+
+namespace {
+// A request head that has not arrived after this long, or grows past this size, is dropped.
+constexpr int kRequestHeadTimeoutMs = 10000;
+constexpr qsizetype kMaxRequestHeadBytes = 16 * 1024;
+
+const char* const kGuidProperty = "qvGuid";
+const char* const kIpProperty = "qvIp";
+const char* const kPortProperty = "qvPort";
+const char* const kDocumentProperty = "qvDocument";
+
+QString timeStamp()
+{
+    return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+struct TConnectionValues
+{
+    QString ip;
+    QString port;
+    QString guid;
+    QString document;
+};
+
+TConnectionValues valuesOf(const QWebSocket* socket)
+{
+    return {socket->property(kIpProperty).toString(), socket->property(kPortProperty).toString(),
+            socket->property(kGuidProperty).toString(), socket->property(kDocumentProperty).toString()};
+}
+} // namespace
+
+TServiceHost::TServiceHost(QObject* parent)
+    : QObject(parent)
+    , m_tcpServer(std::make_unique<QTcpServer>())
+    , m_webSocketServer(std::make_unique<QWebSocketServer>(SoftwareName(), QWebSocketServer::NonSecureMode))
+{
+    m_lng.ChangeToEnglish();
+    connect(m_tcpServer.get(), &QTcpServer::newConnection, this, &TServiceHost::onNewTcpConnection);
+    connect(m_webSocketServer.get(), &QWebSocketServer::newConnection, this, &TServiceHost::onNewWebSocket);
+}
+
+TServiceHost::~TServiceHost()
+{
+    // Nobody listens any more: close without log lines, then end the worker before its engines go.
+    blockSignals(true);
+    m_tcpServer->close();
+    closeAllConnections();
+    if (g_PrintThread)
+        g_PrintThread->Stop();
+    g_PrintThread.reset();
+}
+
+QString TServiceHost::SoftwareName()
+{
+    return QStringLiteral("Quenvo云打印");
+}
+
+QString TServiceHost::VersionText()
+{
+    return QStringLiteral("v3.2");
+}
+
+QString TServiceHost::ContactAddress()
+{
+    return TKqLanguage::MakerWebsiteUrl();
+}
+
+void TServiceHost::CreateWorker()
+{
+    if (g_PrintThread)
+        return;
+    g_PrintThread = std::make_unique<TPrintThread>();
+    g_PrintThread->g_doAddLogsCallBackProcedure = [this](const QString& line) { AddLog(line); };
+    g_PrintThread->g_doSendDataCallBackProcedure = [this](const QString& guid, const QString& data) {
+        SendData(guid, data);
+    };
+    g_PrintThread->setLanguage(1);
+    LoadPrinterAliases();
+    g_PrintThread->start(QThread::HighestPriority);
+}
+
+void TServiceHost::LoadPrinterAliases()
+{
+    if (!g_PrintThread)
+        return;
+    g_PrintThread->doClearPrinterRelevance();
+    QString error;
+    const QList<TPrinterRelevance> pairs = ReadPrinterRelevances(PrinterFilePath(), &error);
+    if (!error.isEmpty())
+        AddLog(QStringLiteral("[%1] %2: %3").arg(timeStamp(), PrinterFilePath(), error));
+    for (const TPrinterRelevance& pair : pairs)
+        g_PrintThread->doAddPrinterRelevance(pair.PrinterAlias, pair.PrinterName);
+}
+
+void TServiceHost::ReadServerPortFromConfig()
+{
+    g_intServerPort = ReadServerPort();
+}
+
+void TServiceHost::setServerPort(int port)
+{
+    g_intServerPort = port;
+}
+
+int TServiceHost::serverPort() const
+{
+    return g_intServerPort;
+}
+
+void TServiceHost::setLanguage(int language)
+{
+    m_lng.ChangeTo(language);
+}
+
+void TServiceHost::setWorkerLanguage(int language)
+{
+    if (g_PrintThread)
+        g_PrintThread->setLanguage(language);
+}
+
+void TServiceHost::AddLog(const QString& p_strLog)
+{
+    emit logLine(p_strLog);
+}
+
+void TServiceHost::SendData(const QString& p_strClientGuid, const QString& p_strData)
+{
+    if (QWebSocket* socket = m_socketsByGuid.value(p_strClientGuid))
+        socket->sendTextMessage(p_strData);
+}
+
+bool TServiceHost::isStarted() const
+{
+    return m_tcpServer->isListening();
+}
+
+void TServiceHost::StartService()
+{
+    if (isStarted())
+        return;
+    QString reason;
+    if (g_intServerPort < 1 || g_intServerPort > 65535)
+        reason = QStringLiteral("port %1 is outside 1..65535").arg(g_intServerPort);
+    else if (!m_tcpServer->listen(QHostAddress::Any, quint16(g_intServerPort)))
+        reason = m_tcpServer->errorString();
+    if (!reason.isEmpty()) {
+        AddLog(QStringLiteral("[%1] Print service [%2] could not start: %3").arg(timeStamp()).arg(g_intServerPort).arg(reason));
+        emit listenFailed(reason);
+        return;
+    }
+    emit started(g_intServerPort);
+    AddLog(m_lng.GetSI(12, timeStamp(), QString::number(g_intServerPort)));
+}
+
+void TServiceHost::StopService()
+{
+    if (!isStarted())
+        return;
+    m_tcpServer->close();
+    closeAllConnections();
+    emit stopped(g_intServerPort);
+    AddLog(m_lng.GetSI(16, timeStamp(), QString::number(g_intServerPort)));
+}
+
+void TServiceHost::closeAllConnections()
+{
+    // Requests still being read are dropped; open WebSockets close and report their disconnect.
+    for (QTcpSocket* pending : m_tcpServer->findChildren<QTcpSocket*>())
+        pending->abort();
+    const QList<QWebSocket*> sockets = m_socketsByGuid.values();
+    for (QWebSocket* socket : sockets) {
+        if (signalsBlocked())
+            socket->disconnect(this);
+        socket->close(QWebSocketProtocol::CloseCodeGoingAway);
+        if (signalsBlocked())
+            socket->abort();
+    }
+}
+
+void TServiceHost::onNewTcpConnection()
+{
+    while (QTcpSocket* socket = m_tcpServer->nextPendingConnection()) {
+        connect(socket, &QTcpSocket::readyRead, this, [this, socket] { inspectRequest(socket); });
+        connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        QTimer::singleShot(kRequestHeadTimeoutMs, socket, [socket] {
+            if (socket->property("qvHandedOver").toBool() == false)
+                socket->abort();
+        });
+        if (socket->bytesAvailable() > 0)
+            inspectRequest(socket);
+    }
+}
+
+void TServiceHost::inspectRequest(QTcpSocket* socket)
+{
+    // Peek, so that an upgrade request is still there for the WebSocket server to read.
+    const QByteArray head = socket->peek(kMaxRequestHeadBytes);
+    const qsizetype end = head.indexOf("\r\n\r\n");
+    if (end < 0) {
+        if (head.size() >= kMaxRequestHeadBytes)
+            socket->abort();
+        return;
+    }
+    const THttpRequestHead request = ParseHttpRequestHead(head.left(end));
+    if (request.isWebSocketUpgrade) {
+        socket->setProperty("qvHandedOver", true);
+        disconnect(socket, nullptr, this, nullptr);
+        disconnect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        socket->setParent(nullptr);
+        m_webSocketServer->handleConnection(socket);
+        return;
+    }
+    disconnect(socket, &QTcpSocket::readyRead, this, nullptr);
+    socket->read(end + 4);
+    socket->write(HttpResponseFor(request));
+    socket->disconnectFromHost();
+}
+
+void TServiceHost::onNewWebSocket()
+{
+    while (QWebSocket* socket = m_webSocketServer->nextPendingConnection()) {
+        const QUrl url = socket->requestUrl();
+        QString target = url.path(QUrl::FullyEncoded);
+        if (url.hasQuery())
+            target += u'?' + url.query(QUrl::FullyEncoded);
+        socket->setProperty(kGuidProperty, QUuid::createUuid().toString(QUuid::WithoutBraces));
+        socket->setProperty(kIpProperty, PeerAddressText(socket->peerAddress()));
+        socket->setProperty(kPortProperty, QString::number(socket->peerPort()));
+        socket->setProperty(kDocumentProperty, DocumentFromRequestTarget(target));
+        socket->setParent(this);
+        connect(socket, &QWebSocket::textMessageReceived, this,
+                [this, socket](const QString& message) { onTextMessage(socket, message); });
+        connect(socket, &QWebSocket::disconnected, this, [this, socket] { onDisconnected(socket); });
+        onConnected(socket);
+    }
+}
+
+void TServiceHost::onConnected(QWebSocket* socket)
+{
+    const TConnectionValues v = valuesOf(socket);
+    m_socketsByGuid.insert(v.guid, socket);
+    auto freeRow = std::find_if(g_arrClients.begin(), g_arrClients.end(),
+                                [](const TWebSocketClient& row) { return row.Guid.isEmpty(); });
+    if (freeRow != g_arrClients.end())
+        *freeRow = TWebSocketClient{v.guid, QString()};
+    else
+        g_arrClients.append(TWebSocketClient{v.guid, QString()});
+    AddLog(m_lng.GetSI(9, timeStamp(), v.ip, v.port, v.document));
+}
+
+void TServiceHost::onDisconnected(QWebSocket* socket)
+{
+    const TConnectionValues v = valuesOf(socket);
+    m_socketsByGuid.remove(v.guid);
+    for (TWebSocketClient& row : g_arrClients) {
+        if (row.Guid == v.guid)
+            row = TWebSocketClient{};
+    }
+    AddLog(m_lng.GetSI(10, timeStamp(), v.ip, v.port, v.document));
+    socket->deleteLater();
+}
+
+void TServiceHost::onTextMessage(QWebSocket* socket, const QString& message)
+{
+    const TConnectionValues v = valuesOf(socket);
+    // Only upgraded connections reach here: the WebSocket server completed the handshake.
+    const QString document = v.document.toLower();
+    if (document == u"software" || document == u"soft")
+        socket->sendTextMessage(SoftwareName());
+    if (document == u"version" || document == u"ver")
+        socket->sendTextMessage(VersionText());
+    if (document == u"about" || document == u"author")
+        socket->sendTextMessage(ContactAddress());
+
+    if (!IsAcceptedPeer(v.ip))
+        return;
+    auto row = std::find_if(g_arrClients.begin(), g_arrClients.end(),
+                            [&](const TWebSocketClient& r) { return r.Guid == v.guid; });
+    if (row == g_arrClients.end())
+        return;
+    const QStringList jobs = FrameMessage(row->Data, message);
+    for (const QString& job : jobs)
+        EnqueueJob(v.ip, v.port, v.guid, v.document, job);
+}
+
+void TServiceHost::EnqueueJob(const QString& ip, const QString& port, const QString& guid, const QString& document,
+                              const QString& text)
+{
+    if (g_PrintThread)
+        g_PrintThread->doEnqueue(ip, port, guid, document, text);
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QHostAddress>
+#include <QObject>
+#include <QStringList>
+#include <QTcpSocket>
+
+// A minimal RFC 6455 client over a plain QTcpSocket, so that a test can choose the source
+// address (QWebSocket cannot bind one). Event driven: the server may live in the same thread.
+class RawWebSocketClient : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Binds to bindAddress when it is not null, connects and sends the opening handshake.
+    void open(const QHostAddress& server, quint16 port, const QString& path,
+              const QHostAddress& bindAddress = QHostAddress());
+    bool isUpgraded() const { return m_upgraded; }
+    bool isClosed() const { return m_closed; }
+    QString errorString() const { return m_socket.errorString(); }
+    void sendText(const QString& text);
+    const QStringList& received() const { return m_received; }
+    QHostAddress localAddress() const { return m_socket.localAddress(); }
+
+signals:
+    void textReceived(const QString& text);
+
+private:
+    void onReadyRead();
+    void parseFrames();
+
+    QTcpSocket m_socket;
+    QByteArray m_input;
+    QString m_host;
+    QString m_path;
+    bool m_upgraded = false;
+    bool m_closed = false;
+    QStringList m_received;
+};
