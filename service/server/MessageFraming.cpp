@@ -35,6 +35,8 @@ QStringList SplitMessage(QStringView message)
         char16_t quote = 0;
         for (; i < end; ++i) {
             const char16_t c = data[i];
+            if (c > u'`')
+                continue;   // above every separator and quote: the common case
             if (quote != 0) {
                 if (c == quote)
                     quote = 0;
@@ -65,7 +67,7 @@ QStringList FrameMessage(QString& buffer, const QString& message)
 
     QStringList jobs;
     jobs.reserve(n);
-    jobs.append(buffer + pieces.first());
+    jobs.append(buffer.isEmpty() ? std::move(pieces.first()) : buffer + pieces.first());
     buffer.clear();
     for (qsizetype k = 1; k + 1 < n; ++k)
         jobs.append(std::move(pieces[k]));
