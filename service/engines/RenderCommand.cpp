@@ -1,11 +1,79 @@
 #include "RenderCommand.h"
 
 #include "CommandLine.h"
+#include "JobRunner.h"
+#include "PageRenderer.h"
+#include "TKqLanguage.h"
+
+#include <QFile>
 
 #include <cstdio>
+#include <memory>
 
-int RunRenderCommand(const TCommandLine&)
+namespace {
+// --render needs no printer: the engines choose from an empty catalogue and never print.
+class TNoPrinters final : public TPrinterCatalog
 {
-    std::fputs("QvPrint: rendering is not available in this build\n", stderr);
-    return 2;
+public:
+    QStringList installedPrinters() const override { return {}; }
+    QString defaultPrinter() const override { return {}; }
+};
+
+void printLine(std::FILE* stream, const QString& line)
+{
+    const QByteArray bytes = line.toUtf8();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
+    std::fputc('\n', stream);
+    std::fflush(stream);
+}
+} // namespace
+
+int RunRenderCommand(const TCommandLine& commandLine)
+{
+    const QString& outFile = commandLine.renderOutFile;
+    const bool toPdf = outFile.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive);
+    const bool toPng = outFile.endsWith(QLatin1String(".png"), Qt::CaseInsensitive);
+    if (!IsPrintDocument(commandLine.renderDocument)) {
+        printLine(stderr, QStringLiteral("QvPrint: DOCUMENT must be PrintReceipt or PrintTicket, not \"%1\"")
+                              .arg(commandLine.renderDocument));
+        return 2;
+    }
+    if (!toPdf && !toPng) {
+        printLine(stderr, QStringLiteral("QvPrint: OUTFILE must end in .pdf or .png: %1").arg(outFile));
+        return 2;
+    }
+    if (commandLine.renderDpi < 1 || commandLine.renderDpi > 2400) {
+        printLine(stderr, QStringLiteral("QvPrint: --dpi must lie between 1 and 2400"));
+        return 2;
+    }
+    QFile jobFile(commandLine.renderJobFile);
+    if (!jobFile.open(QIODevice::ReadOnly)) {
+        printLine(stderr, QStringLiteral("QvPrint: cannot read %1: %2").arg(jobFile.fileName(), jobFile.errorString()));
+        return 2;
+    }
+    QString jobText = QString::fromUtf8(jobFile.readAll());
+    if (jobText.startsWith(QChar(0xFEFF)))
+        jobText.remove(0, 1);
+
+    TKqLanguage lng;
+    lng.ChangeToEnglish();
+    TJobEngines engines;
+    engines._Initialize();
+    const auto noPrinters = std::make_shared<const TNoPrinters>();
+    engines.g_PrintReceiptHelper.printerChoice().setCatalog(noPrinters);
+    engines.g_PrintTicketHelper.printerChoice().setCatalog(noPrinters);
+
+    const int dpi = commandLine.renderDpi;
+    const QString result = RunPrintJob(
+        engines, QStringLiteral("localhost"), commandLine.renderDocument, jobText, lng,
+        [](const QString& line) { printLine(stderr, line); },
+        [&](const TPage& page) {
+            if (toPdf)
+                WritePagePdf(page, outFile, dpi, QStringLiteral("QvPrint ") + commandLine.renderDocument);
+            else
+                WritePagePng(page, outFile, dpi);
+        });
+    engines._Close();
+    printLine(stdout, result);
+    return result == QLatin1String("1") ? 0 : 1;
 }

@@ -70,4 +70,5 @@ private:
     TPage g_QuickRep;
     TPrinterChoice m_printers;
     TJobLog m_log;
+    double m_contentBottomMm = 0;   // lowest text line, picture or symbol of the current job
 };

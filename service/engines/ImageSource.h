@@ -1,0 +1,52 @@
+#pragma once
+
+#include "EngineTypes.h"
+
+#include <QImage>
+#include <QString>
+#include <optional>
+#include <stdexcept>
+
+// A picture that cannot be read where the job insists on it (an unreadable ".bmp"); its
+// message ends the item list and becomes the result text.
+class PictureError : public std::runtime_error
+{
+public:
+    explicit PictureError(const QString& message)
+        : std::runtime_error(message.toStdString()), m_message(message) {}
+    const QString& message() const { return m_message; }
+
+private:
+    QString m_message;
+};
+
+// Where downloaded pictures wait to be loaded: the user's cache folder (QvPrint under it).
+QString _GetTempFolder();
+
+// The extension of a source ("." to the end, lower case), or empty when a "\" or ":" follows
+// the last "." or there is no "." at all.
+QString ImageSourceExtension(const QString& source);
+bool IsAcceptedImageExtension(const QString& extension);
+
+// A local file ready to load; downloaded is true when the file is ours to delete afterwards.
+struct TFetchedImage
+{
+    QString path;
+    QString extension;
+    bool downloaded = false;
+};
+
+// http(s) URLs are downloaded into _GetTempFolder() under a random name; local paths are used
+// in place. Nothing when the extension is not accepted, the file is missing or the download
+// fails (the reason goes to log).
+std::optional<TFetchedImage> _FetchImageSource(const QString& source, const TJobLog& log);
+
+// Downloads url into path, blocking the caller: at most timeoutMs in all and maxBytes of body.
+// No event of the calling thread runs meanwhile. Answers false with the reason in error.
+bool DownloadUrlToFile(const QString& url, const QString& path, QString* error,
+                       int timeoutMs = 30000, qint64 maxBytes = 50LL * 1024 * 1024);
+
+// The picture of a fetched file: ".bmp" must decode (PictureError otherwise); ".jpeg", ".jpg",
+// ".png", ".gif" and ".tif" give a null image when they cannot be decoded; ".emf" and ".wmf"
+// are not drawn and give a null image. A downloaded file is deleted afterwards.
+QImage LoadFetchedImage(const TFetchedImage& fetched);

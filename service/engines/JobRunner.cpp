@@ -1,0 +1,135 @@
+#include "JobRunner.h"
+
+#include "JobText.h"
+#include "TKqLanguage.h"
+
+#include <QDateTime>
+#include <QThread>
+
+#include <exception>
+
+void TJobEngines::_Initialize()
+{
+    g_PrintReceiptHelper._Initialize();
+    g_PrintTicketHelper._Initialize();
+}
+
+void TJobEngines::_Close()
+{
+    g_PrintReceiptHelper._Close();
+    g_PrintTicketHelper._Close();
+}
+
+void TJobEngines::doAddPrinterRelevance(const QString& p_strPrinterAlias, const QString& p_strPrinterName)
+{
+    g_PrintReceiptHelper._AddPrinterRelevance(p_strPrinterAlias, p_strPrinterName);
+    g_PrintTicketHelper._AddPrinterRelevance(p_strPrinterAlias, p_strPrinterName);
+}
+
+void TJobEngines::doClearPrinterRelevance()
+{
+    g_PrintReceiptHelper._ClearPrinterRelevance();
+    g_PrintTicketHelper._ClearPrinterRelevance();
+}
+
+TJobDocument JobDocumentOf(const QString& document)
+{
+    if (document.compare(QLatin1String("PrintReceipt"), Qt::CaseInsensitive) == 0)
+        return TJobDocument::PrintReceipt;
+    if (document.compare(QLatin1String("PrintTicket"), Qt::CaseInsensitive) == 0)
+        return TJobDocument::PrintTicket;
+    return TJobDocument::Other;
+}
+
+namespace {
+QString timeStamp()
+{
+    return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+// The message numbers of one engine's lines.
+struct TJobMessages
+{
+    int start;
+    int completed;
+};
+constexpr int kFormatErrorMessage = 4;
+constexpr int kDataErrorMessage = 5;
+constexpr int kPrintErrorMessage = 6;
+
+// Both engines run a job the same way; they differ in the pause after _Clear, the message
+// numbers and whether a rejected header hides the item error.
+template <typename Engine>
+QString runWith(Engine& engine, bool isReceipt, const QString& ip, const QString& document,
+                const QString& receiveData, const TKqLanguage& lng, const TJobLog& addLog,
+                const TPageOutput& output)
+{
+    const TJobMessages messages = isReceipt ? TJobMessages{2, 3} : TJobMessages{7, 8};
+    const auto log = [&](const QString& line) {
+        if (addLog)
+            addLog(line);
+    };
+    QString result = QStringLiteral("-1");
+    log(lng.GetSI(messages.start, timeStamp(), ip, document));
+    try {
+        const TJobParts parts = SplitJobText(receiveData);
+        log(QStringLiteral("[%1]%2/%3").arg(timeStamp(), ip, document) + QStringLiteral("：PrintFormat=")
+            + parts.PrintFormat);
+        log(QStringLiteral("[%1]%2/%3").arg(timeStamp(), ip, document) + QStringLiteral("：PrintValue=")
+            + parts.PrintValue);
+        if (!parts.PrintFormat.isEmpty() && !parts.PrintValue.isEmpty()) {
+            engine.setLog([&](const QString& remark) {
+                log(QStringLiteral("[%1]%2/%3: %4").arg(timeStamp(), ip, document, remark));
+            });
+            struct ResetLog
+            {
+                Engine& engine;
+                ~ResetLog() { engine.setLog({}); }
+            } resetLog{engine};
+
+            engine._Clear();
+            if (isReceipt)
+                QThread::msleep(100);
+            const QString r1 = engine._AddPrintFormat(parts.PrintFormat);
+            const QString r2 = engine._AddPrintValue(parts.PrintValue);
+            if (r1 == QLatin1String("1") && r2 == QLatin1String("1")) {
+                if (output)
+                    output(engine.page());
+                else
+                    engine._Print();
+                result = QStringLiteral("1");
+                log(lng.GetSI(messages.completed, timeStamp(), ip, document));
+            }
+            if (r1 != QLatin1String("1")) {
+                result = QStringLiteral("-2");
+                log(lng.GetSI(kFormatErrorMessage, timeStamp(), ip, document, r1));
+            }
+            if (r2 != QLatin1String("1") && (isReceipt || r1 == QLatin1String("1"))) {
+                result = QStringLiteral("-3");
+                log(lng.GetSI(kDataErrorMessage, timeStamp(), ip, document, r2));
+            }
+        }
+    } catch (const std::exception& e) {
+        result = QStringLiteral("-1");
+        log(lng.GetSI(kPrintErrorMessage, timeStamp(), ip, document, QString::fromUtf8(e.what())));
+    } catch (...) {
+        result = QStringLiteral("-1");
+        log(lng.GetSI(kPrintErrorMessage, timeStamp(), ip, document, QStringLiteral("unknown error")));
+    }
+    return result;
+}
+} // namespace
+
+QString RunPrintJob(TJobEngines& engines, const QString& ip, const QString& document, const QString& receiveData,
+                    const TKqLanguage& lng, const TJobLog& addLog, const TPageOutput& output)
+{
+    switch (JobDocumentOf(document)) {
+    case TJobDocument::PrintReceipt:
+        return runWith(engines.g_PrintReceiptHelper, true, ip, document, receiveData, lng, addLog, output);
+    case TJobDocument::PrintTicket:
+        return runWith(engines.g_PrintTicketHelper, false, ip, document, receiveData, lng, addLog, output);
+    case TJobDocument::Other:
+        break;
+    }
+    return {};
+}

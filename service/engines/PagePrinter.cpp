@@ -1,0 +1,129 @@
+#include "PagePrinter.h"
+
+#include "AppPaths.h"
+#include "IniFile.h"
+#include "PageRenderer.h"
+#include "PrinterChoice.h"
+#include "TPage.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QPrinterInfo>
+#include <QTemporaryDir>
+
+#include <cups/cups.h>
+
+#include <cmath>
+#include <stdexcept>
+
+namespace {
+constexpr int kFallbackResolutionDpi = 300;
+
+class TSystemPrinterCatalog final : public TPrinterCatalog
+{
+public:
+    QStringList installedPrinters() const override
+    {
+        QStringList names = QPrinterInfo::availablePrinterNames();
+        names << BuiltInPdfPrinterName();
+        return names;
+    }
+    QString defaultPrinter() const override { return QPrinterInfo::defaultPrinterName(); }
+};
+
+[[noreturn]] void fail(const QString& message)
+{
+    throw std::runtime_error(message.toStdString());
+}
+
+QString writeBuiltInPdf(const TPage& page, const QString& documentName)
+{
+    const QString folder = BuiltInPdfFolder();
+    if (!QDir().mkpath(folder))
+        fail(QStringLiteral("Cannot create the PDF folder %1").arg(folder));
+    const QString stem = QStringLiteral("%1/%2 %3").arg(folder, documentName,
+        QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH-mm-ss-zzz")));
+    QString path = stem + QStringLiteral(".pdf");
+    for (int n = 2; QFileInfo::exists(path); ++n)
+        path = QStringLiteral("%1 (%2).pdf").arg(stem).arg(n);
+    WritePagePdf(page, path, kFallbackResolutionDpi, documentName);
+    return path;
+}
+} // namespace
+
+std::shared_ptr<const TPrinterCatalog> SystemPrinterCatalog()
+{
+    static const auto catalog = std::make_shared<const TSystemPrinterCatalog>();
+    return catalog;
+}
+
+QString BuiltInPdfPrinterName()
+{
+    return QStringLiteral("QvPrint PDF");
+}
+
+QString BuiltInPdfFolder()
+{
+    const QString configured = TIniFile(ConfigFilePath())
+        .ReadString(QStringLiteral("Main"), QStringLiteral("PdfOutputFolder"), QString()).trimmed();
+    if (!configured.isEmpty())
+        return QDir::cleanPath(configured);
+    return QDir::homePath() + QStringLiteral("/QvPrint-PDF");
+}
+
+int PrinterResolutionDpi(const QString& printerName)
+{
+    const QByteArray name = printerName.toUtf8();
+    cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.constData(), nullptr);
+    if (!dest)
+        return kFallbackResolutionDpi;
+    int dpi = kFallbackResolutionDpi;
+    if (cups_dinfo_t* info = cupsCopyDestInfo(CUPS_HTTP_DEFAULT, dest)) {
+        ipp_attribute_t* attribute =
+            cupsFindDestDefault(CUPS_HTTP_DEFAULT, dest, info, "printer-resolution");
+        if (attribute && ippGetValueTag(attribute) == IPP_TAG_RESOLUTION) {
+            int yres = 0;
+            ipp_res_t units = IPP_RES_PER_INCH;
+            const int xres = ippGetResolution(attribute, 0, &yres, &units);
+            const int perInch = units == IPP_RES_PER_CM ? int(std::lround(xres * 2.54)) : xres;
+            if (perInch > 0)
+                dpi = perInch;
+        }
+        cupsFreeDestInfo(info);
+    }
+    cupsFreeDests(1, dest);
+    return dpi;
+}
+
+QString PrintPage(const TPage& page, const QString& printerName, const QString& documentName)
+{
+    if (printerName.compare(BuiltInPdfPrinterName(), Qt::CaseInsensitive) == 0)
+        return writeBuiltInPdf(page, documentName);
+
+    // The page goes to CUPS as a PDF of its exact size, drawn on the printer's dot grid.
+    QTemporaryDir scratch;
+    if (!scratch.isValid())
+        fail(QStringLiteral("Cannot create a temporary folder for printing"));
+    const QString pdfPath = scratch.filePath(QStringLiteral("page.pdf"));
+    WritePagePdf(page, pdfPath, PrinterResolutionDpi(printerName), documentName);
+
+    const QSizeF size = page.sizeMm();
+    const QByteArray media = QStringLiteral("Custom.%1x%2mm")
+        .arg(size.width(), 0, 'f', 2).arg(size.height(), 0, 'f', 2).toUtf8();
+    cups_option_t* options = nullptr;
+    int optionCount = 0;
+    optionCount = cupsAddOption("media", media.constData(), optionCount, &options);
+    optionCount = cupsAddOption("fit-to-page", "false", optionCount, &options);
+    optionCount = cupsAddOption("page-top", "0", optionCount, &options);
+    optionCount = cupsAddOption("page-bottom", "0", optionCount, &options);
+    optionCount = cupsAddOption("page-left", "0", optionCount, &options);
+    optionCount = cupsAddOption("page-right", "0", optionCount, &options);
+    const int jobId = cupsPrintFile(printerName.toUtf8().constData(), pdfPath.toUtf8().constData(),
+                                    documentName.toUtf8().constData(), optionCount, options);
+    cupsFreeOptions(optionCount, options);
+    if (jobId <= 0)
+        fail(QStringLiteral("Printer \"%1\" refused the job: %2")
+                 .arg(printerName, QString::fromUtf8(cupsLastErrorString())));
+    return QStringLiteral("%1-%2").arg(printerName).arg(jobId);
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+struct TPage;
+
+// The built-in printer that writes every printed page as a PDF file into a folder. It is
+// listed after the system's printers and stands in when the system has no default printer.
+QString BuiltInPdfPrinterName();   // "QvPrint PDF"
+// The folder from config.ini ([Main] PdfOutputFolder), else ~/QvPrint-PDF; created on demand.
+QString BuiltInPdfFolder();
+
+// Prints the page silently on the installed printer of that name as one CUPS job named
+// documentName, with the page's exact size and no margins. Throws std::runtime_error.
+// Returns where the page went: the CUPS job ("QvCapture-17") or the PDF file written.
+QString PrintPage(const TPage& page, const QString& printerName, const QString& documentName);
+
+// The resolution CUPS reports for the printer (dots per inch), or 300 when it reports none.
+int PrinterResolutionDpi(const QString& printerName);

@@ -1,0 +1,216 @@
+#include "PageRenderer.h"
+
+#include "TPage.h"
+#include "TextMetrics.h"
+
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QtMath>
+
+#include <numeric>
+#include <stdexcept>
+
+namespace {
+int dots(double mm, double dotsPerInch)
+{
+    return int(std::lround(mm / 25.4 * dotsPerInch));
+}
+
+QRectF boxPx(const TPageItem& item)
+{
+    return QRectF(MmToPx(item.leftMm), MmToPx(item.topMm), MmToPx(item.widthMm), MmToPx(item.heightMm));
+}
+
+// A pen in reference pixels; width 0 is the thinnest line the device can draw.
+QPen shapePen(const TPageItem& item)
+{
+    QPen pen(item.penColor);
+    pen.setWidthF(item.penWidth);
+    pen.setCosmetic(item.penWidth == 0);
+    pen.setJoinStyle(Qt::MiterJoin);
+    pen.setCapStyle(Qt::FlatCap);
+    return pen;
+}
+
+void paintLabel(QPainter& painter, const TPageItem& item)
+{
+    const QRectF box = boxPx(item);
+    if (item.background.isValid())
+        painter.fillRect(box, item.background);
+    painter.save();
+    if (item.fixedHeight)
+        painter.setClipRect(QRectF(box.left() - box.width(), box.top(), box.width() * 3, box.height()));
+    // The font was sized for the 96-dpi reference device; the painter's scale does the rest.
+    QFont font = item.font;
+    font.setPointSizeF(item.font.pointSizeF() * 96.0 / painter.device()->logicalDpiY());
+    painter.setFont(font);
+    painter.setPen(item.textColor);
+    const TTextMeasure measure(item.font);
+    double y = box.top() + measure.ascentPx();
+    for (const QString& line : item.lines) {
+        double x = box.left();
+        if (item.align != TTextAlign::Left) {
+            const double free = box.width() - measure.advancePx(line);
+            x += item.align == TTextAlign::Center ? free / 2 : free;
+        }
+        painter.drawText(QPointF(x, y), line);
+        y += item.lineHeightPx;
+    }
+    painter.restore();
+}
+
+void paintShape(QPainter& painter, const TPageItem& item)
+{
+    const QRectF box = boxPx(item);
+    const double inset = item.penWidth / 2.0;
+    const QRectF inner = box.adjusted(inset, inset, -inset, -inset);
+    painter.setPen(shapePen(item));
+    painter.setBrush(item.fillColor);
+    if (item.kind == TItemKind::Rectangle)
+        painter.drawRect(inner);
+    else
+        painter.drawEllipse(inner);
+}
+
+void paintLine(QPainter& painter, const TPageItem& item)
+{
+    const QRectF box = boxPx(item);
+    painter.setPen(shapePen(item));
+    if (item.kind == TItemKind::HorizontalLine)
+        painter.drawLine(QPointF(box.left(), box.center().y()), QPointF(box.right(), box.center().y()));
+    else
+        painter.drawLine(QPointF(box.center().x(), box.top()), QPointF(box.center().x(), box.bottom()));
+}
+
+void paintImage(QPainter& painter, const TPageItem& item)
+{
+    if (item.picture.isNull())
+        return;
+    const QRectF target = item.stretch
+        ? boxPx(item)
+        : QRectF(MmToPx(item.leftMm), MmToPx(item.topMm), item.picture.width(), item.picture.height());
+    painter.drawImage(target, item.picture);
+}
+
+// Run lengths of one line of pixels, added into a running greatest common divisor.
+int runGcd(int gcd, const QRgb* pixels, int count, int stride)
+{
+    int run = 1;
+    for (int i = 1; i < count; ++i) {
+        if (pixels[i * stride] == pixels[(i - 1) * stride]) {
+            ++run;
+        } else {
+            gcd = std::gcd(gcd, run);
+            run = 1;
+        }
+    }
+    return std::gcd(gcd, run);
+}
+} // namespace
+
+void PaintSymbolOnGrid(QPainter& painter, const QImage& bitmap, QPoint topLeftDot, double dotsPerInch)
+{
+    if (bitmap.isNull())
+        return;
+    const QImage image = bitmap.convertToFormat(QImage::Format_RGB32);
+    const int width = image.width();
+    const int height = image.height();
+    const auto* first = reinterpret_cast<const QRgb*>(image.constBits());
+    const int stride = int(image.bytesPerLine() / sizeof(QRgb));
+
+    int unitX = 0;
+    for (int y = 0; y < height; ++y)
+        unitX = runGcd(unitX, first + y * stride, width, 1);
+    int unitY = 0;
+    for (int x = 0; x < width; ++x)
+        unitY = runGcd(unitY, first + x, height, stride);
+    const int dotsX = std::max(1, int(std::lround(unitX * dotsPerInch / 96.0)));
+    const int dotsY = std::max(1, int(std::lround(unitY * dotsPerInch / 96.0)));
+
+    painter.save();
+    painter.resetTransform();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(Qt::NoPen);
+    for (int band = 0; band * unitY < height; ++band) {
+        const QRgb* row = first + band * unitY * stride;
+        int start = 0;
+        for (int x = 1; x <= width; ++x) {
+            if (x < width && row[x] == row[start])
+                continue;
+            painter.fillRect(QRect(topLeftDot.x() + start / unitX * dotsX, topLeftDot.y() + band * dotsY,
+                                   (x - start) / unitX * dotsX, dotsY),
+                             QColor::fromRgb(row[start]));
+            start = x;
+        }
+    }
+    painter.restore();
+}
+
+void PaintPage(const TPage& page, QPainter& painter, double dotsPerInch)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    const double scale = dotsPerInch / 96.0;
+    painter.scale(scale, scale);
+    for (const TPageItem& item : page.items) {
+        switch (item.kind) {
+        case TItemKind::Label: paintLabel(painter, item); break;
+        case TItemKind::Rectangle:
+        case TItemKind::Circle: paintShape(painter, item); break;
+        case TItemKind::HorizontalLine:
+        case TItemKind::VerticalLine: paintLine(painter, item); break;
+        case TItemKind::Image: paintImage(painter, item); break;
+        case TItemKind::Symbol:
+            PaintSymbolOnGrid(painter, item.picture,
+                              QPoint(dots(item.leftMm, dotsPerInch), dots(item.topMm, dotsPerInch)),
+                              dotsPerInch);
+            break;
+        }
+    }
+    painter.restore();
+}
+
+QImage RenderPageImage(const TPage& page, int dotsPerInch)
+{
+    const QSizeF size = page.sizeMm();
+    QImage image(std::max(1, dots(size.width(), dotsPerInch)), std::max(1, dots(size.height(), dotsPerInch)),
+                 QImage::Format_RGB32);
+    const int dotsPerMeter = int(std::lround(dotsPerInch / 0.0254));
+    image.setDotsPerMeterX(dotsPerMeter);
+    image.setDotsPerMeterY(dotsPerMeter);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    PaintPage(page, painter, dotsPerInch);
+    painter.end();
+    return image;
+}
+
+void WritePagePdf(const TPage& page, const QString& path, int dotsPerInch, const QString& title)
+{
+    QPdfWriter writer(path);
+    writer.setResolution(dotsPerInch);
+    writer.setTitle(title);
+    writer.setCreator(QStringLiteral("QvPrint"));
+    const QSizeF size = page.sizeMm();
+    const QPageLayout layout(QPageSize(size, QPageSize::Millimeter, QString(), QPageSize::ExactMatch),
+                             QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter,
+                             QMarginsF(0, 0, 0, 0));
+    if (!writer.setPageLayout(layout))
+        throw std::runtime_error(QStringLiteral("Unsupported page size %1 x %2 mm")
+                                     .arg(size.width()).arg(size.height()).toStdString());
+    QPainter painter;
+    if (!painter.begin(&writer))
+        throw std::runtime_error(QStringLiteral("Cannot write %1").arg(path).toStdString());
+    PaintPage(page, painter, dotsPerInch);
+    if (!painter.end())
+        throw std::runtime_error(QStringLiteral("Cannot write %1").arg(path).toStdString());
+}
+
+void WritePagePng(const TPage& page, const QString& path, int dotsPerInch)
+{
+    if (!RenderPageImage(page, dotsPerInch).save(path, "PNG"))
+        throw std::runtime_error(QStringLiteral("Cannot write %1").arg(path).toStdString());
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+class QPainter;
+struct TPage;
+
+// Paints the page on a painter whose device coordinates are dots of dotsPerInch with (0,0) at
+// the page's top left corner. Text and shapes are laid out in 96-dpi reference pixels and
+// scaled; QR codes and barcodes are drawn module by module on the device's dot grid.
+void PaintPage(const TPage& page, QPainter& painter, double dotsPerInch);
+
+// Paints a symbol bitmap with its top left corner at the given dot, every module covering the
+// same whole number of dots: the smallest run of the bitmap (its module) becomes
+// max(1, round(module * dpi / 96)) dots, and every run a whole multiple of that.
+void PaintSymbolOnGrid(QPainter& painter, const QImage& bitmap, QPoint topLeftDot, double dotsPerInch);
+
+// The page as a white image at dotsPerInch.
+QImage RenderPageImage(const TPage& page, int dotsPerInch);
+
+// Writes the page as a one-page PDF of its exact size; throws std::runtime_error.
+void WritePagePdf(const TPage& page, const QString& path, int dotsPerInch, const QString& title);
+// Writes the page as a PNG at dotsPerInch; throws std::runtime_error.
+void WritePagePng(const TPage& page, const QString& path, int dotsPerInch);

@@ -1,0 +1,61 @@
+#include "PrinterChoice.h"
+
+#include "PagePrinter.h"
+
+TPrinterChoice::TPrinterChoice(std::shared_ptr<const TPrinterCatalog> catalog)
+    : m_catalog(std::move(catalog))
+{
+}
+
+void TPrinterChoice::setCatalog(std::shared_ptr<const TPrinterCatalog> catalog)
+{
+    m_catalog = std::move(catalog);
+    m_chosen.clear();
+}
+
+void TPrinterChoice::_AddPrinterRelevance(const QString& p_strPrinterAlias, const QString& p_strPrinterName)
+{
+    g_arrPrinterRelevance.removeIf([&](const TEngineAlias& entry) {
+        return entry.PrinterAlias.compare(p_strPrinterAlias, Qt::CaseInsensitive) == 0;
+    });
+    g_arrPrinterRelevance.append({p_strPrinterAlias, p_strPrinterName});
+}
+
+void TPrinterChoice::_ClearPrinterRelevance()
+{
+    g_arrPrinterRelevance.clear();
+}
+
+QString TPrinterChoice::_GetSystemDefaultPrinterName() const
+{
+    if (m_catalog->installedPrinters().isEmpty())
+        return {};
+    return m_catalog->defaultPrinter();
+}
+
+void TPrinterChoice::_SetPrinter(const QString& p_strPrinterAlias)
+{
+    QString printerName;
+    for (const TEngineAlias& entry : g_arrPrinterRelevance) {
+        if (entry.PrinterAlias.compare(p_strPrinterAlias, Qt::CaseInsensitive) == 0) {
+            printerName = entry.PrinterName;
+            break;
+        }
+    }
+    if (printerName.isEmpty())
+        printerName = _GetSystemDefaultPrinterName();
+    for (const QString& installed : m_catalog->installedPrinters()) {
+        if (installed.compare(printerName, Qt::CaseInsensitive) == 0) {
+            m_chosen = installed;
+            return;
+        }
+    }
+}
+
+QString TPrinterChoice::printerName() const
+{
+    if (!m_chosen.isEmpty())
+        return m_chosen;
+    const QString systemDefault = _GetSystemDefaultPrinterName();
+    return systemDefault.isEmpty() ? BuiltInPdfPrinterName() : systemDefault;
+}

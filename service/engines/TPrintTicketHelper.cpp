@@ -1,0 +1,277 @@
+#include "TPrintTicketHelper.h"
+
+#include "BarcodeRenderer.h"
+#include "FieldReader.h"
+#include "ImageSource.h"
+#include "JobText.h"
+#include "PagePrinter.h"
+#include "QRCodeRenderer.h"
+#include "SymbolError.h"
+#include "TextMetrics.h"
+
+#include <QStringView>
+
+#include <algorithm>
+
+namespace {
+const QString kFailed = QStringLiteral("失败");
+} // namespace
+
+void TPrintTicketHelper::_Initialize()
+{
+    InstallFontSubstitutions();
+    g_QuickRep = TPage();
+    m_printers._ClearPrinterRelevance();
+}
+
+void TPrintTicketHelper::_Close()
+{
+    g_QuickRep.items.clear();
+    m_printers._ClearPrinterRelevance();
+}
+
+void TPrintTicketHelper::_AddPrinterRelevance(const QString& p_strPrinterAlias, const QString& p_strPrinterName)
+{
+    m_printers._AddPrinterRelevance(p_strPrinterAlias, p_strPrinterName);
+}
+
+void TPrintTicketHelper::_ClearPrinterRelevance()
+{
+    m_printers._ClearPrinterRelevance();
+}
+
+QString TPrintTicketHelper::_GetSystemDefaultPrinterName() const
+{
+    return m_printers._GetSystemDefaultPrinterName();
+}
+
+void TPrintTicketHelper::_SetPrinter(const QString& p_strPrinterAlias)
+{
+    m_printers._SetPrinter(p_strPrinterAlias);
+}
+
+QString TPrintTicketHelper::_AddPrintFormat(const QString& p_strFormatString)
+{
+    try {
+        const TFields f(SplitKeepEmpty(p_strFormatString, QStringLiteral("|")));
+        if (f.text(0).compare(QStringView(kPaperKeyword), Qt::CaseInsensitive) != 0)
+            return kFailed;
+        // Each value is taken over the moment it is read; a later bad field keeps them.
+        g_strPrinterAlias = f.text(1);
+        _SetPrinter(g_strPrinterAlias);
+        g_dblPaperWidth = f.decimal(2);
+        g_dblTopMargin = f.decimal(3);
+        g_dblBottomMargin = f.decimal(4);
+        g_dblLeftMargin = f.decimal(5);
+        g_dblRightMargin = f.decimal(6);
+        g_dblRowSpacing = f.decimal(7);
+        g_QuickRep.paperWidthMm = g_dblPaperWidth;
+        return QStringLiteral("1");
+    } catch (const FieldError& e) {
+        return e.message();
+    }
+}
+
+void TPrintTicketHelper::extendPage(double bottomMm)
+{
+    m_contentBottomMm = std::max(m_contentBottomMm, bottomMm);
+}
+
+void TPrintTicketHelper::_AddTextLine(const QString& name, const QString& caption, const TTextPart& part,
+                                      double left, double top, double widthPx, double heightPx)
+{
+    TPageItem item;
+    item.kind = TItemKind::Label;
+    item.name = QStringLiteral("Label_") + name;
+    item.leftMm = left;
+    item.topMm = top;
+    item.widthMm = PxToMm(widthPx);
+    item.heightMm = PxToMm(heightPx);
+    item.lines << caption;
+    item.lineHeightPx = heightPx;
+    item.font = MakeReportFont(_CheckFontName(part.fontName), _CheckFontSize(part.fontSize),
+                               _FontStyleCodeToStyles(part.fontStyle));
+    item.textColor = ColorTextToQColor(part.fontColor);
+    if (!part.fontBgColor.isEmpty())
+        item.background = ColorTextToQColor(part.fontBgColor);
+    g_QuickRep.items.append(std::move(item));
+}
+
+QPointF TPrintTicketHelper::_AddWrappedText(const QString& name, const QString& text, const TTextPart& part,
+                                            double top, double left, double freeWidthPx)
+{
+    const QFont font = MakeReportFont(_CheckFontName(part.fontName), _CheckFontSize(part.fontSize),
+                                      _FontStyleCodeToStyles(part.fontStyle));
+    const TTextMeasure measure(font);
+    double lineTop = top;
+    double widestMm = 0;
+    auto closeLine = [&](const QString& line) {
+        const int widthPx = measure.widthPx(line);
+        const int heightPx = measure.lineHeightPx();
+        _AddTextLine(name, line, part, left, lineTop, widthPx, heightPx);
+        widestMm = std::max(widestMm, PxToMm(widthPx));
+        lineTop += PxToMm(heightPx);
+        extendPage(lineTop);
+    };
+    QString line;
+    for (const QString& character : SplitCharacters(text)) {
+        // A single character wider than the row still gets a line of its own.
+        if (line.isEmpty() || measure.widthPx(line + character) <= freeWidthPx) {
+            line += character;
+        } else {
+            closeLine(line);
+            line = character;
+        }
+    }
+    if (!line.isEmpty())
+        closeLine(line);
+    return QPointF(left + widestMm, lineTop);
+}
+
+QPointF TPrintTicketHelper::_AddBitmapItem(const QString& name, const QImage& bitmap, double left, double top)
+{
+    TPageItem item;
+    item.kind = TItemKind::Symbol;
+    item.name = QStringLiteral("Image_") + name;
+    item.leftMm = left;
+    item.topMm = top;
+    item.widthMm = PxToMm(bitmap.width());
+    item.heightMm = PxToMm(bitmap.height());
+    item.picture = bitmap;
+    const QPointF corner(left + item.widthMm, top + item.heightMm);
+    g_QuickRep.items.append(std::move(item));
+    extendPage(corner.y());
+    return corner;
+}
+
+QPointF TPrintTicketHelper::_AddImageItem(const QString& strImageURL, double left, double top, double width,
+                                          double height)
+{
+    QPointF corner(left, top);
+    const std::optional<TFetchedImage> fetched = _FetchImageSource(strImageURL, m_log);
+    if (!fetched)
+        return corner;
+    TPageItem item;
+    item.kind = TItemKind::Image;
+    item.name = QStringLiteral("Image_") + _RandomName();
+    item.leftMm = left;
+    item.topMm = top;
+    item.stretch = width > 0 && height > 0;
+    item.picture = LoadFetchedImage(*fetched);
+    item.widthMm = item.stretch ? width : PxToMm(item.picture.width());
+    item.heightMm = item.stretch ? height : PxToMm(item.picture.height());
+    if (!item.picture.isNull()) {
+        corner = QPointF(left + item.widthMm, top + item.heightMm);
+        extendPage(corner.y());
+    }
+    g_QuickRep.items.append(std::move(item));
+    return corner;
+}
+
+QPointF TPrintTicketHelper::_AddQRCodeItem(const QString& name, const QString& QRContent, int QRModuleSize,
+                                           const QString& QRColor, const QString& QRBackColor, double left,
+                                           double top)
+{
+    return _AddBitmapItem(name, CreateQRCodeBitmap(QRContent, QRModuleSize, QRColor, QRBackColor), left, top);
+}
+
+QPointF TPrintTicketHelper::_AddBarcodeItem(const QString& name, const QString& BarcodeContent, int BarcodeType,
+                                            int BarcodeHeightPx, int BarcodeLineWidth, int BarcodeRotation,
+                                            int BarcodeChecksum, const QString& BarcodeColor,
+                                            const QString& BarcodeBackColor, double left, double top)
+{
+    return _AddBitmapItem(name,
+                          CreateBarcodeBitmap(BarcodeType, BarcodeHeightPx, BarcodeLineWidth, BarcodeRotation,
+                                              BarcodeChecksum, BarcodeColor, BarcodeBackColor, BarcodeContent),
+                          left, top);
+}
+
+QString TPrintTicketHelper::_AddPrintValue(const QString& p_strPrintValue)
+{
+    // The page is as long as this job's content: it starts again with every job and takes in
+    // pictures and symbols as well as text, so tickets never grow from one job to the next.
+    m_contentBottomMm = g_dblTopMargin;
+    QString result = QStringLiteral("1");
+    try {
+        double y = g_dblTopMargin;
+        const QStringList records = SplitKeepEmpty(p_strPrintValue, QStringLiteral("&"));
+        for (qsizetype index = 0; index < records.size(); ++index) {
+            double x = g_dblLeftMargin;
+            double freeWidthPx = MmToPx(g_dblPaperWidth - g_dblLeftMargin - g_dblRightMargin);
+            if (index > 0)
+                y += g_dblRowSpacing;
+            const QStringList fields = SplitKeepEmpty(records.at(index), QStringLiteral("|"));
+            const TFields f(fields);
+            const QString kind = fields.first().toLower();
+            const int count = f.count();
+            const bool isLabel = kind == QLatin1String("label") && (count == 7 || count == 8);
+            const bool isImage = kind == QLatin1String("image") && count == 10;
+            const bool isQRCode = kind == QLatin1String("qrcode") && count == 11;
+            const bool isBarcode = kind == QLatin1String("barcode") && count == 15;
+            if (!isLabel && !isImage && !isQRCode && !isBarcode)
+                continue;   // ignored, yet it has taken its row spacing
+
+            TTextPart part;
+            part.fontName = f.text(1);
+            part.fontSize = f.integer(2);
+            part.fontColor = f.text(3);
+            part.fontBgColor = f.text(4);
+            part.fontStyle = f.text(5);
+            const QString text = f.text(6);
+            const QString name = _RandomName();
+            const QPointF textCorner = _AddWrappedText(name, text, part, y, x, freeWidthPx);
+
+            if (isLabel && count == 7) {
+                y = textCorner.y();
+                continue;
+            }
+            x = textCorner.x();
+            QPointF second;
+            if (isLabel) {
+                freeWidthPx = MmToPx(g_dblPaperWidth - x - g_dblRightMargin);
+                second = _AddWrappedText(_RandomName(), f.text(7), part, y, x, freeWidthPx);
+            } else if (isImage) {
+                const double width = f.decimal(7);
+                const double height = f.decimal(8);
+                const QString url = f.text(9);
+                second = _AddImageItem(url, x, y, width, height);
+            } else if (isQRCode) {
+                const int moduleSize = f.integer(7);
+                const QString color = f.text(8);
+                const QString backColor = f.text(9);
+                const QString content = f.text(10);
+                second = _AddQRCodeItem(_RandomName(), content, moduleSize, color, backColor, x, y);
+            } else {
+                const int type = f.integer(7);
+                const int heightPx = f.integer(8);
+                const int lineWidth = f.integer(9);
+                const int rotation = f.integer(10);
+                const int checksum = f.integer(11);
+                const QString color = f.text(12);
+                const QString backColor = f.text(13);
+                const QString content = f.text(14);
+                second = _AddBarcodeItem(_RandomName(), content, type, heightPx, lineWidth, rotation, checksum,
+                                         color, backColor, x, y);
+            }
+            y = std::max(textCorner.y(), second.y());
+        }
+    } catch (const FieldError& e) {
+        result = e.message();
+    } catch (const SymbolError& e) {
+        result = e.message();
+    } catch (const PictureError& e) {
+        result = e.message();
+    }
+    g_QuickRep.paperLengthMm = m_contentBottomMm + g_dblBottomMargin;
+    return result;
+}
+
+void TPrintTicketHelper::_Print()
+{
+    PrintPage(g_QuickRep, m_printers.printerName(), QStringLiteral("QvPrint PrintTicket"));
+}
+
+void TPrintTicketHelper::_Clear()
+{
+    g_QuickRep.items.clear();
+}
