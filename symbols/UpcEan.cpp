@@ -37,7 +37,7 @@ constexpr std::array<std::string_view, 10> kAddOn5Parity{
 
 constexpr std::string_view kNormalGuard = "111";      // bar, space, bar
 constexpr std::string_view kCentreGuard = "11111";    // space, bar, space, bar, space
-constexpr std::string_view kUpcESpecialGuard = "111111"; // space, bar, ... bar
+constexpr std::string_view kUpcEEndGuard = "111111"; // space, bar, ... bar
 constexpr std::string_view kAddOnGuard = "112";       // bar, space, wide bar
 constexpr std::string_view kAddOnSeparator = "11";    // space, bar
 
@@ -140,7 +140,7 @@ QString encodeUpcE(const EncodeInput& in)
         const bool setB = (parity[std::size_t(i)] == 'B') != system1;
         appendLeft(out, six[i], setB ? 'B' : 'A');
     }
-    appendWidths(out, kUpcESpecialGuard, false);
+    appendWidths(out, kUpcEEndGuard, false);
     return out;
 }
 
