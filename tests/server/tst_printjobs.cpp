@@ -1,0 +1,280 @@
+#include "AppPaths.h"
+#include "TKqLanguage.h"
+#include "ServerTestSupport.h"
+#include "TPrintThread.h"
+#include "TServiceHost.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QWebSocket>
+#include <QtTest>
+
+#include <memory>
+
+// Whole jobs through the running service: a real WebSocket client, the real worker and both
+// engines. The aliases point at the built-in PDF printer, whose files this test reads back.
+class TestPrintJobs : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void twoJobsInOneMessagePrintInOrder();
+    void documentMatchesInAnyCase();
+    void resultCodes_data();
+    void resultCodes();
+    void jobOnInformationDocumentIsDropped();
+    void engineErrorAnswersMinusOneAndNextJobRuns();
+    void jobOfClosedConnectionStillPrints();
+    void languageSwitchChangesLaterJobs();
+
+private:
+    struct Client
+    {
+        std::unique_ptr<QWebSocket> socket;
+        QStringList replies;
+        QList<qint64> replyTimesMs;
+    };
+    std::unique_ptr<Client> openClient(const QString& path);
+    QStringList logLines() const;
+    QStringList pdfTexts() const;
+    void writeConfig(const QString& pdfFolder);
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<TServiceHost> m_host;
+    std::unique_ptr<QSignalSpy> m_log;
+    QElapsedTimer m_clock;
+};
+
+namespace {
+QString receiptJob(const QString& text)
+{
+    return QStringLiteral("QvPrintPaper|Counter|Custom|80|60|1&label|5|4|70|8|Arial|12|#000000||1|1|%1"
+                          "&horizontalline|5|14|70|1|#000000&qrcode|45|17|4|#000000|#FFFFFF|ORDER-1024")
+        .arg(text);
+}
+
+QString pdfText(const QString& path)
+{
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+    pdftotext.waitForFinished(20000);
+    return QString::fromUtf8(pdftotext.readAllStandardOutput());
+}
+} // namespace
+
+void TestPrintJobs::writeConfig(const QString& pdfFolder)
+{
+    QFile config(m_dir->filePath("config.ini"));
+    QVERIFY(config.open(QIODevice::WriteOnly));
+    config.write("[Main]\r\nPdfOutputFolder=" + pdfFolder.toUtf8() + "\r\n");
+}
+
+void TestPrintJobs::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    SetConfigDirOverride(m_dir->path());
+    QFile aliases(m_dir->filePath("printer.ini"));
+    QVERIFY(aliases.open(QIODevice::WriteOnly));
+    aliases.write("Counter=QvPrint PDF\r\nKitchen=QvPrint PDF\r\n");
+    aliases.close();
+    writeConfig(m_dir->filePath("pdf"));
+
+    m_host = std::make_unique<TServiceHost>();
+    m_log = std::make_unique<QSignalSpy>(m_host.get(), &TServiceHost::logLine);
+    m_host->CreateWorker();
+    m_host->setWorkerLanguage(3);
+    m_host->setServerPort(FreePort());
+    m_host->StartService();
+    QVERIFY(m_host->isStarted());
+    m_clock.start();
+}
+
+void TestPrintJobs::cleanup()
+{
+    m_log.reset();
+    m_host.reset();
+    m_dir.reset();
+}
+
+std::unique_ptr<TestPrintJobs::Client> TestPrintJobs::openClient(const QString& path)
+{
+    auto client = std::make_unique<Client>();
+    client->socket = std::make_unique<QWebSocket>();
+    Client* raw = client.get();
+    connect(raw->socket.get(), &QWebSocket::textMessageReceived, this, [this, raw](const QString& text) {
+        raw->replies << text;
+        raw->replyTimesMs << m_clock.elapsed();
+    });
+    raw->socket->open(QUrl(QStringLiteral("ws://127.0.0.1:%1%2").arg(m_host->serverPort()).arg(path)));
+    if (!QTest::qWaitFor([raw] { return raw->socket->state() == QAbstractSocket::ConnectedState; }, 5000))
+        qWarning("could not connect: %s", qPrintable(raw->socket->errorString()));
+    return client;
+}
+
+QStringList TestPrintJobs::logLines() const
+{
+    QStringList lines;
+    for (const QList<QVariant>& args : *m_log)
+        lines << args.at(0).toString();
+    return lines;
+}
+
+// Texts of the printed pages, in the order they were printed.
+QStringList TestPrintJobs::pdfTexts() const
+{
+    QDir folder(m_dir->filePath("pdf"));
+    QStringList texts;
+    for (const QFileInfo& file : folder.entryInfoList({"*.pdf"}, QDir::Files, QDir::Name))
+        texts << pdfText(file.filePath());
+    return texts;
+}
+
+void TestPrintJobs::twoJobsInOneMessagePrintInOrder()
+{
+    auto client = openClient("/PrintReceipt");
+    client->socket->sendTextMessage(receiptJob("Order 1") + "`" + receiptJob("Order 2") + "`");
+    QTRY_COMPARE_WITH_TIMEOUT(client->replies, (QStringList{"1", "1"}), 15000);
+    // The worker rests 500 ms after each job.
+    QVERIFY(client->replyTimesMs.at(1) - client->replyTimesMs.at(0) >= 450);
+    const QStringList texts = pdfTexts();
+    QCOMPARE(texts.size(), 2);
+    QVERIFY2(texts.at(0).contains("Order 1"), qPrintable(texts.at(0)));
+    QVERIFY2(texts.at(1).contains("Order 2"), qPrintable(texts.at(1)));
+    QCOMPARE(LinesContaining(logLines(), "127.0.0.1/PrintReceipt: PrintReceipt task printing completed.").size(), 2);
+}
+
+void TestPrintJobs::documentMatchesInAnyCase()
+{
+    auto client = openClient("/printreceipt");
+    client->socket->sendTextMessage(receiptJob("lower case") + "`");
+    QTRY_COMPARE_WITH_TIMEOUT(client->replies, QStringList{"1"}, 15000);
+    QCOMPARE(LinesContaining(logLines(), "127.0.0.1/printreceipt: PrintReceipt task start...").size(), 1);
+    const QStringList texts = pdfTexts();
+    QCOMPARE(texts.size(), 1);
+    QVERIFY(texts.at(0).contains("lower case"));
+}
+
+void TestPrintJobs::resultCodes_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("job");
+    QTest::addColumn<QString>("reply");
+    QTest::addColumn<QStringList>("lineParts");     // each must appear exactly once
+    QTest::addColumn<QStringList>("absentParts");   // none may appear
+
+    QTest::newRow("receipt without header")
+        << "/PrintReceipt" << "label|5|4|70|8|Arial|12|#000000||1|1|x" << "-1"
+        << QStringList{"PrintReceipt task start...", "：PrintFormat=", "：PrintValue="}
+        << QStringList{"Printing failed", "Print error", "completed"};
+    QTest::newRow("receipt header and items rejected")
+        << "/PrintReceipt" << "QvPrintPaper|Counter|Custom|wide|60|1&label|5|x" << "-3"
+        << QStringList{"PrintReceipt task start...", "return value - 2, error message: format error: ",
+                       "return value - 3, error message: data error: "}
+        << QStringList{"completed", "Print error"};
+    QTest::newRow("ticket header and items rejected")
+        << "/PrintTicket" << "QvPrintPaper|Kitchen|wide&label|x" << "-2"
+        << QStringList{"PrintTicket task start...", "return value - 2, error message: format error: "}
+        << QStringList{"return value - 3", "completed", "Print error"};
+    QTest::newRow("ticket items rejected")
+        << "/PrintTicket" << "QvPrintPaper|Kitchen|58|2|6|2|2|1.5&label|Arial|big|#000000|||x" << "-3"
+        << QStringList{"return value - 3, error message: data error: "}
+        << QStringList{"return value - 2", "completed"};
+    QTest::newRow("ticket example prints")
+        << "/PrintTicket"
+        << "QvPrintPaper|Kitchen|58|2|6|2|2|1.5&label|Arial|14|#000000||1|Table 7&label|Arial|10|#000000|||Noodles |x2"
+           "&qrcode|Arial|10|#000000|||Scan: |3|#000000|#FFFFFF|ORDER-1024&label|Arial|10|#000000|||Thank you"
+        << "1" << QStringList{"PrintTicket task printing completed."} << QStringList{"Printing failed"};
+}
+
+void TestPrintJobs::resultCodes()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, job);
+    QFETCH(QString, reply);
+    QFETCH(QStringList, lineParts);
+    QFETCH(QStringList, absentParts);
+
+    auto client = openClient(path);
+    client->socket->sendTextMessage(job + "`");
+    QTRY_COMPARE_WITH_TIMEOUT(client->replies, QStringList{reply}, 15000);
+    const QStringList lines = logLines();
+    for (const QString& part : lineParts)
+        QVERIFY2(LinesContaining(lines, part).size() == 1, qPrintable(part + "\n" + lines.join('\n')));
+    for (const QString& part : absentParts)
+        QVERIFY2(LinesContaining(lines, part).isEmpty(), qPrintable(part + "\n" + lines.join('\n')));
+    if (reply == "-1") {
+        // The two split lines are logged even when both texts are empty.
+        QVERIFY(LinesContaining(lines, "127.0.0.1/PrintReceipt：PrintFormat=").at(0).endsWith("：PrintFormat="));
+        QVERIFY(LinesContaining(lines, "127.0.0.1/PrintReceipt：PrintValue=").at(0).endsWith("：PrintValue="));
+    }
+    QCOMPARE(pdfTexts().size(), reply == "1" ? 1 : 0);
+}
+
+void TestPrintJobs::jobOnInformationDocumentIsDropped()
+{
+    auto client = openClient("/version");
+    client->socket->sendTextMessage(receiptJob("never") + "`");
+    QTRY_COMPARE(client->replies, QStringList{"v3.2"});
+    QTRY_COMPARE(m_host->printThread()->queuedJobs(), 0);   // taken at its turn and dropped
+    QTest::qWait(500);
+    QCOMPARE(client->replies, QStringList{"v3.2"});
+    QVERIFY(LinesContaining(logLines(), "task start").isEmpty());
+    QCOMPARE(pdfTexts().size(), 0);
+}
+
+void TestPrintJobs::engineErrorAnswersMinusOneAndNextJobRuns()
+{
+    // The PDF folder cannot be created below a regular file: printing fails.
+    QFile blocker(m_dir->filePath("blocker"));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    writeConfig(blocker.fileName() + "/pdf");
+
+    auto client = openClient("/PrintReceipt");
+    client->socket->sendTextMessage(receiptJob("fails") + "`QvPrintPaper|Counter|Custom|wide|60|1&label|5|x`");
+    QTRY_COMPARE_WITH_TIMEOUT(client->replies, (QStringList{"-1", "-3"}), 15000);
+    const QStringList errors = LinesContaining(logLines(), "127.0.0.1/PrintReceipt: Print error: ");
+    QCOMPARE(errors.size(), 1);
+    QVERIFY2(errors.at(0).contains(blocker.fileName()), qPrintable(errors.at(0)));
+}
+
+void TestPrintJobs::jobOfClosedConnectionStillPrints()
+{
+    auto client = openClient("/PrintReceipt");
+    client->socket->sendTextMessage(receiptJob("nobody waits") + "`");
+    QTRY_COMPARE(m_host->printThread()->queuedJobs(), 1);
+    client->socket->close();
+    QTRY_VERIFY(m_host->clients().at(0).Guid.isEmpty());
+    QTRY_COMPARE_WITH_TIMEOUT(LinesContaining(logLines(), "PrintReceipt task printing completed.").size(), 1, 15000);
+    const QStringList texts = pdfTexts();
+    QCOMPARE(texts.size(), 1);
+    QVERIFY(texts.at(0).contains("nobody waits"));
+}
+
+void TestPrintJobs::languageSwitchChangesLaterJobs()
+{
+    auto client = openClient("/PrintTicket");
+    connect(client->socket.get(), &QWebSocket::textMessageReceived, this, [this] { m_host->setWorkerLanguage(6); });
+    client->socket->sendTextMessage("QvPrintPaper|Kitchen|wide&label|x`QvPrintPaper|Kitchen|wide&label|x`");
+    QTRY_COMPARE_WITH_TIMEOUT(client->replies, (QStringList{"-2", "-2"}), 15000);
+    // The first job ran in English; the switch at its reply comes before the second job's turn.
+    TKqLanguage german;
+    german.ChangeTo(6);
+    const QString germanStart = german.GetSI(7, QString(), "127.0.0.1", "PrintTicket").mid(2);
+    QVERIFY(!germanStart.isEmpty());
+    const QStringList lines = logLines();
+    QCOMPARE(LinesContaining(lines, "127.0.0.1/PrintTicket: PrintTicket task start...").size(), 1);
+    QCOMPARE(LinesContaining(lines, germanStart).size(), 1);
+    QVERIFY(lines.indexOf(QRegularExpression(".*PrintTicket task start.*"))
+            < lines.indexOf(QRegularExpression(".*" + QRegularExpression::escape(germanStart))));
+}
+
+QTEST_MAIN(TestPrintJobs)
+#include "tst_printjobs.moc"
