@@ -41,19 +41,46 @@ int RunBatch(const QString& inPath, const QString& outPath)
     return 0;
 }
 
+// --screenshot OUT [--import IN]: the window with the imported design, its last item selected.
+int RunScreenshot(const QString& outPath, const QString& inPath)
+{
+    TForm1 form;
+    if (!inPath.isEmpty()) {
+        QFile in(inPath);
+        if (!in.open(QIODevice::ReadOnly)) {
+            std::fprintf(stderr, "QvPrintDesigner: cannot read %s\n", qPrintable(inPath));
+            return 2;
+        }
+        form.ImportTemplateText(QString::fromUtf8(in.readAll()));
+    }
+    if (!form.items().empty())
+        form.SelectItem(form.items().back()->Control);
+    form.resize(1584, 861);
+    form.show();
+    QApplication::processEvents();
+    if (!form.grab().save(outPath)) {
+        std::fprintf(stderr, "QvPrintDesigner: cannot write %s\n", qPrintable(outPath));
+        return 3;
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
     const char* importPath = ArgValue(argc, argv, "--import");
     const char* exportPath = ArgValue(argc, argv, "--export");
-    const bool batch = importPath && exportPath;
+    const char* screenshotPath = ArgValue(argc, argv, "--screenshot");
+    const bool batch = (importPath && exportPath) || screenshotPath;
     if (batch && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("QvPrintDesigner"));
     QApplication::setApplicationDisplayName(QStringLiteral("Quenvo云打印排版软件 v1.0"));
+    if (screenshotPath)
+        return RunScreenshot(QString::fromLocal8Bit(screenshotPath), importPath ? QString::fromLocal8Bit(importPath) : QString());
     if (batch)
         return RunBatch(QString::fromLocal8Bit(importPath), QString::fromLocal8Bit(exportPath));
 

@@ -1,0 +1,264 @@
+// Export and import of template text through the window, the import dialog and the batch mode.
+#include "DesignerFixture.h"
+
+#include "TQvLabel.h"
+#include "TQvReport.h"
+
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QTemporaryDir>
+
+class TestTemplate : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void exportEmptyDesign();
+    void exportOrderShapesTextsImages();
+    void exportDialogShowsText();
+    void importRecreatesItems();
+    void captionWithBarsSurvives();
+    void importLines_data();
+    void importLines();
+    void importHeader_data();
+    void importHeader();
+    void importDialogSummary();
+    void importDialogRefusesEmpty();
+    void batchMode();
+    void batchModeUnreadableInput();
+
+private:
+    std::unique_ptr<DesignerFixture> m_fx;
+    std::unique_ptr<TForm1> m_form;
+};
+
+void TestTemplate::init()
+{
+    m_fx = std::make_unique<DesignerFixture>();
+    m_form = std::make_unique<TForm1>();
+}
+
+void TestTemplate::cleanup()
+{
+    m_form.reset();
+    m_fx.reset();
+}
+
+void TestTemplate::exportEmptyDesign()
+{
+    QCOMPARE(m_form->BuildTemplateText(), QStringLiteral("QvPrintPaper|default|Custom|211|110|1\r\n"));
+}
+
+void TestTemplate::exportOrderShapesTextsImages()
+{
+    m_fx->okOn(QStringLiteral("dlgBarcode"));
+    m_fx->okOn(QStringLiteral("dlgText"));
+    m_fx->okOn(QStringLiteral("dlgRect"));
+    m_fx->okOn(QStringLiteral("dlgHLine"));
+    for (const char* b : {"btnAddBarcode", "btnAddText", "btnAddRect", "btnAddHLine"})
+        DesignerFixture::click(*m_form, b);
+    QCOMPARE(ItemLines(*m_form), (QStringList{
+                                     "Rectangle|20|10|40|10|FFFFFF|1|000000",
+                                     "HorizontalLine|10|10|30|2|000000",
+                                     QString::fromUtf8("Label|10|10|0|0|宋体|12|000000||0|0|"),
+                                     "Barcode|10|10|3|60|2|0|0|000000|FFFFFF|",
+                                 }));
+    // Selecting brings an item to the front, which moves it last within its pass.
+    m_form->SelectItem(m_form->items().at(2)->Control);
+    QCOMPARE(ItemLines(*m_form).mid(0, 2),
+             (QStringList{"HorizontalLine|10|10|30|2|000000", "Rectangle|20|10|40|10|FFFFFF|1|000000"}));
+    QVERIFY(m_form->BuildTemplateText().endsWith(QStringLiteral("|\r\n")));
+}
+
+void TestTemplate::exportDialogShowsText()
+{
+    QString shown;
+    m_fx->on(QStringLiteral("dlgExport"), [&shown](QDialog& d) {
+        auto* memo = d.findChild<QPlainTextEdit*>("memoExport");
+        QVERIFY(memo->isReadOnly());
+        QCOMPARE(memo->lineWrapMode(), QPlainTextEdit::NoWrap);
+        shown = memo->toPlainText();
+        QCOMPARE(d.windowTitle(), QStringLiteral("导出"));
+    });
+    DesignerFixture::click(*m_form, "btnExport");
+    QCOMPARE(shown.split(u'\n').first(), QStringLiteral("QvPrintPaper|default|Custom|211|110|1"));
+}
+
+void TestTemplate::importRecreatesItems()
+{
+    const QString text = QStringLiteral("QvPrintPaper|Counter|Custom|80|60|1\r\n"
+                                        "Rectangle|5|17|30|20|FFFFFF|1|000000\r\n"
+                                        "Circle|1|2|3|4|00FF00|2|0000FF\r\n"
+                                        "VerticalLine|1|1|1|20|000000\r\n"
+                                        "HorizontalLine|5|14|70|1|000000\r\n"
+                                        "Label|5|4|70|8|Arial|12|000000||1|1|Order 1024\r\n"
+                                        "Label|5|30|0|0|Arial|9|FF0000|FFFF00|3|0|auto\r\n"
+                                        "Image|3|3|0|0|/no/such/file.png\r\n"
+                                        "Image|3|3|10|5|/no/such/file.png\r\n"
+                                        "QRCode|45|17|4|000000|FFFFFF|ORDER-1024\r\n"
+                                        "Barcode|5|40|6|40|2|0|0|000000|FFFFFF|ABC-123\r\n");
+    QCOMPARE(m_form->ImportTemplateText(text), std::make_pair(10, 0));
+    QCOMPARE(m_form->BuildTemplateText(), text);
+    QStringList names;
+    for (const auto& r : m_form->items())
+        names << r->Control->objectName();
+    QCOMPARE(names, (QStringList{"Rectangle1", "Circle1", "VerticalLine1", "HorizontalLine1", "Label1", "Label2",
+                                 "Image1", "Image2", "QRCode1", "Barcode1"}));
+    // Importing the export again adds new items beside the old ones.
+    QCOMPARE(m_form->ImportTemplateText(m_form->BuildTemplateText()), std::make_pair(10, 0));
+    QCOMPARE(m_form->items().size(), size_t(20));
+    QVERIFY(m_form->findChild<QObject*>("Rectangle2"));
+    QVERIFY(!m_form->selected()); // imported items are not selected
+    const QStringList lines = ItemLines(*m_form);
+    QCOMPARE(lines.count(QStringLiteral("Rectangle|5|17|30|20|FFFFFF|1|000000")), 2);
+    QCOMPARE(lines.count(QStringLiteral("Barcode|5|40|6|40|2|0|0|000000|FFFFFF|ABC-123")), 2);
+}
+
+void TestTemplate::captionWithBarsSurvives()
+{
+    const QString line = QStringLiteral("Label|1|2|0|0|Arial|10|000000||0|0|a | b||c|");
+    QCOMPARE(m_form->ImportTemplateText(line), std::make_pair(1, 0));
+    auto* label = qobject_cast<TQvLabel*>(m_form->items().front()->Control);
+    QCOMPARE(label->caption(), QStringLiteral("a | b||c|"));
+    QCOMPARE(ItemLines(*m_form), QStringList{line});
+}
+
+void TestTemplate::importLines_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("created");
+    QTest::addColumn<int>("skipped");
+    QTest::addColumn<QStringList>("exported");
+    QTest::newRow("text of three fields skipped") << "Label|1|2" << 0 << 1 << QStringList{};
+    QTest::newRow("lower-case keyword, colours with and without #")
+        << "  rectangle|1|2|3|4|ff8000|2|#0000ff  " << 1 << 0 << QStringList{"Rectangle|1|2|3|4|FF8000|2|0000FF"};
+    QTest::newRow("blank lines not counted, mixed line ends")
+        << "\n\r\nCircle|1|1|2|2|FFFFFF|1|000000\r\r\n  \nBogus|1\nHorizontalLine|1|1\n" << 1 << 2
+        << QStringList{"Circle|1|1|2|2|FFFFFF|1|000000"};
+    QTest::newRow("numbers that do not parse take defaults")
+        << "Rectangle|x|y|w|h|FFF|z|\nVerticalLine|1|1|q|q|#12\nLabel|a|b|c|d|F| big |1|| s | a |t"
+        << 3 << 0
+        << QStringList{"Rectangle|0|0|10|10|000000|1|000000", "VerticalLine|1|1|2|2|000000",
+                       "Label|0|0|0|0|F|12|000000||0|0|t"};
+    QTest::newRow("no checks on import") << "QRCode|1|1|0|000000|FFFFFF|x\nBarcode|1|1|13|0|-1|45|7|0|0|abc\n"
+                                         << 2 << 0
+                                         << QStringList{"QRCode|1|1|0|000000|FFFFFF|x",
+                                                        "Barcode|1|1|13|0|-1|45|7|000000|000000|abc"};
+    QTest::newRow("header with five fields is skipped")
+        << "QvPrintPaper|a|A4|1|2" << 0 << 1 << QStringList{};
+    QTest::newRow("font size 0 applied") << "Label|1|1|0|0|Arial|0|000000||0|0|z" << 1 << 0
+                                         << QStringList{"Label|1|1|0|0|Arial|0|000000||0|0|z"};
+    QTest::newRow("text height alone fixes it") << "Label|1|1|0|5|Arial|9|000000||0|2|z" << 1 << 0
+                                                << QStringList{"Label|1|1|40|5|Arial|9|000000||0|2|z"};
+    QTest::newRow("comment-like and control characters") << "\x01;x\t\n\x02Image|1|1|0|0|\x03" << 1 << 1
+                                                         << QStringList{"Image|1|1|0|0|"};
+}
+
+void TestTemplate::importLines()
+{
+    QFETCH(QString, text);
+    QFETCH(int, created);
+    QFETCH(int, skipped);
+    QFETCH(QStringList, exported);
+    QCOMPARE(m_form->ImportTemplateText(text), std::make_pair(created, skipped));
+    QCOMPARE(ItemLines(*m_form), exported);
+    QCOMPARE(m_form->bandItems().size(), qsizetype(created));
+}
+
+void TestTemplate::importHeader_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("header");
+    QTest::newRow("A4 ignores width and length") << "QvPrintPaper|Shop|A4|80|60|1"
+                                                 << "QvPrintPaper|Shop|A4|210|297|1";
+    QTest::newRow("unknown paper is Custom") << "QvPrintPaper|Shop|Napkin|80|60.5|1"
+                                             << "QvPrintPaper|Shop|Custom|80|60.5|1";
+    QTest::newRow("landscape, keyword in other case") << " qvprintpaper||custom|100|50| 2 |extra"
+                                                      << "QvPrintPaper||Custom|100|50|2";
+    QTest::newRow("orientation not a number is portrait") << "QvPrintPaper|a|Custom|x|y|two"
+                                                          << "QvPrintPaper|a|Custom|211|110|1";
+    QTest::newRow("last header wins") << "QvPrintPaper|a|A5|0|0|2\nQvPrintPaper|b|Letter|0|0|1"
+                                      << "QvPrintPaper|b|Letter|215.9|279.4|1";
+}
+
+void TestTemplate::importHeader()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, header);
+    QCOMPARE(m_form->ImportTemplateText(text), std::make_pair(0, 0));
+    QCOMPARE(m_form->BuildTemplateText(), header + QStringLiteral("\r\n"));
+}
+
+void TestTemplate::importDialogSummary()
+{
+    m_fx->on(QStringLiteral("dlgImport"), [](QDialog& d) {
+        d.findChild<QPlainTextEdit*>("memoImport")
+            ->setPlainText(QStringLiteral("Rectangle|1|1|2|2|FFFFFF|1|000000\n\nWhat|1\nQRCode|1|1|3|0|0|q"));
+        DesignerFixture::click(d, "btnConfirm");
+    });
+    DesignerFixture::click(*m_form, "btnImport");
+    QCOMPARE(m_fx->boxTexts(), QStringList{QStringLiteral("导入完成：成功 2 个标签，跳过 1 行。")});
+    QCOMPARE(m_fx->boxes.first().icon, MessageBoxes::Icon::Information);
+    QCOMPARE(m_form->items().size(), size_t(2));
+    QVERIFY(!m_form->selected());
+}
+
+void TestTemplate::importDialogRefusesEmpty()
+{
+    int confirmations = 0;
+    m_fx->on(QStringLiteral("dlgImport"), [&confirmations](QDialog& d) {
+        d.findChild<QPlainTextEdit*>("memoImport")->setPlainText(QStringLiteral(" \n\t "));
+        DesignerFixture::click(d, "btnConfirm");
+        ++confirmations;
+        QCOMPARE(d.result(), int(QDialog::Rejected)); // still open
+        DesignerFixture::click(d, "btnClose");
+    });
+    DesignerFixture::click(*m_form, "btnImport");
+    QCOMPARE(confirmations, 1);
+    QCOMPARE(m_fx->boxTexts(), QStringList{QStringLiteral("请输入要导入的内容。")});
+    QVERIFY(m_form->items().empty());
+}
+
+void TestTemplate::batchMode()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString in = dir.filePath("in.txt"), out = dir.filePath("out.txt");
+    QFile file(in);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QStringLiteral("QvPrintPaper|Kasse|Custom|80|60|1\nLabel|5|4|0|0|Arial|12|000000||1|0|Bestellung 1024 号\n"
+                              "nonsense\nRectangle|5|17|30|20|FFFFFF|1|000000\n")
+                   .toUtf8());
+    file.close();
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("QT_QPA_PLATFORM")); // the batch mode needs no display of its own
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(QV_BINARY_DIR "/designer/QvPrintDesigner"), {"--import", in, "--export", out});
+    QVERIFY(p.waitForFinished(60000));
+    QCOMPARE(p.exitCode(), 0);
+    QCOMPARE(QString::fromUtf8(p.readAllStandardOutput()).trimmed(),
+             QStringLiteral("导入完成：成功 2 个标签，跳过 1 行。"));
+    QFile result(out);
+    QVERIFY(result.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(result.readAll()),
+             QStringLiteral("QvPrintPaper|Kasse|Custom|80|60|1\r\nRectangle|5|17|30|20|FFFFFF|1|000000\r\n"
+                            "Label|5|4|0|0|Arial|12|000000||1|0|Bestellung 1024 号\r\n"));
+}
+
+void TestTemplate::batchModeUnreadableInput()
+{
+    QTemporaryDir dir;
+    QProcess p;
+    p.start(QStringLiteral(QV_BINARY_DIR "/designer/QvPrintDesigner"),
+            {"--import", dir.filePath("missing.txt"), "--export", dir.filePath("out.txt")});
+    QVERIFY(p.waitForFinished(60000));
+    QCOMPARE(p.exitCode(), 2);
+    QVERIFY(!QFile::exists(dir.filePath("out.txt")));
+    QVERIFY(p.readAllStandardError().contains("missing.txt"));
+}
+
+QTEST_MAIN(TestTemplate)
+#include "tst_template.moc"

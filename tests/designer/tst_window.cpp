@@ -1,0 +1,716 @@
+// The designer window on real widgets: start-up, the add flow, names, selection, dragging,
+// nudging, deleting, clearing, the alias, and the property pages.
+#include "DesignerFixture.h"
+
+#include "Conversions.h"
+#include "TQvColorBox.h"
+#include "TQvImage.h"
+#include "TQvLabel.h"
+#include "TQvReport.h"
+#include "TQvShape.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace {
+
+const QString kTitle = QStringLiteral("Quenvo云打印排版软件 v1.0");
+
+void SendMouse(QWidget* target, QEvent::Type type, const QPoint& global, Qt::MouseButton button)
+{
+    const QPoint local = target->mapFromGlobal(global);
+    const Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
+    QMouseEvent event(type, local, global, type == QEvent::MouseMove ? Qt::NoButton : button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(target, &event);
+}
+
+} // namespace
+
+class TestWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void startUp();
+    void captions_data();
+    void captions();
+    void addFlowDefaults_data();
+    void addFlowDefaults();
+    void addDialogReadsTypedValues_data();
+    void addDialogReadsTypedValues();
+    void addCancelled();
+    void barcodeDialogRefusesContent();
+    void barcodeDialogTypePicker();
+    void imageDialogOriginalSize();
+    void namesReused();
+    void rename_data();
+    void rename();
+    void selectionAndFront();
+    void dragClampsToBand_data();
+    void dragClampsToBand();
+    void rightButtonDoesNothing();
+    void nudgeFiveTimes();
+    void deleteAsksWithName();
+    void clearAsksAndKeepsPage();
+    void alias();
+    void propertyRoundTrip_data();
+    void propertyRoundTrip();
+    void applyRefusals();
+    void barcodeContentRuleAfterRename();
+    void textSheetSizingAndBackground();
+    void imageOriginalSizeBox();
+    void typePickerOnSheet();
+    void fillingDoesNotApply();
+
+private:
+    TQvPrintable* add(const char* button, std::function<void(QDialog&)> fill = {});
+    TQvPrintable* item(const QString& name) const;
+
+    std::unique_ptr<DesignerFixture> m_fx;
+    std::unique_ptr<TForm1> m_form;
+};
+
+void TestWindow::init()
+{
+    m_fx = std::make_unique<DesignerFixture>();
+    m_form = std::make_unique<TForm1>();
+    m_form->resize(1584, 861);
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+}
+
+void TestWindow::cleanup()
+{
+    m_form.reset();
+    m_fx.reset();
+}
+
+TQvPrintable* TestWindow::add(const char* button, std::function<void(QDialog&)> fill)
+{
+    for (const char* dlg : {"dlgRect", "dlgCircle", "dlgVLine", "dlgHLine", "dlgText", "dlgImage", "dlgQRCode", "dlgBarcode"})
+        m_fx->okOn(QLatin1String(dlg), fill);
+    const int before = int(m_form->items().size());
+    DesignerFixture::click(*m_form, button);
+    if (int(m_form->items().size()) != before + 1)
+        return nullptr;
+    return m_form->items().back()->Control;
+}
+
+TQvPrintable* TestWindow::item(const QString& name) const
+{
+    return m_form->findChild<TQvPrintable*>(name);
+}
+
+void TestWindow::startUp()
+{
+    QCOMPARE(m_form->windowTitle(), kTitle);
+    auto* tabs = m_form->findChild<QTabWidget*>("PageControl1");
+    QVERIFY(tabs);
+    QCOMPARE(tabs->currentWidget()->objectName(), QStringLiteral("tsDefault"));
+    QCOMPARE(m_form->findChild<QLabel*>("lblPleaseSelect")->text(), QStringLiteral("请选择或添加标签！"));
+    auto* del = m_form->findChild<QPushButton*>("btnDelete");
+    QVERIFY(!del->isEnabled());
+    QVERIFY(m_form->items().empty());
+    QCOMPARE(m_form->printAlias(), QStringLiteral("default"));
+    TQvReport* page = m_form->report();
+    QCOMPARE(page->pageWidthMm(), 211.0);
+    QCOMPARE(page->pageLengthMm(), 110.0);
+    QCOMPARE(page->width(), qRound(MmToPixels(211)));
+    QCOMPARE(page->height(), qRound(MmToPixels(110)));
+    QCOMPARE(page->pos(), QPoint(16, 16));
+    QCOMPARE(page->band()->size(), page->size());
+
+    // The delete and clear pair sits between the add buttons and the right-hand panel.
+    auto* addBarcode = m_form->findChild<QPushButton*>("btnAddBarcode");
+    auto* clear = m_form->findChild<QPushButton*>("btnClear");
+    auto* import = m_form->findChild<QPushButton*>("btnImport");
+    QVERIFY(del->x() > addBarcode->geometry().right());
+    QCOMPARE(clear->x(), del->geometry().right() + 1 + 8);
+    QVERIFY(clear->mapTo(m_form.get(), QPoint(clear->width(), 0)).x() < import->mapTo(m_form.get(), QPoint()).x());
+    auto* nudge = m_form->findChild<QWidget*>("pnlNudge");
+    QCOMPARE(nudge->size(), QSize(300, 238));
+    QCOMPARE(nudge->geometry().bottomRight(), nudge->parentWidget()->rect().bottomRight());
+}
+
+void TestWindow::captions_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    const QList<std::pair<const char*, const char*>> rows{
+        {"btnAlias", "设置打印别名"},   {"btnAddRect", "添加矩形标签"},   {"btnAddCircle", "添加圆形标签"},
+        {"btnAddVLine", "添加竖线标签"}, {"btnAddHLine", "添加横线标签"}, {"btnAddText", "添加文字标签"},
+        {"btnAddImage", "添加图片标签"}, {"btnAddQR", "添加二维码标签"},  {"btnAddBarcode", "添加条码标签"},
+        {"btnDelete", "删除标签"},       {"btnClear", "清空标签"},        {"btnImport", "导入"},
+        {"btnExport", "导出"},           {"btnAbout", "关于"},            {"btnMoveUp", "向上移动"},
+        {"btnMoveDown", "向下移动"},     {"btnMoveLeft", "向左移动"},     {"btnMoveRight", "向右移动"},
+        {"lblNudge", "整体移动所有标签"}, {"btnUpdateRect", "更新标签属性值"}, {"btnUpdateBarcode", "更新标签属性值"},
+        {"chkTextFixWidth", "固定文字标签宽度（自动换行）"}, {"chkImageOriginal", "使用图片原始大小"},
+    };
+    for (const auto& [name, caption] : rows)
+        QTest::newRow(name) << QString::fromLatin1(name) << QString::fromUtf8(caption);
+    const QList<std::pair<const char*, const char*>> tabs{
+        {"tsDefault", "默认页"}, {"tsRect", "矩形标签"},   {"tsCircle", "圆形标签"}, {"tsVLine", "竖线标签"},
+        {"tsHLine", "横线标签"}, {"tsText", "文字标签"},   {"tsImage", "图片标签"},  {"tsQR", "二维码标签"},
+        {"tsBarcode", "条码标签"},
+    };
+    for (const auto& [name, caption] : tabs)
+        QTest::newRow(name) << QString::fromLatin1(name) << QString::fromUtf8(caption);
+}
+
+void TestWindow::captions()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    QObject* o = m_form->findChild<QObject*>(name);
+    QVERIFY2(o, qPrintable(name));
+    if (auto* b = qobject_cast<QAbstractButton*>(o))
+        QCOMPARE(b->text(), caption);
+    else if (auto* l = qobject_cast<QLabel*>(o))
+        QCOMPARE(l->text(), caption);
+    else {
+        auto* tabs = m_form->findChild<QTabWidget*>("PageControl1");
+        QCOMPARE(tabs->tabText(tabs->indexOf(qobject_cast<QWidget*>(o))), caption);
+    }
+}
+
+void TestWindow::addFlowDefaults_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("sheet");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("rectangle") << "btnAddRect" << "Rectangle1" << "tsRect" << "Rectangle|20|10|40|10|FFFFFF|1|000000";
+    QTest::newRow("circle") << "btnAddCircle" << "Circle1" << "tsCircle" << "Circle|20|20|20|20|FFFFFF|1|000000";
+    QTest::newRow("vertical line") << "btnAddVLine" << "VerticalLine1" << "tsVLine" << "VerticalLine|10|10|2|30|000000";
+    QTest::newRow("horizontal line") << "btnAddHLine" << "HorizontalLine1" << "tsHLine"
+                                     << "HorizontalLine|10|10|30|2|000000";
+    QTest::newRow("text") << "btnAddText" << "Label1" << "tsText"
+                          << QString::fromUtf8("Label|10|10|0|0|宋体|12|000000||0|0|");
+    QTest::newRow("picture") << "btnAddImage" << "Image1" << "tsImage" << "Image|20|12|22|7|";
+    QTest::newRow("QR code") << "btnAddQR" << "QRCode1" << "tsQR" << "QRCode|10|10|3|000000|FFFFFF|";
+    QTest::newRow("barcode") << "btnAddBarcode" << "Barcode1" << "tsBarcode" << "Barcode|10|10|3|60|2|0|0|000000|FFFFFF|";
+}
+
+void TestWindow::addFlowDefaults()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, name);
+    QFETCH(QString, sheet);
+    QFETCH(QString, line);
+    TQvPrintable* c = add(qPrintable(button));
+    QVERIFY(c);
+    QCOMPARE(c->objectName(), name);
+    QCOMPARE(m_form->selected(), c);
+    QVERIFY(c->frameShown());
+    QCOMPARE(m_form->findChild<QTabWidget*>("PageControl1")->currentWidget()->objectName(), sheet);
+    QVERIFY(m_form->findChild<QPushButton*>("btnDelete")->isEnabled());
+    QVERIFY(m_form->findChild<QPushButton*>("btnDelete")->font().bold());
+    QCOMPARE(ItemLines(*m_form), QStringList{line});
+}
+
+void TestWindow::addDialogReadsTypedValues_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QStringList>("edits"); // name=value
+    QTest::addColumn<QString>("line");
+    QTest::newRow("rectangle height cleared gives 20") << "btnAddRect" << QStringList{"edtHeight="}
+                                                       << "Rectangle|20|10|40|20|FFFFFF|1|000000";
+    QTest::newRow("border width -3 gives 0") << "btnAddRect" << QStringList{"edtPenW=-3"}
+                                             << "Rectangle|20|10|40|10|FFFFFF|0|000000";
+    QTest::newRow("border width letters give 1") << "btnAddCircle" << QStringList{"edtPenW=ab", "edtLeft=x"}
+                                                 << "Circle|10|20|20|20|FFFFFF|1|000000";
+    QTest::newRow("line with unit and comma") << "btnAddHLine" << QStringList{"edtLeft=5 mm", "edtWidth=12,5"}
+                                              << "HorizontalLine|5|10|12.5|2|000000";
+    QTest::newRow("text width 30 fixes the width")
+        << "btnAddText" << QStringList{"edtWidth=30", "edtContent= Hi ", "edtFontSize=0"}
+        << QString::fromUtf8("Label|10|10|30|8|宋体|12|000000||0|0| Hi ");
+    QTest::newRow("text font size letters give 12") << "btnAddText" << QStringList{"edtFontSize=big"}
+                                                    << QString::fromUtf8("Label|10|10|0|0|宋体|12|000000||0|0|");
+    QTest::newRow("QR module 0 gives 1") << "btnAddQR" << QStringList{"edtModule=0", "edtContent= abc "}
+                                         << "QRCode|10|10|1|000000|FFFFFF|abc";
+    QTest::newRow("QR module -2 gives 1") << "btnAddQR" << QStringList{"edtModule=-2"}
+                                          << "QRCode|10|10|1|000000|FFFFFF|";
+    QTest::newRow("barcode minimums") << "btnAddBarcode" << QStringList{"edtHeight=0", "edtLineWidth=x"}
+                                      << "Barcode|10|10|3|1|2|0|0|000000|FFFFFF|";
+    QTest::newRow("picture size defaults") << "btnAddImage" << QStringList{"edtWidth=", "edtHeight=q"}
+                                           << "Image|20|12|22|7|";
+}
+
+void TestWindow::addDialogReadsTypedValues()
+{
+    QFETCH(QString, button);
+    QFETCH(QStringList, edits);
+    QFETCH(QString, line);
+    QVERIFY(add(qPrintable(button), [&edits](QDialog& d) {
+        for (const QString& e : edits) {
+            const qsizetype eq = e.indexOf(u'=');
+            DesignerFixture::setText(d, qPrintable(e.left(eq)), e.mid(eq + 1));
+        }
+    }));
+    QCOMPARE(ItemLines(*m_form), QStringList{line});
+}
+
+void TestWindow::addCancelled()
+{
+    m_fx->on(QStringLiteral("dlgRect"), [](QDialog& d) {
+        // The dialog opens with the start values.
+        QCOMPARE(DesignerFixture::text(d, "edtLeft"), QStringLiteral("20"));
+        QCOMPARE(DesignerFixture::text(d, "edtTop"), QStringLiteral("10"));
+        QCOMPARE(DesignerFixture::text(d, "edtWidth"), QStringLiteral("40"));
+        QCOMPARE(DesignerFixture::text(d, "edtHeight"), QStringLiteral("10"));
+        QCOMPARE(DesignerFixture::text(d, "edtPenW"), QStringLiteral("1"));
+        QCOMPARE(d.findChild<TQvColorBox*>("cbFill")->colorValue(), clWhite);
+        QCOMPARE(d.findChild<TQvColorBox*>("cbPenC")->colorValue(), clBlack);
+        QCOMPARE(d.windowTitle(), QStringLiteral("添加矩形标签"));
+        DesignerFixture::click(d, "btnCancel");
+    });
+    DesignerFixture::click(*m_form, "btnAddRect");
+    QCOMPARE(m_fx->dialogs, QStringList{"dlgRect"});
+    QVERIFY(m_form->items().empty());
+    QVERIFY(!m_form->selected());
+}
+
+void TestWindow::barcodeDialogRefusesContent()
+{
+    int attempts = 0;
+    m_fx->on(QStringLiteral("dlgBarcode"), [&attempts](QDialog& d) {
+        QCOMPARE(DesignerFixture::text(d, "edtType"), QStringLiteral("3 = bcCode39"));
+        QVERIFY(d.findChild<QLineEdit*>("edtType")->isReadOnly());
+        d.findChild<QPushButton*>("btnPickType")->click(); // picks EAN-13 below
+        DesignerFixture::setText(d, "edtContent", QStringLiteral("12A4"));
+        DesignerFixture::click(d, "btnOK");
+        ++attempts;
+        QCOMPARE(d.result(), int(QDialog::Rejected)); // still open
+        DesignerFixture::setText(d, "edtContent", QStringLiteral(" 5901234123457 "));
+        DesignerFixture::click(d, "btnOK");
+    });
+    m_fx->on(QStringLiteral("dlgBarcodeType"), [](QDialog& d) {
+        d.findChild<QListWidget*>("lstTypes")->setCurrentRow(14);
+        DesignerFixture::click(d, "btnOK");
+    });
+    DesignerFixture::click(*m_form, "btnAddBarcode");
+    QCOMPARE(attempts, 1);
+    QCOMPARE(m_fx->boxTexts(), QStringList{QStringLiteral("条码内容不符合当前条码类型要求。")});
+    QCOMPARE(m_fx->boxes.first().icon, MessageBoxes::Icon::Warning);
+    QCOMPARE(ItemLines(*m_form), QStringList{"Barcode|10|10|14|60|2|0|0|000000|FFFFFF|5901234123457"});
+}
+
+void TestWindow::barcodeDialogTypePicker()
+{
+    // Empty content is accepted for any type; the picker opened on a type out of range shows 3.
+    m_fx->on(QStringLiteral("dlgBarcodeType"), [](QDialog& d) {
+        QCOMPARE(d.findChild<QListWidget*>("lstTypes")->count(), 23);
+        QCOMPARE(d.findChild<QListWidget*>("lstTypes")->currentRow(), 3);
+        DesignerFixture::click(d, "btnCancel");
+    });
+    QVERIFY(add("btnAddBarcode", [](QDialog& d) {
+        d.findChild<QComboBox*>("cboRotate")->setCurrentIndex(2);
+        d.findChild<QComboBox*>("cboCheck")->setCurrentIndex(1);
+        d.findChild<QPushButton*>("btnPickType")->click();
+    }));
+    QCOMPARE(ItemLines(*m_form), QStringList{"Barcode|10|10|3|60|2|180|1|000000|FFFFFF|"});
+    m_fx->on(QStringLiteral("dlgBarcodeType"), [](QDialog& d) {
+        QCOMPARE(d.findChild<QListWidget*>("lstTypes")->currentRow(), 3);
+        DesignerFixture::click(d, "btnCancel");
+    });
+    m_form->items().back()->BarcodeType = 40;
+    m_form->SelectItem(m_form->items().back()->Control);
+    DesignerFixture::click(*m_form, "btnBCType");
+    QCOMPARE(m_fx->dialogs.last(), QStringLiteral("dlgBarcodeType"));
+}
+
+void TestWindow::imageDialogOriginalSize()
+{
+    TQvPrintable* c = add("btnAddImage", [](QDialog& d) {
+        auto* box = d.findChild<QCheckBox*>("chkOriginalSize");
+        box->click();
+        QCOMPARE(DesignerFixture::text(d, "edtWidth"), QStringLiteral("0"));
+        QVERIFY(!d.findChild<QLineEdit*>("edtWidth")->isEnabled());
+        QVERIFY(!d.findChild<QLineEdit*>("edtHeight")->isEnabled());
+        box->click(); // unticked with no picture to measure: 22 and 7 come back
+        QCOMPARE(DesignerFixture::text(d, "edtWidth"), QStringLiteral("22"));
+        QCOMPARE(DesignerFixture::text(d, "edtHeight"), QStringLiteral("7"));
+        box->click();
+    });
+    QVERIFY(c);
+    QVERIFY(static_cast<TQvImage*>(c)->autoSize());
+    QCOMPARE(ItemLines(*m_form), QStringList{"Image|20|12|0|0|"});
+}
+
+void TestWindow::namesReused()
+{
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(add("btnAddRect"));
+    QVERIFY(item("Rectangle1") && item("Rectangle2") && item("Rectangle3"));
+    m_form->SelectItem(item("Rectangle2"));
+    DesignerFixture::click(*m_form, "btnDelete");
+    QVERIFY(!item("Rectangle2"));
+    QCOMPARE(add("btnAddRect")->objectName(), QStringLiteral("Rectangle2"));
+    QCOMPARE(add("btnAddRect")->objectName(), QStringLiteral("Rectangle4"));
+}
+
+void TestWindow::rename_data()
+{
+    QTest::addColumn<QString>("newName");
+    QTest::addColumn<QString>("message"); // empty: accepted
+    const QString taken = QStringLiteral("标签名称已存在，请更换名称。");
+    const QString rule = QStringLiteral("标签名称仅允许英文+数字，且必须以英文字母开头。");
+    QTest::newRow("window's button") << "btnAlias" << taken;
+    QTest::newRow("button in other case") << "BTNALIAS" << taken;
+    QTest::newRow("the report") << "quickRep1" << taken;
+    QTest::newRow("a property field") << "edtRectName" << taken;
+    QTest::newRow("another item") << "rectangle2" << taken;
+    QTest::newRow("begins with digit") << "1abc" << rule;
+    QTest::newRow("Chinese character") << QString::fromUtf8("Box标签") << rule;
+    QTest::newRow("empty") << "" << rule;
+    QTest::newRow("letter underscore digit") << "a_1" << "";
+    QTest::newRow("own name in other case") << "RECTANGLE1" << "";
+}
+
+void TestWindow::rename()
+{
+    QFETCH(QString, newName);
+    QFETCH(QString, message);
+    TQvPrintable* first = add("btnAddRect");
+    QVERIFY(add("btnAddRect"));
+    const bool ok = m_form->TryRenameItem(first, newName);
+    QCOMPARE(ok, message.isEmpty());
+    QCOMPARE(m_fx->boxTexts(), message.isEmpty() ? QStringList{} : QStringList{message});
+    QCOMPARE(first->objectName(), ok ? newName : QStringLiteral("Rectangle1"));
+}
+
+void TestWindow::selectionAndFront()
+{
+    TQvPrintable* a = add("btnAddRect");
+    TQvPrintable* b = add("btnAddCircle");
+    QVERIFY(!a->frameShown());
+    QVERIFY(b->frameShown());
+    m_form->SelectItem(a);
+    QVERIFY(a->frameShown());
+    QVERIFY(!b->frameShown());
+    QCOMPARE(m_form->bandItems(), (QList<TQvPrintable*>{b, a})); // brought to the front = last child
+    // Clicking the empty band deselects.
+    QWidget* band = m_form->report()->band();
+    QTest::mouseClick(band, Qt::LeftButton, {}, QPoint(band->width() - 3, band->height() - 3));
+    QVERIFY(!m_form->selected());
+    QVERIFY(!a->frameShown());
+    QCOMPARE(m_form->findChild<QTabWidget*>("PageControl1")->currentWidget()->objectName(), QStringLiteral("tsDefault"));
+    QVERIFY(!m_form->findChild<QPushButton*>("btnDelete")->isEnabled());
+}
+
+void TestWindow::dragClampsToBand_data()
+{
+    QTest::addColumn<QPoint>("delta");
+    QTest::addColumn<QString>("expect"); // "right", "bottom", "left", "top", "moved"
+    QTest::newRow("past the right edge") << QPoint(5000, 0) << "right";
+    QTest::newRow("past the bottom edge") << QPoint(0, 5000) << "bottom";
+    QTest::newRow("past the left edge") << QPoint(-5000, 0) << "left";
+    QTest::newRow("past the top edge") << QPoint(0, -5000) << "top";
+    QTest::newRow("inside") << QPoint(7, 5) << "moved";
+}
+
+void TestWindow::dragClampsToBand()
+{
+    QFETCH(QPoint, delta);
+    QFETCH(QString, expect);
+    TQvPrintable* c = add("btnAddRect");
+    m_form->SelectItem(nullptr);
+    QWidget* band = m_form->report()->band();
+    const QPoint start0 = c->pos();
+    const QPoint grab = c->mapToGlobal(QPoint(4, 4));
+    SendMouse(c, QEvent::MouseButtonPress, grab, Qt::LeftButton);
+    QVERIFY(m_form->dragging());
+    QCOMPARE(m_form->selected(), c);
+    SendMouse(c, QEvent::MouseMove, grab + QPoint(delta.x() / 2, delta.y() / 2), Qt::LeftButton);
+    SendMouse(c, QEvent::MouseMove, grab + delta, Qt::LeftButton);
+    // The sheet follows while the mouse moves.
+    QCOMPARE(DesignerFixture::text(*m_form, "edtRectLeft"), FormatMm(c->leftMm()));
+    QCOMPARE(DesignerFixture::text(*m_form, "edtRectTop"), FormatMm(c->topMm()));
+    SendMouse(c, QEvent::MouseButtonRelease, grab + delta, Qt::LeftButton);
+    QVERIFY(!m_form->dragging());
+
+    QPoint want = start0;
+    if (expect == "right")
+        want.setX(band->width() - c->width());
+    else if (expect == "bottom")
+        want.setY(band->height() - c->height());
+    else if (expect == "left")
+        want.setX(0);
+    else if (expect == "top")
+        want.setY(0);
+    else
+        want += delta;
+    QCOMPARE(c->pos(), want);
+    QCOMPARE(c->leftMm(), PixelsToMm(want.x()));
+    QCOMPARE(c->topMm(), PixelsToMm(want.y()));
+}
+
+void TestWindow::rightButtonDoesNothing()
+{
+    TQvPrintable* c = add("btnAddRect");
+    m_form->SelectItem(nullptr);
+    const QPoint at = c->mapToGlobal(QPoint(3, 3));
+    SendMouse(c, QEvent::MouseButtonPress, at, Qt::RightButton);
+    SendMouse(c, QEvent::MouseMove, at + QPoint(30, 30), Qt::RightButton);
+    QVERIFY(!m_form->selected());
+    QVERIFY(!m_form->dragging());
+    QCOMPARE(c->leftMm(), 20.0);
+}
+
+void TestWindow::nudgeFiveTimes()
+{
+    TQvPrintable* a = add("btnAddRect");
+    TQvPrintable* b = add("btnAddVLine");
+    b->setLeftMm(0);
+    for (int i = 0; i < 5; ++i)
+        DesignerFixture::click(*m_form, "btnMoveLeft");
+    QVERIFY(qFuzzyCompare(a->leftMm(), 19.0));
+    QVERIFY(qFuzzyCompare(b->leftMm() + 2, 1.0)); // -1 mm: past the page edge
+    QCOMPARE(DesignerFixture::text(*m_form, "edtVLineLeft"), QStringLiteral("-1"));
+    DesignerFixture::click(*m_form, "btnMoveDown");
+    DesignerFixture::click(*m_form, "btnMoveDown");
+    QCOMPARE(FormatMm(a->topMm()), QStringLiteral("10.4"));
+    DesignerFixture::click(*m_form, "btnMoveUp");
+    DesignerFixture::click(*m_form, "btnMoveRight");
+    QCOMPARE(FormatMm(a->topMm()), QStringLiteral("10.2"));
+    QCOMPARE(FormatMm(a->leftMm()), QStringLiteral("19.2"));
+}
+
+void TestWindow::deleteAsksWithName()
+{
+    QVERIFY(add("btnAddText"));
+    TQvPrintable* c = item("Label1");
+    m_fx->answer = QMessageBox::Cancel;
+    DesignerFixture::click(*m_form, "btnDelete");
+    QCOMPARE(m_fx->boxTexts(), QStringList{QStringLiteral("是否确定要删除标签[Label1]？")});
+    QCOMPARE(m_fx->boxes.first().icon, MessageBoxes::Icon::Question);
+    QCOMPARE(m_fx->boxes.first().title, kTitle);
+    QCOMPARE(m_form->selected(), c);
+    m_fx->answer = QMessageBox::Ok;
+    DesignerFixture::click(*m_form, "btnDelete");
+    QVERIFY(!item("Label1"));
+    QVERIFY(m_form->items().empty());
+    QVERIFY(!m_form->findChild<QPushButton*>("btnDelete")->isEnabled());
+    QCOMPARE(m_form->findChild<QTabWidget*>("PageControl1")->currentWidget()->objectName(), QStringLiteral("tsDefault"));
+}
+
+void TestWindow::clearAsksAndKeepsPage()
+{
+    m_form->ImportTemplateText(QStringLiteral("QvPrintPaper|Kitchen|A5|0|0|2\nRectangle|1|1|5|5|FFFFFF|1|000000\n"));
+    QVERIFY(add("btnAddQR"));
+    m_fx->answer = QMessageBox::Cancel;
+    DesignerFixture::click(*m_form, "btnClear");
+    QCOMPARE(m_fx->boxTexts(), QStringList{QStringLiteral("是否确定要清空标签？")});
+    QCOMPARE(m_form->items().size(), size_t(2));
+    m_fx->answer = QMessageBox::Ok;
+    DesignerFixture::click(*m_form, "btnClear");
+    QVERIFY(m_form->items().empty());
+    QVERIFY(m_form->bandItems().isEmpty());
+    QVERIFY(!m_form->selected());
+    QCOMPARE(m_form->BuildTemplateText(), QStringLiteral("QvPrintPaper|Kitchen|A5|148|210|2\r\n"));
+}
+
+void TestWindow::alias()
+{
+    m_fx->okOn(QStringLiteral("dlgAlias"), [](QDialog& d) {
+        QCOMPARE(DesignerFixture::text(d, "edtAlias"), QStringLiteral("default"));
+        DesignerFixture::setText(d, "edtAlias", QStringLiteral("  Counter 2 "));
+    });
+    DesignerFixture::click(*m_form, "btnAlias");
+    QCOMPARE(m_form->printAlias(), QStringLiteral("Counter 2"));
+    m_fx->on(QStringLiteral("dlgAlias"), [](QDialog& d) {
+        DesignerFixture::setText(d, "edtAlias", QStringLiteral("changed"));
+        DesignerFixture::click(d, "btnCancel");
+    });
+    DesignerFixture::click(*m_form, "btnAlias");
+    QCOMPARE(m_form->printAlias(), QStringLiteral("Counter 2"));
+    m_fx->okOn(QStringLiteral("dlgAlias"), [](QDialog& d) { DesignerFixture::setText(d, "edtAlias", QStringLiteral("  ")); });
+    DesignerFixture::click(*m_form, "btnAlias");
+    QCOMPARE(m_form->printAlias(), QString());
+}
+
+void TestWindow::propertyRoundTrip_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("update");
+    QTest::addColumn<QStringList>("edits");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("rectangle") << "btnAddRect" << "btnUpdateRect"
+                               << QStringList{"edtRectName=Box_1", "edtRectLeft=15 mm", "edtRectTop=12,5",
+                                              "edtRectWidth=abc", "edtRectPenW=x"}
+                               << "Rectangle|15|12.5|40|10|FFFFFF|1|000000";
+    QTest::newRow("circle") << "btnAddCircle" << "btnUpdateCircle"
+                            << QStringList{"edtCircleWidth=30", "edtCirclePenW=-4"} << "Circle|20|20|30|20|FFFFFF|-4|000000";
+    QTest::newRow("vertical line") << "btnAddVLine" << "btnUpdateVLine" << QStringList{"edtVLineHeight=44.25"}
+                                   << "VerticalLine|10|10|2|44.25|000000";
+    QTest::newRow("horizontal line") << "btnAddHLine" << "btnUpdateHLine" << QStringList{"edtHLineTop=3MM"}
+                                     << "HorizontalLine|10|3|30|2|000000";
+    QTest::newRow("text") << "btnAddText" << "btnUpdateText"
+                          << QStringList{"edtTextContent= a|b ", "edtTextSize=0", "edtTextLeft=1"}
+                          << QString::fromUtf8("Label|1|10|0|0|宋体|0|000000||0|0| a|b ");
+    QTest::newRow("picture") << "btnAddImage" << "btnUpdateImage"
+                             << QStringList{"edtImageUrl= /no/such.png ", "edtImageWidth=30"}
+                             << "Image|20|12|30|7|/no/such.png";
+    QTest::newRow("QR code") << "btnAddQR" << "btnUpdateQR"
+                             << QStringList{"edtQRModule=0", "edtQRContent= Hi ", "edtQRTop=2"}
+                             << "QRCode|10|2|1|000000|FFFFFF|Hi";
+    QTest::newRow("barcode") << "btnAddBarcode" << "btnUpdateBarcode"
+                             << QStringList{"edtBCHeight=-5", "edtBCLineW=3", "edtBCContent= AB-1 "}
+                             << "Barcode|10|10|3|1|3|0|0|000000|FFFFFF|AB-1";
+}
+
+void TestWindow::propertyRoundTrip()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, update);
+    QFETCH(QStringList, edits);
+    QFETCH(QString, line);
+    TQvPrintable* c = add(qPrintable(button));
+    QVERIFY(c);
+    const QString before = ItemLines(*m_form).first();
+    // Filling the sheet shows exactly what the export writes.
+    m_form->FillPropertyPage(c);
+    DesignerFixture::click(*m_form, qPrintable(update));
+    QCOMPARE(ItemLines(*m_form).first(), before);
+    for (const QString& e : edits) {
+        const qsizetype eq = e.indexOf(u'=');
+        DesignerFixture::setText(*m_form, qPrintable(e.left(eq)), e.mid(eq + 1));
+    }
+    DesignerFixture::click(*m_form, qPrintable(update));
+    QCOMPARE(m_fx->boxTexts(), QStringList{});
+    QCOMPARE(ItemLines(*m_form), QStringList{line});
+    QVERIFY(c->frameShown());
+    QCOMPARE(m_form->bandItems().last(), c);
+}
+
+void TestWindow::applyRefusals()
+{
+    DesignerFixture::click(*m_form, "btnUpdateRect");
+    QCOMPARE(m_fx->boxTexts(), QStringList{QStringLiteral("请先在报表上选中一个标签。")});
+    QCOMPARE(m_fx->boxes.last().icon, MessageBoxes::Icon::Information);
+    TQvPrintable* c = add("btnAddRect");
+    m_form->findChild<QTabWidget*>("PageControl1")->setCurrentWidget(m_form->findChild<QWidget*>("tsCircle"));
+    DesignerFixture::setText(*m_form, "edtCircleLeft", QStringLiteral("1"));
+    DesignerFixture::click(*m_form, "btnUpdateCircle");
+    QCOMPARE(m_fx->boxTexts().last(), QStringLiteral("当前属性页与选中的标签类型不一致。"));
+    QCOMPARE(c->leftMm(), 20.0);
+    // A refused name leaves everything else as it was.
+    m_form->SelectItem(c);
+    DesignerFixture::setText(*m_form, "edtRectName", QStringLiteral("btnClear"));
+    DesignerFixture::setText(*m_form, "edtRectLeft", QStringLiteral("1"));
+    DesignerFixture::click(*m_form, "btnUpdateRect");
+    QCOMPARE(m_fx->boxTexts().last(), QStringLiteral("标签名称已存在，请更换名称。"));
+    QCOMPARE(c->leftMm(), 20.0);
+    QCOMPARE(c->objectName(), QStringLiteral("Rectangle1"));
+}
+
+void TestWindow::barcodeContentRuleAfterRename()
+{
+    TQvPrintable* c = add("btnAddBarcode");
+    m_form->items().back()->BarcodeType = 13;
+    DesignerFixture::setText(*m_form, "edtBCName", QStringLiteral("Ean8"));
+    DesignerFixture::setText(*m_form, "edtBCContent", QStringLiteral("12345"));
+    DesignerFixture::setText(*m_form, "edtBCLeft", QStringLiteral("3"));
+    DesignerFixture::click(*m_form, "btnUpdateBarcode");
+    QCOMPARE(m_fx->boxTexts(), QStringList{QStringLiteral("条码内容不符合当前条码类型要求。")});
+    QCOMPARE(c->objectName(), QStringLiteral("Ean8")); // the name was applied first
+    QCOMPARE(c->leftMm(), 10.0);
+    QCOMPARE(m_form->items().back()->BarcodeContent, QString());
+}
+
+void TestWindow::textSheetSizingAndBackground()
+{
+    auto* label = static_cast<TQvLabel*>(add("btnAddText", [](QDialog& d) {
+        DesignerFixture::setText(d, "edtContent", QStringLiteral("A fairly long text"));
+    }));
+    QVERIFY(label);
+    QCOMPARE(DesignerFixture::text(*m_form, "edtTextWidth"), QStringLiteral("0"));
+    QCOMPARE(DesignerFixture::text(*m_form, "edtTextHeight"), QStringLiteral("0"));
+    QVERIFY(label->autoSize());
+    QVERIFY(label->transparent());
+    m_form->findChild<QCheckBox*>("chkTextFixWidth")->setChecked(true);
+    m_form->findChild<TQvColorBox*>("cbTextBack")->setColorValue(0x00FFFF); // yellow
+    m_form->findChild<QComboBox*>("cboTextStyle")->setCurrentIndex(2);
+    m_form->findChild<QComboBox*>("cboTextAlign")->setCurrentIndex(1);
+    DesignerFixture::click(*m_form, "btnUpdateText");
+    QVERIFY(!label->autoSize());
+    QVERIFY(label->wordWrap());
+    QCOMPARE(label->widthMm(), 40.0);
+    QCOMPARE(label->heightMm(), 8.0);
+    QVERIFY(!label->transparent());
+    QVERIFY(label->labelFont().italic());
+    QCOMPARE(label->alignment(), Qt::Alignment(Qt::AlignHCenter));
+    QCOMPARE(ItemLines(*m_form).first(),
+             QString::fromUtf8("Label|10|10|40|8|宋体|12|000000|FFFF00|2|1|A fairly long text"));
+    // White makes it transparent again; the sheet shows white.
+    m_form->findChild<TQvColorBox*>("cbTextBack")->setColorValue(clWhite);
+    DesignerFixture::click(*m_form, "btnUpdateText");
+    QVERIFY(label->transparent());
+    m_form->FillPropertyPage(label);
+    QCOMPARE(m_form->findChild<TQvColorBox*>("cbTextBack")->colorValue(), clWhite);
+}
+
+void TestWindow::imageOriginalSizeBox()
+{
+    auto* image = static_cast<TQvImage*>(add("btnAddImage"));
+    QVERIFY(!image->autoSize());
+    QCOMPARE(image->widthMm(), 22.0);
+    auto* box = m_form->findChild<QCheckBox*>("chkImageOriginal");
+    QVERIFY(!box->isChecked());
+    box->click();
+    QVERIFY(image->autoSize());
+    QCOMPARE(DesignerFixture::text(*m_form, "edtImageWidth"), QStringLiteral("0"));
+    QVERIFY(!m_form->findChild<QLineEdit*>("edtImageWidth")->isEnabled());
+    QCOMPARE(ItemLines(*m_form).first(), QStringLiteral("Image|20|12|0|0|"));
+    // Unticked: the natural size that the item shows becomes the box.
+    box->click();
+    QVERIFY(!image->autoSize());
+    QVERIFY(image->stretch());
+    QCOMPARE(DesignerFixture::text(*m_form, "edtImageWidth"), FormatMm(image->widthMm()));
+    QVERIFY(image->widthMm() > 0);
+    // With no picture item selected the fields fall back to 22 and 7.
+    m_form->SelectItem(nullptr);
+    m_form->findChild<QTabWidget*>("PageControl1")->setCurrentWidget(m_form->findChild<QWidget*>("tsImage"));
+    box->click();
+    box->click();
+    QCOMPARE(DesignerFixture::text(*m_form, "edtImageWidth"), QStringLiteral("22"));
+    QCOMPARE(DesignerFixture::text(*m_form, "edtImageHeight"), QStringLiteral("7"));
+}
+
+void TestWindow::typePickerOnSheet()
+{
+    QVERIFY(add("btnAddBarcode"));
+    m_fx->on(QStringLiteral("dlgBarcodeType"), [](QDialog& d) {
+        auto* list = d.findChild<QListWidget*>("lstTypes");
+        QCOMPARE(list->currentRow(), 3);
+        list->setCurrentRow(6);
+        DesignerFixture::click(d, "btnOK");
+    });
+    DesignerFixture::click(*m_form, "btnBCType");
+    QCOMPARE(DesignerFixture::text(*m_form, "edtBCType"), QStringLiteral("6 = bcCode128B"));
+    // The type takes effect at once: the export writes it before any update.
+    QCOMPARE(ItemLines(*m_form).first(), QStringLiteral("Barcode|10|10|6|60|2|0|0|000000|FFFFFF|"));
+}
+
+void TestWindow::fillingDoesNotApply()
+{
+    // Selecting an item fills its sheet; that alone must not change the item or rename it.
+    TQvPrintable* a = add("btnAddImage");
+    TQvPrintable* b = add("btnAddImage");
+    DesignerFixture::setText(*m_form, "edtImageLeft", QStringLiteral("99"));
+    m_form->SelectItem(a);
+    QCOMPARE(DesignerFixture::text(*m_form, "edtImageName"), QStringLiteral("Image1"));
+    QCOMPARE(DesignerFixture::text(*m_form, "edtImageLeft"), QStringLiteral("20"));
+    QCOMPARE(b->leftMm(), 20.0);
+    QVERIFY(m_fx->boxTexts().isEmpty());
+}
+
+QTEST_MAIN(TestWindow)
+#include "tst_window.moc"
