@@ -1,0 +1,121 @@
+#include "HeadlessService.h"
+#include "ServerTestSupport.h"
+#include "WorkedExamples.h"
+
+#include <QWebSocket>
+#include <QtTest>
+
+#include <csignal>
+
+// QvPrint --headless as people run it: real process, real CUPS capture queue, real client.
+class TestHeadless : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void printsBothWorkedExamples();
+    void stopsCleanlyOnSignal_data();
+    void stopsCleanlyOnSignal();
+    void portComesFromConfigUnlessGiven();
+    void portInUseExitsWithCode2();
+};
+
+namespace {
+QStringList sendAndCollect(const QString& url, const QString& message, int replies)
+{
+    QWebSocket socket;
+    QStringList received;
+    QObject::connect(&socket, &QWebSocket::textMessageReceived, [&](const QString& text) { received << text; });
+    QObject::connect(&socket, &QWebSocket::connected, [&] { socket.sendTextMessage(message); });
+    socket.open(QUrl(url));
+    if (!QTest::qWaitFor([&] { return received.size() >= replies; }, 30000))
+        qWarning("only %d of %d replies from %s", int(received.size()), replies, qPrintable(url));
+    return received;
+}
+} // namespace
+
+void TestHeadless::printsBothWorkedExamples()
+{
+    HeadlessService service;
+    const quint16 port = FreePort();
+    const QDateTime before = QDateTime::currentDateTime().addSecs(-2);
+    service.start({"--port", QString::number(port)});
+    QVERIFY2(service.waitForOutput(QStringLiteral("[%1]").arg(port)), qPrintable(service.output() + service.errorOutput()));
+
+    const QString base = QStringLiteral("ws://127.0.0.1:%1").arg(port);
+    QCOMPARE(sendAndCollect(base + "/PrintReceipt", kReceiptExample + "`", 1), QStringList{"1"});
+    QCOMPARE(sendAndCollect(base + "/PrintTicket", kTicketExample + "`", 1), QStringList{"1"});
+    QVERIFY2(WaitForCapturedText(before, "Order 1024"), "the receipt did not reach the capture queue");
+    QVERIFY2(WaitForCapturedText(before, "Table 7"), "the ticket did not reach the capture queue");
+
+    // Every log line went to standard output as it happened (Chinese is the default language).
+    const QString output = service.output();
+    QVERIFY2(output.contains("127.0.0.1/PrintReceipt：PrintFormat=QvPrintPaper|Counter"), qPrintable(output));
+    QVERIFY(output.contains("127.0.0.1/PrintTicket：PrintValue=label|Arial|14"));
+    service.signal(SIGTERM);
+    QVERIFY(service.waitForExit());
+}
+
+void TestHeadless::stopsCleanlyOnSignal_data()
+{
+    QTest::addColumn<int>("signalNumber");
+    QTest::newRow("SIGTERM") << int(SIGTERM);
+    QTest::newRow("SIGINT") << int(SIGINT);
+}
+
+void TestHeadless::stopsCleanlyOnSignal()
+{
+    QFETCH(int, signalNumber);
+    HeadlessService service;
+    service.writeConfigIni("[Main]\r\nLanguage=3\r\n");
+    const quint16 port = FreePort();
+    service.start({"--port", QString::number(port)});
+    QVERIFY(service.waitForOutput(QStringLiteral("Print service [%1] started...").arg(port)));
+    QWebSocket client;
+    client.open(QUrl(QStringLiteral("ws://127.0.0.1:%1/PrintReceipt").arg(port)));
+    QVERIFY(service.waitForOutput(": Connected."));
+
+    service.signal(signalNumber);
+    QVERIFY(service.waitForExit());
+    QCOMPARE(service.process().exitStatus(), QProcess::NormalExit);
+    QCOMPARE(service.process().exitCode(), 0);
+    const QString output = service.output();
+    QVERIFY2(output.contains(QStringLiteral("Print service [%1] stopped.").arg(port)), qPrintable(output));
+    QVERIFY(output.contains(": Disconnected."));
+    QTRY_COMPARE(client.state(), QAbstractSocket::UnconnectedState);
+}
+
+void TestHeadless::portComesFromConfigUnlessGiven()
+{
+    const quint16 configured = FreePort();
+    HeadlessService fromConfig;
+    fromConfig.writeConfigIni("\xEF\xBB\xBF" + QStringLiteral("[Main]\r\nServerPort=%1\r\nAutoStart=0\r\n").arg(configured).toUtf8());
+    fromConfig.start({});
+    QVERIFY2(fromConfig.waitForOutput(QStringLiteral("[%1]").arg(configured)), qPrintable(fromConfig.output()));
+    QCOMPARE(sendAndCollect(QStringLiteral("ws://127.0.0.1:%1/ver").arg(configured), "x", 1), QStringList{"v3.2"});
+    fromConfig.signal(SIGTERM);
+    QVERIFY(fromConfig.waitForExit());
+
+    const quint16 given = FreePort();
+    HeadlessService overridden;
+    overridden.writeConfigIni(QStringLiteral("[Main]\r\nServerPort=%1\r\n").arg(configured).toUtf8());
+    overridden.start({"--port", QString::number(given)});
+    QVERIFY(overridden.waitForOutput(QStringLiteral("[%1]").arg(given)));
+    overridden.signal(SIGTERM);
+    QVERIFY(overridden.waitForExit());
+}
+
+void TestHeadless::portInUseExitsWithCode2()
+{
+    QTcpServer occupier;
+    QVERIFY(occupier.listen(QHostAddress::Any, 0));
+    HeadlessService service;
+    service.start({"--port", QString::number(occupier.serverPort())});
+    QVERIFY(service.waitForExit());
+    QCOMPARE(service.process().exitCode(), 2);
+    QVERIFY2(service.errorOutput().contains(QStringLiteral("cannot listen on port %1").arg(occupier.serverPort())),
+             qPrintable(service.errorOutput()));
+}
+
+QTEST_MAIN(TestHeadless)
+#include "tst_headless.moc"
