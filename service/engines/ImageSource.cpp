@@ -69,7 +69,6 @@ bool DownloadUrlToFile(const QString& url, const QString& path, QString* error, 
         QNetworkRequest request{QUrl(url)};
         request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                              QNetworkRequest::NoLessSafeRedirectPolicy);
-        request.setTransferTimeout(timeoutMs);
         QNetworkReply* reply = manager.get(request);
         QEventLoop loop;
         qint64 received = 0;
