@@ -61,6 +61,7 @@ private slots:
     void noPrinterInstalled();
     void deleteAndClearWriteTheFile();
     void showsExistingLinesAsStored();
+    void unwritableFileIsReported();
 };
 
 void TestAliasDialog::controlsAndPrinterList()
@@ -199,6 +200,21 @@ void TestAliasDialog::showsExistingLinesAsStored()
     d.add(QStringLiteral("no equals sign"));   // a line without "=" holds no alias
     QCOMPARE(TScratchConfig::bytes(scratch.printerFile()),
              kBom + "A=B=C\r\n=NoAlias\r\nNoPrinter=\r\nno equals sign\r\nno equals sign=Kitchen_Laser\r\n");
+}
+
+void TestAliasDialog::unwritableFileIsReported()
+{
+    TScratchConfig scratch;
+    TScratchConfig::write(scratch.printerFile(), "not a folder");
+    TBoxRecorder boxes;
+    TfrmSelectPrinter dialog(kPrinters, scratch.printerFile() + QStringLiteral("/printer.ini"));
+    dialog.findChild<QLineEdit*>(QStringLiteral("edtAlias"))->setText(QStringLiteral("Counter"));
+    dialog.btnAddClick();
+    QCOMPARE(boxes.boxes.size(), 1);
+    QCOMPARE(boxes.boxes.first().icon, QMessageBox::Warning);
+    QCOMPARE(boxes.boxes.first().caption, QStringLiteral("警告"));
+    QVERIFY(!boxes.boxes.first().text.isEmpty());
+    QCOMPARE(dialog.findChild<QListWidget*>(QStringLiteral("lbxPrinterRelevance"))->count(), 1);
 }
 
 QTEST_MAIN(TestAliasDialog)

@@ -14,6 +14,7 @@
 #include <QEnterEvent>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -153,6 +154,7 @@ private slots:
     void websiteItemsOpenOurSite();
     void aboutDialog();
     void dialogsTakeTheWindowsLanguage();
+    void savedPortWaitsForTheNextStart();
 };
 
 void TestMainWindow::startsHiddenWithEveryControl()
@@ -474,6 +476,21 @@ void TestMainWindow::dialogsTakeTheWindowsLanguage()
     onNextModal([&](QWidget* modal) { seen = modal->windowTitle(); });
     action(QStringLiteral("mmiOption"))->trigger();
     QCOMPARE(seen, tables(7).GetCI(48));
+}
+
+void TestMainWindow::savedPortWaitsForTheNextStart()
+{
+    TfrmMain& w = start("[Main]\r\nServerPort=9123\r\n");
+    TBoxRecorder boxes;
+    onNextModal([](QWidget* modal) {
+        modal->findChild<QLineEdit*>(QStringLiteral("edtServerPort"))->setText(QStringLiteral("9200"));
+        modal->findChild<QPushButton*>(QStringLiteral("btnSave"))->click();
+    });
+    button(QStringLiteral("btnOption"))->click();
+    QCOMPARE(stored(QStringLiteral("ServerPort")), QStringLiteral("9200"));
+    w.tmrNowTimer();
+    QCOMPARE(w.statusPanelText(0), QStringLiteral("打印服务[9123]已停止."));
+    QCOMPARE(w.serverPort(), 9123);
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -70,6 +70,7 @@ private slots:
     void uncheckedLeavesAnotherProgramsEntry();
     void showRestoresAnEntryRemovedByHand();
     void captionsFollowTheLanguage();
+    void unwritableConfigIsNotReportedAsSaved();
 };
 
 void TestOptionsDialog::withoutConfigShowsDefaultsAndSaveCreatesTheFile()
@@ -214,6 +215,22 @@ void TestOptionsDialog::captionsFollowTheLanguage()
         QCOMPARE(d.dialog.findChild<QLabel*>(QStringLiteral("lblLogs"))->text(), lng.GetCI(47));
     }
     QCOMPARE(d.dialog.size(), QSize(515, 407));
+}
+
+void TestOptionsDialog::unwritableConfigIsNotReportedAsSaved()
+{
+    TScratchConfig scratch;
+    TScratchConfig::write(scratch.configFile(), "not a folder");
+    SetConfigDirOverride(scratch.configFile());   // config.ini would have to live inside a file
+    TBoxRecorder boxes;
+    OptionDialog d;
+    d.save();
+    QCOMPARE(boxes.boxes.size(), 1);
+    QCOMPARE(boxes.boxes.first().icon, QMessageBox::Warning);
+    QCOMPARE(boxes.boxes.first().caption, QStringLiteral("警告"));
+    QVERIFY(boxes.boxes.first().text != QStringLiteral("设置已完成，详情请看设置消息！"));
+    QCOMPARE(d.messageLines().size(), 4);   // the three settings lines and the reason
+    QCOMPARE(d.messageLines().last(), boxes.boxes.first().text);
 }
 
 QTEST_MAIN(TestOptionsDialog)
