@@ -1,0 +1,143 @@
+// Painting the page: symbols on the device's dot grid (and still scanning), text that fits
+// at printer resolution exactly as it was measured at 96 dpi.
+#include "BarcodeRenderer.h"
+#include "EngineTestSupport.h"
+#include "PageRenderer.h"
+#include "QRCodeRenderer.h"
+#include "TPrintReceiptHelper.h"
+
+#include <QtTest>
+
+#include <cmath>
+
+using namespace enginetest;
+
+namespace {
+// Lengths of the runs of equal colour along one row of an image, from x0 for count pixels.
+QList<int> runsOf(const QImage& image, int y, int x0, int count)
+{
+    QList<int> runs;
+    QRgb previous = 0;
+    for (int x = x0; x < x0 + count; ++x) {
+        const QRgb pixel = image.pixel(x, y);
+        if (runs.isEmpty() || pixel != previous)
+            runs << 1;
+        else
+            ++runs.last();
+        previous = pixel;
+    }
+    return runs;
+}
+
+int dot(double mm, int dpi)
+{
+    return int(std::lround(mm / 25.4 * dpi));
+}
+} // namespace
+
+class TestPageRender : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void symbolsLieOnTheDotGrid_data()
+    {
+        QTest::addColumn<QString>("record");   // {L} left, {T} top
+        QTest::addColumn<int>("modulePx");
+        QTest::addColumn<int>("dpi");
+        QTest::addColumn<QString>("decoded");
+        const QString code128 = QStringLiteral("barcode|{L}|{T}|6|40|%1|0|0|#000000|#FFFFFF|ABC-123");
+        const QString ean13 = QStringLiteral("barcode|{L}|{T}|14|50|%1|0|1|#000000|#FFFFFF|123456789012");
+        for (int dpi : {203, 300}) {
+            for (int module : {1, 2, 3}) {
+                QTest::addRow("Code 128, %d px modules, %d dpi", module, dpi)
+                    << code128.arg(module) << module << dpi << "Code128:ABC-123";
+                QTest::addRow("EAN-13, %d px modules, %d dpi", module, dpi)
+                    << ean13.arg(module) << module << dpi << "EAN-13:1234567890128";
+            }
+            QTest::addRow("QR code, 3 px modules, %d dpi", dpi)
+                << QStringLiteral("qrcode|{L}|{T}|3|#000000|#FFFFFF|ORDER-1024") << 3 << dpi << "QRCode:ORDER-1024";
+        }
+    }
+    void symbolsLieOnTheDotGrid()
+    {
+        QFETCH(QString, record);
+        QFETCH(int, modulePx);
+        QFETCH(int, dpi);
+        QFETCH(QString, decoded);
+        TPrintReceiptHelper engine;
+        engine._Initialize();
+        engine.printerChoice().setCatalog(fakePrinters({}, {}));
+        QCOMPARE(engine._AddPrintFormat(QStringLiteral("QvPrintPaper|x|Custom|130|40|1")), QStringLiteral("1"));
+        // An awkward position: the corner must still land on one dot, the modules on whole dots.
+        const double left = 7.33, top = 5.17;
+        QCOMPARE(engine._AddPrintValue(QString(record).replace(QLatin1String("{L}"), QString::number(left)).replace(QLatin1String("{T}"), QString::number(top))), QStringLiteral("1"));
+        const TPageItem& symbol = engine.page().items.first();
+        const QImage page = RenderPageImage(engine.page(), dpi);
+        const int moduleDots = std::max(1, int(std::lround(modulePx * dpi / 96.0)));
+
+        // Along the middle row, the page's runs are the bitmap's runs in modules, times the
+        // module's whole dots, starting exactly at the corner's dot.
+        const int bitmapRow = symbol.picture.height() / 2;
+        const QList<int> bitmapRuns = runsOf(symbol.picture, bitmapRow, 0, symbol.picture.width());
+        const int symbolDots = symbol.picture.width() / modulePx * moduleDots;
+        const int pageRow = dot(top, dpi) + bitmapRow / modulePx * moduleDots;
+        QCOMPARE(page.pixel(dot(left, dpi) - 1, pageRow), qRgb(255, 255, 255));
+        const QList<int> pageRuns = runsOf(page, pageRow, dot(left, dpi), symbolDots);
+        QCOMPARE(pageRuns.size(), bitmapRuns.size());
+        for (qsizetype i = 0; i < pageRuns.size(); ++i) {
+            QCOMPARE(pageRuns.at(i) % moduleDots, 0);
+            QCOMPARE(pageRuns.at(i) / moduleDots, bitmapRuns.at(i) / modulePx);
+        }
+        QCOMPARE(page.pixel(dot(left, dpi) + symbolDots, pageRow), qRgb(255, 255, 255));
+        QCOMPARE(decodeAll(page), QStringList{decoded});
+    }
+
+    void textFitsAtPrinterResolution_data()
+    {
+        QTest::addColumn<QString>("font");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<QString>("style");
+        QTest::addColumn<int>("dpi");
+        for (int dpi : {203, 300, 600}) {
+            QTest::addRow("Arial 10 at %d dpi", dpi) << "Arial" << 10 << "" << dpi;
+            QTest::addRow("Arial 13 bold at %d dpi", dpi) << "Arial" << 13 << "1" << dpi;
+            QTest::addRow("SimSun 9 at %d dpi", dpi) << "宋体" << 9 << "" << dpi;
+        }
+    }
+    void textFitsAtPrinterResolution()
+    {
+        QFETCH(QString, font);
+        QFETCH(int, size);
+        QFETCH(QString, style);
+        QFETCH(int, dpi);
+        TPrintReceiptHelper engine;
+        engine._Initialize();
+        engine.printerChoice().setCatalog(fakePrinters({}, {}));
+        QCOMPARE(engine._AddPrintFormat(QStringLiteral("QvPrintPaper|x|Custom|60|60|1")), QStringLiteral("1"));
+        // Right-aligned lines of a wrapped label end at its right edge; none may pass it.
+        const QString text = QStringLiteral("Wide Wombats Mix 牛肉面 WWWWW iiiii 1234567890 MMMM");
+        QCOMPARE(engine._AddPrintValue(QStringLiteral("label|4|4|30|0|%1|%2|#000000||%3|2|%4")
+                                           .arg(font).arg(size).arg(style, text)),
+                 QStringLiteral("1"));
+        const TPageItem& label = engine.page().items.first();
+        QVERIFY(label.lines.size() > 2);
+        const QImage page = RenderPageImage(engine.page(), dpi);
+        const double rightEdgeDots = (label.leftMm + label.widthMm) / 25.4 * dpi;
+        int inkRight = -1;
+        int inkTop = page.height();
+        for (int y = 0; y < page.height(); ++y)
+            for (int x = 0; x < page.width(); ++x)
+                if (qGray(page.pixel(x, y)) < 128) {
+                    inkRight = std::max(inkRight, x);
+                    inkTop = std::min(inkTop, y);
+                }
+        QVERIFY(inkRight >= 0);
+        QVERIFY2(inkRight <= rightEdgeDots + 1, qPrintable(QStringLiteral("ink to %1, edge at %2").arg(inkRight).arg(rightEdgeDots)));
+        QVERIFY(inkRight >= rightEdgeDots - 0.2 * dpi / 25.4 * 10);   // and it does reach over there
+        QVERIFY(inkTop >= dot(label.topMm, dpi) - 1);
+    }
+};
+
+QTEST_MAIN(TestPageRender)
+#include "tst_page_render.moc"
