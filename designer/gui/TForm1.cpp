@@ -80,6 +80,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     layout->addWidget(PageControl1);
     buildNudgePanel();
 
+    pnlTop->installEventFilter(this);
+    centralWidget()->installEventFilter(this);
     SetupTextPageLists();
     SetupPage();
     connect(QuickRep1->band(), &TQvBand::mouseDown, this, &TForm1::QRBand1MouseDown);
@@ -344,6 +346,10 @@ void TForm1::QRBand1MouseDown(Qt::MouseButton button)
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
+    if ((watched == pnlTop || watched == centralWidget()) && event->type() == QEvent::Resize) {
+        FormResize();
+        return false;
+    }
     auto* item = qobject_cast<TQvPrintable*>(watched);
     if (!item)
         return QMainWindow::eventFilter(watched, event);

@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -190,9 +191,17 @@ void TForm1::buildPropertyPages()
         m_bc.name = b.edit("edtBCName", QStringLiteral("标签名称"));
         m_bc.left = b.edit("edtBCLeft", QStringLiteral("条码左边距(mm)"));
         m_bc.top = b.edit("edtBCTop", QStringLiteral("条码上边距(mm)"));
-        m_bc.type = b.edit("edtBCType", QStringLiteral("条码类型"));
+        auto* typeRow = b.add(new QWidget, "pnlBCType", QStringLiteral("条码类型"));
+        auto* typeLayout = new QHBoxLayout(typeRow);
+        typeLayout->setContentsMargins(0, 0, 0, 0);
+        m_bc.type = new QLineEdit(typeRow);
+        m_bc.type->setObjectName(QStringLiteral("edtBCType"));
         m_bc.type->setMinimumWidth(300);
-        m_bc.pickType = b.add(new QPushButton(QStringLiteral("...")), "btnBCType", QString());
+        m_bc.pickType = new QPushButton(QStringLiteral("..."), typeRow);
+        m_bc.pickType->setObjectName(QStringLiteral("btnBCType"));
+        m_bc.pickType->setFixedWidth(40);
+        typeLayout->addWidget(m_bc.type);
+        typeLayout->addWidget(m_bc.pickType);
         m_bc.height = b.edit("edtBCHeight", QStringLiteral("条码高度(像素)"));
         m_bc.lineW = b.edit("edtBCLineW", QStringLiteral("条码线宽大小(像素)"));
         m_bc.rotate = b.list("cboBCRotate", QStringLiteral("条码旋转角度"));

@@ -56,4 +56,7 @@ void TQvReport::applySize()
     const QSize px(std::max(1L, std::lround(MmToPixels(w))), std::max(1L, std::lround(MmToPixels(h))));
     setFixedSize(px);
     m_band->setGeometry(QRect(QPoint(0, 0), px));
+    // The scrolled workspace keeps a 16-pixel margin around the page.
+    if (QWidget* workspace = parentWidget())
+        workspace->resize(px + QSize(32, 32));
 }

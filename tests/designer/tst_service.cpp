@@ -1,5 +1,6 @@
 // What the designer exports, a web page joins with "&" and the service prints: a design with
 // one item of each kind goes through the real QvPrint, and its PDF and PNG are read back.
+#include "Conversions.h"
 #include "DesignerFixture.h"
 
 #include <ZXing/ReadBarcode.h>
@@ -36,7 +37,7 @@ QString Decode(const QImage& page, ZXing::BarcodeFormat format)
     hints.setFormats(format);
     hints.setTryHarder(true);
     const ZXing::Result result = ZXing::ReadBarcode(view, hints);
-    return result.isValid() ? QString::fromStdString(result.text()) : QStringLiteral("<unreadable>");
+    return result.isValid() ? QString::fromStdWString(result.text()) : QStringLiteral("<unreadable>");
 }
 
 } // namespace
