@@ -53,7 +53,9 @@ TdlgAlias::TdlgAlias(QWidget* owner) : QDialog(owner)
     edtAlias->setObjectName(QStringLiteral("edtAlias"));
     edtAlias->setMinimumWidth(260);
     auto* form = new QFormLayout;
-    form->addRow(new QLabel(QStringLiteral("打印别名"), this), edtAlias);
+    auto* caption = new QLabel(QStringLiteral("打印别名"), this);
+    caption->setBuddy(edtAlias);
+    form->addRow(caption, edtAlias);
     QPushButton* ok = MakeButton(this, "btnOK", QStringLiteral("确定"));
     ok->setDefault(true);
     QPushButton* cancel = MakeButton(this, "btnCancel", QStringLiteral("取消"));

@@ -68,8 +68,11 @@ public:
         field->setParent(m_sheet);
         field->setObjectName(QLatin1String(name));
         const int row = m_count / 4;
-        if (!caption.isEmpty())
-            m_grid->addWidget(new QLabel(caption, m_sheet), row, 0);
+        if (!caption.isEmpty()) {
+            auto* label = new QLabel(caption, m_sheet);
+            label->setBuddy(field);
+            m_grid->addWidget(label, row, 0);
+        }
         m_grid->addWidget(field, row, caption.isEmpty() ? 0 : 1, 1, caption.isEmpty() ? 8 : 5);
         m_count += 4;
         return field;

@@ -303,11 +303,11 @@ void TestPreviews::qrModuleZeroDrawsOne()
 void TestPreviews::eachItemItsOwnFile()
 {
     TQvImage first(&m_band), second(&m_band);
-    first.setObjectName("QRCode1");
-    second.setObjectName("QRCode2");
-    ShowQRCodeItem(&first, "first", "QRCode1", clWhite, clBlack, 2);
-    ShowQRCodeItem(&second, "second, a longer content that needs a larger symbol", "QRCode2", clWhite, clBlack, 2);
-    const QImage one(TempFolder() + "QRCode1.bmp"), two(TempFolder() + "QRCode2.bmp");
+    first.setObjectName("PvQR1");
+    second.setObjectName("PvQR2");
+    ShowQRCodeItem(&first, "first", "PvQR1", clWhite, clBlack, 2);
+    ShowQRCodeItem(&second, "second, a longer content that needs a larger symbol", "PvQR2", clWhite, clBlack, 2);
+    const QImage one(TempFolder() + "PvQR1.bmp"), two(TempFolder() + "PvQR2.bmp");
     QCOMPARE(one.size(), first.picture().size());
     QCOMPARE(two.size(), second.picture().size());
     QVERIFY(one.size() != two.size());

@@ -29,6 +29,33 @@ void SendMouse(QWidget* target, QEvent::Type type, const QPoint& global, Qt::Mou
     QApplication::sendEvent(target, &event);
 }
 
+// "field=caption" pairs: a field's caption is the text of the label whose buddy it is, or its own text.
+QStringList CaptionPairs(QWidget& root, const QStringList& fields)
+{
+    QStringList pairs;
+    for (const QString& field : fields) {
+        QWidget* w = root.findChild<QWidget*>(field);
+        QString caption = QStringLiteral("<missing>");
+        if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+            caption = b->text();
+        } else if (w) {
+            for (QLabel* label : root.findChildren<QLabel*>())
+                if (label->buddy() == w || (label->buddy() && label->buddy()->isAncestorOf(w)))
+                    caption = label->text();
+        }
+        pairs << field + u'=' + caption;
+    }
+    return pairs;
+}
+
+QStringList FieldsOf(const QStringList& pairs)
+{
+    QStringList fields;
+    for (const QString& p : pairs)
+        fields << p.left(p.indexOf(u'='));
+    return fields;
+}
+
 } // namespace
 
 class TestWindow : public QObject
@@ -41,6 +68,10 @@ private slots:
     void startUp();
     void captions_data();
     void captions();
+    void sheetCaptions_data();
+    void sheetCaptions();
+    void dialogCaptions_data();
+    void dialogCaptions();
     void addFlowDefaults_data();
     void addFlowDefaults();
     void addDialogReadsTypedValues_data();
@@ -178,6 +209,136 @@ void TestWindow::captions()
         auto* tabs = m_form->findChild<QTabWidget*>("PageControl1");
         QCOMPARE(tabs->tabText(tabs->indexOf(qobject_cast<QWidget*>(o))), caption);
     }
+}
+
+void TestWindow::sheetCaptions_data()
+{
+    QTest::addColumn<QString>("sheet");
+    QTest::addColumn<QStringList>("pairs");
+    auto rows = [](std::initializer_list<const char*> list) {
+        QStringList out;
+        for (const char* p : list)
+            out << QString::fromUtf8(p);
+        return out;
+    };
+    QTest::newRow("rectangle") << "tsRect" << rows({"edtRectName=标签名称", "edtRectLeft=左边距(mm)", "edtRectTop=上边距(mm)",
+                                                   "edtRectWidth=矩形宽度(mm)", "edtRectHeight=矩形高度(mm)",
+                                                   "cbRectFill=内填充颜色", "edtRectPenW=边框宽度", "cbRectPenC=边框颜色",
+                                                   "btnUpdateRect=更新标签属性值"});
+    QTest::newRow("circle") << "tsCircle" << rows({"edtCircleName=标签名称", "edtCircleLeft=左边距(mm)",
+                                                  "edtCircleTop=上边距(mm)", "edtCircleWidth=宽度(mm)",
+                                                  "edtCircleHeight=高度(mm)", "cbCircleFill=内填充颜色",
+                                                  "edtCirclePenW=边框宽度", "cbCirclePenC=边框颜色",
+                                                  "btnUpdateCircle=更新标签属性值"});
+    QTest::newRow("vertical line") << "tsVLine" << rows({"edtVLineName=标签名称", "edtVLineLeft=左边距(mm)",
+                                                        "edtVLineTop=上边距(mm)", "edtVLineWidth=宽度(mm)",
+                                                        "edtVLineHeight=高度(mm)", "cbVLineColor=竖线颜色",
+                                                        "btnUpdateVLine=更新标签属性值"});
+    QTest::newRow("horizontal line") << "tsHLine" << rows({"edtHLineName=标签名称", "edtHLineLeft=左边距(mm)",
+                                                          "edtHLineTop=上边距(mm)", "edtHLineWidth=宽度(mm)",
+                                                          "edtHLineHeight=高度(mm)", "cbHLineColor=横线颜色",
+                                                          "btnUpdateHLine=更新标签属性值"});
+    QTest::newRow("text") << "tsText" << rows({"edtTextName=标签名称", "edtTextContent=文字内容", "edtTextLeft=左边距(mm)",
+                                              "edtTextTop=上边距(mm)", "edtTextWidth=宽度(mm)", "edtTextHeight=高度(mm)",
+                                              "cboTextFont=字体名称", "edtTextSize=字体大小", "cbTextFontColor=字体颜色",
+                                              "cbTextBack=字体背景颜色", "cboTextStyle=字体样式",
+                                              "cboTextAlign=字体对齐方式", "chkTextFixWidth=固定文字标签宽度（自动换行）",
+                                              "btnUpdateText=更新标签属性值"});
+    QTest::newRow("picture") << "tsImage" << rows({"edtImageName=标签名称", "edtImageLeft=左边距(mm)",
+                                                  "edtImageTop=上边距(mm)", "edtImageWidth=图片宽度(mm)",
+                                                  "edtImageHeight=图片高度(mm)", "edtImageUrl=图片URL地址",
+                                                  "chkImageOriginal=使用图片原始大小", "btnUpdateImage=更新标签属性值"});
+    QTest::newRow("QR code") << "tsQR" << rows({"edtQRName=标签名称", "edtQRLeft=二维码左边距(mm)",
+                                               "edtQRTop=二维码上边距(mm)", "edtQRModule=二维码点大小(像素)",
+                                               "cbQRColor=二维码颜色", "cbQRBack=背景颜色", "edtQRContent=二维码内容",
+                                               "btnUpdateQR=更新标签属性值"});
+    QTest::newRow("barcode") << "tsBarcode" << rows({"edtBCName=标签名称", "edtBCLeft=条码左边距(mm)",
+                                                    "edtBCTop=条码上边距(mm)", "edtBCType=条码类型", "btnBCType=...",
+                                                    "edtBCHeight=条码高度(像素)", "edtBCLineW=条码线宽大小(像素)",
+                                                    "cboBCRotate=条码旋转角度", "cboBCCheck=是否使用校检",
+                                                    "cbBCColor=条码颜色", "cbBCBack=背景颜色", "edtBCContent=条码内容",
+                                                    "btnUpdateBarcode=更新标签属性值"});
+}
+
+void TestWindow::sheetCaptions()
+{
+    QFETCH(QString, sheet);
+    QFETCH(QStringList, pairs);
+    QWidget* page = m_form->findChild<QWidget*>(sheet);
+    QVERIFY(page);
+    QCOMPARE(CaptionPairs(*page, FieldsOf(pairs)), pairs);
+    if (sheet == "tsText") {
+        auto* style = page->findChild<QComboBox*>("cboTextStyle");
+        QCOMPARE(style->count(), 5);
+        QCOMPARE(style->itemText(4), QStringLiteral("4 - 加删除线"));
+        QCOMPARE(page->findChild<QComboBox*>("cboTextAlign")->itemText(1), QStringLiteral("1 - 居中"));
+    }
+    if (sheet == "tsBarcode") {
+        QVERIFY(page->findChild<QLineEdit*>("edtBCType")->isReadOnly());
+        QCOMPARE(page->findChild<QComboBox*>("cboBCRotate")->itemText(3), QStringLiteral("270"));
+        QCOMPARE(page->findChild<QComboBox*>("cboBCCheck")->itemText(1), QStringLiteral("1 - 使用"));
+    }
+}
+
+void TestWindow::dialogCaptions_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QStringList>("pairs");
+    auto rows = [](std::initializer_list<const char*> list) {
+        QStringList out{"btnOK=确定", "btnCancel=取消"};
+        for (const char* p : list)
+            out << QString::fromUtf8(p);
+        return out;
+    };
+    QTest::newRow("rectangle") << "btnAddRect" << "dlgRect" << "添加矩形标签"
+                               << rows({"edtLeft=左边距(单位毫米)", "edtTop=上边距(单位毫米)", "edtWidth=矩形宽度(单位毫米)",
+                                        "edtHeight=矩形高度(单位毫米)", "cbFill=内填充颜色", "edtPenW=边框宽度",
+                                        "cbPenC=边框颜色"});
+    QTest::newRow("circle") << "btnAddCircle" << "dlgCircle" << "添加圆形标签"
+                            << rows({"edtWidth=宽度(单位毫米)", "edtHeight=高度(单位毫米)", "cbFill=内填充颜色"});
+    QTest::newRow("vertical line") << "btnAddVLine" << "dlgVLine" << "添加竖线标签"
+                                   << rows({"edtLeft=左边距(单位毫米)", "edtWidth=宽度(单位毫米)", "cbColor=竖线颜色"});
+    QTest::newRow("horizontal line") << "btnAddHLine" << "dlgHLine" << "添加横线标签"
+                                     << rows({"edtHeight=高度(单位毫米)", "cbColor=横线颜色"});
+    QTest::newRow("text") << "btnAddText" << "dlgText" << "添加文字标签"
+                          << rows({"edtLeft=左边距(单位毫米)", "edtTop=上边距(单位毫米)", "edtWidth=宽度(单位毫米)",
+                                   "edtHeight=高度(单位毫米)", "cboFontName=字体名称", "edtFontSize=字体大小",
+                                   "cbFontColor=字体颜色", "cbBackColor=字体背景颜色", "cboStyle=字体样式",
+                                   "cboAlign=字体对齐方式", "edtContent=文字内容",
+                                   "chkFixWidth=固定文字标签宽度（自动换行）"});
+    QTest::newRow("picture") << "btnAddImage" << "dlgImage" << "添加图片标签"
+                             << rows({"edtWidth=图片宽度(单位毫米)", "edtHeight=图片高度(单位毫米)",
+                                      "edtUrl=图片URL地址(http或https)", "chkOriginalSize=使用图片原始大小"});
+    QTest::newRow("QR code") << "btnAddQR" << "dlgQRCode" << "添加二维码标签"
+                             << rows({"edtModule=二维码点大小(像素)", "cbColor=二维码颜色", "cbBack=背景颜色",
+                                      "edtContent=二维码内容"});
+    QTest::newRow("barcode") << "btnAddBarcode" << "dlgBarcode" << "添加条码标签"
+                             << rows({"edtType=条码类型", "btnPickType=...", "edtHeight=条码高度(像素)",
+                                      "edtLineWidth=条码线宽大小(像素)", "cboRotate=条码旋转角度", "cboCheck=是否使用校检",
+                                      "cbColor=条码颜色", "cbBack=背景颜色", "edtContent=条码内容"});
+    QTest::newRow("alias") << "btnAlias" << "dlgAlias" << "设置打印别名" << rows({"edtAlias=打印别名"});
+    QTest::newRow("import") << "btnImport" << "dlgImport" << "导入"
+                            << QStringList{QString::fromUtf8("btnConfirm=确定导入"), QString::fromUtf8("btnClose=关闭")};
+    QTest::newRow("export") << "btnExport" << "dlgExport" << "导出" << QStringList{QString::fromUtf8("btnClose=关闭")};
+}
+
+void TestWindow::dialogCaptions()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, dialog);
+    QFETCH(QString, title);
+    QFETCH(QStringList, pairs);
+    bool opened = false;
+    m_fx->on(dialog, [&](QDialog& d) {
+        opened = true;
+        QCOMPARE(d.windowTitle(), title);
+        QCOMPARE(CaptionPairs(d, FieldsOf(pairs)), pairs);
+    });
+    DesignerFixture::click(*m_form, qPrintable(button));
+    QVERIFY(opened);
+    QVERIFY(m_form->items().empty());
 }
 
 void TestWindow::addFlowDefaults_data()
