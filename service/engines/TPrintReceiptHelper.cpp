@@ -384,7 +384,8 @@ QString TPrintReceiptHelper::_AddPrintValue(const QString& p_strPrintValue)
 
 void TPrintReceiptHelper::_Print()
 {
-    PrintPage(g_QuickRep, m_printers.printerName(), QStringLiteral("QvPrint PrintReceipt"));
+    m_lastPrinted.clear();
+    m_lastPrinted = PrintPage(g_QuickRep, m_printers.printerName(), QStringLiteral("QvPrint PrintReceipt"));
 }
 
 void TPrintReceiptHelper::_Clear()

@@ -46,6 +46,8 @@ public:
     // Prints the page on the chosen printer without a dialog; throws std::runtime_error.
     void _Print();
     void _Clear();
+    // Where the last _Print went: the CUPS job ("QvCapture-17") or the PDF file written.
+    const QString& lastPrinted() const { return m_lastPrinted; }
 
     const TPage& page() const { return g_QuickRep; }
     TPrinterChoice& printerChoice() { return m_printers; }
@@ -71,4 +73,5 @@ private:
     double m_customWidthMm = 100;
     double m_customLengthMm = 100;
     TJobLog m_log;
+    QString m_lastPrinted;
 };

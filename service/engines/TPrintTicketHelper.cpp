@@ -268,7 +268,8 @@ QString TPrintTicketHelper::_AddPrintValue(const QString& p_strPrintValue)
 
 void TPrintTicketHelper::_Print()
 {
-    PrintPage(g_QuickRep, m_printers.printerName(), QStringLiteral("QvPrint PrintTicket"));
+    m_lastPrinted.clear();
+    m_lastPrinted = PrintPage(g_QuickRep, m_printers.printerName(), QStringLiteral("QvPrint PrintTicket"));
 }
 
 void TPrintTicketHelper::_Clear()

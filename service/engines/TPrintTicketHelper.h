@@ -28,6 +28,8 @@ public:
     // Prints the page on the chosen printer without a dialog; throws std::runtime_error.
     void _Print();
     void _Clear();
+    // Where the last _Print went: the CUPS job ("QvCapture-17") or the PDF file written.
+    const QString& lastPrinted() const { return m_lastPrinted; }
 
     const TPage& page() const { return g_QuickRep; }
     TPrinterChoice& printerChoice() { return m_printers; }
@@ -70,5 +72,6 @@ private:
     TPage g_QuickRep;
     TPrinterChoice m_printers;
     TJobLog m_log;
+    QString m_lastPrinted;
     double m_contentBottomMm = 0;   // lowest text line, picture or symbol of the current job
 };

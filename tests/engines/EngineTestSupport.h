@@ -31,20 +31,26 @@ inline std::shared_ptr<const TPrinterCatalog> fakePrinters(QStringList installed
     return std::make_shared<const TFakePrinters>(std::move(installed), std::move(defaultName));
 }
 
-// Every symbol ZXing finds in the image, as "Format:text" entries.
+// The symbols ZXing finds in the image, one per format, as sorted "Format:text" entries.
+// (One reading per format: this ZXing's multi-symbol reader trips over linear symbols read
+// on several rows.)
 inline QStringList decodeAll(const QImage& image)
 {
     const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
-    ZXing::DecodeHints hints;
-    hints.setFormats(ZXing::BarcodeFormat::QRCode | ZXing::BarcodeFormat::Code128 | ZXing::BarcodeFormat::EAN13);
-    hints.setTryHarder(true);
-    hints.setCharacterSet("UTF-8");
     const ZXing::ImageView view(rgb.constBits(), rgb.width(), rgb.height(), ZXing::ImageFormat::RGB,
                                 int(rgb.bytesPerLine()));
     QStringList found;
-    for (const ZXing::Result& result : ZXing::ReadBarcodes(view, hints))
-        found << QString::fromUtf8(ZXing::ToString(result.format())) + QLatin1Char(':')
-                + QString::fromStdString(result.text());
+    for (ZXing::BarcodeFormat format :
+         {ZXing::BarcodeFormat::QRCode, ZXing::BarcodeFormat::Code128, ZXing::BarcodeFormat::EAN13}) {
+        ZXing::DecodeHints hints;
+        hints.setFormats(format);
+        hints.setTryHarder(true);
+        hints.setCharacterSet("UTF-8");
+        const ZXing::Result result = ZXing::ReadBarcode(view, hints);
+        if (result.isValid())
+            found << QString::fromUtf8(ZXing::ToString(result.format())) + QLatin1Char(':')
+                    + QString::fromStdString(result.text());
+    }
     found.sort();
     return found;
 }
