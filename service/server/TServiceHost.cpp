@@ -237,6 +237,12 @@ void TServiceHost::inspectRequest(QTcpSocket* socket)
 void TServiceHost::onNewWebSocket()
 {
     while (QWebSocket* socket = m_webSocketServer->nextPendingConnection()) {
+        if (!isStarted()) {
+            // The handshake finished after the service stopped.
+            socket->abort();
+            socket->deleteLater();
+            continue;
+        }
         const QUrl url = socket->requestUrl();
         QString target = url.path(QUrl::FullyEncoded);
         if (url.hasQuery())
