@@ -140,10 +140,7 @@ QImage LoadPictureImage(const QString& path)
     // The content decides the decoder: a download saved as .jpg may well be a PNG.
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
-    QImage image = reader.read();
-    if (image.isNull())
-        return QImage();
-    return image.convertToFormat(QImage::Format_RGB888);
+    return reader.read(); // keeps transparency: a logo's clear parts show the page beneath
 }
 
 bool ImageSizeMm(const QString& urlOrPath, const QString& base, double* widthMm, double* heightMm)

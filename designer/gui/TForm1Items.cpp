@@ -34,7 +34,9 @@ constexpr TQvShape::ShapeType ShapeTypeOf(TQvItemKind kind)
 void TForm1::ApplyTextValues(TQvLabel* label, const TemplateItem& v)
 {
     label->setCaption(v.caption);
-    QFont font(v.fontName);
+    // One family, exactly as written: a name with commas must not become a family list.
+    QFont font;
+    font.setFamilies({v.fontName});
     ApplyFontStyleCode(font, v.styleCode);
     label->setLabelFont(font);
     label->setFontSizePt(v.fontSize);

@@ -200,6 +200,11 @@ void TestPreviews::localFiles()
     QVERIFY(image.save(txt, "PNG"));
     QCOMPARE(FetchImageFile(txt, "Local"), QString());
     QCOMPARE(FetchImageFile(dir.filePath("absent.png"), "Local"), QString());
+    // A logo with clear parts keeps them.
+    QImage clear(4, 4, QImage::Format_ARGB32);
+    clear.fill(Qt::transparent);
+    QVERIFY(clear.save(dir.filePath("clear.png")));
+    QCOMPARE(LoadPictureImage(dir.filePath("clear.png")).pixelColor(1, 1).alpha(), 0);
 }
 
 void TestPreviews::imageSizeFromUrl()

@@ -148,6 +148,8 @@ void TestTemplate::importLines_data()
                                                         "Barcode|1|1|13|0|-1|45|7|000000|000000|abc"};
     QTest::newRow("header with five fields is skipped")
         << "QvPrintPaper|a|A4|1|2" << 0 << 1 << QStringList{};
+    QTest::newRow("font name kept exactly") << "Label|1|1|0|0| Noto Sans, CJK |9|000000||0|0|z" << 1 << 0
+                                            << QStringList{"Label|1|1|0|0| Noto Sans, CJK |9|000000||0|0|z"};
     QTest::newRow("font size 0 applied") << "Label|1|1|0|0|Arial|0|000000||0|0|z" << 1 << 0
                                          << QStringList{"Label|1|1|0|0|Arial|0|000000||0|0|z"};
     QTest::newRow("text height alone fixes it") << "Label|1|1|0|5|Arial|9|000000||0|2|z" << 1 << 0
