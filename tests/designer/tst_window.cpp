@@ -99,6 +99,7 @@ private slots:
     void imageOriginalSizeBox();
     void typePickerOnSheet();
     void fillingDoesNotApply();
+    void colorBox();
 
 private:
     TQvPrintable* add(const char* button, std::function<void(QDialog&)> fill = {});
@@ -322,6 +323,7 @@ void TestWindow::dialogCaptions_data()
     QTest::newRow("import") << "btnImport" << "dlgImport" << "导入"
                             << QStringList{QString::fromUtf8("btnConfirm=确定导入"), QString::fromUtf8("btnClose=关闭")};
     QTest::newRow("export") << "btnExport" << "dlgExport" << "导出" << QStringList{QString::fromUtf8("btnClose=关闭")};
+    QTest::newRow("about") << "btnAbout" << "dlgAbout" << "关于" << QStringList{QString::fromUtf8("btnOK=确定")};
 }
 
 void TestWindow::dialogCaptions()
@@ -871,6 +873,25 @@ void TestWindow::fillingDoesNotApply()
     QCOMPARE(DesignerFixture::text(*m_form, "edtImageLeft"), QStringLiteral("20"));
     QCOMPARE(b->leftMm(), 20.0);
     QVERIFY(m_fx->boxTexts().isEmpty());
+}
+
+void TestWindow::colorBox()
+{
+    TQvColorBox box(nullptr, clWhite);
+    QCOMPARE(box.colorValue(), clWhite);
+    QCOMPARE(box.currentText(), QStringLiteral("白色"));
+    const int named = box.count();
+    box.setColorValue(0x0000FF);
+    QCOMPARE(box.currentText(), QStringLiteral("红色"));
+    // A colour without a name gets an entry of its own, once.
+    box.setColorValue(0x563412);
+    QCOMPARE(box.currentText(), QStringLiteral("#123456"));
+    QCOMPARE(box.colorValue(), TColor(0x563412));
+    box.setColorValue(0x563412);
+    QCOMPARE(box.count(), named + 1);
+    QCOMPARE(box.itemText(box.count() - 1), QStringLiteral("自定义..."));
+    box.setCurrentIndex(0);
+    QCOMPARE(box.colorValue(), clBlack);
 }
 
 QTEST_MAIN(TestWindow)
