@@ -30,7 +30,7 @@ Circle|92|8|18|18|F0CAA6|2|800000
 HorizontalLine|8|26|80|1|000000
 VerticalLine|88|30|1|40|808080
 Label|8|10|0|0|WenQuanYi Micro Hei|16|000000||1|0|欢迎光临 · Order 1024
-Label|8|30|76|12|DejaVu Sans|10|000080|FFFFC0|0|0|2 × Noodles, 1 × Tea, table 7, served 12:30
+Label|8|30|76|12|Liberation Sans|10|000080|FFFFC0|0|0|2 × Noodles, 1 × Tea, table 7, served 12:30
 Image|92|30|18|18|$work/logo.png
 QRCode|92|52|2|000000|FFFFFF|ORDER-1024
 Barcode|8|48|6|50|2|0|0|000000|FFFFFF|ABC-123
