@@ -11,15 +11,34 @@
 #include <QtTest>
 
 #include <csignal>
+#include <memory>
 
-// The built-in page in a real browser: headless Chromium opens it from the running service,
-// presses the receipt example button and the page shows the result code.
+// The built-in page and the client script in a real browser: headless Chromium opens the page
+// from the running program and the test drives it over the DevTools protocol.
 class TestBrowserPage : public QObject
 {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
+    void cleanupTestCase();
     void receiptExampleButtonPrintsAndShowsResult();
+    void clientScriptAnswersEachJobInOrder();
+    void clientScriptReconnectsAfterRestart();
+
+private:
+    // Evaluates an expression in the page (awaiting a Promise) and answers its string value.
+    QString evaluate(const QString& expression, int timeoutMs = 60000);
+    bool startService();
+
+    std::unique_ptr<HeadlessService> m_service;
+    quint16 m_port = 0;
+    QTemporaryDir m_profile;
+    QProcess m_browser;
+    QWebSocket m_devtools;
+    QString m_pageUrl;
+    int m_nextId = 1;
+    QHash<int, QJsonObject> m_answers;
 };
 
 namespace {
@@ -29,11 +48,11 @@ const QString kChromium = QStringLiteral("/usr/bin/chromium");
 const char* const kPressReceiptExample = R"JS(
 new Promise((resolve) => {
   const began = Date.now();
-  const pressed = { done: false };
+  let pressed = false;
   const poll = () => {
     if (Date.now() - began > 40000) { resolve("timeout: " + document.body.innerText); return; }
     if (document.readyState !== "complete" || typeof QvPrintClient === "undefined") { setTimeout(poll, 50); return; }
-    if (!pressed.done) { document.getElementById("btnReceiptExample").click(); pressed.done = true; }
+    if (!pressed) { document.getElementById("btnReceiptExample").click(); pressed = true; }
     const result = document.getElementById("result").textContent;
     if (result === "\u2013" || result === "\u2026") { setTimeout(poll, 50); return; }
     resolve(result + "|" + document.getElementById("elapsed").textContent + "|" + document.title);
@@ -54,37 +73,31 @@ QJsonDocument getJson(const QUrl& url)
 }
 } // namespace
 
-void TestBrowserPage::receiptExampleButtonPrintsAndShowsResult()
+bool TestBrowserPage::startService()
+{
+    m_service = std::make_unique<HeadlessService>();
+    m_service->writeConfigIni("[Main]\r\nLanguage=3\r\n");
+    m_service->start({"--port", QString::number(m_port)});
+    return m_service->waitForOutput(QStringLiteral("Print service [%1] started...").arg(m_port));
+}
+
+void TestBrowserPage::initTestCase()
 {
     QVERIFY2(QFile::exists(kChromium), "chromium is installed by scripts/install-deps.sh");
-    HeadlessService service;
-    const quint16 port = FreePort();
-    const QDateTime before = QDateTime::currentDateTime().addSecs(-2);
-    service.start({"--port", QString::number(port)});
-    QVERIFY2(service.waitForOutput(QStringLiteral("[%1]").arg(port)), qPrintable(service.errorOutput()));
+    m_port = FreePort();
+    QVERIFY2(startService(), qPrintable(m_service->errorOutput()));
 
-    QTemporaryDir profile;
-    QProcess browser;
-    browser.setProcessChannelMode(QProcess::MergedChannels);
-    const QString pageUrl = QStringLiteral("http://127.0.0.1:%1/").arg(port);
-    browser.start(kChromium, {"--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
-                              "--disable-background-networking", "--disable-component-update", "--disable-sync",
-                              "--user-data-dir=" + profile.path(), "--remote-debugging-port=0",
-                              "--remote-allow-origins=*", pageUrl});
-    auto stopBrowser = qScopeGuard([&] {
-        browser.terminate();
-        if (!browser.waitForFinished(5000)) {
-            browser.kill();
-            browser.waitForFinished(5000);
-        }
-        // Chromium leaves read-only files in its profile.
-        QProcess::execute(QStringLiteral("chmod"), {QStringLiteral("-R"), QStringLiteral("u+w"), profile.path()});
-    });
+    m_browser.setProcessChannelMode(QProcess::MergedChannels);
+    m_pageUrl = QStringLiteral("http://127.0.0.1:%1/").arg(m_port);
+    m_browser.start(kChromium, {"--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
+                                "--disable-background-networking", "--disable-component-update", "--disable-sync",
+                                "--user-data-dir=" + m_profile.path(), "--remote-debugging-port=0",
+                                "--remote-allow-origins=*", m_pageUrl});
 
     // Chromium writes the debugging port it chose into the profile.
-    QFile portFile(profile.filePath("DevToolsActivePort"));
+    QFile portFile(m_profile.filePath("DevToolsActivePort"));
     QVERIFY2(QTest::qWaitFor([&] { return portFile.exists() && portFile.size() > 0; }, 30000),
-             qPrintable(QString::fromUtf8(browser.readAll())));
+             qPrintable(QString::fromUtf8(m_browser.readAll())));
     QVERIFY(portFile.open(QIODevice::ReadOnly));
     const int debugPort = portFile.readLine().trimmed().toInt();
     QVERIFY(debugPort > 0);
@@ -92,52 +105,103 @@ void TestBrowserPage::receiptExampleButtonPrintsAndShowsResult()
     QString debuggerUrl;
     QVERIFY(QTest::qWaitFor(
         [&] {
-            for (const QJsonValue& target : getJson(QUrl(QStringLiteral("http://127.0.0.1:%1/json/list").arg(debugPort))).array()) {
+            const QUrl list(QStringLiteral("http://127.0.0.1:%1/json/list").arg(debugPort));
+            for (const QJsonValue& target : getJson(list).array()) {
                 const QJsonObject t = target.toObject();
-                if (t.value("type").toString() == "page" && t.value("url").toString().startsWith(pageUrl))
+                if (t.value("type").toString() == "page" && t.value("url").toString().startsWith(m_pageUrl))
                     debuggerUrl = t.value("webSocketDebuggerUrl").toString();
             }
             return !debuggerUrl.isEmpty();
         },
         20000));
-
-    QWebSocket devtools;
-    QString shown;
-    QString devtoolsLog;
-    int nextId = 1;
-    const auto evaluate = [&] {
-        const QJsonObject params{{"expression", QString::fromUtf8(kPressReceiptExample)},
-                                 {"awaitPromise", true},
-                                 {"returnByValue", true}};
-        const QJsonObject call{{"id", nextId++}, {"method", "Runtime.evaluate"}, {"params", params}};
-        devtools.sendTextMessage(QString::fromUtf8(QJsonDocument(call).toJson(QJsonDocument::Compact)));
-    };
-    connect(&devtools, &QWebSocket::textMessageReceived, this, [&](const QString& text) {
-        devtoolsLog += text.left(500) + '\n';
+    connect(&m_devtools, &QWebSocket::textMessageReceived, this, [this](const QString& text) {
         const QJsonObject message = QJsonDocument::fromJson(text.toUtf8()).object();
-        if (!message.contains("id"))
-            return;
-        // The page may still be navigating when the first call arrives: try again shortly.
-        if (message.contains("error") && nextId < 50)
-            QTimer::singleShot(200, this, evaluate);
-        else
-            shown = message.value("result").toObject().value("result").toObject().value("value").toString();
+        if (message.contains("id"))
+            m_answers.insert(message.value("id").toInt(), message);
     });
-    connect(&devtools, &QWebSocket::connected, this, evaluate);
-    devtools.open(QUrl(debuggerUrl));
-    QVERIFY2(QTest::qWaitFor([&] { return !shown.isEmpty(); }, 60000),
-             qPrintable(debuggerUrl + " " + devtools.errorString() + "\n" + devtoolsLog + service.output()));
+    m_devtools.open(QUrl(debuggerUrl));
+    QVERIFY(QTest::qWaitFor([&] { return m_devtools.state() == QAbstractSocket::ConnectedState; }, 10000));
+}
 
-    const QStringList parts = shown.split('|');
+void TestBrowserPage::cleanupTestCase()
+{
+    m_devtools.close();
+    m_browser.terminate();
+    if (!m_browser.waitForFinished(5000)) {
+        m_browser.kill();
+        m_browser.waitForFinished(5000);
+    }
+    // Chromium leaves read-only files in its profile.
+    QProcess::execute(QStringLiteral("chmod"), {QStringLiteral("-R"), QStringLiteral("u+w"), m_profile.path()});
+    m_service.reset();
+}
+
+QString TestBrowserPage::evaluate(const QString& expression, int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    // The page may still be navigating when the first call arrives: try again shortly.
+    while (clock.elapsed() < timeoutMs) {
+        const int id = m_nextId++;
+        const QJsonObject params{{"expression", expression}, {"awaitPromise", true}, {"returnByValue", true}};
+        const QJsonObject call{{"id", id}, {"method", "Runtime.evaluate"}, {"params", params}};
+        m_devtools.sendTextMessage(QString::fromUtf8(QJsonDocument(call).toJson(QJsonDocument::Compact)));
+        if (!QTest::qWaitFor([&] { return m_answers.contains(id); }, int(timeoutMs - clock.elapsed())))
+            break;
+        const QJsonObject answer = m_answers.take(id);
+        if (!answer.contains("error"))
+            return answer.value("result").toObject().value("result").toObject().value("value").toString();
+        QTest::qWait(200);
+    }
+    return QStringLiteral("no answer from the page");
+}
+
+void TestBrowserPage::receiptExampleButtonPrintsAndShowsResult()
+{
+    const QDateTime before = QDateTime::currentDateTime().addSecs(-2);
+    const QStringList parts = evaluate(QString::fromUtf8(kPressReceiptExample)).split('|');
     QCOMPARE(parts.value(0), QStringLiteral("1"));
-    QVERIFY2(QRegularExpression(QStringLiteral("^in \\d+ ms$")).match(parts.value(1)).hasMatch(), qPrintable(shown));
+    QVERIFY2(QRegularExpression(QStringLiteral("^in \\d+ ms$")).match(parts.value(1)).hasMatch(), qPrintable(parts.join('|')));
     QCOMPARE(parts.value(2), QStringLiteral("Quenvo云打印 v3.2"));
     QVERIFY2(WaitForCapturedText(before, "Order 1024"), "the page's receipt did not reach the capture queue");
-    QVERIFY(service.output().contains("127.0.0.1/PrintReceipt：PrintFormat=QvPrintPaper|Counter|Custom|80|60|1"));
+    QVERIFY(m_service->output().contains("127.0.0.1/PrintReceipt：PrintFormat=QvPrintPaper|Counter|Custom|80|60|1"));
+}
 
-    service.signal(SIGTERM);
-    QVERIFY(service.waitForExit());
-    QCOMPARE(service.process().exitCode(), 0);
+void TestBrowserPage::clientScriptAnswersEachJobInOrder()
+{
+    const QString script = QStringLiteral(R"JS(
+(async () => {
+  const client = new QvPrintClient("PrintReceipt", { host: location.hostname, port: Number(location.port) });
+  const out = [];
+  for (const bad of ["a`b", "a\nb", ""]) {
+    try { await client.print(bad); out.push("resolved"); } catch (e) { out.push("rejected"); }
+  }
+  out.push(...await Promise.all([
+    client.print("label|5|4|70|8|Arial|12|#000000||1|1|no header"),
+    client.print("QvPrintPaper|Counter|Custom|wide|60|1&label|5|x`"),
+    client.print("QvPrintPaper|Counter|Custom|wide|60|1&label|5|4|70|8|Arial|12|#000000||1|1|x"),
+  ]));
+  client.close();
+  return out.join(",");
+})()
+)JS");
+    QCOMPARE(evaluate(script), QStringLiteral("rejected,rejected,rejected,-1,-3,-2"));
+}
+
+void TestBrowserPage::clientScriptReconnectsAfterRestart()
+{
+    const QString job = QStringLiteral("label|x");
+    QCOMPARE(evaluate(QStringLiteral("window.keeper = new QvPrintClient('PrintTicket', { host: location.hostname, "
+                                     "port: Number(location.port), reconnectDelayMs: 200 }); keeper.print('%1')")
+                          .arg(job)),
+             QStringLiteral("-1"));
+    m_service->signal(SIGTERM);
+    QVERIFY(m_service->waitForExit());
+    QCOMPARE(m_service->process().exitCode(), 0);
+    QVERIFY(startService());
+    // The job waits in the client until its new connection opens.
+    QCOMPARE(evaluate(QStringLiteral("keeper.print('%1')").arg(job)), QStringLiteral("-1"));
+    QVERIFY(m_service->output().contains("127.0.0.1/PrintTicket: PrintTicket task start..."));
 }
 
 QTEST_MAIN(TestBrowserPage)

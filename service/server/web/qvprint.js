@@ -35,8 +35,14 @@
     print(jobText) {
       let text = String(jobText);
       if (text.endsWith(SEPARATOR)) text = text.slice(0, -1);
+      // The service cuts jobs at these characters: one would turn into several jobs and the
+      // results would no longer match their jobs.
       if (text.includes(SEPARATOR))
         return Promise.reject(new Error("a job text cannot contain the grave accent (`)"));
+      if (/[\r\n]/.test(text))
+        return Promise.reject(new Error("a job text cannot contain line breaks; join records with &"));
+      if (text.trim() === "")
+        return Promise.reject(new Error("the job text is empty"));
       if (this._closed) return Promise.reject(new Error("the client is closed"));
       return new Promise((resolve, reject) => {
         this._waiting.push({ text, resolve, reject });
