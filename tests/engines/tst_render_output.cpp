@@ -1,0 +1,195 @@
+// Output without a printer: QvPrint --render to PDF and PNG, and the built-in PDF printer.
+#include "EngineTestSupport.h"
+#include "PagePrinter.h"
+#include "PrintedOutput.h"
+#include "TPrintReceiptHelper.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace enginetest;
+
+namespace {
+struct TRun
+{
+    int exitCode = -1;
+    QString out;
+    QStringList errLines;
+};
+} // namespace
+
+class TestRenderOutput : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir dir;
+
+    QString writeJob(const QString& name, const QString& text)
+    {
+        const QString path = dir.filePath(name);
+        QFile file(path);
+        [&] { QVERIFY(file.open(QIODevice::WriteOnly)); }();
+        file.write(text.toUtf8());
+        return path;
+    }
+
+    // Runs the real program without display and without printers' help.
+    TRun render(const QStringList& arguments)
+    {
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("DISPLAY"));
+        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        env.insert(QStringLiteral("CUPS_SERVER"), dir.filePath(QStringLiteral("no-scheduler.sock")));
+        env.insert(QStringLiteral("QVPRINT_CONFIG_DIR"), dir.filePath(QStringLiteral("config")));
+        process.setProcessEnvironment(env);
+        process.start(QStringLiteral(QV_BINARY_DIR "/service/QvPrint"), QStringList{QStringLiteral("--render")} + arguments);
+        TRun run;
+        if (!process.waitForFinished(60000))
+            return run;
+        run.exitCode = process.exitCode();
+        run.out = QString::fromUtf8(process.readAllStandardOutput());
+        for (const QString& line : QString::fromUtf8(process.readAllStandardError()).split(QLatin1Char('\n')))
+            if (line.startsWith(QLatin1Char('[')))
+                run.errLines << line;
+        return run;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(dir.isValid());
+        QVERIFY(QFile::exists(QStringLiteral(QV_BINARY_DIR "/service/QvPrint")));
+    }
+
+    void rendersBothExamples_data()
+    {
+        QTest::addColumn<QString>("document");
+        QTest::addColumn<QString>("job");
+        QTest::addColumn<QString>("outFile");
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<QStringList>("symbols");
+        const QStringList receiptSymbols{"Code128:ABC-123", "QRCode:ORDER-1024"};
+        QTest::newRow("receipt pdf") << "PrintReceipt" << kReceiptJob << "receipt.pdf" << QStringList{"Order 1024"} << receiptSymbols;
+        QTest::newRow("receipt png") << "printreceipt" << kReceiptJob << "receipt.png" << QStringList{} << receiptSymbols;
+        QTest::newRow("ticket pdf") << "PrintTicket" << kTicketJob << "ticket.PDF"
+                                    << QStringList{"Table 7", "Noodles", "x2", "Scan:", "Thank you"}
+                                    << QStringList{"QRCode:ORDER-1024"};
+        QTest::newRow("ticket png") << "PRINTTICKET" << kTicketJob << "ticket.png" << QStringList{}
+                                    << QStringList{"QRCode:ORDER-1024"};
+        QTest::newRow("chinese receipt pdf") << "PrintReceipt"
+            << "QvPrintPaper|x|Custom|60|20|1&label|2|2|0|0|宋体|12|#000000||1|0|牛肉面 两碗&label|2|10|0|0|微软雅黑|10||||0|谢谢惠顾"
+            << "chinese.pdf" << QStringList{"牛肉面 两碗", "谢谢惠顾"} << QStringList{};
+    }
+    void rendersBothExamples()
+    {
+        QFETCH(QString, document);
+        QFETCH(QString, job);
+        QFETCH(QString, outFile);
+        QFETCH(QStringList, texts);
+        QFETCH(QStringList, symbols);
+        const QString out = dir.filePath(outFile);
+        const TRun run = render({document, writeJob(outFile + QStringLiteral(".txt"), job), out});
+        QCOMPARE(run.out, QStringLiteral("1\n"));
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.errLines.size(), 4);   // start, PrintFormat, PrintValue, completed
+        QVERIFY(run.errLines.last().endsWith(QLatin1String("task printing completed.")));
+        const bool ticket = document.compare(QLatin1String("PrintTicket"), Qt::CaseInsensitive) == 0;
+        const QSizeF size = ticket ? QSizeF(58, 0) : (outFile.startsWith(QLatin1String("chinese")) ? QSizeF(60, 20) : QSizeF(80, 60));
+        QImage page;
+        if (outFile.endsWith(QLatin1String(".png"))) {
+            page = QImage(out);
+            QCOMPARE(page.width(), qRound(size.width() / 25.4 * 203));   // --dpi defaults to 203
+            if (!ticket)
+                QCOMPARE(page.height(), qRound(size.height() / 25.4 * 203));
+        } else {
+            const QSizeF printedSize = printed::pageSizeMm(out);
+            // PDF pages come in whole points: within half a point (0.18 mm) of the paper.
+            QVERIFY(qAbs(printedSize.width() - size.width()) < 0.2);
+            if (!ticket)
+                QVERIFY(qAbs(printedSize.height() - size.height()) < 0.2);
+            const QString text = printed::text(out);
+            for (const QString& expected : texts)
+                QVERIFY2(text.contains(expected), qPrintable(text));
+            page = printed::rasterise(out, 300);
+        }
+        QCOMPARE(decodeAll(page), symbols);
+    }
+
+    void resultCodesAndExitStatus_data()
+    {
+        QTest::addColumn<QStringList>("arguments");   // JOB stands for the job file
+        QTest::addColumn<QString>("job");
+        QTest::addColumn<QString>("out");
+        QTest::addColumn<int>("exitCode");
+        QTest::newRow("items rejected") << QStringList{"PrintReceipt", "JOB", "x.pdf"} << "QvPrintPaper|a|A4|0|0|1&label|1" << "-3\n" << 1;
+        QTest::newRow("header rejected") << QStringList{"PrintTicket", "JOB", "x.png"} << "QvPrintPaperX|a|58|1|1|1|1|1&label|Arial|9||||x" << "-2\n" << 1;
+        QTest::newRow("no header") << QStringList{"PrintTicket", "JOB", "x.png"} << "label|Arial|9||||x" << "-1\n" << 1;
+        QTest::newRow("dpi 300") << QStringList{"PrintReceipt", "JOB", "x.png", "--dpi", "300"} << kReceiptJob << "1\n" << 0;
+        QTest::newRow("unknown document") << QStringList{"Version", "JOB", "x.pdf"} << kReceiptJob << "" << 2;
+        QTest::newRow("unknown output type") << QStringList{"PrintReceipt", "JOB", "x.jpg"} << kReceiptJob << "" << 2;
+        QTest::newRow("missing job file") << QStringList{"PrintReceipt", "/nonexistent/job.txt", "x.pdf"} << kReceiptJob << "" << 2;
+    }
+    void resultCodesAndExitStatus()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, job);
+        QFETCH(QString, out);
+        QFETCH(int, exitCode);
+        const QString jobFile = writeJob(QStringLiteral("job.txt"), job);
+        for (QString& argument : arguments) {
+            if (argument == QLatin1String("JOB"))
+                argument = jobFile;
+            else if (argument.startsWith(QLatin1String("x.")))
+                argument = dir.filePath(argument);
+        }
+        const TRun run = render(arguments);
+        QCOMPARE(run.out, out);
+        QCOMPARE(run.exitCode, exitCode);
+        if (arguments.contains(QLatin1String("300")))
+            QCOMPARE(QImage(dir.filePath(QStringLiteral("x.png"))).width(), qRound(80 / 25.4 * 300));
+    }
+
+    void builtInPdfPrinter()
+    {
+        // The folder comes from config.ini and is created when missing.
+        const QString configDir = dir.filePath(QStringLiteral("builtin-config"));
+        QVERIFY(QDir().mkpath(configDir));
+        const QString outFolder = dir.filePath(QStringLiteral("pdf out/today"));
+        QFile config(configDir + QStringLiteral("/config.ini"));
+        QVERIFY(config.open(QIODevice::WriteOnly));
+        config.write("\xEF\xBB\xBF[Main]\r\nServerPort=8918\r\nPdfOutputFolder=" + outFolder.toUtf8() + "\r\n");
+        config.close();
+        qputenv("QVPRINT_CONFIG_DIR", configDir.toUtf8());
+        QCOMPARE(BuiltInPdfFolder(), outFolder);
+
+        TPrintReceiptHelper engine;
+        engine._Initialize();
+        // No system default and nothing chosen: the built-in printer takes the job.
+        engine.printerChoice().setCatalog(fakePrinters({BuiltInPdfPrinterName()}, QString()));
+        QCOMPARE(engine._AddPrintFormat(QStringLiteral("QvPrintPaper|Anything|A5|0|0|2")), QStringLiteral("1"));
+        QCOMPARE(engine._AddPrintValue(QStringLiteral("label|10|10|0|0|Arial|20||||0|Built in")), QStringLiteral("1"));
+        engine._Print();
+        engine._Print();
+        const QString first = engine.lastPrinted();
+        QVERIFY2(first.startsWith(outFolder + QLatin1Char('/')), qPrintable(first));
+        QCOMPARE(QDir(outFolder).entryList({QStringLiteral("*.pdf")}).size(), 2);   // one file per job
+        QVERIFY(printed::near(printed::pageSizeMm(first), QSizeF(210, 148), 0.2));
+        QVERIFY(printed::text(first).contains(QLatin1String("Built in")));
+        QCOMPARE(printed::title(first), QStringLiteral("QvPrint PrintReceipt"));
+
+        // An alias may name it like any printer.
+        engine.printerChoice().setCatalog(fakePrinters({QStringLiteral("Office"), BuiltInPdfPrinterName()}, QStringLiteral("Office")));
+        engine._AddPrinterRelevance(QStringLiteral("Archive"), QStringLiteral("qvprint pdf"));
+        engine._SetPrinter(QStringLiteral("archive"));
+        QCOMPARE(engine.printerChoice().printerName(), BuiltInPdfPrinterName());
+        qunsetenv("QVPRINT_CONFIG_DIR");
+    }
+};
+
+QTEST_MAIN(TestRenderOutput)
+#include "tst_render_output.moc"
