@@ -73,7 +73,8 @@ void TestPrintJobs::writeConfig(const QString& pdfFolder)
 {
     QFile config(m_dir->filePath("config.ini"));
     QVERIFY(config.open(QIODevice::WriteOnly));
-    config.write("[Main]\r\nPdfOutputFolder=" + pdfFolder.toUtf8() + "\r\n");
+    const QByteArray folder = pdfFolder.toUtf8();
+    config.write("[Main]\r\nPdfOutputFolder=" + folder + "\r\n[Output]\r\nPdfOutputDir=" + folder + "\r\n");
 }
 
 void TestPrintJobs::init()
