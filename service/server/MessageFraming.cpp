@@ -24,7 +24,8 @@ QStringList SplitMessage(QStringView message)
 {
     const char16_t* const data = message.utf16();
     const qsizetype size = message.size();
-    const qsizetype end = std::find(data, data + size, u'\0') - data;
+    const qsizetype nul = message.indexOf(QChar(u'\0'));   // vectorised search
+    const qsizetype end = nul < 0 ? size : nul;
 
     QStringList pieces;
     qsizetype i = 0;

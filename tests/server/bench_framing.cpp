@@ -68,8 +68,20 @@ void BM_LongQuotedStretch(benchmark::State& state)
     message += u'\'';
     runFraming(state, {message});
 }
+// Reference point: one copy of the same 100 MB into a fresh string, the floor for any
+// framing that hands the job text on as its own string.
+void BM_CopyBaseline(benchmark::State& state)
+{
+    const QString message(kTotalBytes / 2, u'x');
+    for (auto _ : state) {
+        QString copy(message.constData(), message.size());
+        benchmark::DoNotOptimize(copy.data());
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * kTotalBytes);
+}
 } // namespace
 
+BENCHMARK(BM_CopyBaseline)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ManyJobsPerMessage)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OneLongJob)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ChunkedLongJob)->Unit(benchmark::kMillisecond);
