@@ -13,7 +13,7 @@ work=$(mktemp -d)
 chmod 0700 "$work"
 trap 'kill "$service" 2>/dev/null || true; rm -rf "$work"' EXIT
 printf 'Counter=QvPrint PDF\r\n' > "$work/printer.ini"
-printf '[Main]\r\nLanguage=3\r\nPdfOutputFolder=%s/pdf\r\n' "$work" > "$work/config.ini"
+printf '[Main]\r\nLanguage=3\r\nPdfOutputFolder=%s/pdf\r\n[Output]\r\nPdfOutputDir=%s/pdf\r\n' "$work" "$work" > "$work/config.ini"
 port=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
 
 XDG_RUNTIME_DIR="$work" QT_QPA_PLATFORM=offscreen \
