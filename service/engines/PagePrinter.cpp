@@ -1,9 +1,8 @@
 #include "PagePrinter.h"
 
-#include "AppPaths.h"
-#include "IniFile.h"
 #include "PageRenderer.h"
 #include "PrinterChoice.h"
+#include "ServiceConfig.h"
 #include "TPage.h"
 
 #include <QDateTime>
@@ -65,11 +64,7 @@ QString BuiltInPdfPrinterName()
 
 QString BuiltInPdfFolder()
 {
-    const QString configured = TIniFile(ConfigFilePath())
-        .ReadString(QStringLiteral("Main"), QStringLiteral("PdfOutputFolder"), QString()).trimmed();
-    if (!configured.isEmpty())
-        return QDir::cleanPath(configured);
-    return QDir::homePath() + QStringLiteral("/QvPrint-PDF");
+    return QDir::cleanPath(ReadPdfOutputDir());
 }
 
 int PrinterResolutionDpi(const QString& printerName)

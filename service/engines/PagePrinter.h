@@ -7,7 +7,7 @@ struct TPage;
 // The built-in printer that writes every printed page as a PDF file into a folder. It is
 // listed after the system's printers and stands in when the system has no default printer.
 QString BuiltInPdfPrinterName();   // "QvPrint PDF"
-// The folder from config.ini ([Main] PdfOutputFolder), else ~/QvPrint-PDF; created on demand.
+// Where the built-in printer writes: the PDF folder setting of config.ini; created on demand.
 QString BuiltInPdfFolder();
 
 // Prints the page silently on the installed printer of that name as one CUPS job named

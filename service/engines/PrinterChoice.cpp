@@ -15,7 +15,7 @@ void TPrinterChoice::setCatalog(std::shared_ptr<const TPrinterCatalog> catalog)
 
 void TPrinterChoice::_AddPrinterRelevance(const QString& p_strPrinterAlias, const QString& p_strPrinterName)
 {
-    g_arrPrinterRelevance.removeIf([&](const TEngineAlias& entry) {
+    g_arrPrinterRelevance.removeIf([&](const TPrinterRelevance& entry) {
         return entry.PrinterAlias.compare(p_strPrinterAlias, Qt::CaseInsensitive) == 0;
     });
     g_arrPrinterRelevance.append({p_strPrinterAlias, p_strPrinterName});
@@ -36,7 +36,7 @@ QString TPrinterChoice::_GetSystemDefaultPrinterName() const
 void TPrinterChoice::_SetPrinter(const QString& p_strPrinterAlias)
 {
     QString printerName;
-    for (const TEngineAlias& entry : g_arrPrinterRelevance) {
+    for (const TPrinterRelevance& entry : g_arrPrinterRelevance) {
         if (entry.PrinterAlias.compare(p_strPrinterAlias, Qt::CaseInsensitive) == 0) {
             printerName = entry.PrinterName;
             break;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PrinterAliasFile.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -17,13 +19,6 @@ public:
 
 std::shared_ptr<const TPrinterCatalog> SystemPrinterCatalog();
 
-// One alias-to-printer pair of the engine's list.
-struct TEngineAlias
-{
-    QString PrinterAlias;
-    QString PrinterName;
-};
-
 // The alias list and the chosen printer that both engines share in behaviour.
 class TPrinterChoice
 {
@@ -36,7 +31,7 @@ public:
     // Replaces an entry whose alias differs only in letter case, then appends.
     void _AddPrinterRelevance(const QString& p_strPrinterAlias, const QString& p_strPrinterName);
     void _ClearPrinterRelevance();
-    const QList<TEngineAlias>& aliases() const { return g_arrPrinterRelevance; }
+    const QList<TPrinterRelevance>& aliases() const { return g_arrPrinterRelevance; }
 
     QString _GetSystemDefaultPrinterName() const;
     // Alias, else the default printer; an installed name (any case) becomes the choice,
@@ -49,6 +44,6 @@ public:
 
 private:
     std::shared_ptr<const TPrinterCatalog> m_catalog;
-    QList<TEngineAlias> g_arrPrinterRelevance;
+    QList<TPrinterRelevance> g_arrPrinterRelevance;
     QString m_chosen;
 };

@@ -162,7 +162,7 @@ private slots:
         const QString outFolder = dir.filePath(QStringLiteral("pdf out/today"));
         QFile config(configDir + QStringLiteral("/config.ini"));
         QVERIFY(config.open(QIODevice::WriteOnly));
-        config.write("\xEF\xBB\xBF[Main]\r\nServerPort=8918\r\nPdfOutputFolder=" + outFolder.toUtf8() + "\r\n");
+        config.write("\xEF\xBB\xBF[Main]\r\nServerPort=8918\r\n[Output]\r\nPdfOutputDir=" + outFolder.toUtf8() + "\r\n");
         config.close();
         qputenv("QVPRINT_CONFIG_DIR", configDir.toUtf8());
         QCOMPARE(BuiltInPdfFolder(), outFolder);
