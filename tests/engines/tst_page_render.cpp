@@ -55,6 +55,8 @@ private slots:
                 QTest::addRow("EAN-13, %d px modules, %d dpi", module, dpi)
                     << ean13.arg(module) << module << dpi << "EAN-13:1234567890128";
             }
+            QTest::addRow("Code 128 turned 90 degrees, %d dpi", dpi)
+                << QStringLiteral("barcode|{L}|{T}|6|40|2|90|0|#000000|#FFFFFF|ABC-123") << 2 << dpi << "Code128:ABC-123";
             QTest::addRow("QR code, 3 px modules, %d dpi", dpi)
                 << QStringLiteral("qrcode|{L}|{T}|3|#000000|#FFFFFF|ORDER-1024") << 3 << dpi << "QRCode:ORDER-1024";
         }
@@ -68,7 +70,7 @@ private slots:
         TPrintReceiptHelper engine;
         engine._Initialize();
         engine.printerChoice().setCatalog(fakePrinters({}, {}));
-        QCOMPARE(engine._AddPrintFormat(QStringLiteral("QvPrintPaper|x|Custom|130|40|1")), QStringLiteral("1"));
+        QCOMPARE(engine._AddPrintFormat(QStringLiteral("QvPrintPaper|x|Custom|130|80|1")), QStringLiteral("1"));
         // An awkward position: the corner must still land on one dot, the modules on whole dots.
         const double left = 7.33, top = 5.17;
         QCOMPARE(engine._AddPrintValue(QString(record).replace(QLatin1String("{L}"), QString::number(left)).replace(QLatin1String("{T}"), QString::number(top))), QStringLiteral("1"));
