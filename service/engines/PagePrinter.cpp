@@ -1,6 +1,7 @@
 #include "PagePrinter.h"
 
 #include "PageRenderer.h"
+#include "PaperTable.h"
 #include "PrinterChoice.h"
 #include "ServiceConfig.h"
 #include "TPage.h"
@@ -48,6 +49,16 @@ QString writeBuiltInPdf(const TPage& page, const QString& documentName)
         path = QStringLiteral("%1 (%2).pdf").arg(stem).arg(n);
     WritePagePdf(page, path, kFallbackResolutionDpi, documentName);
     return path;
+}
+// The paper as CUPS should load it: a standard size by its name, anything else as a custom
+// size of the paper's width and length. A landscape page is turned onto it by CUPS.
+QByteArray cupsMediaOf(const TPage& page)
+{
+    for (const TPaperRow& row : kPaperTable)
+        if (row.cupsMedia && page.paperName == QStringView(row.name))
+            return row.cupsMedia;
+    return QStringLiteral("Custom.%1x%2mm")
+        .arg(page.paperWidthMm, 0, 'f', 2).arg(page.paperLengthMm, 0, 'f', 2).toUtf8();
 }
 } // namespace
 
@@ -103,9 +114,7 @@ QString PrintPage(const TPage& page, const QString& printerName, const QString& 
     const QString pdfPath = scratch.filePath(QStringLiteral("page.pdf"));
     WritePagePdf(page, pdfPath, PrinterResolutionDpi(printerName), documentName);
 
-    const QSizeF size = page.sizeMm();
-    const QByteArray media = QStringLiteral("Custom.%1x%2mm")
-        .arg(size.width(), 0, 'f', 2).arg(size.height(), 0, 'f', 2).toUtf8();
+    const QByteArray media = cupsMediaOf(page);
     cups_option_t* options = nullptr;
     int optionCount = 0;
     optionCount = cupsAddOption("media", media.constData(), optionCount, &options);

@@ -120,6 +120,20 @@ private slots:
         QCOMPARE(decodeAll(printed::rasterise(file, 300)), symbols);
     }
 
+    void namedPaperInLandscape()
+    {
+        // A4 goes to the printer as A4 paper; the landscape page is turned onto it.
+        const QString job = QStringLiteral("QvPrintPaper|Nobody|a4|0|0|2&label|5|4|0|0|Arial|12||||0|Landscape A4&"
+                                           "qrcode|200|100|4|#000000|#FFFFFF|A4-LANDSCAPE");
+        QCOMPARE(runJob(QStringLiteral("PrintReceipt"), job), QStringLiteral("1"));
+        const QString printed = engines.g_PrintReceiptHelper.lastPrinted();
+        QVERIFY2(printed.startsWith(QLatin1String("QvPdf-")), qPrintable(printed));
+        const QString file = printed::waitForPdf(kPdfFolder, QStringLiteral("*job_%1.pdf").arg(jobIdOf(printed)));
+        QVERIFY(!file.isEmpty());
+        QVERIFY(printed::near(printed::pageSizeMm(file), QSizeF(210, 297), 0.5));
+        QCOMPARE(decodeAll(printed::rasterise(file, 200)), QStringList{"QRCode:A4-LANDSCAPE"});
+    }
+
     void printerThatRefusesIsAnError()
     {
         const QString name = QStringLiteral("QvTemporaryQueue");
