@@ -379,7 +379,7 @@ void TForm1::ItemMouseDown(TQvPrintable* sender, const QPoint& screenPos)
     FDragControl = sender;
     FDragMouseStart = screenPos;
     FDragOrigPos = sender->pos();
-    sender->grabMouse();
+    // The pressed widget holds the mouse until the button is released, even outside it.
 }
 
 void TForm1::ItemMouseMove(const QPoint& screenPos)
@@ -404,8 +404,6 @@ void TForm1::ItemMouseMove(const QPoint& screenPos)
 
 void TForm1::ItemMouseUp()
 {
-    if (FDragControl)
-        FDragControl->releaseMouse();
     FDragging = false;
     FDragControl = nullptr;
     if (FSelected)
