@@ -86,6 +86,7 @@ private slots:
     void selectionAndFront();
     void dragClampsToBand_data();
     void dragClampsToBand();
+    void dragThroughWindowSystem();
     void rightButtonDoesNothing();
     void nudgeFiveTimes();
     void deleteAsksWithName();
@@ -613,6 +614,23 @@ void TestWindow::dragClampsToBand()
     QCOMPARE(c->pos(), want);
     QCOMPARE(c->leftMm(), PixelsToMm(want.x()));
     QCOMPARE(c->topMm(), PixelsToMm(want.y()));
+}
+
+void TestWindow::dragThroughWindowSystem()
+{
+    // Moves that leave the item still reach it while the button is held.
+    TQvPrintable* c = add("btnAddRect");
+    QWidget* band = m_form->report()->band();
+    const QPoint start = c->pos();
+    QTest::mousePress(c, Qt::LeftButton, {}, QPoint(3, 3));
+    QVERIFY(m_form->dragging());
+    QTest::mouseMove(c, QPoint(3 + 30, 3 + 20));
+    QCOMPARE(c->pos(), start + QPoint(30, 20));
+    QTest::mouseMove(c, c->mapFromGlobal(band->mapToGlobal(QPoint(band->width() + 400, 3))));
+    QCOMPARE(c->pos(), QPoint(band->width() - c->width(), 0));
+    QTest::mouseRelease(c, Qt::LeftButton, {}, c->mapFromGlobal(band->mapToGlobal(QPoint(band->width() + 400, 3))));
+    QVERIFY(!m_form->dragging());
+    QCOMPARE(DesignerFixture::text(*m_form, "edtRectLeft"), FormatMm(PixelsToMm(band->width() - c->width())));
 }
 
 void TestWindow::rightButtonDoesNothing()
