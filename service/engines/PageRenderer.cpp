@@ -39,6 +39,7 @@ void paintLabel(QPainter& painter, const TPageItem& item)
     if (item.background.isValid())
         painter.fillRect(box, item.background);
     painter.save();
+    // A fixed height cuts off lines below it; sideways nothing is cut, the lines already fit.
     if (item.fixedHeight)
         painter.setClipRect(QRectF(box.left() - box.width(), box.top(), box.width() * 3, box.height()));
     // The font was sized for the 96-dpi reference device; the painter's scale does the rest.
