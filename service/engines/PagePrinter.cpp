@@ -9,6 +9,11 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QPainter>
+#include <QPageLayout>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
 #include <QPrinterInfo>
 #include <QTemporaryDir>
 
@@ -130,4 +135,34 @@ QString PrintPage(const TPage& page, const QString& printerName, const QString& 
         fail(QStringLiteral("Printer \"%1\" refused the job: %2")
                  .arg(printerName, QString::fromUtf8(cupsLastErrorString())));
     return QStringLiteral("%1-%2").arg(printerName).arg(jobId);
+}
+
+void PreviewPage(const TPage& page, const QString& printerName, const QString& documentName)
+{
+    // The built-in printer has no queue: its preview (and a print from it) is a PDF.
+    const bool builtIn = printerName.compare(BuiltInPdfPrinterName(), Qt::CaseInsensitive) == 0;
+    QPrinter printer(QPrinter::HighResolution);
+    if (builtIn)
+        printer.setOutputFormat(QPrinter::PdfFormat);
+    else
+        printer.setPrinterName(printerName);
+    printer.setDocName(documentName);
+    printer.setFullPage(true);
+    const QSizeF size = page.sizeMm();
+    printer.setPageLayout(QPageLayout(QPageSize(size, QPageSize::Millimeter, QString(), QPageSize::ExactMatch),
+                                      QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter,
+                                      QMarginsF(0, 0, 0, 0)));
+
+    QPrintPreviewDialog dialog(&printer);
+    dialog.setWindowTitle(documentName);
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&page](QPrinter* target) {
+        QPainter painter(target);
+        PaintPage(page, painter, target->resolution());
+    });
+    if (auto* view = dialog.findChild<QPrintPreviewWidget*>()) {
+        view->setZoomMode(QPrintPreviewWidget::CustomZoom);
+        view->setZoomFactor(1.0);
+    }
+    dialog.setWindowState(dialog.windowState() | Qt::WindowMaximized);
+    dialog.exec();
 }

@@ -15,5 +15,9 @@ QString BuiltInPdfFolder();
 // Returns where the page went: the CUPS job ("QvCapture-17") or the PDF file written.
 QString PrintPage(const TPage& page, const QString& printerName, const QString& documentName);
 
+// Shows the page in a modal print preview for that printer: maximised, at 100 % zoom. From
+// there the user may print it or leave. Needs a QApplication.
+void PreviewPage(const TPage& page, const QString& printerName, const QString& documentName);
+
 // The resolution CUPS reports for the printer (dots per inch), or 300 when it reports none.
 int PrinterResolutionDpi(const QString& printerName);

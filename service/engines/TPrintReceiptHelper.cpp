@@ -388,6 +388,11 @@ void TPrintReceiptHelper::_Print()
     m_lastPrinted = PrintPage(g_QuickRep, m_printers.printerName(), QStringLiteral("QvPrint PrintReceipt"));
 }
 
+void TPrintReceiptHelper::_Preview()
+{
+    PreviewPage(g_QuickRep, m_printers.printerName(), QStringLiteral("QvPrint PrintReceipt"));
+}
+
 void TPrintReceiptHelper::_Clear()
 {
     g_QuickRep.items.clear();

@@ -45,6 +45,8 @@ public:
 
     // Prints the page on the chosen printer without a dialog; throws std::runtime_error.
     void _Print();
+    // Shows the page in a modal preview for the chosen printer; the service never calls it.
+    void _Preview();
     void _Clear();
     // Where the last _Print went: the CUPS job ("QvCapture-17") or the PDF file written.
     const QString& lastPrinted() const { return m_lastPrinted; }

@@ -272,6 +272,11 @@ void TPrintTicketHelper::_Print()
     m_lastPrinted = PrintPage(g_QuickRep, m_printers.printerName(), QStringLiteral("QvPrint PrintTicket"));
 }
 
+void TPrintTicketHelper::_Preview()
+{
+    PreviewPage(g_QuickRep, m_printers.printerName(), QStringLiteral("QvPrint PrintTicket"));
+}
+
 void TPrintTicketHelper::_Clear()
 {
     g_QuickRep.items.clear();

@@ -2,9 +2,16 @@
 // at printer resolution exactly as it was measured at 96 dpi.
 #include "BarcodeRenderer.h"
 #include "EngineTestSupport.h"
+#include "JobText.h"
 #include "PageRenderer.h"
 #include "QRCodeRenderer.h"
 #include "TPrintReceiptHelper.h"
+#include "TPrintTicketHelper.h"
+
+#include <QApplication>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
 
 #include <QtTest>
 
@@ -138,6 +145,63 @@ private slots:
         QVERIFY2(inkRight <= rightEdgeDots + 1, qPrintable(QStringLiteral("ink to %1, edge at %2").arg(inkRight).arg(rightEdgeDots)));
         QVERIFY(inkRight >= rightEdgeDots - 0.2 * dpi / 25.4 * 10);   // and it does reach over there
         QVERIFY(inkTop >= dot(label.topMm, dpi) - 1);
+    }
+
+    // Both engines show their page in a maximised preview at 100 %, one page of the page's size.
+    void previewShowsThePage_data()
+    {
+        QTest::addColumn<bool>("ticket");
+        QTest::newRow("receipt") << false;
+        QTest::newRow("ticket") << true;
+    }
+    void previewShowsThePage()
+    {
+        QFETCH(bool, ticket);
+        TPrintReceiptHelper receipt;
+        TPrintTicketHelper tickets;
+        receipt._Initialize();
+        tickets._Initialize();
+        receipt.printerChoice().setCatalog(fakePrinters({}, {}));
+        tickets.printerChoice().setCatalog(fakePrinters({}, {}));
+        const TJobParts parts = SplitJobText(ticket ? kTicketJob : kReceiptJob);
+        const TPage& page = ticket ? tickets.page() : receipt.page();
+        if (ticket) {
+            QCOMPARE(tickets._AddPrintFormat(parts.PrintFormat), QStringLiteral("1"));
+            QCOMPARE(tickets._AddPrintValue(parts.PrintValue), QStringLiteral("1"));
+        } else {
+            QCOMPARE(receipt._AddPrintFormat(parts.PrintFormat), QStringLiteral("1"));
+            QCOMPARE(receipt._AddPrintValue(parts.PrintValue), QStringLiteral("1"));
+        }
+
+        bool seen = false;
+        bool maximised = false;
+        double zoom = 0;
+        int pages = 0;
+        QSizeF paperMm;
+        QTimer::singleShot(0, this, [&] {
+            auto* dialog = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            seen = true;
+            maximised = dialog->isMaximized();
+            if (auto* view = dialog->findChild<QPrintPreviewWidget*>()) {
+                zoom = view->zoomFactor();
+                pages = view->pageCount();
+            }
+            paperMm = dialog->printer()->pageLayout().fullRect(QPageLayout::Millimeter).size();
+            dialog->reject();
+        });
+        if (ticket)
+            tickets._Preview();
+        else
+            receipt._Preview();
+        QVERIFY(seen);
+        QVERIFY(maximised);
+        QCOMPARE(zoom, 1.0);
+        QCOMPARE(pages, 1);
+        QVERIFY2(qAbs(paperMm.width() - page.sizeMm().width()) < 0.01
+                     && qAbs(paperMm.height() - page.sizeMm().height()) < 0.01,
+                 qPrintable(QStringLiteral("%1 x %2").arg(paperMm.width()).arg(paperMm.height())));
     }
 };
 
