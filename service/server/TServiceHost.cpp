@@ -40,6 +40,11 @@ struct TConnectionValues
     QString document;
 };
 
+QString peerKey(const QHostAddress& address, quint16 port)
+{
+    return address.toString() + u'|' + QString::number(port);
+}
+
 TConnectionValues valuesOf(const QWebSocket* socket)
 {
     return {socket->property(kIpProperty).toString(), socket->property(kPortProperty).toString(),
@@ -225,6 +230,13 @@ void TServiceHost::inspectRequest(QTcpSocket* socket)
         disconnect(socket, nullptr, this, nullptr);
         disconnect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
         socket->setParent(nullptr);
+        const QString key = peerKey(socket->peerAddress(), socket->peerPort());
+        m_handshakeTargets.insert(key, TPendingHandshake{socket, QString::fromUtf8(request.target)});
+        connect(socket, &QObject::destroyed, this, [this, key, socket] {
+            const auto pending = m_handshakeTargets.constFind(key);
+            if (pending != m_handshakeTargets.cend() && pending->socket == socket)
+                m_handshakeTargets.erase(pending);
+        });
         m_webSocketServer->handleConnection(socket);
         return;
     }
@@ -243,10 +255,8 @@ void TServiceHost::onNewWebSocket()
             socket->deleteLater();
             continue;
         }
-        const QUrl url = socket->requestUrl();
-        QString target = url.path(QUrl::FullyEncoded);
-        if (url.hasQuery())
-            target += u'?' + url.query(QUrl::FullyEncoded);
+        // The target as sent: QUrl would read "//x" as a host and re-encode the path and query.
+        const QString target = m_handshakeTargets.take(peerKey(socket->peerAddress(), socket->peerPort())).target;
         socket->setProperty(kGuidProperty, QUuid::createUuid().toString(QUuid::WithoutBraces));
         socket->setProperty(kIpProperty, PeerAddressText(socket->peerAddress()));
         socket->setProperty(kPortProperty, QString::number(socket->peerPort()));

@@ -100,4 +100,12 @@ private:
     std::unique_ptr<QTcpServer> m_tcpServer;
     std::unique_ptr<QWebSocketServer> m_webSocketServer;
     QHash<QString, QWebSocket*> m_socketsByGuid;
+    // The request target of each upgrade handed to the WebSocket server, by peer address and
+    // port, until its handshake completes: the document is made from the target as it was sent.
+    struct TPendingHandshake
+    {
+        const QTcpSocket* socket = nullptr;
+        QString target;
+    };
+    QHash<QString, TPendingHandshake> m_handshakeTargets;
 };

@@ -21,6 +21,7 @@ public:
     void sendText(const QString& text);
     const QStringList& received() const { return m_received; }
     QHostAddress localAddress() const { return m_socket.localAddress(); }
+    quint16 localPort() const { return m_socket.localPort(); }
 
 signals:
     void textReceived(const QString& text);

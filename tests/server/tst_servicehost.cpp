@@ -36,6 +36,8 @@ private slots:
     void stopClosesOpenConnections();
     void informationReplies_data();
     void informationReplies();
+    void documentIsTheTargetAsSent_data();
+    void documentIsTheTargetAsSent();
     void loopbackPeersQueueJobs_data();
     void loopbackPeersQueueJobs();
     void interleavedConnectionsKeepTheirOwnBuffers();
@@ -276,6 +278,31 @@ void TestServiceHost::loopbackPeersQueueJobs()
     QCOMPARE(worker.pendingJobs().at(1).ReceiveData, QStringLiteral("B"));
     QCOMPARE(m_host->clients().at(0).Data, QStringLiteral("C"));
     QCOMPARE(LinesContaining(logLines(), ip + "/" + first.Port + ": Connected.").size(), 1);
+}
+
+void TestServiceHost::documentIsTheTargetAsSent_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("document");
+
+    QTest::newRow("leading double slash is no host") << "//PrintReceipt//" << "PrintReceipt";
+    QTest::newRow("query kept as sent") << "/PrintReceipt?a|b" << "PrintReceipt?a|b";
+    QTest::newRow("percent escape kept") << "/%50rintReceipt" << "%50rintReceipt";
+    QTest::newRow("slashes in path and query") << "/Print/Receipt?copy=1/2" << "PrintReceipt?copy=12";
+}
+
+void TestServiceHost::documentIsTheTargetAsSent()
+{
+    QFETCH(QString, target);
+    QFETCH(QString, document);
+    RawWebSocketClient client;
+    client.open(QHostAddress::LocalHost, quint16(m_host->serverPort()), target);
+    QTRY_VERIFY(client.isUpgraded());
+    client.sendText("A`");
+    const TPrintThread& worker = *m_host->printThread();
+    QTRY_COMPARE(worker.queuedJobs(), 1);
+    QCOMPARE(worker.pendingJobs().at(0).Document, document);
+    QCOMPARE(LinesContaining(logLines(), "/" + QString::number(client.localPort()) + ": Connected.").size(), 1);
 }
 
 void TestServiceHost::interleavedConnectionsKeepTheirOwnBuffers()
