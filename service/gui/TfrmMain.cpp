@@ -455,7 +455,8 @@ void TfrmMain::Quit()
 
 void TfrmMain::pmiShowMainFormClick()
 {
-    setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    // Normal state: neither minimised nor maximised, whatever it was when the window was hidden.
+    setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
     show();
     raise();
     activateWindow();

@@ -150,7 +150,8 @@ private slots:
     void quit();
     void closeAndMinimiseHide_data();
     void closeAndMinimiseHide();
-    void trayDoubleClickShowsTheWindow();
+    void showingTheWindowMakesItNormal_data();
+    void showingTheWindowMakesItNormal();
     void websiteItemsOpenOurSite();
     void aboutDialog();
     void dialogsTakeTheWindowsLanguage();
@@ -388,22 +389,35 @@ void TestMainWindow::closeAndMinimiseHide()
     QCOMPARE(quitSpy.size(), 0);
 }
 
-void TestMainWindow::trayDoubleClickShowsTheWindow()
+void TestMainWindow::showingTheWindowMakesItNormal_data()
 {
+    QTest::addColumn<int>("hiddenState");
+    QTest::addColumn<bool>("fromTray");   // else the popup item
+    QTest::newRow("tray, normal") << int(Qt::WindowNoState) << true;
+    QTest::newRow("tray, minimised") << int(Qt::WindowMinimized) << true;
+    QTest::newRow("tray, maximised") << int(Qt::WindowMaximized) << true;
+    QTest::newRow("popup, minimised") << int(Qt::WindowMinimized) << false;
+    QTest::newRow("popup, maximised") << int(Qt::WindowMaximized) << false;
+}
+
+void TestMainWindow::showingTheWindowMakesItNormal()
+{
+    QFETCH(int, hiddenState);
+    QFETCH(bool, fromTray);
     TfrmMain& w = start();
     w.setTrayAvailable(true);
+    w.setWindowState(Qt::WindowStates(hiddenState));
     QVERIFY(!w.isVisible());
-    emit w.trayIcon()->activated(QSystemTrayIcon::Trigger);   // a single click does nothing
-    QVERIFY(!w.isVisible());
-    emit w.trayIcon()->activated(QSystemTrayIcon::DoubleClick);
+    if (fromTray) {
+        emit w.trayIcon()->activated(QSystemTrayIcon::Trigger);   // a single click does nothing
+        QVERIFY(!w.isVisible());
+        emit w.trayIcon()->activated(QSystemTrayIcon::DoubleClick);
+    } else {
+        action(QStringLiteral("pmiShowMainForm"))->trigger();
+    }
     QVERIFY(w.isVisible());
     QVERIFY(!w.isMinimized());
-
-    w.hide();
-    w.setWindowState(Qt::WindowMinimized);
-    action(QStringLiteral("pmiShowMainForm"))->trigger();
-    QVERIFY(w.isVisible());
-    QVERIFY(!w.isMinimized());
+    QVERIFY(!w.isMaximized());
 }
 
 void TestMainWindow::websiteItemsOpenOurSite()
