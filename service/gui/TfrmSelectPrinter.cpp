@@ -127,7 +127,10 @@ void TfrmSelectPrinter::btnAddClick()
 
 void TfrmSelectPrinter::btnDeleteClick()
 {
-    if (!m_editor.Delete(m_lbxPrinterRelevance->currentRow()))
+    // The selected row, not the current one: a row can stay current after Ctrl+click deselects it.
+    const QList<QListWidgetItem*> selected = m_lbxPrinterRelevance->selectedItems();
+    const int row = selected.isEmpty() ? -1 : m_lbxPrinterRelevance->row(selected.first());
+    if (!m_editor.Delete(row))
         return;
     showLines();
     reportWriteError();

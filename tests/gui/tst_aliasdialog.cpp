@@ -174,6 +174,10 @@ void TestAliasDialog::deleteAndClearWriteTheFile()
 
     d.click("btnDelete");   // nothing selected: no change
     QCOMPARE(d.shown().size(), 3);
+    d.list->setCurrentRow(0);
+    d.list->clearSelection();   // still the current row, but no longer selected
+    d.click("btnDelete");
+    QCOMPARE(d.shown().size(), 3);
 
     d.list->setCurrentRow(1);
     d.click("btnDelete");
