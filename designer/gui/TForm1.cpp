@@ -354,7 +354,9 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
     if (!item)
         return QMainWindow::eventFilter(watched, event);
     switch (event->type()) {
-    case QEvent::MouseButtonPress: {
+    // A double-click's second press must not fall through to the band, which would deselect.
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
         auto* e = static_cast<QMouseEvent*>(event);
         if (e->button() == Qt::LeftButton)
             ItemMouseDown(item, e->globalPosition().toPoint());

@@ -88,6 +88,7 @@ private slots:
     void dragClampsToBand();
     void dragThroughWindowSystem();
     void rightButtonDoesNothing();
+    void doubleClickKeepsSelection();
     void nudgeFiveTimes();
     void deleteAsksWithName();
     void clearAsksAndKeepsPage();
@@ -643,6 +644,23 @@ void TestWindow::rightButtonDoesNothing()
     QVERIFY(!m_form->selected());
     QVERIFY(!m_form->dragging());
     QCOMPARE(c->leftMm(), 20.0);
+}
+
+void TestWindow::doubleClickKeepsSelection()
+{
+    // The second press of a double-click is a press on the item, not on the band behind it.
+    TQvPrintable* c = add("btnAddRect");
+    m_form->SelectItem(nullptr);
+    const QPoint at = c->mapToGlobal(QPoint(3, 3));
+    SendMouse(c, QEvent::MouseButtonPress, at, Qt::LeftButton);
+    SendMouse(c, QEvent::MouseButtonRelease, at, Qt::LeftButton);
+    SendMouse(c, QEvent::MouseButtonDblClick, at, Qt::LeftButton);
+    QCOMPARE(m_form->selected(), c);
+    QVERIFY(m_form->dragging());
+    SendMouse(c, QEvent::MouseButtonRelease, at, Qt::LeftButton);
+    QCOMPARE(m_form->selected(), c);
+    QVERIFY(!m_form->dragging());
+    QVERIFY(m_form->findChild<QPushButton*>("btnDelete")->isEnabled());
 }
 
 void TestWindow::nudgeFiveTimes()
