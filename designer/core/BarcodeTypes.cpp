@@ -1,5 +1,7 @@
 #include "BarcodeTypes.h"
 
+#include "Conversions.h"
+
 #include <array>
 
 namespace {
@@ -76,7 +78,7 @@ void FillBarcodeTypeList(QStringList& list)
 
 bool CheckBarcodeContent(int type, const QString& content)
 {
-    const QString text = content.trimmed();
+    const QString text = TrimBlanksAndControls(content);
     if (text.isEmpty())
         return true;
     const ContentRule rule = RuleOf(type);

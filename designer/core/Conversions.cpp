@@ -29,29 +29,47 @@ constexpr std::array<KindRow, kItemKindCount> kKinds{{
 bool IsAsciiLetter(QChar c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'); }
 bool IsAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 
+int HexDigitValue(QChar c)
+{
+    if (IsAsciiDigit(c))
+        return c.unicode() - u'0';
+    if (c >= u'A' && c <= u'F')
+        return c.unicode() - u'A' + 10;
+    if (c >= u'a' && c <= u'f')
+        return c.unicode() - u'a' + 10;
+    return -1;
+}
+
 } // namespace
 
-QString FormatMm(double mm)
+QString FormatMm(double mm, const QLocale& locale)
 {
+    if (!std::isfinite(mm))
+        return QString::number(mm);
     const double r = std::round(mm);
     if (std::fabs(mm - r) < 0.05)
         return QString::number(static_cast<long long>(r));
-    QLocale locale = QLocale::system();
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    QString text = locale.toString(mm, 'f', 2);
-    const QString point = locale.decimalPoint();
-    if (text.contains(point)) {
-        while (text.endsWith(u'0'))
-            text.chop(1);
-        if (text.endsWith(point))
-            text.chop(point.size());
-    }
-    return text;
+    // Hundredths rounded half away from zero on the number as 15 significant digits show it,
+    // so 2.675 gives 2.68 as written, not 2.67 as its binary value would.
+    const double magnitude = std::fabs(mm);
+    const int integerDigits = std::max(1, static_cast<int>(std::floor(std::log10(magnitude))) + 1);
+    const QString digits = QString::number(magnitude, 'f', std::max(2, 15 - integerDigits));
+    const qsizetype dot = digits.indexOf(u'.');
+    qint64 hundredths = QStringView(digits).left(dot).toLongLong() * 100 + digits.mid(dot + 1, 2).toInt();
+    if (dot + 3 < digits.size() && digits.at(dot + 3) >= u'5')
+        ++hundredths;
+    // ASCII digits and sign whatever the locale: only its decimal separator is taken, so a reader
+    // of the template never meets a Unicode minus or native digits.
+    QString text = QString::number(hundredths / 100) + locale.decimalPoint()
+        + QStringLiteral("%1").arg(hundredths % 100, 2, 10, QLatin1Char('0'));
+    if (text.endsWith(u'0'))
+        text.chop(1);
+    return mm < 0 ? QLatin1Char('-') + text : text;
 }
 
 double ParseMm(const QString& text, double defaultMm)
 {
-    QString t = text.trimmed();
+    QString t = TrimBlanksAndControls(text);
     t.remove(QStringLiteral("mm"), Qt::CaseInsensitive);
     t.remove(u' ');
     t.replace(u',', u'.');
@@ -72,15 +90,15 @@ QString ColorToHexText(TColor color)
 
 TColor HexTextToColor(const QString& text)
 {
-    QString t = text.trimmed();
+    QString t = TrimBlanksAndControls(text);
     if (t.startsWith(u'#'))
         t.remove(0, 1);
     if (t.size() != 6)
         return clBlack;
+    // Exactly two hexadecimal digits, else 0: no sign, blank or prefix is read along.
     auto channel = [&t](int at) -> TColor {
-        bool ok = false;
-        const uint v = t.mid(at, 2).toUInt(&ok, 16);
-        return ok ? v : 0;
+        const int high = HexDigitValue(t.at(at)), low = HexDigitValue(t.at(at + 1));
+        return high < 0 || low < 0 ? 0 : TColor(high * 16 + low);
     };
     return channel(0) + channel(2) * 256 + channel(4) * 65536;
 }
@@ -141,7 +159,7 @@ Qt::Alignment CodeToAlignment(int code)
 int ParseIntOr(const QString& text, int defaultValue)
 {
     bool ok = false;
-    const int value = text.trimmed().toInt(&ok, 10);
+    const int value = TrimBlanksAndControls(text).toInt(&ok, 10);
     return ok ? value : defaultValue;
 }
 
@@ -198,14 +216,14 @@ QString JoinFieldsFrom(const QStringList& fields, int first)
 
 bool IsHeaderLine(const QStringList& fields)
 {
-    return fields.size() >= 6 && fields.at(0).trimmed().compare(kHeaderKeyword, Qt::CaseInsensitive) == 0;
+    return fields.size() >= 6 && TrimBlanksAndControls(fields.at(0)).compare(kHeaderKeyword, Qt::CaseInsensitive) == 0;
 }
 
 bool ParseItemKind(const QStringList& fields, TQvItemKind* kind)
 {
     if (fields.isEmpty())
         return false;
-    const QString keyword = fields.at(0).trimmed();
+    const QString keyword = TrimBlanksAndControls(fields.at(0));
     if (keyword.compare(kHeaderKeyword, Qt::CaseInsensitive) == 0)
         return false;
     for (const KindRow& row : kKinds) {

@@ -6,10 +6,12 @@
 
 #include <QColor>
 #include <QFont>
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
-QString FormatMm(double mm);
+// Whole within 0.05, else at most two decimals with the locale's decimal separator.
+QString FormatMm(double mm, const QLocale& locale = QLocale::system());
 double ParseMm(const QString& text, double defaultMm);
 
 QString ColorToHexText(TColor color);

@@ -1,5 +1,7 @@
 #include "PaperSizes.h"
 
+#include "Conversions.h"
+
 #include <QPageSize>
 
 #include <array>
@@ -102,7 +104,7 @@ QString PaperSizeName(int paperSize)
 
 int PaperSizeFromName(const QString& name)
 {
-    const QString key = name.trimmed();
+    const QString key = TrimBlanksAndControls(name);
     for (int i = 0; i < kPaperSizeCount; ++i)
         if (key.compare(QLatin1String(kPapers[i].name), Qt::CaseInsensitive) == 0)
             return i;

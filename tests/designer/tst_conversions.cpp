@@ -47,26 +47,35 @@ void TestConversions::formatMm_data()
 {
     QTest::addColumn<double>("mm");
     QTest::addColumn<QString>("text");
-    QTest::newRow("whole number") << 211.0 << "211";
-    QTest::newRow("within 0.05 below") << 9.96 << "10";
-    QTest::newRow("within 0.05 above") << 20.04 << "20";
-    QTest::newRow("10.049 rounds to whole") << 10.049 << "10";
-    QTest::newRow("10.05 keeps decimals") << 10.05 << "10.05";
-    QTest::newRow("one decimal") << 0.2 << "0.2";
-    QTest::newRow("at most two decimals") << 3.14159 << "3.14";
-    QTest::newRow("12.345 rounds up") << 12.345 << "12.35";
-    QTest::newRow("half drops trailing zero") << 20.5 << "20.5";
-    QTest::newRow("small negative is 0") << -0.03 << "0";
-    QTest::newRow("negative") << -1.0 << "-1";
-    QTest::newRow("negative decimals") << -0.2 << "-0.2";
-    QTest::newRow("no group separator") << 1234.5 << "1234.5";
+    QTest::addColumn<QString>("locale");
+    QTest::newRow("whole number") << 211.0 << "211" << "C";
+    QTest::newRow("within 0.05 below") << 9.96 << "10" << "C";
+    QTest::newRow("within 0.05 above") << 20.04 << "20" << "C";
+    QTest::newRow("10.049 rounds to whole") << 10.049 << "10" << "C";
+    QTest::newRow("10.05 keeps decimals") << 10.05 << "10.05" << "C";
+    QTest::newRow("one decimal") << 0.2 << "0.2" << "C";
+    QTest::newRow("at most two decimals") << 3.14159 << "3.14" << "C";
+    QTest::newRow("12.345 rounds up") << 12.345 << "12.35" << "C";
+    QTest::newRow("half drops trailing zero") << 20.5 << "20.5" << "C";
+    QTest::newRow("small negative is 0") << -0.03 << "0" << "C";
+    QTest::newRow("negative") << -1.0 << "-1" << "C";
+    QTest::newRow("negative decimals") << -0.2 << "-0.2" << "C";
+    QTest::newRow("no group separator") << 1234.5 << "1234.5" << "C";
+    QTest::newRow("2.675 rounds half up as written") << 2.675 << "2.68" << "C";
+    QTest::newRow("1.115 rounds half up as written") << 1.115 << "1.12" << "C";
+    QTest::newRow("negative half rounds away from zero") << -0.285 << "-0.29" << "C";
+    QTest::newRow("just below a half rounds down") << 2.67499 << "2.67" << "C";
+    QTest::newRow("decimal comma") << 20.5 << "20,5" << "de_DE";
+    QTest::newRow("plain minus where the locale writes U+2212") << -1234.5 << "-1234,5" << "sv_SE";
+    QTest::newRow("ASCII digits where the locale has its own") << 12.25 << QString::fromUtf8("12٫25") << "ar_EG";
 }
 
 void TestConversions::formatMm()
 {
     QFETCH(double, mm);
     QFETCH(QString, text);
-    QCOMPARE(FormatMm(mm), text);
+    QFETCH(QString, locale);
+    QCOMPARE(FormatMm(mm, QLocale(locale)), text);
 }
 
 void TestConversions::parseMm_data()
@@ -104,6 +113,9 @@ void TestConversions::hexTextToColor_data()
     QTest::newRow("bad first pair counts 0") << "ZZ8040" << 0x408000u;
     QTest::newRow("lower case") << "abcdef" << 0xEFCDABu;
     QTest::newRow("two # is not six long") << "##FF0000" << 0u;
+    QTest::newRow("pair with a blank counts 0") << "F FF00" << 0x00FF00u;
+    QTest::newRow("pair with a sign counts 0") << "00+F00" << 0u;
+    QTest::newRow("control characters trimmed") << "\x01#0000FF\x02" << 0xFF0000u;
 }
 
 void TestConversions::hexTextToColor()
@@ -173,6 +185,7 @@ void TestConversions::parseItemKind_data()
     QTest::newRow("header") << "QvPrintPaper|default|Custom|211|110|1" << false << -1;
     QTest::newRow("barcode in capitals") << "BARCODE|1|2|3|60|2|0|0|000000|FFFFFF|X" << true << int(ikBarcode);
     QTest::newRow("keyword with blanks") << " rectangle |1|2|3|4|FFFFFF|1|000000" << true << int(ikRect);
+    QTest::newRow("keyword with control characters") << "Label\x01|1|2|0|0|A|9|0||0|0|x" << true << int(ikText);
     QTest::newRow("rectangle one short") << "Rectangle|1|2|3|4|FFFFFF|1" << false << -1;
     QTest::newRow("line of six") << "verticalline|1|2|3|4|000000" << true << int(ikVLine);
     QTest::newRow("qr of seven") << "QRCode|1|2|3|000000|FFFFFF|x" << true << int(ikQRCode);

@@ -110,6 +110,7 @@ void TestPreviews::urlFileExt_data()
     QTest::newRow("dot in folder only") << "http://h.example/dir.v2/file" << "";
     QTest::newRow("local path with blanks") << "  /tmp/a.b/Logo.Jpeg " << ".jpeg";
     QTest::newRow("windows path") << "C:\\pics\\a.tif" << ".tif";
+    QTest::newRow("control characters trimmed") << "/tmp/a.png\x01" << ".png";
 }
 
 void TestPreviews::urlFileExt()

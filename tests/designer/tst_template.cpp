@@ -142,6 +142,8 @@ void TestTemplate::importLines_data()
         << 3 << 0
         << QStringList{"Rectangle|0|0|10|10|000000|1|000000", "VerticalLine|1|1|2|2|000000",
                        "Label|0|0|0|0|F|12|000000||0|0|t"};
+    QTest::newRow("integer fields trimmed of control characters")
+        << "Rectangle|1|2|3|4|FFFFFF|\x02" "2\x03|000000" << 1 << 0 << QStringList{"Rectangle|1|2|3|4|FFFFFF|2|000000"};
     QTest::newRow("no checks on import") << "QRCode|1|1|0|000000|FFFFFF|x\nBarcode|1|1|13|0|-1|45|7|0|0|abc\n"
                                          << 2 << 0
                                          << QStringList{"QRCode|1|1|0|000000|FFFFFF|x",
