@@ -39,9 +39,13 @@ void paintLabel(QPainter& painter, const TPageItem& item)
     if (item.background.isValid())
         painter.fillRect(box, item.background);
     painter.save();
-    // A fixed height cuts off lines below it; sideways nothing is cut, the lines already fit.
-    if (item.fixedHeight)
-        painter.setClipRect(QRectF(box.left() - box.width(), box.top(), box.width() * 3, box.height()));
+    // A fixed height cuts off lines below it; sideways nothing is cut: a line may be wider than
+    // the box when the box is too narrow to wrap in, and then it runs on across the page.
+    if (item.fixedHeight) {
+        const QRectF device = painter.transform().inverted().mapRect(
+            QRectF(0, 0, painter.device()->width(), painter.device()->height()));
+        painter.setClipRect(QRectF(device.left(), box.top(), device.width(), box.height()));
+    }
     // The font was sized for the 96-dpi reference device; the painter's scale does the rest.
     QFont font = item.font;
     font.setPointSizeF(item.font.pointSizeF() * 96.0 / painter.device()->logicalDpiY());

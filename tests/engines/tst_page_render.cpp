@@ -7,6 +7,7 @@
 #include "QRCodeRenderer.h"
 #include "TPrintReceiptHelper.h"
 #include "TPrintTicketHelper.h"
+#include "TextMetrics.h"
 
 #include <QApplication>
 #include <QPrintPreviewDialog>
@@ -202,6 +203,55 @@ private slots:
         QVERIFY2(qAbs(paperMm.width() - page.sizeMm().width()) < 0.01
                      && qAbs(paperMm.height() - page.sizeMm().height()) < 0.01,
                  qPrintable(QStringLiteral("%1 x %2").arg(paperMm.width()).arg(paperMm.height())));
+    }
+
+    // A fixed height cuts lines off below the box, never sideways: a box narrower than "cn"
+    // does not wrap, so its one line runs on past the box in the direction of its alignment.
+    void fixedHeightClipsOnlyBelow_data()
+    {
+        QTest::addColumn<double>("leftMm");
+        QTest::addColumn<int>("align");
+        QTest::newRow("left aligned runs right") << 5.0 << 0;
+        QTest::newRow("right aligned runs left") << 75.0 << 2;
+    }
+    void fixedHeightClipsOnlyBelow()
+    {
+        QFETCH(double, leftMm);
+        QFETCH(int, align);
+        TPrintReceiptHelper engine;
+        engine._Initialize();
+        engine.printerChoice().setCatalog(fakePrinters({}, {}));
+        QCOMPARE(engine._AddPrintFormat(QStringLiteral("QvPrintPaper|x|Custom|80|30|1")), QStringLiteral("1"));
+        // Two lines of text in a box one line high; only the first may show.
+        QCOMPARE(engine._AddPrintValue(QStringLiteral("label|%1|5|1|%2|Arial|14|#000000||0|%3|WWWWWWWWWWWW\nMMMM")
+                                           .arg(leftMm).arg(PxToMm(TTextMeasure(MakeReportFont(
+                                               QStringLiteral("Arial"), 14, {})).lineHeightPx()))
+                                           .arg(align)),
+                 QStringLiteral("1"));
+        const TPageItem& label = engine.page().items.first();
+        QCOMPARE(label.lines.size(), 2);
+        QVERIFY(label.fixedHeight);
+        const int dpi = 300;
+        const QImage page = RenderPageImage(engine.page(), dpi);
+        int inkLeft = page.width();
+        int inkRight = -1;
+        int inkBottom = -1;
+        for (int y = 0; y < page.height(); ++y)
+            for (int x = 0; x < page.width(); ++x)
+                if (qGray(page.pixel(x, y)) < 128) {
+                    inkLeft = std::min(inkLeft, x);
+                    inkRight = std::max(inkRight, x);
+                    inkBottom = std::max(inkBottom, y);
+                }
+        QVERIFY(inkRight >= 0);
+        const double boxLeft = dot(label.leftMm, dpi);
+        const double boxRight = dot(label.leftMm + label.widthMm, dpi);
+        const double runMm = 40;   // twelve W of 14 points are far wider than this
+        if (align == 0)
+            QVERIFY2(inkRight > boxRight + dot(runMm, dpi), qPrintable(QString::number(inkRight)));
+        else
+            QVERIFY2(inkLeft < boxLeft - dot(runMm, dpi), qPrintable(QString::number(inkLeft)));
+        QVERIFY2(inkBottom <= dot(label.topMm + label.heightMm, dpi) + 1, qPrintable(QString::number(inkBottom)));
     }
 };
 
