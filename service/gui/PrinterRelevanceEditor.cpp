@@ -17,7 +17,7 @@ bool isBlank(const QString& text)
 TPrinterRelevanceEditor::TPrinterRelevanceEditor(QString filePath)
     : g_strPrinterFile(std::move(filePath))
 {
-    g_arrPrinterFile = ReadPrinterFileLines(g_strPrinterFile);
+    g_arrPrinterFile = ReadPrinterFileLines(g_strPrinterFile, &m_readError);
 }
 
 TPrinterRelevanceEditor::AddResult TPrinterRelevanceEditor::Add(const QString& alias, const QString& printer)
@@ -53,6 +53,13 @@ void TPrinterRelevanceEditor::Clear()
 bool TPrinterRelevanceEditor::write()
 {
     m_writeError.clear();
+    // A file that exists but could not be read holds aliases we never saw: writing our
+    // (empty) view of it would destroy them.
+    if (!m_readError.isEmpty()) {
+        m_writeError = QStringLiteral("%1 could not be read (%2), so it was left unchanged.")
+                           .arg(g_strPrinterFile, m_readError);
+        return false;
+    }
     QString error;
     if (WritePrinterFileLines(g_strPrinterFile, g_arrPrinterFile, &error))
         return true;

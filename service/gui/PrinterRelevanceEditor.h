@@ -10,7 +10,8 @@ class TPrinterRelevanceEditor
 public:
     enum class AddResult { Added, EmptyAlias, EmptyPrinter, DuplicateAlias, WriteFailed };
 
-    // Reads the file once; a missing file gives no lines.
+    // Reads the file once; a missing file gives no lines. A file that exists but cannot be
+    // read is never written over: every change then fails with writeError().
     explicit TPrinterRelevanceEditor(QString filePath);
 
     const QString& filePath() const { return g_strPrinterFile; }
@@ -34,4 +35,5 @@ private:
     QString g_strPrinterFile;
     QStringList g_arrPrinterFile;
     QString m_writeError;
+    QString m_readError;   // why an existing file could not be read; empty when it was
 };

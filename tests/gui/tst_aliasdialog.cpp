@@ -9,6 +9,10 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 namespace {
 const QByteArray kBom("\xEF\xBB\xBF");
 const QStringList kPrinters{QStringLiteral("Kitchen_Laser"), QStringLiteral("Front Desk"), QStringLiteral("QvPrint PDF")};
@@ -62,6 +66,7 @@ private slots:
     void deleteAndClearWriteTheFile();
     void showsExistingLinesAsStored();
     void unwritableFileIsReported();
+    void unreadableFileIsNeverOverwritten();
 };
 
 void TestAliasDialog::controlsAndPrinterList()
@@ -219,6 +224,43 @@ void TestAliasDialog::unwritableFileIsReported()
     QCOMPARE(boxes.boxes.first().caption, QStringLiteral("警告"));
     QVERIFY(!boxes.boxes.first().text.isEmpty());
     QCOMPARE(dialog.findChild<QListWidget*>(QStringLiteral("lbxPrinterRelevance"))->count(), 1);
+}
+
+namespace {
+// Root reads every file; dropping the capabilities that let it ignore permission bits
+// (this thread only, restored afterwards) makes an unreadable file unreadable for it too.
+bool setPermissionOverride(bool on)
+{
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[2]{};
+    if (::syscall(SYS_capget, &header, data) != 0)
+        return false;
+    const quint32 mask = (1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH);
+    data[0].effective = on ? (data[0].effective | (mask & data[0].permitted)) : (data[0].effective & ~mask);
+    return ::syscall(SYS_capset, &header, data) == 0;
+}
+} // namespace
+
+void TestAliasDialog::unreadableFileIsNeverOverwritten()
+{
+    TScratchConfig scratch;
+    const QByteArray stored = kBom + "Counter=Kitchen_Laser\r\n";
+    TScratchConfig::write(scratch.printerFile(), stored);
+    QVERIFY(QFile::setPermissions(scratch.printerFile(), QFileDevice::WriteOwner));
+    QVERIFY(setPermissionOverride(false));
+    TBoxRecorder boxes;
+    {
+        TfrmSelectPrinter dialog(kPrinters, scratch.printerFile());
+        dialog.findChild<QLineEdit*>(QStringLiteral("edtAlias"))->setText(QStringLiteral("Bar"));
+        dialog.btnAddClick();
+        dialog.btnClearClick();
+    }
+    QVERIFY(setPermissionOverride(true));
+    QVERIFY(QFile::setPermissions(scratch.printerFile(), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    QCOMPARE(TScratchConfig::bytes(scratch.printerFile()), stored);
+    QCOMPARE(boxes.boxes.size(), 2);
+    for (const auto& box : boxes.boxes)
+        QVERIFY2(box.text.contains(QStringLiteral("left unchanged")), qPrintable(box.text));
 }
 
 QTEST_MAIN(TestAliasDialog)
