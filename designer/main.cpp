@@ -78,7 +78,7 @@ int main(int argc, char* argv[])
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("QvPrintDesigner"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Quenvo云打印排版软件 v1.0"));
+    // No display name: the X11 and Wayland platforms would append it to every dialog's title.
     if (screenshotPath)
         return RunScreenshot(QString::fromLocal8Bit(screenshotPath), importPath ? QString::fromLocal8Bit(importPath) : QString());
     if (batch)
