@@ -54,6 +54,12 @@ int RunRenderCommand(const TCommandLine& commandLine)
     QString jobText = QString::fromUtf8(jobFile.readAll());
     if (jobText.startsWith(QChar(0xFEFF)))
         jobText.remove(0, 1);
+    // Editors end a file with a line break; a page never sends one after its job, and in a
+    // ticket it would become part of the last row's text.
+    if (jobText.endsWith(QLatin1String("\r\n")))
+        jobText.chop(2);
+    else if (jobText.endsWith(QLatin1Char('\n')) || jobText.endsWith(QLatin1Char('\r')))
+        jobText.chop(1);
 
     TKqLanguage lng;
     lng.ChangeToEnglish();

@@ -16,6 +16,7 @@ struct TRun
 {
     int exitCode = -1;
     QString out;
+    QString err;
     QStringList errLines;
 };
 } // namespace
@@ -53,7 +54,8 @@ private:
             return run;
         run.exitCode = process.exitCode();
         run.out = QString::fromUtf8(process.readAllStandardOutput());
-        for (const QString& line : QString::fromUtf8(process.readAllStandardError()).split(QLatin1Char('\n')))
+        run.err = QString::fromUtf8(process.readAllStandardError());
+        for (const QString& line : run.err.split(QLatin1Char('\n')))
             if (line.startsWith(QLatin1Char('[')))
                 run.errLines << line;
         return run;
@@ -118,6 +120,24 @@ private slots:
             page = printed::rasterise(out, 300);
         }
         QCOMPARE(decodeAll(page), symbols);
+    }
+
+    // A job file saved by an editor ends with a line break that is not part of the job.
+    void finalLineBreakOfTheFileIsNotPartOfTheJob_data()
+    {
+        QTest::addColumn<QString>("ending");
+        QTest::newRow("LF") << "\n";
+        QTest::newRow("CRLF") << "\r\n";
+        QTest::newRow("CR") << "\r";
+    }
+    void finalLineBreakOfTheFileIsNotPartOfTheJob()
+    {
+        QFETCH(QString, ending);
+        const QString job = kTicketJob + ending;
+        const TRun run = render({"PrintTicket", writeJob(QStringLiteral("ending.txt"), job), dir.filePath(QStringLiteral("ending.png"))});
+        QCOMPARE(run.out, QStringLiteral("1\n"));
+        QCOMPARE(run.errLines.size(), 4);
+        QVERIFY2(run.err.contains(QLatin1String("|||Thank you\n[")), qPrintable(run.err));
     }
 
     void resultCodesAndExitStatus_data()
