@@ -78,7 +78,7 @@ void FillBarcodeTypeList(QStringList& list)
 
 bool CheckBarcodeContent(int type, const QString& content)
 {
-    const QString text = TrimBlanksAndControls(content);
+    const QString text = TrimBlanksAndSpaces(content);
     if (text.isEmpty())
         return true;
     const ContentRule rule = RuleOf(type);

@@ -69,7 +69,7 @@ QString FormatMm(double mm, const QLocale& locale)
 
 double ParseMm(const QString& text, double defaultMm)
 {
-    QString t = TrimBlanksAndControls(text);
+    QString t = TrimBlanksAndSpaces(text);
     t.remove(QStringLiteral("mm"), Qt::CaseInsensitive);
     t.remove(u' ');
     t.replace(u',', u'.');
@@ -90,7 +90,7 @@ QString ColorToHexText(TColor color)
 
 TColor HexTextToColor(const QString& text)
 {
-    QString t = TrimBlanksAndControls(text);
+    QString t = TrimBlanksAndSpaces(text);
     if (t.startsWith(u'#'))
         t.remove(0, 1);
     if (t.size() != 6)
@@ -159,7 +159,7 @@ Qt::Alignment CodeToAlignment(int code)
 int ParseIntOr(const QString& text, int defaultValue)
 {
     bool ok = false;
-    const int value = TrimBlanksAndControls(text).toInt(&ok, 10);
+    const int value = TrimBlanksAndSpaces(text).toInt(&ok, 10);
     return ok ? value : defaultValue;
 }
 
@@ -191,7 +191,7 @@ bool IsValidItemName(const QString& name)
     return true;
 }
 
-QString TrimBlanksAndControls(const QString& text)
+QString TrimBlanksAndSpaces(const QString& text)
 {
     const auto blank = [](QChar c) { return c.unicode() <= u' ' || c.isSpace(); };
     qsizetype first = 0, last = text.size();
@@ -216,14 +216,14 @@ QString JoinFieldsFrom(const QStringList& fields, int first)
 
 bool IsHeaderLine(const QStringList& fields)
 {
-    return fields.size() >= 6 && TrimBlanksAndControls(fields.at(0)).compare(kHeaderKeyword, Qt::CaseInsensitive) == 0;
+    return fields.size() >= 6 && TrimBlanksAndSpaces(fields.at(0)).compare(kHeaderKeyword, Qt::CaseInsensitive) == 0;
 }
 
 bool ParseItemKind(const QStringList& fields, TQvItemKind* kind)
 {
     if (fields.isEmpty())
         return false;
-    const QString keyword = TrimBlanksAndControls(fields.at(0));
+    const QString keyword = TrimBlanksAndSpaces(fields.at(0));
     if (keyword.compare(kHeaderKeyword, Qt::CaseInsensitive) == 0)
         return false;
     for (const KindRow& row : kKinds) {

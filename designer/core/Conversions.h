@@ -30,8 +30,8 @@ int ParseIntOr(const QString& text, int defaultValue);
 QString ItemKindName(TQvItemKind kind);
 bool IsValidItemName(const QString& name);
 
-// Drops blanks and control characters at both ends.
-QString TrimBlanksAndControls(const QString& text);
+// Drops blanks, control characters and other white space (ideographic space too) at both ends.
+QString TrimBlanksAndSpaces(const QString& text);
 QStringList SplitTemplateLine(const QString& line);
 QString JoinFieldsFrom(const QStringList& fields, int first);
 bool IsHeaderLine(const QStringList& fields);

@@ -104,7 +104,7 @@ QString PaperSizeName(int paperSize)
 
 int PaperSizeFromName(const QString& name)
 {
-    const QString key = TrimBlanksAndControls(name);
+    const QString key = TrimBlanksAndSpaces(name);
     for (int i = 0; i < kPaperSizeCount; ++i)
         if (key.compare(QLatin1String(kPapers[i].name), Qt::CaseInsensitive) == 0)
             return i;

@@ -59,7 +59,7 @@ QString SafeFileName(const QString& text)
 
 QString UrlFileExt(const QString& urlOrPath)
 {
-    QString t = TrimBlanksAndControls(urlOrPath);
+    QString t = TrimBlanksAndSpaces(urlOrPath);
     t = t.left(t.indexOf(u'?') < 0 ? t.size() : t.indexOf(u'?'));
     t = t.left(t.indexOf(u'#') < 0 ? t.size() : t.indexOf(u'#'));
     const qsizetype slash = std::max(t.lastIndexOf(u'/'), t.lastIndexOf(u'\\'));
@@ -70,7 +70,7 @@ QString UrlFileExt(const QString& urlOrPath)
 
 bool IsHttpUrl(const QString& text)
 {
-    const QString t = TrimBlanksAndControls(text).toLower();
+    const QString t = TrimBlanksAndSpaces(text).toLower();
     return t.startsWith(QLatin1String("http://")) || t.startsWith(QLatin1String("https://"));
 }
 
@@ -117,7 +117,7 @@ bool DownloadToFile(const QString& url, const QString& path)
 
 QString FetchImageFile(const QString& urlOrPath, const QString& base)
 {
-    const QString url = TrimBlanksAndControls(urlOrPath);
+    const QString url = TrimBlanksAndSpaces(urlOrPath);
     if (url.isEmpty())
         return QString();
     QString ext = UrlFileExt(url);

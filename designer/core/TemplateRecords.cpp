@@ -96,7 +96,7 @@ bool ParseItemFields(const QStringList& f, TemplateItem* item)
         it.fontName = f[5];
         it.fontSize = ParseIntOr(f[6], 12);
         it.fontColor = HexTextToColor(f[7]);
-        it.transparent = TrimBlanksAndControls(f[8]).isEmpty();
+        it.transparent = TrimBlanksAndSpaces(f[8]).isEmpty();
         it.backColor = it.transparent ? clWhite : HexTextToColor(f[8]);
         it.styleCode = ParseIntOr(f[9], 0);
         it.alignCode = ParseIntOr(f[10], 0);

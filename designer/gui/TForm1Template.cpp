@@ -57,7 +57,7 @@ std::pair<int, int> TForm1::ImportTemplateText(const QString& text)
 {
     int created = 0, skipped = 0;
     for (const QString& rawLine : SplitTemplateText(text)) {
-        const QString line = TrimBlanksAndControls(rawLine);
+        const QString line = TrimBlanksAndSpaces(rawLine);
         if (line.isEmpty())
             continue;
         const QStringList fields = SplitTemplateLine(line);

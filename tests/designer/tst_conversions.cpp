@@ -359,8 +359,8 @@ void TestConversions::paperNamesRoundTrip()
 
 void TestConversions::trimBlanksAndControls()
 {
-    QCOMPARE(TrimBlanksAndControls(QStringLiteral("\x01\t a|b \x1f\r")), QStringLiteral("a|b"));
-    QCOMPARE(TrimBlanksAndControls(QStringLiteral(" \x02 ")), QString());
+    QCOMPARE(TrimBlanksAndSpaces(QStringLiteral("\x01\t a|b \x1f\r")), QStringLiteral("a|b"));
+    QCOMPARE(TrimBlanksAndSpaces(QStringLiteral(" \x02 ")), QString());
 }
 
 void TestConversions::itemRecordsRoundTrip_data()
