@@ -56,6 +56,8 @@ public:
     bool g_IsAlive() const { return isRunning(); }
     int queuedJobs() const { return m_queueCount.load(); }
     const QQueue<TClientPrintData>& pendingJobs() const { return g_PrintQueue; }
+    // The engines themselves, main thread only: lets the window's tests see what they were given.
+    TJobEngines& engines() { return m_engines; }
 
     // The finished page goes here instead of to the printer (used to look at pages in tests).
     void setPageOutput(TPageOutput output) { m_pageOutput = std::move(output); }

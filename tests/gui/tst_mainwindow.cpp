@@ -2,6 +2,7 @@
 #include "GuiTestSupport.h"
 #include "IniFile.h"
 #include "TKqLanguage.h"
+#include "TPrintThread.h"
 #include "TServiceHost.h"
 #include "TfrmAbout.h"
 #include "TfrmMain.h"
@@ -10,6 +11,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDesktopServices>
 #include <QEnterEvent>
 #include <QGroupBox>
@@ -155,6 +157,7 @@ private slots:
     void websiteItemsOpenOurSite();
     void aboutDialog();
     void dialogsTakeTheWindowsLanguage();
+    void closingTheAliasDialogReloadsBothEngines();
     void savedPortWaitsForTheNextStart();
 };
 
@@ -490,6 +493,36 @@ void TestMainWindow::dialogsTakeTheWindowsLanguage()
     onNextModal([&](QWidget* modal) { seen = modal->windowTitle(); });
     action(QStringLiteral("mmiOption"))->trigger();
     QCOMPARE(seen, tables(7).GetCI(48));
+}
+
+void TestMainWindow::closingTheAliasDialogReloadsBothEngines()
+{
+    TScratchConfig::write(m_scratch->printerFile(), "Counter=Kitchen\r\n");
+    start();
+    TJobEngines& engines = m_window->host()->printThread()->engines();
+    const auto aliases = [&engines] {
+        return QList<QList<TPrinterRelevance>>{engines.g_PrintReceiptHelper.printerChoice().aliases(),
+                                               engines.g_PrintTicketHelper.printerChoice().aliases()};
+    };
+    const QList<TPrinterRelevance> atStart{{QStringLiteral("Counter"), QStringLiteral("Kitchen")}};
+    QCOMPARE(aliases(), (QList<QList<TPrinterRelevance>>{atStart, atStart}));
+
+    onNextModal([](QWidget* modal) {
+        modal->findChild<QLineEdit*>(QStringLiteral("edtAlias"))->setText(QStringLiteral("Bar"));
+        auto* printers = modal->findChild<QComboBox*>(QStringLiteral("drpPrinters"));
+        printers->setCurrentIndex(printers->findText(QStringLiteral("QvPrint PDF")));
+        modal->findChild<QPushButton*>(QStringLiteral("btnAdd"))->click();
+    });
+    action(QStringLiteral("mmiPrinterRelevance"))->trigger();
+    const QList<TPrinterRelevance> afterAdd{atStart.first(), {QStringLiteral("Bar"), QStringLiteral("QvPrint PDF")}};
+    QCOMPARE(aliases(), (QList<QList<TPrinterRelevance>>{afterAdd, afterAdd}));
+
+    // Edited by other means while the dialog was closed: the next close reloads the file as it is.
+    TScratchConfig::write(m_scratch->printerFile(), "Bar=Kitchen\r\n");
+    onNextModal([](QWidget*) {});
+    action(QStringLiteral("mmiPrinterRelevance"))->trigger();
+    const QList<TPrinterRelevance> edited{{QStringLiteral("Bar"), QStringLiteral("Kitchen")}};
+    QCOMPARE(aliases(), (QList<QList<TPrinterRelevance>>{edited, edited}));
 }
 
 void TestMainWindow::savedPortWaitsForTheNextStart()
