@@ -1,5 +1,5 @@
-#include "MessageBoxes.h"
-#include "TForm1.h"
+#include "designer/gui/MessageBoxes.h"
+#include "designer/gui/TForm1.h"
 
 #include <QApplication>
 #include <QFile>

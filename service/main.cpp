@@ -1,10 +1,10 @@
-#include "AppPaths.h"
-#include "CommandLine.h"
-#include "GuiMain.h"
-#include "HeadlessMain.h"
-#include "MessageBoxes.h"
-#include "RenderCommand.h"
-#include "SingleInstance.h"
+#include "service/core/AppPaths.h"
+#include "service/core/CommandLine.h"
+#include "service/gui/GuiMain.h"
+#include "service/server/HeadlessMain.h"
+#include "service/gui/MessageBoxes.h"
+#include "service/engines/RenderCommand.h"
+#include "service/core/SingleInstance.h"
 
 #include <QApplication>
 

@@ -1,6 +1,6 @@
-#include "BarcodeEncoding.h"
+#include "symbols/BarcodeEncoding.h"
 
-#include "SymbolError.h"
+#include "symbols/SymbolError.h"
 
 #include <cmath>
 

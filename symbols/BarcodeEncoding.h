@@ -3,7 +3,7 @@
 // Shared pieces of the linear barcode encoders. Not part of the renderer's interface: the
 // encoder families, TBarcodeSymbol and the tests include it.
 
-#include "TBarcodeSymbol.h"
+#include "symbols/TBarcodeSymbol.h"
 
 #include <QString>
 #include <QStringView>

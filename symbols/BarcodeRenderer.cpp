@@ -1,8 +1,8 @@
-#include "BarcodeRenderer.h"
+#include "symbols/BarcodeRenderer.h"
 
-#include "ColorText.h"
-#include "SymbolError.h"
-#include "TBarcodeSymbol.h"
+#include "format/ColorText.h"
+#include "symbols/SymbolError.h"
+#include "symbols/TBarcodeSymbol.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
 // Codabar, framed by start A and stop B, without a check character.
 
-#include "BarcodeEncoding.h"
+#include "symbols/BarcodeEncoding.h"
 
 namespace barcode {
 namespace {

@@ -1,6 +1,6 @@
 // Code 128 with one code set only (A, B or C), and GS1-128 (FNC1 after the start character).
 
-#include "BarcodeEncoding.h"
+#include "symbols/BarcodeEncoding.h"
 
 #include <QList>
 

@@ -1,6 +1,6 @@
 // Code 39 and its Full ASCII form.
 
-#include "BarcodeEncoding.h"
+#include "symbols/BarcodeEncoding.h"
 
 namespace barcode {
 namespace {

@@ -1,6 +1,6 @@
 // Code 93 and its Full ASCII form. The check characters C and K are always present.
 
-#include "BarcodeEncoding.h"
+#include "symbols/BarcodeEncoding.h"
 
 #include <QList>
 

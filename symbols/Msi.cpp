@@ -1,6 +1,6 @@
 // MSI (Modified Plessey) with its modulo-10 check digit.
 
-#include "BarcodeEncoding.h"
+#include "symbols/BarcodeEncoding.h"
 
 namespace barcode {
 namespace {

@@ -1,6 +1,6 @@
 // POSTNET: full and half bars of one width, separated by wide spaces, between two frame bars.
 
-#include "BarcodeEncoding.h"
+#include "symbols/BarcodeEncoding.h"
 
 namespace barcode {
 namespace {

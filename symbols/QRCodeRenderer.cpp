@@ -1,8 +1,8 @@
-#include "QRCodeRenderer.h"
+#include "symbols/QRCodeRenderer.h"
 
-#include "ColorText.h"
-#include "SymbolError.h"
-#include "TQRCodeSymbol.h"
+#include "format/ColorText.h"
+#include "symbols/SymbolError.h"
+#include "symbols/TQRCodeSymbol.h"
 
 #include <algorithm>
 #include <cstring>

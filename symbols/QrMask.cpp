@@ -1,4 +1,4 @@
-#include "QrMask.h"
+#include "symbols/QrMask.h"
 
 #include <array>
 #include <climits>

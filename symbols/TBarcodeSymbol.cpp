@@ -1,7 +1,7 @@
-#include "TBarcodeSymbol.h"
+#include "symbols/TBarcodeSymbol.h"
 
-#include "BarcodeEncoding.h"
-#include "SymbolError.h"
+#include "symbols/BarcodeEncoding.h"
+#include "symbols/SymbolError.h"
 
 #include <QFontMetrics>
 #include <QPainter>

@@ -1,7 +1,7 @@
-#include "TQRCodeSymbol.h"
+#include "symbols/TQRCodeSymbol.h"
 
-#include "QrMask.h"
-#include "SymbolError.h"
+#include "symbols/QrMask.h"
+#include "symbols/SymbolError.h"
 
 #include <qrencode.h>
 

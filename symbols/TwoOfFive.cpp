@@ -1,6 +1,6 @@
 // The 2 of 5 family: Interleaved, Industrial and Matrix 2 of 5. None carries a check digit.
 
-#include "BarcodeEncoding.h"
+#include "symbols/BarcodeEncoding.h"
 
 namespace barcode {
 namespace {

@@ -1,6 +1,6 @@
 // EAN-8, EAN-13, UPC-A, UPC-E and the 2- and 5-digit add-ons drawn alone.
 
-#include "BarcodeEncoding.h"
+#include "symbols/BarcodeEncoding.h"
 
 namespace barcode {
 namespace {

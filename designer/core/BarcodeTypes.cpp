@@ -1,6 +1,6 @@
-#include "BarcodeTypes.h"
+#include "designer/core/BarcodeTypes.h"
 
-#include "Conversions.h"
+#include "designer/core/Conversions.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "Conversions.h"
+#include "designer/core/Conversions.h"
 
 #include <QGuiApplication>
 #include <QLocale>

@@ -2,7 +2,7 @@
 
 // Small stateless conversions used wherever a value is shown, typed, exported or imported.
 
-#include "ItemKind.h"
+#include "designer/core/ItemKind.h"
 
 #include <QColor>
 #include <QFont>

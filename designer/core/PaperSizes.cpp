@@ -1,6 +1,6 @@
-#include "PaperSizes.h"
+#include "designer/core/PaperSizes.h"
 
-#include "Conversions.h"
+#include "designer/core/Conversions.h"
 
 #include <QPageSize>
 

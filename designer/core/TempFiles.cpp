@@ -1,6 +1,6 @@
-#include "TempFiles.h"
+#include "designer/core/TempFiles.h"
 
-#include "Conversions.h"
+#include "designer/core/Conversions.h"
 
 #include <QCoreApplication>
 #include <QDir>

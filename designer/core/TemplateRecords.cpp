@@ -1,6 +1,6 @@
-#include "TemplateRecords.h"
+#include "designer/core/TemplateRecords.h"
 
-#include "Conversions.h"
+#include "designer/core/Conversions.h"
 
 #include <QRegularExpression>
 

@@ -3,9 +3,9 @@
 // One template line per record: the page header and the item records, as the designer writes
 // and reads them. The widgets map onto these values; formatting and parsing need no pixels.
 
-#include "BarcodeTypes.h"
-#include "ItemKind.h"
-#include "PaperSizes.h"
+#include "designer/core/BarcodeTypes.h"
+#include "designer/core/ItemKind.h"
+#include "designer/core/PaperSizes.h"
 
 #include <QString>
 #include <QStringList>

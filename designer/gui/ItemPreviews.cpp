@@ -1,10 +1,10 @@
-#include "ItemPreviews.h"
+#include "designer/gui/ItemPreviews.h"
 
-#include "BarcodeRenderer.h"
-#include "Conversions.h"
-#include "QRCodeRenderer.h"
-#include "TQvImage.h"
-#include "TempFiles.h"
+#include "symbols/BarcodeRenderer.h"
+#include "designer/core/Conversions.h"
+#include "symbols/QRCodeRenderer.h"
+#include "designer/gui/TQvImage.h"
+#include "designer/core/TempFiles.h"
 
 #include <QFileInfo>
 

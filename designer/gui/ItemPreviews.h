@@ -3,7 +3,7 @@
 // What pictures, QR codes and barcodes show on the page. Every failure ends in a white
 // placeholder with the item's name; nothing here reports an error.
 
-#include "ItemKind.h"
+#include "designer/core/ItemKind.h"
 
 #include <QString>
 

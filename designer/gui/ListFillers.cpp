@@ -1,4 +1,4 @@
-#include "ListFillers.h"
+#include "designer/gui/ListFillers.h"
 
 #include <QComboBox>
 #include <QFontDatabase>

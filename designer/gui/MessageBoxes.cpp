@@ -1,4 +1,4 @@
-#include "MessageBoxes.h"
+#include "designer/gui/MessageBoxes.h"
 
 #include <QDialog>
 

@@ -1,7 +1,7 @@
-#include "ShapeDialogs.h"
+#include "designer/gui/ShapeDialogs.h"
 
-#include "Conversions.h"
-#include "TQvColorBox.h"
+#include "designer/core/Conversions.h"
+#include "designer/gui/TQvColorBox.h"
 
 #include <QLineEdit>
 

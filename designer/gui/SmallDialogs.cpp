@@ -1,6 +1,6 @@
-#include "SmallDialogs.h"
+#include "designer/gui/SmallDialogs.h"
 
-#include "MessageBoxes.h"
+#include "designer/gui/MessageBoxes.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>

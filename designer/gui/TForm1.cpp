@@ -1,13 +1,13 @@
-#include "TForm1.h"
+#include "designer/gui/TForm1.h"
 
-#include "Conversions.h"
-#include "MessageBoxes.h"
-#include "SmallDialogs.h"
-#include "TQvImage.h"
-#include "TQvLabel.h"
-#include "TQvReport.h"
-#include "TQvShape.h"
-#include "TempFiles.h"
+#include "designer/core/Conversions.h"
+#include "designer/gui/MessageBoxes.h"
+#include "designer/gui/SmallDialogs.h"
+#include "designer/gui/TQvImage.h"
+#include "designer/gui/TQvLabel.h"
+#include "designer/gui/TQvReport.h"
+#include "designer/gui/TQvShape.h"
+#include "designer/core/TempFiles.h"
 
 #include <QApplication>
 #include <QFrame>

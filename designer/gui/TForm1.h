@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ItemKind.h"
-#include "TQvItemData.h"
-#include "TemplateRecords.h"
+#include "designer/core/ItemKind.h"
+#include "designer/gui/TQvItemData.h"
+#include "designer/core/TemplateRecords.h"
 
 #include <QMainWindow>
 #include <QPoint>

@@ -1,17 +1,17 @@
 // Creating items from their values (add dialogs and import) and reading their values back.
-#include "TForm1.h"
+#include "designer/gui/TForm1.h"
 
-#include "Conversions.h"
-#include "ItemPreviews.h"
-#include "ShapeDialogs.h"
-#include "TQvImage.h"
-#include "TQvLabel.h"
-#include "TQvReport.h"
-#include "TQvShape.h"
-#include "TdlgBarcode.h"
-#include "TdlgImage.h"
-#include "TdlgQRCode.h"
-#include "TdlgText.h"
+#include "designer/core/Conversions.h"
+#include "designer/gui/ItemPreviews.h"
+#include "designer/gui/ShapeDialogs.h"
+#include "designer/gui/TQvImage.h"
+#include "designer/gui/TQvLabel.h"
+#include "designer/gui/TQvReport.h"
+#include "designer/gui/TQvShape.h"
+#include "designer/gui/TdlgBarcode.h"
+#include "designer/gui/TdlgImage.h"
+#include "designer/gui/TdlgQRCode.h"
+#include "designer/gui/TdlgText.h"
 
 namespace {
 

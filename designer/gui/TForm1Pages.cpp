@@ -1,17 +1,17 @@
 // The property pages: one sheet per item kind, filled from the selected item and applied to it.
-#include "TForm1.h"
+#include "designer/gui/TForm1.h"
 
-#include "BarcodeTypes.h"
-#include "Conversions.h"
-#include "ItemPreviews.h"
-#include "ListFillers.h"
-#include "MessageBoxes.h"
-#include "TQvColorBox.h"
-#include "TQvImage.h"
-#include "TQvLabel.h"
-#include "TQvShape.h"
-#include "TdlgBarcodeType.h"
-#include "TempFiles.h"
+#include "designer/core/BarcodeTypes.h"
+#include "designer/core/Conversions.h"
+#include "designer/gui/ItemPreviews.h"
+#include "designer/gui/ListFillers.h"
+#include "designer/gui/MessageBoxes.h"
+#include "designer/gui/TQvColorBox.h"
+#include "designer/gui/TQvImage.h"
+#include "designer/gui/TQvLabel.h"
+#include "designer/gui/TQvShape.h"
+#include "designer/gui/TdlgBarcodeType.h"
+#include "designer/core/TempFiles.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,13 +1,13 @@
 // Export of the design as template text and import of template text into it.
-#include "TForm1.h"
+#include "designer/gui/TForm1.h"
 
-#include "Conversions.h"
-#include "MessageBoxes.h"
-#include "SmallDialogs.h"
-#include "TQvImage.h"
-#include "TQvLabel.h"
-#include "TQvReport.h"
-#include "TQvShape.h"
+#include "designer/core/Conversions.h"
+#include "designer/gui/MessageBoxes.h"
+#include "designer/gui/SmallDialogs.h"
+#include "designer/gui/TQvImage.h"
+#include "designer/gui/TQvLabel.h"
+#include "designer/gui/TQvReport.h"
+#include "designer/gui/TQvShape.h"
 
 QString TForm1::BuildTemplateText() const
 {

@@ -1,6 +1,6 @@
-#include "TQvColorBox.h"
+#include "designer/gui/TQvColorBox.h"
 
-#include "Conversions.h"
+#include "designer/core/Conversions.h"
 
 #include <QColorDialog>
 #include <QPixmap>

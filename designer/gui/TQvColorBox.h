@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ItemKind.h"
+#include "designer/core/ItemKind.h"
 
 #include <QComboBox>
 

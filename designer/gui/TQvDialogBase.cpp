@@ -1,6 +1,6 @@
-#include "TQvDialogBase.h"
+#include "designer/gui/TQvDialogBase.h"
 
-#include "MessageBoxes.h"
+#include "designer/gui/MessageBoxes.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>

@@ -1,4 +1,4 @@
-#include "TQvImage.h"
+#include "designer/gui/TQvImage.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TQvPrintable.h"
+#include "designer/gui/TQvPrintable.h"
 
 #include <QImage>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "BarcodeTypes.h"
-#include "ItemKind.h"
+#include "designer/core/BarcodeTypes.h"
+#include "designer/core/ItemKind.h"
 
 #include <QString>
 

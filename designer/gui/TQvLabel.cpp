@@ -1,6 +1,6 @@
-#include "TQvLabel.h"
+#include "designer/gui/TQvLabel.h"
 
-#include "Conversions.h"
+#include "designer/core/Conversions.h"
 
 #include <QFontMetrics>
 #include <QPainter>

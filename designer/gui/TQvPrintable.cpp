@@ -1,6 +1,6 @@
-#include "TQvPrintable.h"
+#include "designer/gui/TQvPrintable.h"
 
-#include "Conversions.h"
+#include "designer/core/Conversions.h"
 
 #include <QPainter>
 

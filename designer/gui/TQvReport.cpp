@@ -1,6 +1,6 @@
-#include "TQvReport.h"
+#include "designer/gui/TQvReport.h"
 
-#include "Conversions.h"
+#include "designer/core/Conversions.h"
 
 #include <QMouseEvent>
 #include <QPainter>

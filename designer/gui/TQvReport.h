@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PaperSizes.h"
+#include "designer/core/PaperSizes.h"
 
 #include <QWidget>
 

@@ -1,6 +1,6 @@
-#include "TQvShape.h"
+#include "designer/gui/TQvShape.h"
 
-#include "Conversions.h"
+#include "designer/core/Conversions.h"
 
 #include <QPainter>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ItemKind.h"
-#include "TQvPrintable.h"
+#include "designer/core/ItemKind.h"
+#include "designer/gui/TQvPrintable.h"
 
 // Rectangle, circle (the ellipse filling the box), vertical or horizontal line.
 class TQvShape : public TQvPrintable

@@ -1,11 +1,11 @@
-#include "TdlgBarcode.h"
+#include "designer/gui/TdlgBarcode.h"
 
-#include "BarcodeTypes.h"
-#include "Conversions.h"
-#include "ListFillers.h"
-#include "MessageBoxes.h"
-#include "TQvColorBox.h"
-#include "TdlgBarcodeType.h"
+#include "designer/core/BarcodeTypes.h"
+#include "designer/core/Conversions.h"
+#include "designer/gui/ListFillers.h"
+#include "designer/gui/MessageBoxes.h"
+#include "designer/gui/TQvColorBox.h"
+#include "designer/gui/TdlgBarcodeType.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ItemKind.h"
-#include "TQvDialogBase.h"
+#include "designer/core/ItemKind.h"
+#include "designer/gui/TQvDialogBase.h"
 
 class QComboBox;
 class QLineEdit;

@@ -1,7 +1,7 @@
-#include "TdlgBarcodeType.h"
+#include "designer/gui/TdlgBarcodeType.h"
 
-#include "BarcodeTypes.h"
-#include "MessageBoxes.h"
+#include "designer/core/BarcodeTypes.h"
+#include "designer/gui/MessageBoxes.h"
 
 #include <QHBoxLayout>
 #include <QListWidget>

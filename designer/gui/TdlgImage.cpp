@@ -1,7 +1,7 @@
-#include "TdlgImage.h"
+#include "designer/gui/TdlgImage.h"
 
-#include "Conversions.h"
-#include "TempFiles.h"
+#include "designer/core/Conversions.h"
+#include "designer/core/TempFiles.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TQvDialogBase.h"
+#include "designer/gui/TQvDialogBase.h"
 
 class QCheckBox;
 class QLineEdit;

@@ -1,7 +1,7 @@
-#include "TdlgQRCode.h"
+#include "designer/gui/TdlgQRCode.h"
 
-#include "Conversions.h"
-#include "TQvColorBox.h"
+#include "designer/core/Conversions.h"
+#include "designer/gui/TQvColorBox.h"
 
 #include <QLineEdit>
 

@@ -1,8 +1,8 @@
-#include "TdlgText.h"
+#include "designer/gui/TdlgText.h"
 
-#include "Conversions.h"
-#include "ListFillers.h"
-#include "TQvColorBox.h"
+#include "designer/core/Conversions.h"
+#include "designer/gui/ListFillers.h"
+#include "designer/gui/TQvColorBox.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,6 +1,6 @@
-#include "CommandLine.h"
+#include "service/core/CommandLine.h"
 
-#include "IsInteger.h"
+#include "format/IsInteger.h"
 
 namespace {
 bool readPositiveInt(const QString& text, int& out)

@@ -1,6 +1,6 @@
-#include "IniFile.h"
+#include "service/core/IniFile.h"
 
-#include "TextLines.h"
+#include "service/core/TextLines.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "PrinterAliasFile.h"
+#include "service/core/PrinterAliasFile.h"
 
-#include "TextLines.h"
+#include "service/core/TextLines.h"
 
 std::optional<TPrinterRelevance> ParsePrinterRelevanceLine(const QString& line)
 {

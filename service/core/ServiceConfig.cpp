@@ -1,7 +1,7 @@
-#include "ServiceConfig.h"
+#include "service/core/ServiceConfig.h"
 
-#include "AppPaths.h"
-#include "IsInteger.h"
+#include "service/core/AppPaths.h"
+#include "format/IsInteger.h"
 
 #include <QFileInfo>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "IniFile.h"
+#include "service/core/IniFile.h"
 
 #include <QString>
 #include <QStringView>

@@ -1,4 +1,4 @@
-#include "SingleInstance.h"
+#include "service/core/SingleInstance.h"
 
 #include <QDir>
 #include <QLockFile>

@@ -1,4 +1,4 @@
-#include "TKqLanguage.h"
+#include "service/core/TKqLanguage.h"
 
 
 namespace {
@@ -622,10 +622,10 @@ constexpr std::array<const LanguageTable*, 7> kLanguages{
 void fill(TKqLanguage& language, const LanguageTable& table)
 {
     for (int i = 0; i < TKqLanguage::kCaptionCount; ++i)
-        language.g_arrControl[i] = QString::fromUtf16(table.captions[i]);
+        language.m_arrControl[i] = QString::fromUtf16(table.captions[i]);
     for (int i = 0; i < TKqLanguage::kMessageCount; ++i)
-        language.g_arrString[i] = QString::fromUtf16(table.messages[i]);
-    language.g_arrControl[5].replace(QStringLiteral("{site}"), TKqLanguage::MakerWebsiteName());
+        language.m_arrString[i] = QString::fromUtf16(table.messages[i]);
+    language.m_arrControl[5].replace(QStringLiteral("{site}"), TKqLanguage::MakerWebsiteName());
 }
 
 } // namespace
@@ -654,12 +654,12 @@ QString TKqLanguage::MakerWebsiteUrl() { return QStringLiteral("https://qvprint.
 
 QString TKqLanguage::caption(int item) const
 {
-    return item >= 0 && item < kCaptionCount ? g_arrControl[item] : QString();
+    return item >= 0 && item < kCaptionCount ? m_arrControl[item] : QString();
 }
 
 QString TKqLanguage::message(int item) const
 {
-    return item >= 0 && item < kMessageCount ? g_arrString[item] : QString();
+    return item >= 0 && item < kMessageCount ? m_arrString[item] : QString();
 }
 
 QString TKqLanguage::Replace(QString text, std::initializer_list<QString> args)

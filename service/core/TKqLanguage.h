@@ -14,8 +14,8 @@ public:
     static constexpr int kCaptionCount = 52;
     static constexpr int kMessageCount = 27;
 
-    std::array<QString, kCaptionCount> g_arrControl;
-    std::array<QString, kMessageCount> g_arrString;
+    std::array<QString, kCaptionCount> m_arrControl;
+    std::array<QString, kMessageCount> m_arrString;
 
     void ChangeToChineseSimplified();
     void ChangeToChineseTraditional();

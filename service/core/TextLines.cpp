@@ -1,4 +1,4 @@
-#include "TextLines.h"
+#include "service/core/TextLines.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
-#include "ImageSource.h"
+#include "service/engines/ImageSource.h"
 
-#include "LayoutHelpers.h"
+#include "format/LayoutHelpers.h"
 
 #include <QDir>
 #include <QEventLoop>
@@ -27,7 +27,7 @@ bool isUrl(const QString& source)
 }
 } // namespace
 
-QString _GetTempFolder()
+QString GetTempFolder()
 {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)
         + QStringLiteral("/QvPrint");
@@ -115,7 +115,7 @@ bool DownloadUrlToFile(const QString& url, const QString& path, QString* error, 
     return true;
 }
 
-std::optional<TFetchedImage> _FetchImageSource(const QString& source, const TJobLog& log)
+std::optional<TFetchedImage> FetchImageSource(const QString& source, const TJobLog& log)
 {
     const QString extension = ImageSourceExtension(source);
     if (!IsAcceptedImageExtension(extension))
@@ -125,7 +125,7 @@ std::optional<TFetchedImage> _FetchImageSource(const QString& source, const TJob
             return std::nullopt;
         return TFetchedImage{source, extension, false};
     }
-    const QString target = _GetTempFolder() + QLatin1Char('/') + _RandomName() + extension;
+    const QString target = GetTempFolder() + QLatin1Char('/') + RandomName() + extension;
     QFile::remove(target);
     QString error;
     if (!DownloadUrlToFile(source, target, &error)) {

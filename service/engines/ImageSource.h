@@ -1,6 +1,6 @@
 #pragma once
 
-#include "EngineTypes.h"
+#include "service/engines/EngineTypes.h"
 
 #include <QImage>
 #include <QString>
@@ -21,7 +21,7 @@ private:
 };
 
 // Where downloaded pictures wait to be loaded: the user's cache folder (QvPrint under it).
-QString _GetTempFolder();
+QString GetTempFolder();
 
 // The extension of a source ("." to the end, lower case), or empty when a "\" or ":" follows
 // the last "." or there is no "." at all.
@@ -36,10 +36,10 @@ struct TFetchedImage
     bool downloaded = false;
 };
 
-// http(s) URLs are downloaded into _GetTempFolder() under a random name; local paths are used
+// http(s) URLs are downloaded into GetTempFolder() under a random name; local paths are used
 // in place. Nothing when the extension is not accepted, the file is missing or the download
 // fails (the reason goes to log).
-std::optional<TFetchedImage> _FetchImageSource(const QString& source, const TJobLog& log);
+std::optional<TFetchedImage> FetchImageSource(const QString& source, const TJobLog& log);
 
 // Downloads url into path, blocking the caller: at most timeoutMs in all and maxBytes of body.
 // No event of the calling thread runs meanwhile. Answers false with the reason in error.

@@ -1,35 +1,35 @@
-#include "JobRunner.h"
+#include "service/engines/JobRunner.h"
 
-#include "JobText.h"
-#include "TKqLanguage.h"
+#include "format/JobText.h"
+#include "service/core/TKqLanguage.h"
 
 #include <QDateTime>
 #include <QThread>
 
 #include <exception>
 
-void TJobEngines::_Initialize()
+void TJobEngines::Initialize()
 {
-    g_PrintReceiptHelper._Initialize();
-    g_PrintTicketHelper._Initialize();
+    m_PrintReceiptHelper.Initialize();
+    m_PrintTicketHelper.Initialize();
 }
 
-void TJobEngines::_Close()
+void TJobEngines::Close()
 {
-    g_PrintReceiptHelper._Close();
-    g_PrintTicketHelper._Close();
+    m_PrintReceiptHelper.Close();
+    m_PrintTicketHelper.Close();
 }
 
 void TJobEngines::doAddPrinterRelevance(const QString& p_strPrinterAlias, const QString& p_strPrinterName)
 {
-    g_PrintReceiptHelper._AddPrinterRelevance(p_strPrinterAlias, p_strPrinterName);
-    g_PrintTicketHelper._AddPrinterRelevance(p_strPrinterAlias, p_strPrinterName);
+    m_PrintReceiptHelper.AddPrinterRelevance(p_strPrinterAlias, p_strPrinterName);
+    m_PrintTicketHelper.AddPrinterRelevance(p_strPrinterAlias, p_strPrinterName);
 }
 
 void TJobEngines::doClearPrinterRelevance()
 {
-    g_PrintReceiptHelper._ClearPrinterRelevance();
-    g_PrintTicketHelper._ClearPrinterRelevance();
+    m_PrintReceiptHelper.ClearPrinterRelevance();
+    m_PrintTicketHelper.ClearPrinterRelevance();
 }
 
 TJobDocument JobDocumentOf(const QString& document)
@@ -57,7 +57,7 @@ constexpr int kFormatErrorMessage = 4;
 constexpr int kDataErrorMessage = 5;
 constexpr int kPrintErrorMessage = 6;
 
-// Both engines run a job the same way; they differ in the pause after _Clear, the message
+// Both engines run a job the same way; they differ in the pause after Clear, the message
 // numbers and whether a rejected header hides the item error.
 template <typename Engine>
 QString runWith(Engine& engine, bool isReceipt, const QString& ip, const QString& document,
@@ -87,16 +87,16 @@ QString runWith(Engine& engine, bool isReceipt, const QString& ip, const QString
                 ~ResetLog() { engine.setLog({}); }
             } resetLog{engine};
 
-            engine._Clear();
+            engine.Clear();
             if (isReceipt)
                 QThread::msleep(100);
-            const QString r1 = engine._AddPrintFormat(parts.PrintFormat);
-            const QString r2 = engine._AddPrintValue(parts.PrintValue);
+            const QString r1 = engine.AddPrintFormat(parts.PrintFormat);
+            const QString r2 = engine.AddPrintValue(parts.PrintValue);
             if (r1 == QLatin1String("1") && r2 == QLatin1String("1")) {
                 if (output)
                     output(engine.page());
                 else
-                    engine._Print();
+                    engine.Print();
                 result = QStringLiteral("1");
                 log(lng.GetSI(messages.completed, timeStamp(), ip, document));
             }
@@ -125,9 +125,9 @@ QString RunPrintJob(TJobEngines& engines, const QString& ip, const QString& docu
 {
     switch (JobDocumentOf(document)) {
     case TJobDocument::PrintReceipt:
-        return runWith(engines.g_PrintReceiptHelper, true, ip, document, receiveData, lng, addLog, output);
+        return runWith(engines.m_PrintReceiptHelper, true, ip, document, receiveData, lng, addLog, output);
     case TJobDocument::PrintTicket:
-        return runWith(engines.g_PrintTicketHelper, false, ip, document, receiveData, lng, addLog, output);
+        return runWith(engines.m_PrintTicketHelper, false, ip, document, receiveData, lng, addLog, output);
     case TJobDocument::Other:
         break;
     }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "EngineTypes.h"
-#include "TPrintReceiptHelper.h"
-#include "TPrintTicketHelper.h"
+#include "service/engines/EngineTypes.h"
+#include "service/engines/TPrintReceiptHelper.h"
+#include "service/engines/TPrintTicketHelper.h"
 
 #include <QString>
 
@@ -12,11 +12,11 @@ class TKqLanguage;
 // free-layout engine first, then the ticket engine.
 struct TJobEngines
 {
-    TPrintReceiptHelper g_PrintReceiptHelper;
-    TPrintTicketHelper g_PrintTicketHelper;
+    TPrintReceiptHelper m_PrintReceiptHelper;
+    TPrintTicketHelper m_PrintTicketHelper;
 
-    void _Initialize();
-    void _Close();
+    void Initialize();
+    void Close();
     void doAddPrinterRelevance(const QString& p_strPrinterAlias, const QString& p_strPrinterName);
     void doClearPrinterRelevance();
 };
@@ -28,11 +28,11 @@ TJobDocument JobDocumentOf(const QString& document);
 inline bool IsPrintDocument(const QString& document) { return JobDocumentOf(document) != TJobDocument::Other; }
 
 // Runs one job the way the worker does: start line, the PrintFormat and PrintValue lines,
-// "-1" when either part is empty, _Clear (plus the free-layout engine's 100 ms pause),
-// _AddPrintFormat and _AddPrintValue, then printing, and the completion or error line.
+// "-1" when either part is empty, Clear (plus the free-layout engine's 100 ms pause),
+// AddPrintFormat and AddPrintValue, then printing, and the completion or error line.
 // Returns the result code "1", "-1", "-2" or "-3". Every log line goes to addLog, already
 // stamped and in lng's language. When output is set it receives the finished page in place
-// of _Print. A document that is neither print document returns an empty text and logs nothing.
+// of Print. A document that is neither print document returns an empty text and logs nothing.
 QString RunPrintJob(TJobEngines& engines, const QString& ip, const QString& document,
                     const QString& receiveData, const TKqLanguage& lng, const TJobLog& addLog,
                     const TPageOutput& output = {});

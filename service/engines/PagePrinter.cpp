@@ -1,10 +1,10 @@
-#include "PagePrinter.h"
+#include "service/engines/PagePrinter.h"
 
-#include "PageRenderer.h"
-#include "PaperTable.h"
-#include "PrinterChoice.h"
-#include "ServiceConfig.h"
-#include "TPage.h"
+#include "service/engines/PageRenderer.h"
+#include "format/PaperTable.h"
+#include "service/engines/PrinterChoice.h"
+#include "service/core/ServiceConfig.h"
+#include "service/engines/TPage.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -1,7 +1,7 @@
-#include "PageRenderer.h"
+#include "service/engines/PageRenderer.h"
 
-#include "TPage.h"
-#include "TextMetrics.h"
+#include "service/engines/TPage.h"
+#include "service/engines/TextMetrics.h"
 
 #include <QPageLayout>
 #include <QPainter>

@@ -1,6 +1,6 @@
-#include "PrinterChoice.h"
+#include "service/engines/PrinterChoice.h"
 
-#include "PagePrinter.h"
+#include "service/engines/PagePrinter.h"
 
 TPrinterChoice::TPrinterChoice(std::shared_ptr<const TPrinterCatalog> catalog)
     : m_catalog(std::move(catalog))
@@ -13,37 +13,37 @@ void TPrinterChoice::setCatalog(std::shared_ptr<const TPrinterCatalog> catalog)
     m_chosen.clear();
 }
 
-void TPrinterChoice::_AddPrinterRelevance(const QString& p_strPrinterAlias, const QString& p_strPrinterName)
+void TPrinterChoice::AddPrinterRelevance(const QString& p_strPrinterAlias, const QString& p_strPrinterName)
 {
-    g_arrPrinterRelevance.removeIf([&](const TPrinterRelevance& entry) {
+    m_arrPrinterRelevance.removeIf([&](const TPrinterRelevance& entry) {
         return entry.PrinterAlias.compare(p_strPrinterAlias, Qt::CaseInsensitive) == 0;
     });
-    g_arrPrinterRelevance.append({p_strPrinterAlias, p_strPrinterName});
+    m_arrPrinterRelevance.append({p_strPrinterAlias, p_strPrinterName});
 }
 
-void TPrinterChoice::_ClearPrinterRelevance()
+void TPrinterChoice::ClearPrinterRelevance()
 {
-    g_arrPrinterRelevance.clear();
+    m_arrPrinterRelevance.clear();
 }
 
-QString TPrinterChoice::_GetSystemDefaultPrinterName() const
+QString TPrinterChoice::GetSystemDefaultPrinterName() const
 {
     if (m_catalog->installedPrinters().isEmpty())
         return {};
     return m_catalog->defaultPrinter();
 }
 
-void TPrinterChoice::_SetPrinter(const QString& p_strPrinterAlias)
+void TPrinterChoice::SetPrinter(const QString& p_strPrinterAlias)
 {
     QString printerName;
-    for (const TPrinterRelevance& entry : g_arrPrinterRelevance) {
+    for (const TPrinterRelevance& entry : m_arrPrinterRelevance) {
         if (entry.PrinterAlias.compare(p_strPrinterAlias, Qt::CaseInsensitive) == 0) {
             printerName = entry.PrinterName;
             break;
         }
     }
     if (printerName.isEmpty())
-        printerName = _GetSystemDefaultPrinterName();
+        printerName = GetSystemDefaultPrinterName();
     for (const QString& installed : m_catalog->installedPrinters()) {
         if (installed.compare(printerName, Qt::CaseInsensitive) == 0) {
             m_chosen = installed;
@@ -56,6 +56,6 @@ QString TPrinterChoice::printerName() const
 {
     if (!m_chosen.isEmpty())
         return m_chosen;
-    const QString systemDefault = _GetSystemDefaultPrinterName();
+    const QString systemDefault = GetSystemDefaultPrinterName();
     return systemDefault.isEmpty() ? BuiltInPdfPrinterName() : systemDefault;
 }

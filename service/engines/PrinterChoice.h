@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PrinterAliasFile.h"
+#include "service/core/PrinterAliasFile.h"
 
 #include <QList>
 #include <QString>
@@ -29,14 +29,14 @@ public:
     const TPrinterCatalog& catalog() const { return *m_catalog; }
 
     // Replaces an entry whose alias differs only in letter case, then appends.
-    void _AddPrinterRelevance(const QString& p_strPrinterAlias, const QString& p_strPrinterName);
-    void _ClearPrinterRelevance();
-    const QList<TPrinterRelevance>& aliases() const { return g_arrPrinterRelevance; }
+    void AddPrinterRelevance(const QString& p_strPrinterAlias, const QString& p_strPrinterName);
+    void ClearPrinterRelevance();
+    const QList<TPrinterRelevance>& aliases() const { return m_arrPrinterRelevance; }
 
-    QString _GetSystemDefaultPrinterName() const;
+    QString GetSystemDefaultPrinterName() const;
     // Alias, else the default printer; an installed name (any case) becomes the choice,
     // anything else leaves the previous choice.
-    void _SetPrinter(const QString& p_strPrinterAlias);
+    void SetPrinter(const QString& p_strPrinterAlias);
 
     // The installed name of the chosen printer; before any choice, the default printer, or the
     // built-in PDF printer when the system has none.
@@ -44,6 +44,6 @@ public:
 
 private:
     std::shared_ptr<const TPrinterCatalog> m_catalog;
-    QList<TPrinterRelevance> g_arrPrinterRelevance;
+    QList<TPrinterRelevance> m_arrPrinterRelevance;
     QString m_chosen;
 };

@@ -1,9 +1,9 @@
-#include "RenderCommand.h"
+#include "service/engines/RenderCommand.h"
 
-#include "CommandLine.h"
-#include "JobRunner.h"
-#include "PageRenderer.h"
-#include "TKqLanguage.h"
+#include "service/core/CommandLine.h"
+#include "service/engines/JobRunner.h"
+#include "service/engines/PageRenderer.h"
+#include "service/core/TKqLanguage.h"
 
 #include <QFile>
 
@@ -64,10 +64,10 @@ int RunRenderCommand(const TCommandLine& commandLine)
     TKqLanguage lng;
     lng.ChangeToEnglish();
     TJobEngines engines;
-    engines._Initialize();
+    engines.Initialize();
     const auto noPrinters = std::make_shared<const TNoPrinters>();
-    engines.g_PrintReceiptHelper.printerChoice().setCatalog(noPrinters);
-    engines.g_PrintTicketHelper.printerChoice().setCatalog(noPrinters);
+    engines.m_PrintReceiptHelper.printerChoice().setCatalog(noPrinters);
+    engines.m_PrintTicketHelper.printerChoice().setCatalog(noPrinters);
 
     const int dpi = commandLine.renderDpi;
     const QString result = RunPrintJob(
@@ -79,7 +79,7 @@ int RunRenderCommand(const TCommandLine& commandLine)
             else
                 WritePagePng(page, outFile, dpi);
         });
-    engines._Close();
+    engines.Close();
     printLine(stdout, result);
     return result == QLatin1String("1") ? 0 : 1;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LayoutHelpers.h"
+#include "format/LayoutHelpers.h"
 
 #include <QColor>
 #include <QFont>
@@ -22,7 +22,7 @@ enum class TItemKind { Label, Rectangle, Circle, HorizontalLine, VerticalLine, I
 struct TPageItem
 {
     TItemKind kind = TItemKind::Label;
-    QString name;             // kind prefix + _RandomName()
+    QString name;             // kind prefix + RandomName()
     double leftMm = 0;
     double topMm = 0;
     double widthMm = 0;

@@ -1,14 +1,14 @@
-#include "TPrintReceiptHelper.h"
+#include "service/engines/TPrintReceiptHelper.h"
 
-#include "BarcodeRenderer.h"
-#include "FieldReader.h"
-#include "ImageSource.h"
-#include "JobText.h"
-#include "PagePrinter.h"
-#include "PaperTable.h"
-#include "QRCodeRenderer.h"
-#include "SymbolError.h"
-#include "TextMetrics.h"
+#include "symbols/BarcodeRenderer.h"
+#include "format/FieldReader.h"
+#include "service/engines/ImageSource.h"
+#include "format/JobText.h"
+#include "service/engines/PagePrinter.h"
+#include "format/PaperTable.h"
+#include "symbols/QRCodeRenderer.h"
+#include "symbols/SymbolError.h"
+#include "service/engines/TextMetrics.h"
 
 #include <QRegularExpression>
 #include <QStringView>
@@ -16,57 +16,57 @@
 
 #include <cmath>
 
-void TPrintReceiptHelper::_Initialize()
+void TPrintReceiptHelper::Initialize()
 {
     InstallFontSubstitutions();
-    g_QuickRep = TPage();
+    m_page = TPage();
     m_paperRow.reset();
     m_customWidthMm = 100;
     m_customLengthMm = 100;
-    m_printers._ClearPrinterRelevance();
+    m_printers.ClearPrinterRelevance();
 }
 
-void TPrintReceiptHelper::_Close()
+void TPrintReceiptHelper::Close()
 {
-    g_QuickRep.items.clear();
-    m_printers._ClearPrinterRelevance();
+    m_page.items.clear();
+    m_printers.ClearPrinterRelevance();
 }
 
-void TPrintReceiptHelper::_AddPrinterRelevance(const QString& p_strPrinterAlias, const QString& p_strPrinterName)
+void TPrintReceiptHelper::AddPrinterRelevance(const QString& p_strPrinterAlias, const QString& p_strPrinterName)
 {
-    m_printers._AddPrinterRelevance(p_strPrinterAlias, p_strPrinterName);
+    m_printers.AddPrinterRelevance(p_strPrinterAlias, p_strPrinterName);
 }
 
-void TPrintReceiptHelper::_ClearPrinterRelevance()
+void TPrintReceiptHelper::ClearPrinterRelevance()
 {
-    m_printers._ClearPrinterRelevance();
+    m_printers.ClearPrinterRelevance();
 }
 
-QString TPrintReceiptHelper::_GetSystemDefaultPrinterName() const
+QString TPrintReceiptHelper::GetSystemDefaultPrinterName() const
 {
-    return m_printers._GetSystemDefaultPrinterName();
+    return m_printers.GetSystemDefaultPrinterName();
 }
 
-void TPrintReceiptHelper::_SetPrinter(const QString& p_strPrinterAlias)
+void TPrintReceiptHelper::SetPrinter(const QString& p_strPrinterAlias)
 {
-    m_printers._SetPrinter(p_strPrinterAlias);
+    m_printers.SetPrinter(p_strPrinterAlias);
 }
 
 void TPrintReceiptHelper::applyPaper()
 {
     if (m_paperRow) {
         const TPaperRow& row = kPaperTable[size_t(*m_paperRow)];
-        g_QuickRep.paperName = QString::fromUtf16(row.name);
-        g_QuickRep.paperWidthMm = row.widthMm;
-        g_QuickRep.paperLengthMm = row.lengthMm;
+        m_page.paperName = QString::fromUtf16(row.name);
+        m_page.paperWidthMm = row.widthMm;
+        m_page.paperLengthMm = row.lengthMm;
     } else {
-        g_QuickRep.paperName = QString::fromUtf16(kCustomPaperName);
-        g_QuickRep.paperWidthMm = m_customWidthMm;
-        g_QuickRep.paperLengthMm = m_customLengthMm;
+        m_page.paperName = QString::fromUtf16(kCustomPaperName);
+        m_page.paperWidthMm = m_customWidthMm;
+        m_page.paperLengthMm = m_customLengthMm;
     }
 }
 
-void TPrintReceiptHelper::_SetPaperSize(const QString& p_strPaperSize)
+void TPrintReceiptHelper::SetPaperSize(const QString& p_strPaperSize)
 {
     if (p_strPaperSize.compare(QStringView(kCustomPaperName), Qt::CaseInsensitive) == 0) {
         m_paperRow.reset();
@@ -84,7 +84,7 @@ void TPrintReceiptHelper::_SetPaperSize(const QString& p_strPaperSize)
     applyPaper();
 }
 
-void TPrintReceiptHelper::_SetPaperWidth(double p_dblWidth)
+void TPrintReceiptHelper::SetPaperWidth(double p_dblWidth)
 {
     if (m_paperRow || !(p_dblWidth > 0))
         return;
@@ -92,7 +92,7 @@ void TPrintReceiptHelper::_SetPaperWidth(double p_dblWidth)
     applyPaper();
 }
 
-void TPrintReceiptHelper::_SetPaperHeight(double p_dblHeight)
+void TPrintReceiptHelper::SetPaperHeight(double p_dblHeight)
 {
     if (m_paperRow || !(p_dblHeight > 0))
         return;
@@ -100,23 +100,23 @@ void TPrintReceiptHelper::_SetPaperHeight(double p_dblHeight)
     applyPaper();
 }
 
-void TPrintReceiptHelper::_SetOrientation(int Value)
+void TPrintReceiptHelper::SetOrientation(int Value)
 {
-    g_QuickRep.landscape = Value == 2;
+    m_page.landscape = Value == 2;
 }
 
-void TPrintReceiptHelper::_AddLabel(double dblLeft, double dblTop, double dblWidth, double dblHeight,
+void TPrintReceiptHelper::AddLabel(double dblLeft, double dblTop, double dblWidth, double dblHeight,
                                     const QString& strFontName, int intFontSize, const QString& strFontColor,
                                     const QString& strFontBgColor, const QString& strFontStyle, int intAlign,
                                     const QString& strValue)
 {
     TPageItem item;
     item.kind = TItemKind::Label;
-    item.name = QStringLiteral("Label_") + _RandomName();
+    item.name = QStringLiteral("Label_") + RandomName();
     item.leftMm = dblLeft;
     item.topMm = dblTop;
-    item.font = MakeReportFont(_CheckFontName(strFontName), _CheckFontSize(intFontSize),
-                               _FontStyleCodeToStyles(strFontStyle));
+    item.font = MakeReportFont(CheckFontName(strFontName), CheckFontSize(intFontSize),
+                               FontStyleCodeToStyles(strFontStyle));
     item.textColor = ColorTextToQColor(strFontColor);
     if (!strFontBgColor.isEmpty())
         item.background = ColorTextToQColor(strFontBgColor);
@@ -156,7 +156,7 @@ void TPrintReceiptHelper::_AddLabel(double dblLeft, double dblTop, double dblWid
     item.widthMm = fixedWidth ? dblWidth : PxToMm(widestPx);
     item.fixedHeight = dblHeight > 0;
     item.heightMm = item.fixedHeight ? dblHeight : PxToMm(item.lineHeightPx * item.lines.size());
-    g_QuickRep.items.append(std::move(item));
+    m_page.items.append(std::move(item));
 }
 
 void TPrintReceiptHelper::addShape(TItemKind kind, const QString& prefix, double dblLeft, double dblTop,
@@ -167,7 +167,7 @@ void TPrintReceiptHelper::addShape(TItemKind kind, const QString& prefix, double
         return;
     TPageItem item;
     item.kind = kind;
-    item.name = prefix + _RandomName();
+    item.name = prefix + RandomName();
     item.leftMm = dblLeft;
     item.topMm = dblTop;
     item.widthMm = dblWidth;
@@ -175,17 +175,17 @@ void TPrintReceiptHelper::addShape(TItemKind kind, const QString& prefix, double
     item.fillColor = ColorTextToQColor(strFillColor);
     item.penWidth = std::max(0, intLineWidth);
     item.penColor = ColorTextToQColor(strLineColor);
-    g_QuickRep.items.append(std::move(item));
+    m_page.items.append(std::move(item));
 }
 
-void TPrintReceiptHelper::_AddRectangle(double dblLeft, double dblTop, double dblWidth, double dblHeight,
+void TPrintReceiptHelper::AddRectangle(double dblLeft, double dblTop, double dblWidth, double dblHeight,
                                         const QString& strFillColor, int intLineWidth, const QString& strLineColor)
 {
     addShape(TItemKind::Rectangle, QStringLiteral("Rectangle_"), dblLeft, dblTop, dblWidth, dblHeight,
              strFillColor, intLineWidth, strLineColor);
 }
 
-void TPrintReceiptHelper::_AddCircle(double dblLeft, double dblTop, double dblWidth, double dblHeight,
+void TPrintReceiptHelper::AddCircle(double dblLeft, double dblTop, double dblWidth, double dblHeight,
                                      const QString& strFillColor, int intLineWidth, const QString& strLineColor)
 {
     addShape(TItemKind::Circle, QStringLiteral("Circle_"), dblLeft, dblTop, dblWidth, dblHeight,
@@ -200,46 +200,46 @@ void TPrintReceiptHelper::addLine(TItemKind kind, const QString& prefix, double 
         return;
     TPageItem item;
     item.kind = kind;
-    item.name = prefix + _RandomName();
+    item.name = prefix + RandomName();
     item.leftMm = dblLeft;
     item.topMm = dblTop;
     item.widthMm = dblWidth;
     item.heightMm = dblHeight;
     item.penWidth = int(std::floor(thickness + 0.5));   // half up: 1.5 gives 2, 0.4 gives 0
     item.penColor = ColorTextToQColor(strLineColor);
-    g_QuickRep.items.append(std::move(item));
+    m_page.items.append(std::move(item));
 }
 
-void TPrintReceiptHelper::_AddHorizontalLine(double dblLeft, double dblTop, double dblWidth, double dblHeight,
+void TPrintReceiptHelper::AddHorizontalLine(double dblLeft, double dblTop, double dblWidth, double dblHeight,
                                              const QString& strLineColor)
 {
     addLine(TItemKind::HorizontalLine, QStringLiteral("HorizontalLine_"), dblLeft, dblTop, dblWidth, dblHeight,
             dblHeight, strLineColor);
 }
 
-void TPrintReceiptHelper::_AddVerticalLine(double dblLeft, double dblTop, double dblWidth, double dblHeight,
+void TPrintReceiptHelper::AddVerticalLine(double dblLeft, double dblTop, double dblWidth, double dblHeight,
                                            const QString& strLineColor)
 {
     addLine(TItemKind::VerticalLine, QStringLiteral("VerticalLine_"), dblLeft, dblTop, dblWidth, dblHeight,
             dblWidth, strLineColor);
 }
 
-void TPrintReceiptHelper::_AddImage(double dblLeft, double dblTop, double dblWidth, double dblHeight,
+void TPrintReceiptHelper::AddImage(double dblLeft, double dblTop, double dblWidth, double dblHeight,
                                     const QString& strImageURL)
 {
-    const std::optional<TFetchedImage> fetched = _FetchImageSource(strImageURL, m_log);
+    const std::optional<TFetchedImage> fetched = FetchImageSource(strImageURL, m_log);
     if (!fetched)
         return;
     TPageItem item;
     item.kind = TItemKind::Image;
-    item.name = QStringLiteral("Image_") + _RandomName();
+    item.name = QStringLiteral("Image_") + RandomName();
     item.leftMm = dblLeft;
     item.topMm = dblTop;
     item.stretch = dblWidth > 0 && dblHeight > 0;
     item.picture = LoadFetchedImage(*fetched);
     item.widthMm = item.stretch ? dblWidth : PxToMm(item.picture.width());
     item.heightMm = item.stretch ? dblHeight : PxToMm(item.picture.height());
-    g_QuickRep.items.append(std::move(item));
+    m_page.items.append(std::move(item));
 }
 
 namespace {
@@ -247,7 +247,7 @@ TPageItem symbolItem(const QString& prefix, double dblLeft, double dblTop, QImag
 {
     TPageItem item;
     item.kind = TItemKind::Symbol;
-    item.name = prefix + _RandomName();
+    item.name = prefix + RandomName();
     item.leftMm = dblLeft;
     item.topMm = dblTop;
     item.widthMm = PxToMm(bitmap.width());
@@ -257,25 +257,25 @@ TPageItem symbolItem(const QString& prefix, double dblLeft, double dblTop, QImag
 }
 } // namespace
 
-void TPrintReceiptHelper::_AddQRCode(double dblLeft, double dblTop, int QRModuleSize, const QString& QRColor,
+void TPrintReceiptHelper::AddQRCode(double dblLeft, double dblTop, int QRModuleSize, const QString& QRColor,
                                      const QString& QRBackColor, const QString& QRContent)
 {
-    g_QuickRep.items.append(symbolItem(QStringLiteral("QRCode_"), dblLeft, dblTop,
+    m_page.items.append(symbolItem(QStringLiteral("QRCode_"), dblLeft, dblTop,
                                        CreateQRCodeBitmap(QRContent, QRModuleSize, QRColor, QRBackColor)));
 }
 
-void TPrintReceiptHelper::_AddBarcode(double dblLeft, double dblTop, int BarcodeType, int BarcodeHeightPx,
+void TPrintReceiptHelper::AddBarcode(double dblLeft, double dblTop, int BarcodeType, int BarcodeHeightPx,
                                       int BarcodeLineWidth, int BarcodeRotation, int BarcodeChecksum,
                                       const QString& BarcodeColor, const QString& BarcodeBackColor,
                                       const QString& BarcodeContent)
 {
-    g_QuickRep.items.append(symbolItem(QStringLiteral("Barcode_"), dblLeft, dblTop,
+    m_page.items.append(symbolItem(QStringLiteral("Barcode_"), dblLeft, dblTop,
                                        CreateBarcodeBitmap(BarcodeType, BarcodeHeightPx, BarcodeLineWidth,
                                                            BarcodeRotation, BarcodeChecksum, BarcodeColor,
                                                            BarcodeBackColor, BarcodeContent)));
 }
 
-QString TPrintReceiptHelper::_AddPrintFormat(const QString& p_strFormatString)
+QString TPrintReceiptHelper::AddPrintFormat(const QString& p_strFormatString)
 {
     try {
         const TFields f(SplitKeepEmpty(p_strFormatString, QStringLiteral("|")));
@@ -286,18 +286,18 @@ QString TPrintReceiptHelper::_AddPrintFormat(const QString& p_strFormatString)
         const double width = f.decimal(3);
         const double height = f.decimal(4);
         const int orientation = f.integer(5);
-        _SetPrinter(alias);
-        _SetPaperSize(paperSize);
-        _SetPaperWidth(width);
-        _SetPaperHeight(height);
-        _SetOrientation(orientation);
+        SetPrinter(alias);
+        SetPaperSize(paperSize);
+        SetPaperWidth(width);
+        SetPaperHeight(height);
+        SetOrientation(orientation);
         return QStringLiteral("1");
     } catch (const FieldError& e) {
         return e.message();
     }
 }
 
-QString TPrintReceiptHelper::_AddPrintValue(const QString& p_strPrintValue)
+QString TPrintReceiptHelper::AddPrintValue(const QString& p_strPrintValue)
 {
     try {
         for (const QString& rawRecord : SplitKeepEmpty(p_strPrintValue, QStringLiteral("&"))) {
@@ -319,7 +319,7 @@ QString TPrintReceiptHelper::_AddPrintValue(const QString& p_strPrintValue)
                 const QString fontStyle = f.text(9);
                 const int align = f.integer(10);
                 const QString value = f.text(11);
-                _AddLabel(left, top, width, height, fontName, fontSize, fontColor, fontBgColor, fontStyle,
+                AddLabel(left, top, width, height, fontName, fontSize, fontColor, fontBgColor, fontStyle,
                           align, value);
             } else if (kind == QLatin1String("rectangle") || kind == QLatin1String("circle")) {
                 const double left = f.decimal(1);
@@ -330,9 +330,9 @@ QString TPrintReceiptHelper::_AddPrintValue(const QString& p_strPrintValue)
                 const int lineWidth = f.integer(6);
                 const QString lineColor = f.trimmed(7);
                 if (kind == QLatin1String("rectangle"))
-                    _AddRectangle(left, top, width, height, fillColor, lineWidth, lineColor);
+                    AddRectangle(left, top, width, height, fillColor, lineWidth, lineColor);
                 else
-                    _AddCircle(left, top, width, height, fillColor, lineWidth, lineColor);
+                    AddCircle(left, top, width, height, fillColor, lineWidth, lineColor);
             } else if (kind == QLatin1String("verticalline") || kind == QLatin1String("horizontalline")) {
                 const double left = f.decimal(1);
                 const double top = f.decimal(2);
@@ -340,16 +340,16 @@ QString TPrintReceiptHelper::_AddPrintValue(const QString& p_strPrintValue)
                 const double height = f.decimal(4);
                 const QString lineColor = f.trimmed(5);
                 if (kind == QLatin1String("verticalline"))
-                    _AddVerticalLine(left, top, width, height, lineColor);
+                    AddVerticalLine(left, top, width, height, lineColor);
                 else
-                    _AddHorizontalLine(left, top, width, height, lineColor);
+                    AddHorizontalLine(left, top, width, height, lineColor);
             } else if (kind == QLatin1String("image")) {
                 const double left = f.decimal(1);
                 const double top = f.decimal(2);
                 const double width = f.decimal(3);
                 const double height = f.decimal(4);
                 const QString url = f.text(5);
-                _AddImage(left, top, width, height, url);
+                AddImage(left, top, width, height, url);
             } else if (kind == QLatin1String("qrcode")) {
                 const double left = f.decimal(1);
                 const double top = f.decimal(2);
@@ -357,7 +357,7 @@ QString TPrintReceiptHelper::_AddPrintValue(const QString& p_strPrintValue)
                 const QString color = f.text(4);
                 const QString backColor = f.text(5);
                 const QString content = f.text(6);
-                _AddQRCode(left, top, moduleSize, color, backColor, content);
+                AddQRCode(left, top, moduleSize, color, backColor, content);
             } else if (kind == QLatin1String("barcode")) {
                 const double left = f.decimal(1);
                 const double top = f.decimal(2);
@@ -369,7 +369,7 @@ QString TPrintReceiptHelper::_AddPrintValue(const QString& p_strPrintValue)
                 const QString color = f.text(8);
                 const QString backColor = f.text(9);
                 const QString content = f.text(10);
-                _AddBarcode(left, top, type, heightPx, lineWidth, rotation, checksum, color, backColor, content);
+                AddBarcode(left, top, type, heightPx, lineWidth, rotation, checksum, color, backColor, content);
             }
         }
         return QStringLiteral("1");
@@ -382,18 +382,18 @@ QString TPrintReceiptHelper::_AddPrintValue(const QString& p_strPrintValue)
     }
 }
 
-void TPrintReceiptHelper::_Print()
+void TPrintReceiptHelper::Print()
 {
     m_lastPrinted.clear();
-    m_lastPrinted = PrintPage(g_QuickRep, m_printers.printerName(), QStringLiteral("QvPrint PrintReceipt"));
+    m_lastPrinted = PrintPage(m_page, m_printers.printerName(), QStringLiteral("QvPrint PrintReceipt"));
 }
 
-void TPrintReceiptHelper::_Preview()
+void TPrintReceiptHelper::Preview()
 {
-    PreviewPage(g_QuickRep, m_printers.printerName(), QStringLiteral("QvPrint PrintReceipt"));
+    PreviewPage(m_page, m_printers.printerName(), QStringLiteral("QvPrint PrintReceipt"));
 }
 
-void TPrintReceiptHelper::_Clear()
+void TPrintReceiptHelper::Clear()
 {
-    g_QuickRep.items.clear();
+    m_page.items.clear();
 }

@@ -1,13 +1,13 @@
-#include "TPrintTicketHelper.h"
+#include "service/engines/TPrintTicketHelper.h"
 
-#include "BarcodeRenderer.h"
-#include "FieldReader.h"
-#include "ImageSource.h"
-#include "JobText.h"
-#include "PagePrinter.h"
-#include "QRCodeRenderer.h"
-#include "SymbolError.h"
-#include "TextMetrics.h"
+#include "symbols/BarcodeRenderer.h"
+#include "format/FieldReader.h"
+#include "service/engines/ImageSource.h"
+#include "format/JobText.h"
+#include "service/engines/PagePrinter.h"
+#include "symbols/QRCodeRenderer.h"
+#include "symbols/SymbolError.h"
+#include "service/engines/TextMetrics.h"
 
 #include <QStringView>
 
@@ -17,55 +17,55 @@ namespace {
 const QString kFailed = QStringLiteral("失败");
 } // namespace
 
-void TPrintTicketHelper::_Initialize()
+void TPrintTicketHelper::Initialize()
 {
     InstallFontSubstitutions();
-    g_QuickRep = TPage();
-    m_printers._ClearPrinterRelevance();
+    m_page = TPage();
+    m_printers.ClearPrinterRelevance();
 }
 
-void TPrintTicketHelper::_Close()
+void TPrintTicketHelper::Close()
 {
-    g_QuickRep.items.clear();
-    m_printers._ClearPrinterRelevance();
+    m_page.items.clear();
+    m_printers.ClearPrinterRelevance();
 }
 
-void TPrintTicketHelper::_AddPrinterRelevance(const QString& p_strPrinterAlias, const QString& p_strPrinterName)
+void TPrintTicketHelper::AddPrinterRelevance(const QString& p_strPrinterAlias, const QString& p_strPrinterName)
 {
-    m_printers._AddPrinterRelevance(p_strPrinterAlias, p_strPrinterName);
+    m_printers.AddPrinterRelevance(p_strPrinterAlias, p_strPrinterName);
 }
 
-void TPrintTicketHelper::_ClearPrinterRelevance()
+void TPrintTicketHelper::ClearPrinterRelevance()
 {
-    m_printers._ClearPrinterRelevance();
+    m_printers.ClearPrinterRelevance();
 }
 
-QString TPrintTicketHelper::_GetSystemDefaultPrinterName() const
+QString TPrintTicketHelper::GetSystemDefaultPrinterName() const
 {
-    return m_printers._GetSystemDefaultPrinterName();
+    return m_printers.GetSystemDefaultPrinterName();
 }
 
-void TPrintTicketHelper::_SetPrinter(const QString& p_strPrinterAlias)
+void TPrintTicketHelper::SetPrinter(const QString& p_strPrinterAlias)
 {
-    m_printers._SetPrinter(p_strPrinterAlias);
+    m_printers.SetPrinter(p_strPrinterAlias);
 }
 
-QString TPrintTicketHelper::_AddPrintFormat(const QString& p_strFormatString)
+QString TPrintTicketHelper::AddPrintFormat(const QString& p_strFormatString)
 {
     try {
         const TFields f(SplitKeepEmpty(p_strFormatString, QStringLiteral("|")));
         if (f.text(0).compare(QStringView(kPaperKeyword), Qt::CaseInsensitive) != 0)
             return kFailed;
         // Each value is taken over the moment it is read; a later bad field keeps them.
-        g_strPrinterAlias = f.text(1);
-        _SetPrinter(g_strPrinterAlias);
-        g_dblPaperWidth = f.decimal(2);
-        g_dblTopMargin = f.decimal(3);
-        g_dblBottomMargin = f.decimal(4);
-        g_dblLeftMargin = f.decimal(5);
-        g_dblRightMargin = f.decimal(6);
-        g_dblRowSpacing = f.decimal(7);
-        g_QuickRep.paperWidthMm = g_dblPaperWidth;
+        m_strPrinterAlias = f.text(1);
+        SetPrinter(m_strPrinterAlias);
+        m_dblPaperWidth = f.decimal(2);
+        m_dblTopMargin = f.decimal(3);
+        m_dblBottomMargin = f.decimal(4);
+        m_dblLeftMargin = f.decimal(5);
+        m_dblRightMargin = f.decimal(6);
+        m_dblRowSpacing = f.decimal(7);
+        m_page.paperWidthMm = m_dblPaperWidth;
         return QStringLiteral("1");
     } catch (const FieldError& e) {
         return e.message();
@@ -77,7 +77,7 @@ void TPrintTicketHelper::extendPage(double bottomMm)
     m_contentBottomMm = std::max(m_contentBottomMm, bottomMm);
 }
 
-void TPrintTicketHelper::_AddTextLine(const QString& name, const QString& caption, const TTextPart& part,
+void TPrintTicketHelper::AddTextLine(const QString& name, const QString& caption, const TTextPart& part,
                                       double left, double top, double widthPx, double heightPx)
 {
     TPageItem item;
@@ -89,26 +89,26 @@ void TPrintTicketHelper::_AddTextLine(const QString& name, const QString& captio
     item.heightMm = PxToMm(heightPx);
     item.lines << caption;
     item.lineHeightPx = heightPx;
-    item.font = MakeReportFont(_CheckFontName(part.fontName), _CheckFontSize(part.fontSize),
-                               _FontStyleCodeToStyles(part.fontStyle));
+    item.font = MakeReportFont(CheckFontName(part.fontName), CheckFontSize(part.fontSize),
+                               FontStyleCodeToStyles(part.fontStyle));
     item.textColor = ColorTextToQColor(part.fontColor);
     if (!part.fontBgColor.isEmpty())
         item.background = ColorTextToQColor(part.fontBgColor);
-    g_QuickRep.items.append(std::move(item));
+    m_page.items.append(std::move(item));
 }
 
-QPointF TPrintTicketHelper::_AddWrappedText(const QString& name, const QString& text, const TTextPart& part,
+QPointF TPrintTicketHelper::AddWrappedText(const QString& name, const QString& text, const TTextPart& part,
                                             double top, double left, double freeWidthPx)
 {
-    const QFont font = MakeReportFont(_CheckFontName(part.fontName), _CheckFontSize(part.fontSize),
-                                      _FontStyleCodeToStyles(part.fontStyle));
+    const QFont font = MakeReportFont(CheckFontName(part.fontName), CheckFontSize(part.fontSize),
+                                      FontStyleCodeToStyles(part.fontStyle));
     const TTextMeasure measure(font);
     double lineTop = top;
     double widestMm = 0;
     auto closeLine = [&](const QString& line) {
         const int widthPx = measure.widthPx(line);
         const int heightPx = measure.lineHeightPx();
-        _AddTextLine(name, line, part, left, lineTop, widthPx, heightPx);
+        AddTextLine(name, line, part, left, lineTop, widthPx, heightPx);
         widestMm = std::max(widestMm, PxToMm(widthPx));
         lineTop += PxToMm(heightPx);
         extendPage(lineTop);
@@ -128,7 +128,7 @@ QPointF TPrintTicketHelper::_AddWrappedText(const QString& name, const QString& 
     return QPointF(left + widestMm, lineTop);
 }
 
-QPointF TPrintTicketHelper::_AddBitmapItem(const QString& name, const QImage& bitmap, double left, double top)
+QPointF TPrintTicketHelper::AddBitmapItem(const QString& name, const QImage& bitmap, double left, double top)
 {
     TPageItem item;
     item.kind = TItemKind::Symbol;
@@ -139,21 +139,21 @@ QPointF TPrintTicketHelper::_AddBitmapItem(const QString& name, const QImage& bi
     item.heightMm = PxToMm(bitmap.height());
     item.picture = bitmap;
     const QPointF corner(left + item.widthMm, top + item.heightMm);
-    g_QuickRep.items.append(std::move(item));
+    m_page.items.append(std::move(item));
     extendPage(corner.y());
     return corner;
 }
 
-QPointF TPrintTicketHelper::_AddImageItem(const QString& strImageURL, double left, double top, double width,
+QPointF TPrintTicketHelper::AddImageItem(const QString& strImageURL, double left, double top, double width,
                                           double height)
 {
     QPointF corner(left, top);
-    const std::optional<TFetchedImage> fetched = _FetchImageSource(strImageURL, m_log);
+    const std::optional<TFetchedImage> fetched = FetchImageSource(strImageURL, m_log);
     if (!fetched)
         return corner;
     TPageItem item;
     item.kind = TItemKind::Image;
-    item.name = QStringLiteral("Image_") + _RandomName();
+    item.name = QStringLiteral("Image_") + RandomName();
     item.leftMm = left;
     item.topMm = top;
     item.stretch = width > 0 && height > 0;
@@ -164,42 +164,42 @@ QPointF TPrintTicketHelper::_AddImageItem(const QString& strImageURL, double lef
         corner = QPointF(left + item.widthMm, top + item.heightMm);
         extendPage(corner.y());
     }
-    g_QuickRep.items.append(std::move(item));
+    m_page.items.append(std::move(item));
     return corner;
 }
 
-QPointF TPrintTicketHelper::_AddQRCodeItem(const QString& name, const QString& QRContent, int QRModuleSize,
+QPointF TPrintTicketHelper::AddQRCodeItem(const QString& name, const QString& QRContent, int QRModuleSize,
                                            const QString& QRColor, const QString& QRBackColor, double left,
                                            double top)
 {
-    return _AddBitmapItem(name, CreateQRCodeBitmap(QRContent, QRModuleSize, QRColor, QRBackColor), left, top);
+    return AddBitmapItem(name, CreateQRCodeBitmap(QRContent, QRModuleSize, QRColor, QRBackColor), left, top);
 }
 
-QPointF TPrintTicketHelper::_AddBarcodeItem(const QString& name, const QString& BarcodeContent, int BarcodeType,
+QPointF TPrintTicketHelper::AddBarcodeItem(const QString& name, const QString& BarcodeContent, int BarcodeType,
                                             int BarcodeHeightPx, int BarcodeLineWidth, int BarcodeRotation,
                                             int BarcodeChecksum, const QString& BarcodeColor,
                                             const QString& BarcodeBackColor, double left, double top)
 {
-    return _AddBitmapItem(name,
+    return AddBitmapItem(name,
                           CreateBarcodeBitmap(BarcodeType, BarcodeHeightPx, BarcodeLineWidth, BarcodeRotation,
                                               BarcodeChecksum, BarcodeColor, BarcodeBackColor, BarcodeContent),
                           left, top);
 }
 
-QString TPrintTicketHelper::_AddPrintValue(const QString& p_strPrintValue)
+QString TPrintTicketHelper::AddPrintValue(const QString& p_strPrintValue)
 {
     // The page is as long as this job's content: it starts again with every job and takes in
     // pictures and symbols as well as text, so tickets never grow from one job to the next.
-    m_contentBottomMm = g_dblTopMargin;
+    m_contentBottomMm = m_dblTopMargin;
     QString result = QStringLiteral("1");
     try {
-        double y = g_dblTopMargin;
+        double y = m_dblTopMargin;
         const QStringList records = SplitKeepEmpty(p_strPrintValue, QStringLiteral("&"));
         for (qsizetype index = 0; index < records.size(); ++index) {
-            double x = g_dblLeftMargin;
-            double freeWidthPx = MmToPx(g_dblPaperWidth - g_dblLeftMargin - g_dblRightMargin);
+            double x = m_dblLeftMargin;
+            double freeWidthPx = MmToPx(m_dblPaperWidth - m_dblLeftMargin - m_dblRightMargin);
             if (index > 0)
-                y += g_dblRowSpacing;
+                y += m_dblRowSpacing;
             const QStringList fields = SplitKeepEmpty(records.at(index), QStringLiteral("|"));
             const TFields f(fields);
             const QString kind = fields.first().toLower();
@@ -218,8 +218,8 @@ QString TPrintTicketHelper::_AddPrintValue(const QString& p_strPrintValue)
             part.fontBgColor = f.text(4);
             part.fontStyle = f.text(5);
             const QString text = f.text(6);
-            const QString name = _RandomName();
-            const QPointF textCorner = _AddWrappedText(name, text, part, y, x, freeWidthPx);
+            const QString name = RandomName();
+            const QPointF textCorner = AddWrappedText(name, text, part, y, x, freeWidthPx);
 
             if (isLabel && count == 7) {
                 y = textCorner.y();
@@ -228,19 +228,19 @@ QString TPrintTicketHelper::_AddPrintValue(const QString& p_strPrintValue)
             x = textCorner.x();
             QPointF second;
             if (isLabel) {
-                freeWidthPx = MmToPx(g_dblPaperWidth - x - g_dblRightMargin);
-                second = _AddWrappedText(_RandomName(), f.text(7), part, y, x, freeWidthPx);
+                freeWidthPx = MmToPx(m_dblPaperWidth - x - m_dblRightMargin);
+                second = AddWrappedText(RandomName(), f.text(7), part, y, x, freeWidthPx);
             } else if (isImage) {
                 const double width = f.decimal(7);
                 const double height = f.decimal(8);
                 const QString url = f.text(9);
-                second = _AddImageItem(url, x, y, width, height);
+                second = AddImageItem(url, x, y, width, height);
             } else if (isQRCode) {
                 const int moduleSize = f.integer(7);
                 const QString color = f.text(8);
                 const QString backColor = f.text(9);
                 const QString content = f.text(10);
-                second = _AddQRCodeItem(_RandomName(), content, moduleSize, color, backColor, x, y);
+                second = AddQRCodeItem(RandomName(), content, moduleSize, color, backColor, x, y);
             } else {
                 const int type = f.integer(7);
                 const int heightPx = f.integer(8);
@@ -250,7 +250,7 @@ QString TPrintTicketHelper::_AddPrintValue(const QString& p_strPrintValue)
                 const QString color = f.text(12);
                 const QString backColor = f.text(13);
                 const QString content = f.text(14);
-                second = _AddBarcodeItem(_RandomName(), content, type, heightPx, lineWidth, rotation, checksum,
+                second = AddBarcodeItem(RandomName(), content, type, heightPx, lineWidth, rotation, checksum,
                                          color, backColor, x, y);
             }
             y = std::max(textCorner.y(), second.y());
@@ -262,22 +262,22 @@ QString TPrintTicketHelper::_AddPrintValue(const QString& p_strPrintValue)
     } catch (const PictureError& e) {
         result = e.message();
     }
-    g_QuickRep.paperLengthMm = m_contentBottomMm + g_dblBottomMargin;
+    m_page.paperLengthMm = m_contentBottomMm + m_dblBottomMargin;
     return result;
 }
 
-void TPrintTicketHelper::_Print()
+void TPrintTicketHelper::Print()
 {
     m_lastPrinted.clear();
-    m_lastPrinted = PrintPage(g_QuickRep, m_printers.printerName(), QStringLiteral("QvPrint PrintTicket"));
+    m_lastPrinted = PrintPage(m_page, m_printers.printerName(), QStringLiteral("QvPrint PrintTicket"));
 }
 
-void TPrintTicketHelper::_Preview()
+void TPrintTicketHelper::Preview()
 {
-    PreviewPage(g_QuickRep, m_printers.printerName(), QStringLiteral("QvPrint PrintTicket"));
+    PreviewPage(m_page, m_printers.printerName(), QStringLiteral("QvPrint PrintTicket"));
 }
 
-void TPrintTicketHelper::_Clear()
+void TPrintTicketHelper::Clear()
 {
-    g_QuickRep.items.clear();
+    m_page.items.clear();
 }

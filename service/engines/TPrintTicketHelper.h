@@ -1,8 +1,8 @@
 #pragma once
 
-#include "EngineTypes.h"
-#include "PrinterChoice.h"
-#include "TPage.h"
+#include "service/engines/EngineTypes.h"
+#include "service/engines/PrinterChoice.h"
+#include "service/engines/TPage.h"
 
 #include <QImage>
 #include <QPointF>
@@ -13,37 +13,37 @@
 class TPrintTicketHelper
 {
 public:
-    void _Initialize();
-    void _Close();
+    void Initialize();
+    void Close();
 
-    void _AddPrinterRelevance(const QString& p_strPrinterAlias, const QString& p_strPrinterName);
-    void _ClearPrinterRelevance();
-    QString _GetSystemDefaultPrinterName() const;
-    void _SetPrinter(const QString& p_strPrinterAlias);
+    void AddPrinterRelevance(const QString& p_strPrinterAlias, const QString& p_strPrinterName);
+    void ClearPrinterRelevance();
+    QString GetSystemDefaultPrinterName() const;
+    void SetPrinter(const QString& p_strPrinterAlias);
 
     // "1", "失败" for a wrong keyword, or the message of the first failure.
-    QString _AddPrintFormat(const QString& p_strFormatString);
-    QString _AddPrintValue(const QString& p_strPrintValue);
+    QString AddPrintFormat(const QString& p_strFormatString);
+    QString AddPrintValue(const QString& p_strPrintValue);
 
     // Prints the page on the chosen printer without a dialog; throws std::runtime_error.
-    void _Print();
+    void Print();
     // Shows the page in a modal preview for the chosen printer; the service never calls it.
-    void _Preview();
-    void _Clear();
-    // Where the last _Print went: the CUPS job ("QvCapture-17") or the PDF file written.
+    void Preview();
+    void Clear();
+    // Where the last Print went: the CUPS job ("QvCapture-17") or the PDF file written.
     const QString& lastPrinted() const { return m_lastPrinted; }
 
-    const TPage& page() const { return g_QuickRep; }
+    const TPage& page() const { return m_page; }
     TPrinterChoice& printerChoice() { return m_printers; }
     void setLog(TJobLog log) { m_log = std::move(log); }
 
-    QString g_strPrinterAlias;
-    double g_dblPaperWidth = 100;
-    double g_dblTopMargin = 0;
-    double g_dblBottomMargin = 0;
-    double g_dblLeftMargin = 0;
-    double g_dblRightMargin = 0;
-    double g_dblRowSpacing = 0;
+    QString m_strPrinterAlias;
+    double m_dblPaperWidth = 100;
+    double m_dblTopMargin = 0;
+    double m_dblBottomMargin = 0;
+    double m_dblLeftMargin = 0;
+    double m_dblRightMargin = 0;
+    double m_dblRowSpacing = 0;
 
 private:
     struct TTextPart
@@ -55,23 +55,23 @@ private:
         QString fontStyle;
     };
 
-    void _AddTextLine(const QString& name, const QString& caption, const TTextPart& part,
+    void AddTextLine(const QString& name, const QString& caption, const TTextPart& part,
                       double left, double top, double widthPx, double heightPx);
-    QPointF _AddWrappedText(const QString& name, const QString& text, const TTextPart& part,
+    QPointF AddWrappedText(const QString& name, const QString& text, const TTextPart& part,
                             double top, double left, double freeWidthPx);
-    QPointF _AddBitmapItem(const QString& name, const QImage& bitmap, double left, double top);
-    QPointF _AddImageItem(const QString& strImageURL, double left, double top, double width,
+    QPointF AddBitmapItem(const QString& name, const QImage& bitmap, double left, double top);
+    QPointF AddImageItem(const QString& strImageURL, double left, double top, double width,
                           double height);
-    QPointF _AddQRCodeItem(const QString& name, const QString& QRContent, int QRModuleSize,
+    QPointF AddQRCodeItem(const QString& name, const QString& QRContent, int QRModuleSize,
                            const QString& QRColor, const QString& QRBackColor, double left,
                            double top);
-    QPointF _AddBarcodeItem(const QString& name, const QString& BarcodeContent, int BarcodeType,
+    QPointF AddBarcodeItem(const QString& name, const QString& BarcodeContent, int BarcodeType,
                             int BarcodeHeightPx, int BarcodeLineWidth, int BarcodeRotation,
                             int BarcodeChecksum, const QString& BarcodeColor,
                             const QString& BarcodeBackColor, double left, double top);
     void extendPage(double bottomMm);
 
-    TPage g_QuickRep;
+    TPage m_page;
     TPrinterChoice m_printers;
     TJobLog m_log;
     QString m_lastPrinted;

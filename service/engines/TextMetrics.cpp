@@ -1,4 +1,4 @@
-#include "TextMetrics.h"
+#include "service/engines/TextMetrics.h"
 
 #include <QImage>
 #include <QtMath>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LayoutHelpers.h"
+#include "format/LayoutHelpers.h"
 
 #include <QFont>
 #include <QFontMetricsF>

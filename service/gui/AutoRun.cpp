@@ -1,4 +1,4 @@
-#include "AutoRun.h"
+#include "service/gui/AutoRun.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "GuiIcons.h"
+#include "service/gui/GuiIcons.h"
 
 #include <QPainter>
 #include <QPainterPath>

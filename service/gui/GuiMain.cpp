@@ -1,8 +1,8 @@
-#include "GuiMain.h"
+#include "service/gui/GuiMain.h"
 
-#include "CommandLine.h"
-#include "PrinterChoice.h"
-#include "TfrmMain.h"
+#include "service/core/CommandLine.h"
+#include "service/engines/PrinterChoice.h"
+#include "service/gui/TfrmMain.h"
 
 #include <QApplication>
 

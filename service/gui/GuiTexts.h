@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TKqLanguage.h"
+#include "service/core/TKqLanguage.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "MessageBoxes.h"
+#include "service/gui/MessageBoxes.h"
 
 #include <QWidget>
 

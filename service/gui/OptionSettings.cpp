@@ -1,8 +1,8 @@
-#include "OptionSettings.h"
+#include "service/gui/OptionSettings.h"
 
-#include "AutoRun.h"
-#include "IsInteger.h"
-#include "ServiceConfig.h"
+#include "service/gui/AutoRun.h"
+#include "format/IsInteger.h"
+#include "service/core/ServiceConfig.h"
 
 TOptionValues LoadOptionValues(const TServiceConfig& config, const TAutoRun& autoRun)
 {

@@ -1,6 +1,6 @@
-#include "PrinterRelevanceEditor.h"
+#include "service/gui/PrinterRelevanceEditor.h"
 
-#include "PrinterAliasFile.h"
+#include "service/core/PrinterAliasFile.h"
 
 namespace {
 // Blank in the sense of the add test: nothing left once characters U+0000..U+0020 are cut from both ends.
@@ -15,9 +15,9 @@ bool isBlank(const QString& text)
 } // namespace
 
 TPrinterRelevanceEditor::TPrinterRelevanceEditor(QString filePath)
-    : g_strPrinterFile(std::move(filePath))
+    : m_strPrinterFile(std::move(filePath))
 {
-    g_arrPrinterFile = ReadPrinterFileLines(g_strPrinterFile, &m_readError);
+    m_arrPrinterFile = ReadPrinterFileLines(m_strPrinterFile, &m_readError);
 }
 
 TPrinterRelevanceEditor::AddResult TPrinterRelevanceEditor::Add(const QString& alias, const QString& printer)
@@ -26,27 +26,27 @@ TPrinterRelevanceEditor::AddResult TPrinterRelevanceEditor::Add(const QString& a
         return AddResult::EmptyAlias;
     if (isBlank(printer))
         return AddResult::EmptyPrinter;
-    for (const QString& line : std::as_const(g_arrPrinterFile)) {
+    for (const QString& line : std::as_const(m_arrPrinterFile)) {
         const QString existing = PrinterRelevanceLineAlias(line);
         if (!existing.isNull() && existing == alias)
             return AddResult::DuplicateAlias;
     }
-    g_arrPrinterFile.append(PrinterRelevanceLine(alias, printer));
+    m_arrPrinterFile.append(PrinterRelevanceLine(alias, printer));
     return write() ? AddResult::Added : AddResult::WriteFailed;
 }
 
 bool TPrinterRelevanceEditor::Delete(int index)
 {
-    if (index < 0 || index >= g_arrPrinterFile.size())
+    if (index < 0 || index >= m_arrPrinterFile.size())
         return false;
-    g_arrPrinterFile.removeAt(index);
+    m_arrPrinterFile.removeAt(index);
     write();
     return true;
 }
 
 void TPrinterRelevanceEditor::Clear()
 {
-    g_arrPrinterFile.clear();
+    m_arrPrinterFile.clear();
     write();
 }
 
@@ -57,13 +57,13 @@ bool TPrinterRelevanceEditor::write()
     // (empty) view of it would destroy them.
     if (!m_readError.isEmpty()) {
         m_writeError = QStringLiteral("%1 could not be read (%2), so it was left unchanged.")
-                           .arg(g_strPrinterFile, m_readError);
+                           .arg(m_strPrinterFile, m_readError);
         return false;
     }
     QString error;
-    if (WritePrinterFileLines(g_strPrinterFile, g_arrPrinterFile, &error))
+    if (WritePrinterFileLines(m_strPrinterFile, m_arrPrinterFile, &error))
         return true;
-    m_writeError = error.isEmpty() ? QStringLiteral("Cannot write %1").arg(g_strPrinterFile) : error;
+    m_writeError = error.isEmpty() ? QStringLiteral("Cannot write %1").arg(m_strPrinterFile) : error;
     return false;
 }
 

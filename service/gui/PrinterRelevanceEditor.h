@@ -14,8 +14,8 @@ public:
     // read is never written over: every change then fails with writeError().
     explicit TPrinterRelevanceEditor(QString filePath);
 
-    const QString& filePath() const { return g_strPrinterFile; }
-    const QStringList& lines() const { return g_arrPrinterFile; }
+    const QString& filePath() const { return m_strPrinterFile; }
+    const QStringList& lines() const { return m_arrPrinterFile; }
 
     // The alias and the printer are stored as given; only the emptiness tests trim them.
     AddResult Add(const QString& alias, const QString& printer);
@@ -32,8 +32,8 @@ public:
 private:
     bool write();
 
-    QString g_strPrinterFile;
-    QStringList g_arrPrinterFile;
+    QString m_strPrinterFile;
+    QStringList m_arrPrinterFile;
     QString m_writeError;
     QString m_readError;   // why an existing file could not be read; empty when it was
 };

@@ -1,7 +1,7 @@
-#include "TfrmAbout.h"
+#include "service/gui/TfrmAbout.h"
 
-#include "GuiIcons.h"
-#include "GuiTexts.h"
+#include "service/gui/GuiIcons.h"
+#include "service/gui/GuiTexts.h"
 
 #include <QDesktopServices>
 #include <QEnterEvent>

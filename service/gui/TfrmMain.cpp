@@ -1,15 +1,15 @@
-#include "TfrmMain.h"
+#include "service/gui/TfrmMain.h"
 
-#include "AutoRun.h"
-#include "GuiIcons.h"
-#include "GuiTexts.h"
-#include "MessageBoxes.h"
-#include "ServiceConfig.h"
-#include "AppPaths.h"
-#include "TServiceHost.h"
-#include "TfrmAbout.h"
-#include "TfrmOption.h"
-#include "TfrmSelectPrinter.h"
+#include "service/gui/AutoRun.h"
+#include "service/gui/GuiIcons.h"
+#include "service/gui/GuiTexts.h"
+#include "service/gui/MessageBoxes.h"
+#include "service/core/ServiceConfig.h"
+#include "service/core/AppPaths.h"
+#include "service/server/TServiceHost.h"
+#include "service/gui/TfrmAbout.h"
+#include "service/gui/TfrmOption.h"
+#include "service/gui/TfrmSelectPrinter.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -98,7 +98,7 @@ void openWebsite()
 
 TfrmMain::TfrmMain(QWidget* parent)
     : QMainWindow(parent)
-    , g_intServerPort(TServiceHost::kDefaultServerPort)
+    , m_intServerPort(TServiceHost::kDefaultServerPort)
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(GuiTexts::ProductName());
@@ -140,16 +140,16 @@ TfrmMain::TfrmMain(QWidget* parent)
     m_host = std::make_unique<TServiceHost>();
     connect(m_host.get(), &TServiceHost::logLine, this, &TfrmMain::AddLog);
     connect(m_host.get(), &TServiceHost::started, this, [this](int port) {
-        m_statusPanels[0]->setText(g_lng.GetSI(11, QString::number(port)));
+        m_statusPanels[0]->setText(m_lng.GetSI(11, QString::number(port)));
     });
     connect(m_host.get(), &TServiceHost::stopped, this, [this](int port) {
-        m_statusPanels[0]->setText(g_lng.GetSI(15, QString::number(port)));
+        m_statusPanels[0]->setText(m_lng.GetSI(15, QString::number(port)));
     });
     connect(m_host.get(), &TServiceHost::listenFailed, this, &TfrmMain::onListenFailed);
     m_host->CreateWorker();
 
     // 7. English first, so that a stored number outside 1..7 leaves readable tables.
-    g_lng.ChangeToEnglish();
+    m_lng.ChangeToEnglish();
     // 8. The stored language; a value that is not an integer gives 1.
     ApplyLanguage(ReadLanguage());
     // 9.
@@ -157,7 +157,7 @@ TfrmMain::TfrmMain(QWidget* parent)
     m_tiTrayIcon->setToolTip(GuiTexts::Caption());
     // 10. Port, autorun, autostart.
     m_host->ReadServerPortFromConfig();
-    g_intServerPort = m_host->serverPort();
+    m_intServerPort = m_host->serverPort();
     const TServiceConfig config;
     if (config.autoRun() && !TAutoRun().SetAutoRun(true))
         AddLog(QStringLiteral("[%1] Cannot write the autostart entry %2").arg(now(), TAutoRun::EntryPath()));
@@ -318,24 +318,24 @@ void TfrmMain::createDialogs(const QStringList& printerNames)
 
 void TfrmMain::ApplyLanguage(int index)
 {
-    g_intLanguage = index;
+    m_intLanguage = index;
     for (int n = 1; n <= int(kLanguageItems.size()); ++n) {
         const bool chosen = n == index;
         action(kLanguageItems[n - 1])->setChecked(chosen);
         if (chosen)
-            g_lng.ChangeTo(n);
+            m_lng.ChangeTo(n);
     }
     m_host->setWorkerLanguage(index);
     m_host->setLanguage(index);
 
     setWindowTitle(GuiTexts::Caption());
-    m_statusPanels[1]->setText(g_lng.GetCI(40));
+    m_statusPanels[1]->setText(m_lng.GetCI(40));
     for (const MenuCaption& row : kMenuCaptions) {
         const QString name = QString::fromLatin1(row.name);
         if (QAction* item = findChild<QAction*>(name))
-            item->setText(g_lng.GetCI(row.captionItem));
+            item->setText(m_lng.GetCI(row.captionItem));
         else if (QMenu* menu = findChild<QMenu*>(name))
-            menu->setTitle(g_lng.GetCI(row.captionItem));
+            menu->setTitle(m_lng.GetCI(row.captionItem));
     }
 
     TServiceConfig config;
@@ -367,7 +367,7 @@ void TfrmMain::setServiceControls(bool started)
 void TfrmMain::StartService()
 {
     setServiceControls(true);
-    m_host->setServerPort(g_intServerPort);
+    m_host->setServerPort(m_intServerPort);
     m_host->StartService();
 }
 
@@ -400,9 +400,9 @@ int TfrmMain::logLineCount() const
 
 void TfrmMain::tmrNowTimer()
 {
-    const QString port = QString::number(g_intServerPort);
-    m_statusPanels[0]->setText(isServiceStarted() ? g_lng.GetSI(11, port) : g_lng.GetSI(15, port));
-    m_statusPanels[2]->setText(g_lng.GetSI(24) + now());
+    const QString port = QString::number(m_intServerPort);
+    m_statusPanels[0]->setText(isServiceStarted() ? m_lng.GetSI(11, port) : m_lng.GetSI(15, port));
+    m_statusPanels[2]->setText(m_lng.GetSI(24) + now());
     if (logLineCount() > 500)
         m_memLogs->clear();
 }
@@ -411,7 +411,7 @@ void TfrmMain::mmiOptionClick()
 {
     if (!m_frmOption)
         return;
-    m_frmOption->setLanguage(g_intLanguage);
+    m_frmOption->setLanguage(m_intLanguage);
     m_frmOption->exec();
 }
 
@@ -419,7 +419,7 @@ void TfrmMain::mmiPrinterRelevanceClick()
 {
     if (!m_frmSelectPrinter)
         return;
-    m_frmSelectPrinter->setLanguage(g_intLanguage);
+    m_frmSelectPrinter->setLanguage(m_intLanguage);
     m_frmSelectPrinter->exec();
     // Also when nothing changed: the file may have been edited by other means.
     m_host->LoadPrinterAliases();
@@ -437,14 +437,14 @@ void TfrmMain::mmiAboutClick()
     m_frmAbout->setSoftware(GuiTexts::ProductName());
     m_frmAbout->setPlatform(GuiTexts::Platform());
     m_frmAbout->setVersion(GuiTexts::Version());
-    m_frmAbout->setLanguage(g_intLanguage);
+    m_frmAbout->setLanguage(m_intLanguage);
     m_frmAbout->exec();
 }
 
 void TfrmMain::Quit()
 {
     if (!action("mmiStart")->isEnabled()) {
-        const auto answer = MessageBoxes::Show(this, QMessageBox::Information, g_lng.GetSI(0), g_lng.GetSI(21),
+        const auto answer = MessageBoxes::Show(this, QMessageBox::Information, m_lng.GetSI(0), m_lng.GetSI(21),
                                                QMessageBox::Ok | QMessageBox::Cancel);
         if (answer != QMessageBox::Ok)
             return;

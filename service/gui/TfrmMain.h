@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TKqLanguage.h"
+#include "service/core/TKqLanguage.h"
 
 #include <QMainWindow>
 #include <QStringList>
@@ -42,8 +42,8 @@ public:
 
     // Started means: the start controls disabled and the stop controls enabled.
     bool isServiceStarted() const;
-    int language() const { return g_intLanguage; }
-    int serverPort() const { return g_intServerPort; }
+    int language() const { return m_intLanguage; }
+    int serverPort() const { return m_intServerPort; }
     QString statusPanelText(int panel) const;
     int logLineCount() const;
 
@@ -85,9 +85,9 @@ private:
     void onListenFailed();
     QAction* action(const char* name) const;
 
-    int g_intServerPort;
-    int g_intLanguage = 0;
-    TKqLanguage g_lng;
+    int m_intServerPort;
+    int m_intLanguage = 0;
+    TKqLanguage m_lng;
     std::unique_ptr<TServiceHost> m_host;
     bool m_trayAvailable = false;
 

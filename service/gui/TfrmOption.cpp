@@ -1,10 +1,10 @@
-#include "TfrmOption.h"
+#include "service/gui/TfrmOption.h"
 
-#include "AutoRun.h"
-#include "GuiTexts.h"
-#include "MessageBoxes.h"
-#include "OptionSettings.h"
-#include "ServiceConfig.h"
+#include "service/gui/AutoRun.h"
+#include "service/gui/GuiTexts.h"
+#include "service/gui/MessageBoxes.h"
+#include "service/gui/OptionSettings.h"
+#include "service/core/ServiceConfig.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

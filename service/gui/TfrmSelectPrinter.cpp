@@ -1,7 +1,7 @@
-#include "TfrmSelectPrinter.h"
+#include "service/gui/TfrmSelectPrinter.h"
 
-#include "GuiTexts.h"
-#include "MessageBoxes.h"
+#include "service/gui/GuiTexts.h"
+#include "service/gui/MessageBoxes.h"
 
 #include <QComboBox>
 #include <QGridLayout>

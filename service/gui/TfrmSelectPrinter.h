@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PrinterRelevanceEditor.h"
+#include "service/gui/PrinterRelevanceEditor.h"
 
 #include <QDialog>
 

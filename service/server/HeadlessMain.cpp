@@ -1,8 +1,8 @@
-#include "HeadlessMain.h"
+#include "service/server/HeadlessMain.h"
 
-#include "CommandLine.h"
-#include "ServiceConfig.h"
-#include "TServiceHost.h"
+#include "service/core/CommandLine.h"
+#include "service/core/ServiceConfig.h"
+#include "service/server/TServiceHost.h"
 
 #include <QCoreApplication>
 #include <QSocketNotifier>

@@ -1,6 +1,6 @@
-#include "HttpPages.h"
+#include "service/server/HttpPages.h"
 
-#include "TServiceHost.h"
+#include "service/server/TServiceHost.h"
 
 #include <QFile>
 #include <QList>

@@ -1,4 +1,4 @@
-#include "PeerAddress.h"
+#include "service/server/PeerAddress.h"
 
 QString PeerAddressText(const QHostAddress& address)
 {

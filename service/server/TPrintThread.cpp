@@ -1,29 +1,29 @@
-#include "TPrintThread.h"
+#include "service/server/TPrintThread.h"
 
 #include <QDateTime>
 #include <exception>
 
 TPrintThread::TPrintThread()
 {
-    g_lng.ChangeToEnglish();
-    m_engines._Initialize();
+    m_lng.ChangeToEnglish();
+    m_engines.Initialize();
 }
 
 TPrintThread::~TPrintThread()
 {
     Stop();
     ClearQueue();
-    m_engines._Close();
+    m_engines.Close();
 }
 
 void TPrintThread::setLanguage(int language)
 {
-    g_lng.ChangeTo(language);
+    m_lng.ChangeTo(language);
 }
 
 void TPrintThread::ClearQueue()
 {
-    g_PrintQueue.clear();
+    m_PrintQueue.clear();
     m_queueCount.store(0);
 }
 
@@ -31,9 +31,9 @@ void TPrintThread::doEnqueue(const QString& p_strClientIP, const QString& p_strC
                              const QString& p_strClientGuid, const QString& p_strDocument,
                              const QString& p_strReceiveData)
 {
-    g_PrintQueue.enqueue(TClientPrintData{0, p_strClientIP, p_strClientPort, p_strClientGuid, p_strDocument,
+    m_PrintQueue.enqueue(TClientPrintData{0, p_strClientIP, p_strClientPort, p_strClientGuid, p_strDocument,
                                           p_strReceiveData});
-    m_queueCount.store(int(g_PrintQueue.size()));
+    m_queueCount.store(int(m_PrintQueue.size()));
 }
 
 void TPrintThread::doAddPrinterRelevance(const QString& p_strPrinterAlias, const QString& p_strPrinterName)
@@ -50,7 +50,7 @@ void TPrintThread::Stop()
 {
     {
         std::lock_guard lock(m_wakeMutex);
-        g_IsStoped.store(true);
+        m_IsStoped.store(true);
     }
     m_wake.notify_all();
     {
@@ -66,13 +66,13 @@ void TPrintThread::Stop()
 void TPrintThread::pause(int ms)
 {
     std::unique_lock lock(m_wakeMutex);
-    m_wake.wait_for(lock, std::chrono::milliseconds(ms), [this] { return g_IsStoped.load(); });
+    m_wake.wait_for(lock, std::chrono::milliseconds(ms), [this] { return m_IsStoped.load(); });
 }
 
 void TPrintThread::run()
 {
-    while (!g_IsStoped.load()) {
-        while (m_queueCount.load() > 0 && !g_IsStoped.load()) {
+    while (!m_IsStoped.load()) {
+        while (m_queueCount.load() > 0 && !m_IsStoped.load()) {
             {
                 std::lock_guard lock(m_stepMutex);
                 m_stepFinished = false;
@@ -81,7 +81,7 @@ void TPrintThread::run()
             QMetaObject::invokeMethod(
                 this,
                 [this] {
-                    if (!g_IsStoped.load())
+                    if (!m_IsStoped.load())
                         doJobStep();
                     {
                         std::lock_guard lock(m_stepMutex);
@@ -92,7 +92,7 @@ void TPrintThread::run()
                 Qt::QueuedConnection);
             {
                 std::unique_lock lock(m_stepMutex);
-                m_stepDone.wait(lock, [this] { return m_stepFinished || g_IsStoped.load(); });
+                m_stepDone.wait(lock, [this] { return m_stepFinished || m_IsStoped.load(); });
             }
             pause(kAfterJobSleepMs);
         }
@@ -102,10 +102,10 @@ void TPrintThread::run()
 
 void TPrintThread::doJobStep()
 {
-    if (g_PrintQueue.isEmpty())
+    if (m_PrintQueue.isEmpty())
         return;
-    const TClientPrintData job = g_PrintQueue.dequeue();
-    m_queueCount.store(int(g_PrintQueue.size()));
+    const TClientPrintData job = m_PrintQueue.dequeue();
+    m_queueCount.store(int(m_PrintQueue.size()));
     if (!IsPrintDocument(job.Document))
         return;   // other documents are dropped without reply
     runJob(job);
@@ -114,12 +114,12 @@ void TPrintThread::doJobStep()
 void TPrintThread::runJob(const TClientPrintData& job)
 {
     const TJobLog addLog = [this](const QString& line) {
-        if (g_doAddLogsCallBackProcedure)
-            g_doAddLogsCallBackProcedure(line);
+        if (m_doAddLogsCallBackProcedure)
+            m_doAddLogsCallBackProcedure(line);
     };
     QString result;
     try {
-        result = RunPrintJob(m_engines, job.IP, job.Document, job.ReceiveData, g_lng, addLog, m_pageOutput);
+        result = RunPrintJob(m_engines, job.IP, job.Document, job.ReceiveData, m_lng, addLog, m_pageOutput);
     } catch (const std::exception& error) {
         // The job's own guard catches layout and printing errors; this one keeps the event
         // loop alive and the client answered if anything escapes it.
@@ -128,6 +128,6 @@ void TPrintThread::runJob(const TClientPrintData& job)
                         job.Document, QString::fromLocal8Bit(error.what())));
         result = QStringLiteral("-1");
     }
-    if (g_doSendDataCallBackProcedure && !result.isEmpty())
-        g_doSendDataCallBackProcedure(job.Guid, result);
+    if (m_doSendDataCallBackProcedure && !result.isEmpty())
+        m_doSendDataCallBackProcedure(job.Guid, result);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "JobRunner.h"
-#include "TKqLanguage.h"
+#include "service/engines/JobRunner.h"
+#include "service/core/TKqLanguage.h"
 
 #include <QQueue>
 #include <QString>
@@ -41,8 +41,8 @@ public:
     // Stops the thread and waits for it before the engines are closed.
     ~TPrintThread() override;
 
-    TAddLogsCallBackProcedure g_doAddLogsCallBackProcedure;
-    TSendDataCallBackProcedure g_doSendDataCallBackProcedure;
+    TAddLogsCallBackProcedure m_doAddLogsCallBackProcedure;
+    TSendDataCallBackProcedure m_doSendDataCallBackProcedure;
 
     void setLanguage(int language);
     void ClearQueue();
@@ -53,9 +53,9 @@ public:
 
     // Sets the stop flag, wakes the thread and waits until it has ended. Queued jobs stay unrun.
     void Stop();
-    bool g_IsAlive() const { return isRunning(); }
+    bool IsAlive() const { return isRunning(); }
     int queuedJobs() const { return m_queueCount.load(); }
-    const QQueue<TClientPrintData>& pendingJobs() const { return g_PrintQueue; }
+    const QQueue<TClientPrintData>& pendingJobs() const { return m_PrintQueue; }
     // The engines themselves, main thread only: lets the window's tests see what they were given.
     TJobEngines& engines() { return m_engines; }
 
@@ -71,11 +71,11 @@ private:
     // Sleeps up to ms milliseconds; returns early once the stop flag is set.
     void pause(int ms);
 
-    TKqLanguage g_lng;
-    QQueue<TClientPrintData> g_PrintQueue;
+    TKqLanguage m_lng;
+    QQueue<TClientPrintData> m_PrintQueue;
     TJobEngines m_engines;
     TPageOutput m_pageOutput;
-    std::atomic<bool> g_IsStoped{false};
+    std::atomic<bool> m_IsStoped{false};
     std::atomic<int> m_queueCount{0};
 
     std::mutex m_wakeMutex;

@@ -1,12 +1,12 @@
-#include "TServiceHost.h"
+#include "service/server/TServiceHost.h"
 
-#include "HttpPages.h"
-#include "MessageFraming.h"
-#include "PeerAddress.h"
-#include "AppPaths.h"
-#include "PrinterAliasFile.h"
-#include "ServiceConfig.h"
-#include "TPrintThread.h"
+#include "service/server/HttpPages.h"
+#include "service/server/MessageFraming.h"
+#include "service/server/PeerAddress.h"
+#include "service/core/AppPaths.h"
+#include "service/core/PrinterAliasFile.h"
+#include "service/core/ServiceConfig.h"
+#include "service/server/TPrintThread.h"
 
 #include <QDateTime>
 #include <QPointer>
@@ -68,9 +68,9 @@ TServiceHost::~TServiceHost()
     blockSignals(true);
     m_tcpServer->close();
     closeAllConnections();
-    if (g_PrintThread)
-        g_PrintThread->Stop();
-    g_PrintThread.reset();
+    if (m_PrintThread)
+        m_PrintThread->Stop();
+    m_PrintThread.reset();
 }
 
 QString TServiceHost::SoftwareName()
@@ -90,44 +90,44 @@ QString TServiceHost::ContactAddress()
 
 void TServiceHost::CreateWorker()
 {
-    if (g_PrintThread)
+    if (m_PrintThread)
         return;
-    g_PrintThread = std::make_unique<TPrintThread>();
-    g_PrintThread->g_doAddLogsCallBackProcedure = [this](const QString& line) { AddLog(line); };
-    g_PrintThread->g_doSendDataCallBackProcedure = [this](const QString& guid, const QString& data) {
+    m_PrintThread = std::make_unique<TPrintThread>();
+    m_PrintThread->m_doAddLogsCallBackProcedure = [this](const QString& line) { AddLog(line); };
+    m_PrintThread->m_doSendDataCallBackProcedure = [this](const QString& guid, const QString& data) {
         SendData(guid, data);
     };
-    g_PrintThread->setLanguage(1);
+    m_PrintThread->setLanguage(1);
     LoadPrinterAliases();
-    g_PrintThread->start(QThread::HighestPriority);
+    m_PrintThread->start(QThread::HighestPriority);
 }
 
 void TServiceHost::LoadPrinterAliases()
 {
-    if (!g_PrintThread)
+    if (!m_PrintThread)
         return;
-    g_PrintThread->doClearPrinterRelevance();
+    m_PrintThread->doClearPrinterRelevance();
     QString error;
     const QList<TPrinterRelevance> pairs = ReadPrinterRelevances(PrinterFilePath(), &error);
     if (!error.isEmpty())
         AddLog(QStringLiteral("[%1] %2: %3").arg(timeStamp(), PrinterFilePath(), error));
     for (const TPrinterRelevance& pair : pairs)
-        g_PrintThread->doAddPrinterRelevance(pair.PrinterAlias, pair.PrinterName);
+        m_PrintThread->doAddPrinterRelevance(pair.PrinterAlias, pair.PrinterName);
 }
 
 void TServiceHost::ReadServerPortFromConfig()
 {
-    g_intServerPort = ReadServerPort();
+    m_intServerPort = ReadServerPort();
 }
 
 void TServiceHost::setServerPort(int port)
 {
-    g_intServerPort = port;
+    m_intServerPort = port;
 }
 
 int TServiceHost::serverPort() const
 {
-    return g_intServerPort;
+    return m_intServerPort;
 }
 
 void TServiceHost::setLanguage(int language)
@@ -137,8 +137,8 @@ void TServiceHost::setLanguage(int language)
 
 void TServiceHost::setWorkerLanguage(int language)
 {
-    if (g_PrintThread)
-        g_PrintThread->setLanguage(language);
+    if (m_PrintThread)
+        m_PrintThread->setLanguage(language);
 }
 
 void TServiceHost::AddLog(const QString& p_strLog)
@@ -162,17 +162,17 @@ void TServiceHost::StartService()
     if (isStarted())
         return;
     QString reason;
-    if (g_intServerPort < 1 || g_intServerPort > 65535)
-        reason = QStringLiteral("port %1 is outside 1..65535").arg(g_intServerPort);
-    else if (!m_tcpServer->listen(QHostAddress::Any, quint16(g_intServerPort)))
+    if (m_intServerPort < 1 || m_intServerPort > 65535)
+        reason = QStringLiteral("port %1 is outside 1..65535").arg(m_intServerPort);
+    else if (!m_tcpServer->listen(QHostAddress::Any, quint16(m_intServerPort)))
         reason = m_tcpServer->errorString();
     if (!reason.isEmpty()) {
-        AddLog(QStringLiteral("[%1] Print service [%2] could not start: %3").arg(timeStamp()).arg(g_intServerPort).arg(reason));
+        AddLog(QStringLiteral("[%1] Print service [%2] could not start: %3").arg(timeStamp()).arg(m_intServerPort).arg(reason));
         emit listenFailed(reason);
         return;
     }
-    emit started(g_intServerPort);
-    AddLog(m_lng.GetSI(12, timeStamp(), QString::number(g_intServerPort)));
+    emit started(m_intServerPort);
+    AddLog(m_lng.GetSI(12, timeStamp(), QString::number(m_intServerPort)));
 }
 
 void TServiceHost::StopService()
@@ -181,8 +181,8 @@ void TServiceHost::StopService()
         return;
     m_tcpServer->close();
     closeAllConnections();
-    emit stopped(g_intServerPort);
-    AddLog(m_lng.GetSI(16, timeStamp(), QString::number(g_intServerPort)));
+    emit stopped(m_intServerPort);
+    AddLog(m_lng.GetSI(16, timeStamp(), QString::number(m_intServerPort)));
 }
 
 void TServiceHost::closeAllConnections()
@@ -273,12 +273,12 @@ void TServiceHost::onConnected(QWebSocket* socket)
 {
     const TConnectionValues v = valuesOf(socket);
     m_socketsByGuid.insert(v.guid, socket);
-    auto freeRow = std::find_if(g_arrClients.begin(), g_arrClients.end(),
+    auto freeRow = std::find_if(m_arrClients.begin(), m_arrClients.end(),
                                 [](const TWebSocketClient& row) { return row.Guid.isEmpty(); });
-    if (freeRow != g_arrClients.end())
+    if (freeRow != m_arrClients.end())
         *freeRow = TWebSocketClient{v.guid, QString()};
     else
-        g_arrClients.append(TWebSocketClient{v.guid, QString()});
+        m_arrClients.append(TWebSocketClient{v.guid, QString()});
     AddLog(m_lng.GetSI(9, timeStamp(), v.ip, v.port, v.document));
 }
 
@@ -286,7 +286,7 @@ void TServiceHost::onDisconnected(QWebSocket* socket)
 {
     const TConnectionValues v = valuesOf(socket);
     m_socketsByGuid.remove(v.guid);
-    for (TWebSocketClient& row : g_arrClients) {
+    for (TWebSocketClient& row : m_arrClients) {
         if (row.Guid == v.guid)
             row = TWebSocketClient{};
     }
@@ -308,9 +308,9 @@ void TServiceHost::onTextMessage(QWebSocket* socket, const QString& message)
 
     if (!IsAcceptedPeer(v.ip))
         return;
-    auto row = std::find_if(g_arrClients.begin(), g_arrClients.end(),
+    auto row = std::find_if(m_arrClients.begin(), m_arrClients.end(),
                             [&](const TWebSocketClient& r) { return r.Guid == v.guid; });
-    if (row == g_arrClients.end())
+    if (row == m_arrClients.end())
         return;
     const QStringList jobs = FrameMessage(row->Data, message);
     for (const QString& job : jobs)
@@ -320,6 +320,6 @@ void TServiceHost::onTextMessage(QWebSocket* socket, const QString& message)
 void TServiceHost::EnqueueJob(const QString& ip, const QString& port, const QString& guid, const QString& document,
                               const QString& text)
 {
-    if (g_PrintThread)
-        g_PrintThread->doEnqueue(ip, port, guid, document, text);
+    if (m_PrintThread)
+        m_PrintThread->doEnqueue(ip, port, guid, document, text);
 }

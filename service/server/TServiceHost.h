@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TKqLanguage.h"
+#include "service/core/TKqLanguage.h"
 
 #include <QHash>
 #include <QObject>
@@ -48,7 +48,7 @@ public:
     // ServerPort of config.ini when it is an integer, else 8918.
     void ReadServerPortFromConfig();
 
-    // Opens the server on g_intServerPort (all interfaces). On success started(port) is emitted;
+    // Opens the server on m_intServerPort (all interfaces). On success started(port) is emitted;
     // when the port cannot be opened a log line says why, listenFailed(reason) is emitted and
     // the host stays stopped.
     void StartService();
@@ -68,8 +68,8 @@ public:
     // Sends a text message to the connection with this identifier; dropped when it has gone.
     void SendData(const QString& p_strClientGuid, const QString& p_strData);
 
-    TPrintThread* printThread() const { return g_PrintThread.get(); }
-    const QVector<TWebSocketClient>& clients() const { return g_arrClients; }
+    TPrintThread* printThread() const { return m_PrintThread.get(); }
+    const QVector<TWebSocketClient>& clients() const { return m_arrClients; }
 
     // Answers of the information documents; also shown by the About dialog.
     static QString SoftwareName();     // "Quenvo云打印"
@@ -93,9 +93,9 @@ private:
                     const QString& text);
     void closeAllConnections();
 
-    int g_intServerPort = kDefaultServerPort;
-    QVector<TWebSocketClient> g_arrClients;
-    std::unique_ptr<TPrintThread> g_PrintThread;
+    int m_intServerPort = kDefaultServerPort;
+    QVector<TWebSocketClient> m_arrClients;
+    std::unique_ptr<TPrintThread> m_PrintThread;
     TKqLanguage m_lng;
     std::unique_ptr<QTcpServer> m_tcpServer;
     std::unique_ptr<QWebSocketServer> m_webSocketServer;

@@ -1,8 +1,8 @@
-#include "IniFile.h"
-#include "IsInteger.h"
-#include "PrinterAliasFile.h"
-#include "ServiceConfig.h"
-#include "TextLines.h"
+#include "service/core/IniFile.h"
+#include "format/IsInteger.h"
+#include "service/core/PrinterAliasFile.h"
+#include "service/core/ServiceConfig.h"
+#include "service/core/TextLines.h"
 
 #include <QDir>
 #include <QFile>

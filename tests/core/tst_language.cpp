@@ -1,4 +1,4 @@
-#include "TKqLanguage.h"
+#include "service/core/TKqLanguage.h"
 
 #include <QRegularExpression>
 #include <QSet>
@@ -192,8 +192,8 @@ private slots:
         TKqLanguage byNumber;
         byNumber.ChangeToGerman();   // every fill overwrites all items
         QVERIFY(byNumber.ChangeTo(number));
-        QCOMPARE(byNumber.g_arrControl, byName.g_arrControl);
-        QCOMPARE(byNumber.g_arrString, byName.g_arrString);
+        QCOMPARE(byNumber.m_arrControl, byName.m_arrControl);
+        QCOMPARE(byNumber.m_arrString, byName.m_arrString);
     }
 
     void languagesDiffer()

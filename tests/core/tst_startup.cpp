@@ -1,6 +1,6 @@
-#include "AppPaths.h"
-#include "CommandLine.h"
-#include "SingleInstance.h"
+#include "service/core/AppPaths.h"
+#include "service/core/CommandLine.h"
+#include "service/core/SingleInstance.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -2,8 +2,8 @@
 
 // Answers the designer's message boxes and modal dialogs for a test and records what they asked.
 
-#include "MessageBoxes.h"
-#include "TForm1.h"
+#include "designer/gui/MessageBoxes.h"
+#include "designer/gui/TForm1.h"
 
 #include <QAbstractButton>
 #include <QDialog>

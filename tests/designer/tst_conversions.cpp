@@ -1,8 +1,8 @@
 // Value conversions and template records: each table row names the case it pins.
-#include "BarcodeTypes.h"
-#include "Conversions.h"
-#include "PaperSizes.h"
-#include "TemplateRecords.h"
+#include "designer/core/BarcodeTypes.h"
+#include "designer/core/Conversions.h"
+#include "designer/core/PaperSizes.h"
+#include "designer/core/TemplateRecords.h"
 
 #include <QtTest>
 

@@ -1,9 +1,9 @@
 // Picture fetching into the temporary folder (from a local HTTP server of the test's own) and
 // the previews that pictures, QR codes and barcodes show, placeholders included.
-#include "Conversions.h"
-#include "ItemPreviews.h"
-#include "TQvImage.h"
-#include "TempFiles.h"
+#include "designer/core/Conversions.h"
+#include "designer/gui/ItemPreviews.h"
+#include "designer/gui/TQvImage.h"
+#include "designer/core/TempFiles.h"
 
 #include <QBuffer>
 #include <QTcpServer>

@@ -1,7 +1,7 @@
 // What the designer exports, a web page joins with "&" and the service prints: a design with
 // one item of each kind goes through the real QvPrint, and its PDF and PNG are read back.
-#include "Conversions.h"
-#include "DesignerFixture.h"
+#include "designer/core/Conversions.h"
+#include "tests/designer/DesignerFixture.h"
 
 #include <ZXing/ReadBarcode.h>
 

@@ -1,8 +1,8 @@
 // Export and import of template text through the window, the import dialog and the batch mode.
-#include "DesignerFixture.h"
+#include "tests/designer/DesignerFixture.h"
 
-#include "TQvLabel.h"
-#include "TQvReport.h"
+#include "designer/gui/TQvLabel.h"
+#include "designer/gui/TQvReport.h"
 
 #include <QPlainTextEdit>
 #include <QProcess>

@@ -1,13 +1,13 @@
 // The designer window on real widgets: start-up, the add flow, names, selection, dragging,
 // nudging, deleting, clearing, the alias, and the property pages.
-#include "DesignerFixture.h"
+#include "tests/designer/DesignerFixture.h"
 
-#include "Conversions.h"
-#include "TQvColorBox.h"
-#include "TQvImage.h"
-#include "TQvLabel.h"
-#include "TQvReport.h"
-#include "TQvShape.h"
+#include "designer/core/Conversions.h"
+#include "designer/gui/TQvColorBox.h"
+#include "designer/gui/TQvImage.h"
+#include "designer/gui/TQvLabel.h"
+#include "designer/gui/TQvReport.h"
+#include "designer/gui/TQvShape.h"
 
 #include <QCheckBox>
 #include <QComboBox>

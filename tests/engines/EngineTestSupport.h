@@ -1,7 +1,7 @@
 #pragma once
 
 // Helpers shared by the engine tests: a printer catalogue of our choosing and ZXing's reader.
-#include "PrinterChoice.h"
+#include "service/engines/PrinterChoice.h"
 
 #include <ZXing/ReadBarcode.h>
 

@@ -1,9 +1,9 @@
 // The two worked examples from job text to finished page model, and on to a 203-dpi image.
-#include "EngineTestSupport.h"
-#include "JobText.h"
-#include "PageRenderer.h"
-#include "TPrintReceiptHelper.h"
-#include "TPrintTicketHelper.h"
+#include "tests/engines/EngineTestSupport.h"
+#include "format/JobText.h"
+#include "service/engines/PageRenderer.h"
+#include "service/engines/TPrintReceiptHelper.h"
+#include "service/engines/TPrintTicketHelper.h"
 
 #include <QGuiApplication>
 
@@ -14,9 +14,9 @@ template <typename Engine>
 void layout(Engine& engine, const QString& job)
 {
     const TJobParts parts = SplitJobText(job);
-    engine._Clear();
-    engine._AddPrintFormat(parts.PrintFormat);
-    engine._AddPrintValue(parts.PrintValue);
+    engine.Clear();
+    engine.AddPrintFormat(parts.PrintFormat);
+    engine.AddPrintValue(parts.PrintValue);
 }
 
 template <typename Engine>
@@ -24,7 +24,7 @@ Engine& engineWithoutPrinters()
 {
     static Engine engine = [] {
         Engine e;
-        e._Initialize();
+        e.Initialize();
         e.printerChoice().setCatalog(enginetest::fakePrinters({}, {}));
         return e;
     }();

@@ -1,8 +1,8 @@
 // Running one job as the worker does: result codes, the log lines, and the engines' differences.
-#include "EngineTestSupport.h"
-#include "JobRunner.h"
-#include "JobText.h"
-#include "TKqLanguage.h"
+#include "tests/engines/EngineTestSupport.h"
+#include "service/engines/JobRunner.h"
+#include "format/JobText.h"
+#include "service/core/TKqLanguage.h"
 
 #include <QRegularExpression>
 #include <QtTest>
@@ -39,10 +39,10 @@ private slots:
     void initTestCase()
     {
         english.ChangeToEnglish();
-        engines._Initialize();
+        engines.Initialize();
         const auto printers = fakePrinters({QStringLiteral("QvNoSuchPrinter")}, QStringLiteral("QvNoSuchPrinter"));
-        engines.g_PrintReceiptHelper.printerChoice().setCatalog(printers);
-        engines.g_PrintTicketHelper.printerChoice().setCatalog(printers);
+        engines.m_PrintReceiptHelper.printerChoice().setCatalog(printers);
+        engines.m_PrintTicketHelper.printerChoice().setCatalog(printers);
     }
 
     void resultCodesAndLines_data()

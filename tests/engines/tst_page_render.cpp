@@ -1,13 +1,13 @@
 // Painting the page: symbols on the device's dot grid (and still scanning), text that fits
 // at printer resolution exactly as it was measured at 96 dpi.
-#include "BarcodeRenderer.h"
-#include "EngineTestSupport.h"
-#include "JobText.h"
-#include "PageRenderer.h"
-#include "QRCodeRenderer.h"
-#include "TPrintReceiptHelper.h"
-#include "TPrintTicketHelper.h"
-#include "TextMetrics.h"
+#include "symbols/BarcodeRenderer.h"
+#include "tests/engines/EngineTestSupport.h"
+#include "format/JobText.h"
+#include "service/engines/PageRenderer.h"
+#include "symbols/QRCodeRenderer.h"
+#include "service/engines/TPrintReceiptHelper.h"
+#include "service/engines/TPrintTicketHelper.h"
+#include "service/engines/TextMetrics.h"
 
 #include <QApplication>
 #include <QPrintPreviewDialog>
@@ -76,12 +76,12 @@ private slots:
         QFETCH(int, dpi);
         QFETCH(QString, decoded);
         TPrintReceiptHelper engine;
-        engine._Initialize();
+        engine.Initialize();
         engine.printerChoice().setCatalog(fakePrinters({}, {}));
-        QCOMPARE(engine._AddPrintFormat(QStringLiteral("QvPrintPaper|x|Custom|130|80|1")), QStringLiteral("1"));
+        QCOMPARE(engine.AddPrintFormat(QStringLiteral("QvPrintPaper|x|Custom|130|80|1")), QStringLiteral("1"));
         // An awkward position: the corner must still land on one dot, the modules on whole dots.
         const double left = 7.33, top = 5.17;
-        QCOMPARE(engine._AddPrintValue(QString(record).replace(QLatin1String("{L}"), QString::number(left)).replace(QLatin1String("{T}"), QString::number(top))), QStringLiteral("1"));
+        QCOMPARE(engine.AddPrintValue(QString(record).replace(QLatin1String("{L}"), QString::number(left)).replace(QLatin1String("{T}"), QString::number(top))), QStringLiteral("1"));
         const TPageItem& symbol = engine.page().items.first();
         const QImage page = RenderPageImage(engine.page(), dpi);
         const int moduleDots = std::max(1, int(std::lround(modulePx * dpi / 96.0)));
@@ -122,12 +122,12 @@ private slots:
         QFETCH(QString, style);
         QFETCH(int, dpi);
         TPrintReceiptHelper engine;
-        engine._Initialize();
+        engine.Initialize();
         engine.printerChoice().setCatalog(fakePrinters({}, {}));
-        QCOMPARE(engine._AddPrintFormat(QStringLiteral("QvPrintPaper|x|Custom|60|60|1")), QStringLiteral("1"));
+        QCOMPARE(engine.AddPrintFormat(QStringLiteral("QvPrintPaper|x|Custom|60|60|1")), QStringLiteral("1"));
         // Right-aligned lines of a wrapped label end at its right edge; none may pass it.
         const QString text = QStringLiteral("Wide Wombats Mix 牛肉面 WWWWW iiiii 1234567890 MMMM");
-        QCOMPARE(engine._AddPrintValue(QStringLiteral("label|4|4|30|0|%1|%2|#000000||%3|2|%4")
+        QCOMPARE(engine.AddPrintValue(QStringLiteral("label|4|4|30|0|%1|%2|#000000||%3|2|%4")
                                            .arg(font).arg(size).arg(style, text)),
                  QStringLiteral("1"));
         const TPageItem& label = engine.page().items.first();
@@ -160,18 +160,18 @@ private slots:
         QFETCH(bool, ticket);
         TPrintReceiptHelper receipt;
         TPrintTicketHelper tickets;
-        receipt._Initialize();
-        tickets._Initialize();
+        receipt.Initialize();
+        tickets.Initialize();
         receipt.printerChoice().setCatalog(fakePrinters({}, {}));
         tickets.printerChoice().setCatalog(fakePrinters({}, {}));
         const TJobParts parts = SplitJobText(ticket ? kTicketJob : kReceiptJob);
         const TPage& page = ticket ? tickets.page() : receipt.page();
         if (ticket) {
-            QCOMPARE(tickets._AddPrintFormat(parts.PrintFormat), QStringLiteral("1"));
-            QCOMPARE(tickets._AddPrintValue(parts.PrintValue), QStringLiteral("1"));
+            QCOMPARE(tickets.AddPrintFormat(parts.PrintFormat), QStringLiteral("1"));
+            QCOMPARE(tickets.AddPrintValue(parts.PrintValue), QStringLiteral("1"));
         } else {
-            QCOMPARE(receipt._AddPrintFormat(parts.PrintFormat), QStringLiteral("1"));
-            QCOMPARE(receipt._AddPrintValue(parts.PrintValue), QStringLiteral("1"));
+            QCOMPARE(receipt.AddPrintFormat(parts.PrintFormat), QStringLiteral("1"));
+            QCOMPARE(receipt.AddPrintValue(parts.PrintValue), QStringLiteral("1"));
         }
 
         bool seen = false;
@@ -193,9 +193,9 @@ private slots:
             dialog->reject();
         });
         if (ticket)
-            tickets._Preview();
+            tickets.Preview();
         else
-            receipt._Preview();
+            receipt.Preview();
         QVERIFY(seen);
         QVERIFY(maximised);
         QCOMPARE(zoom, 1.0);
@@ -219,11 +219,11 @@ private slots:
         QFETCH(double, leftMm);
         QFETCH(int, align);
         TPrintReceiptHelper engine;
-        engine._Initialize();
+        engine.Initialize();
         engine.printerChoice().setCatalog(fakePrinters({}, {}));
-        QCOMPARE(engine._AddPrintFormat(QStringLiteral("QvPrintPaper|x|Custom|80|30|1")), QStringLiteral("1"));
+        QCOMPARE(engine.AddPrintFormat(QStringLiteral("QvPrintPaper|x|Custom|80|30|1")), QStringLiteral("1"));
         // Two lines of text in a box one line high; only the first may show.
-        QCOMPARE(engine._AddPrintValue(QStringLiteral("label|%1|5|1|%2|Arial|14|#000000||0|%3|WWWWWWWWWWWW\nMMMM")
+        QCOMPARE(engine.AddPrintValue(QStringLiteral("label|%1|5|1|%2|Arial|14|#000000||0|%3|WWWWWWWWWWWW\nMMMM")
                                            .arg(leftMm).arg(PxToMm(TTextMeasure(MakeReportFont(
                                                QStringLiteral("Arial"), 14, {})).lineHeightPx()))
                                            .arg(align)),

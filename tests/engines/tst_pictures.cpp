@@ -1,10 +1,10 @@
 // Pictures: fetching from a loopback HTTP server or a local path, the extension rules,
 // decoding, and where the picture stands in both engines.
-#include "EngineTestSupport.h"
-#include "ImageSource.h"
-#include "LoopbackHttpServer.h"
-#include "TPrintReceiptHelper.h"
-#include "TPrintTicketHelper.h"
+#include "tests/engines/EngineTestSupport.h"
+#include "service/engines/ImageSource.h"
+#include "tests/engines/LoopbackHttpServer.h"
+#include "service/engines/TPrintReceiptHelper.h"
+#include "service/engines/TPrintTicketHelper.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -73,7 +73,7 @@ private slots:
 
     void init()
     {
-        receipt._Initialize();
+        receipt.Initialize();
         receipt.printerChoice().setCatalog(fakePrinters({}, {}));
         logLines.clear();
         receipt.setLog([this](const QString& line) { logLines << line; });
@@ -127,7 +127,7 @@ private slots:
         QFETCH(QSize, pictureSize);
         const QString resolved = source.startsWith(QLatin1Char('@')) ? server->url(source.mid(1)) : home.filePath(source);
         const QList<QByteArray> before = server->requests();
-        QCOMPARE(receipt._AddPrintValue(QStringLiteral("image|3|4|0|0|%1").arg(resolved)), QStringLiteral("1"));
+        QCOMPARE(receipt.AddPrintValue(QStringLiteral("image|3|4|0|0|%1").arg(resolved)), QStringLiteral("1"));
         QCOMPARE(receipt.page().items.size(), placed ? 1 : 0);
         if (placed) {
             const TPageItem& item = receipt.page().items.first();
@@ -143,7 +143,7 @@ private slots:
             QCOMPARE(item.topMm, 4.0);
         }
         // Downloads are deleted after loading; local files stay where they are.
-        QCOMPARE(filesIn(_GetTempFolder()), QStringList());
+        QCOMPARE(filesIn(GetTempFolder()), QStringList());
         if (!source.startsWith(QLatin1Char('@')) && QFile::exists(home.filePath(source)))
             QVERIFY(QFile::exists(resolved));
         if (source.contains(QLatin1Char('?')))
@@ -177,7 +177,7 @@ private slots:
 
     void stretchedToTheBox()
     {
-        QCOMPARE(receipt._AddPrintValue(QStringLiteral("image|1|2|30|15|%1&image|1|2|30|0|%1").arg(localPng)),
+        QCOMPARE(receipt.AddPrintValue(QStringLiteral("image|1|2|30|15|%1&image|1|2|30|0|%1").arg(localPng)),
                  QStringLiteral("1"));
         QCOMPARE(receipt.page().items.size(), 2);
         const TPageItem& stretched = receipt.page().items.at(0);
@@ -192,21 +192,21 @@ private slots:
     {
         const QString items = QStringLiteral("label|0|0|0|0|Arial|9||||0|before&image|1|1|0|0|%1&label|0|0|0|0|Arial|9||||0|after")
                                   .arg(server->url(QStringLiteral("/broken.bmp")));
-        QCOMPARE(receipt._AddPrintValue(items), QStringLiteral("Bitmap image is not valid"));
+        QCOMPARE(receipt.AddPrintValue(items), QStringLiteral("Bitmap image is not valid"));
         QCOMPARE(receipt.page().items.size(), 1);
-        QCOMPARE(filesIn(_GetTempFolder()), QStringList());
+        QCOMPARE(filesIn(GetTempFolder()), QStringList());
     }
 
     void ticketPictureStandsRightOfTheText()
     {
         TPrintTicketHelper ticket;
-        ticket._Initialize();
+        ticket.Initialize();
         ticket.printerChoice().setCatalog(fakePrinters({}, {}));
-        QCOMPARE(ticket._AddPrintFormat(QStringLiteral("QvPrintPaper|K|80|2|6|2|2|1")), QStringLiteral("1"));
+        QCOMPARE(ticket.AddPrintFormat(QStringLiteral("QvPrintPaper|K|80|2|6|2|2|1")), QStringLiteral("1"));
         const QString items = QStringLiteral(
             "image|Arial|10||||Logo|0|0|%1&image|Arial|10|||||10|5|%2&image|Arial|10|||||0|0|%3&label|Arial|10||||end")
             .arg(localPng, server->url(QStringLiteral("/logo.png")), server->url(QStringLiteral("/missing.png")));
-        QCOMPARE(ticket._AddPrintValue(items), QStringLiteral("1"));
+        QCOMPARE(ticket.AddPrintValue(items), QStringLiteral("1"));
         QList<TPageItem> images;
         QList<TPageItem> labels;
         for (const TPageItem& item : ticket.page().items)
@@ -222,7 +222,7 @@ private slots:
         QCOMPARE(QSizeF(images.at(1).widthMm, images.at(1).heightMm), QSizeF(10, 5));
         // The missing picture places nothing; its row ends where it began.
         QCOMPARE(labels.at(1).topMm, secondRow + 5 + 1 + 1);
-        QCOMPARE(filesIn(_GetTempFolder()), QStringList());
+        QCOMPARE(filesIn(GetTempFolder()), QStringList());
     }
 };
 

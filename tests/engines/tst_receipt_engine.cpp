@@ -1,7 +1,7 @@
 // The free-layout engine's page model: headers, paper, printer choice, labels, shapes, lines.
-#include "EngineTestSupport.h"
-#include "TPrintReceiptHelper.h"
-#include "TextMetrics.h"
+#include "tests/engines/EngineTestSupport.h"
+#include "service/engines/TPrintReceiptHelper.h"
+#include "service/engines/TextMetrics.h"
 
 #include <QtTest>
 
@@ -21,13 +21,13 @@ private:
     }
     static TTextMeasure measureOf(const QString& font, int size, const QString& style)
     {
-        return TTextMeasure(MakeReportFont(font, size, _FontStyleCodeToStyles(style)));
+        return TTextMeasure(MakeReportFont(font, size, FontStyleCodeToStyles(style)));
     }
 
 private slots:
     void init()
     {
-        engine._Initialize();
+        engine.Initialize();
         engine.printerChoice().setCatalog(fakePrinters({}, {}));
     }
 
@@ -44,7 +44,7 @@ private slots:
     {
         QFETCH(double, widthMm);
         QFETCH(QString, text);
-        engine._AddLabel(1, 2, widthMm, 0, QStringLiteral("Arial"), 10, {}, {}, {}, 0, text);
+        engine.AddLabel(1, 2, widthMm, 0, QStringLiteral("Arial"), 10, {}, {}, {}, 0, text);
         const TPageItem& label = onlyItem();
         const TTextMeasure measure = measureOf(QStringLiteral("Arial"), 10, {});
         const double availablePx = MmToPx(widthMm) - measure.widthPx(QStringLiteral("cn"));
@@ -78,7 +78,7 @@ private slots:
         QFETCH(int, align);
         QFETCH(int, expectedAlign);
         const QString text = QStringLiteral("Order 1024 for table seven, two bowls of noodles");
-        engine._AddLabel(3, 4, widthMm, 0, QStringLiteral("Arial"), 12, {}, {}, QStringLiteral("1"), align, text);
+        engine.AddLabel(3, 4, widthMm, 0, QStringLiteral("Arial"), 12, {}, {}, QStringLiteral("1"), align, text);
         const TPageItem& label = onlyItem();
         QCOMPARE(label.lines, QStringList{text});
         QCOMPARE(int(label.align), expectedAlign);
@@ -90,7 +90,7 @@ private slots:
 
     void labelFontColoursAndHeight()
     {
-        engine._AddLabel(0, 0, 30, 12.5, QStringLiteral(" ignored "), 300, QStringLiteral("FF0000"),
+        engine.AddLabel(0, 0, 30, 12.5, QStringLiteral(" ignored "), 300, QStringLiteral("FF0000"),
                          QStringLiteral("000000"), QStringLiteral("234"), 1, QStringLiteral("x"));
         const TPageItem& label = onlyItem();
         QCOMPARE(label.font.pointSize(), 44);   // low eight bits of 300
@@ -103,8 +103,8 @@ private slots:
         QVERIFY(label.name.startsWith(QLatin1String("Label_")));
         QCOMPARE(label.name.size(), 6 + 20);
 
-        engine._Clear();
-        engine._AddLabel(0, 0, 0, 0, QStringLiteral("Arial"), 12, {}, {}, {}, 0, QStringLiteral("x"));
+        engine.Clear();
+        engine.AddLabel(0, 0, 0, 0, QStringLiteral("Arial"), 12, {}, {}, {}, 0, QStringLiteral("x"));
         QVERIFY(!onlyItem().background.isValid());   // empty background: transparent
     }
 
@@ -130,7 +130,7 @@ private slots:
         QFETCH(QString, record);
         QFETCH(int, kind);
         QFETCH(int, penWidth);
-        QCOMPARE(engine._AddPrintValue(record), QStringLiteral("1"));
+        QCOMPARE(engine.AddPrintValue(record), QStringLiteral("1"));
         if (kind < 0) {
             QVERIFY(engine.page().items.isEmpty());
             return;
@@ -173,7 +173,7 @@ private slots:
         QFETCH(QString, paper);
         QFETCH(QSizeF, pageMm);
         for (const QString& header : headers)
-            engine._AddPrintFormat(header);
+            engine.AddPrintFormat(header);
         QCOMPARE(engine.page().paperName, paper);
         QCOMPARE(engine.page().sizeMm(), pageMm);
     }
@@ -215,14 +215,14 @@ private slots:
         QFETCH(QString, formatResult);
         QFETCH(QString, valueResult);
         QFETCH(int, placed);
-        QCOMPARE(engine._AddPrintFormat(header), formatResult);
-        QCOMPARE(engine._AddPrintValue(items), valueResult);
+        QCOMPARE(engine.AddPrintFormat(header), formatResult);
+        QCOMPARE(engine.AddPrintValue(items), valueResult);
         QCOMPARE(engine.page().items.size(), placed);
     }
 
     void symbolsKeepTheirNaturalSize()
     {
-        QCOMPARE(engine._AddPrintValue(QStringLiteral("qrcode|45|17|4|#000000|#FFFFFF|ORDER-1024&"
+        QCOMPARE(engine.AddPrintValue(QStringLiteral("qrcode|45|17|4|#000000|#FFFFFF|ORDER-1024&"
                                                       "barcode|5|40|6|40|2|0|0|#000000|#FFFFFF|ABC-123")),
                  QStringLiteral("1"));
         QCOMPARE(engine.page().items.size(), 2);
@@ -236,7 +236,7 @@ private slots:
         QVERIFY(engine.page().items.at(1).name.startsWith(QLatin1String("Barcode_")));
         QCOMPARE(engine.page().items.at(1).picture.height(), 40);
         // A symbol error ends the list with its own message; what came before stays.
-        const QString result = engine._AddPrintValue(
+        const QString result = engine.AddPrintValue(
             QStringLiteral("label|0|0|0|0|Arial|9||||0|x&barcode|5|40|14|40|2|0|0|||not digits&label|0|0|0|0|Arial|9||||0|y"));
         QVERIFY(result != QLatin1String("1"));
         QVERIFY(!result.isEmpty());
@@ -245,9 +245,9 @@ private slots:
 
     void clearRemovesItemsAndKeepsThePage()
     {
-        engine._AddPrintFormat(QStringLiteral("QvPrintPaper|x|A5|0|0|2"));
-        engine._AddPrintValue(QStringLiteral("label|0|0|0|0|Arial|9||||0|x&rectangle|1|1|5|5||0|"));
-        engine._Clear();
+        engine.AddPrintFormat(QStringLiteral("QvPrintPaper|x|A5|0|0|2"));
+        engine.AddPrintValue(QStringLiteral("label|0|0|0|0|Arial|9||||0|x&rectangle|1|1|5|5||0|"));
+        engine.Clear();
         QVERIFY(engine.page().items.isEmpty());
         QCOMPARE(engine.page().sizeMm(), QSizeF(210, 148));
     }
@@ -282,32 +282,32 @@ private slots:
         QFETCH(QStringList, aliasJobs);
         QFETCH(QString, chosen);
         TPrinterChoice choice(fakePrinters(installed, defaultName));
-        choice._AddPrinterRelevance(QStringLiteral("Counter"), QStringLiteral("qvcapture"));
-        choice._AddPrinterRelevance(QStringLiteral("Empty"), QString());
-        choice._AddPrinterRelevance(QStringLiteral("Gone"), QStringLiteral("Removed printer"));
+        choice.AddPrinterRelevance(QStringLiteral("Counter"), QStringLiteral("qvcapture"));
+        choice.AddPrinterRelevance(QStringLiteral("Empty"), QString());
+        choice.AddPrinterRelevance(QStringLiteral("Gone"), QStringLiteral("Removed printer"));
         for (const QString& alias : aliasJobs)
-            choice._SetPrinter(alias);
+            choice.SetPrinter(alias);
         QCOMPARE(choice.printerName(), chosen);
     }
 
     void aliasInAnotherCaseReplacesTheEntry()
     {
         TPrinterChoice choice(fakePrinters({"A", "B"}, "A"));
-        choice._AddPrinterRelevance(QStringLiteral("Kitchen"), QStringLiteral("A"));
-        choice._AddPrinterRelevance(QStringLiteral("Bar"), QStringLiteral("A"));
-        choice._AddPrinterRelevance(QStringLiteral("KITCHEN"), QStringLiteral("B"));
+        choice.AddPrinterRelevance(QStringLiteral("Kitchen"), QStringLiteral("A"));
+        choice.AddPrinterRelevance(QStringLiteral("Bar"), QStringLiteral("A"));
+        choice.AddPrinterRelevance(QStringLiteral("KITCHEN"), QStringLiteral("B"));
         QCOMPARE(choice.aliases().size(), 2);
         QCOMPARE(choice.aliases().last().PrinterAlias, QStringLiteral("KITCHEN"));
-        choice._SetPrinter(QStringLiteral("kitchen"));
+        choice.SetPrinter(QStringLiteral("kitchen"));
         QCOMPARE(choice.printerName(), QStringLiteral("B"));
-        choice._ClearPrinterRelevance();
+        choice.ClearPrinterRelevance();
         QVERIFY(choice.aliases().isEmpty());
     }
 
     void noInstalledPrinterMeansNoDefault()
     {
         TPrinterChoice choice(fakePrinters({}, "Ghost"));
-        QCOMPARE(choice._GetSystemDefaultPrinterName(), QString());
+        QCOMPARE(choice.GetSystemDefaultPrinterName(), QString());
     }
 };
 

@@ -1,8 +1,8 @@
 // Output without a printer: QvPrint --render to PDF and PNG, and the built-in PDF printer.
-#include "EngineTestSupport.h"
-#include "PagePrinter.h"
-#include "PrintedOutput.h"
-#include "TPrintReceiptHelper.h"
+#include "tests/engines/EngineTestSupport.h"
+#include "service/engines/PagePrinter.h"
+#include "tests/engines/PrintedOutput.h"
+#include "service/engines/TPrintReceiptHelper.h"
 
 #include <QFile>
 #include <QProcess>
@@ -188,13 +188,13 @@ private slots:
         QCOMPARE(BuiltInPdfFolder(), outFolder);
 
         TPrintReceiptHelper engine;
-        engine._Initialize();
+        engine.Initialize();
         // No system default and nothing chosen: the built-in printer takes the job.
         engine.printerChoice().setCatalog(fakePrinters({BuiltInPdfPrinterName()}, QString()));
-        QCOMPARE(engine._AddPrintFormat(QStringLiteral("QvPrintPaper|Anything|A5|0|0|2")), QStringLiteral("1"));
-        QCOMPARE(engine._AddPrintValue(QStringLiteral("label|10|10|0|0|Arial|20||||0|Built in")), QStringLiteral("1"));
-        engine._Print();
-        engine._Print();
+        QCOMPARE(engine.AddPrintFormat(QStringLiteral("QvPrintPaper|Anything|A5|0|0|2")), QStringLiteral("1"));
+        QCOMPARE(engine.AddPrintValue(QStringLiteral("label|10|10|0|0|Arial|20||||0|Built in")), QStringLiteral("1"));
+        engine.Print();
+        engine.Print();
         const QString first = engine.lastPrinted();
         QVERIFY2(first.startsWith(outFolder + QLatin1Char('/')), qPrintable(first));
         QCOMPARE(QDir(outFolder).entryList({QStringLiteral("*.pdf")}).size(), 2);   // one file per job
@@ -204,8 +204,8 @@ private slots:
 
         // An alias may name it like any printer.
         engine.printerChoice().setCatalog(fakePrinters({QStringLiteral("Office"), BuiltInPdfPrinterName()}, QStringLiteral("Office")));
-        engine._AddPrinterRelevance(QStringLiteral("Archive"), QStringLiteral("qvprint pdf"));
-        engine._SetPrinter(QStringLiteral("archive"));
+        engine.AddPrinterRelevance(QStringLiteral("Archive"), QStringLiteral("qvprint pdf"));
+        engine.SetPrinter(QStringLiteral("archive"));
         QCOMPARE(engine.printerChoice().printerName(), BuiltInPdfPrinterName());
         qunsetenv("QVPRINT_CONFIG_DIR");
     }

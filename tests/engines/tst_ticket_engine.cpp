@@ -1,7 +1,7 @@
 // The ticket engine's rows: positions, spacing, two-text rows, symbols, page length, header.
-#include "EngineTestSupport.h"
-#include "TPrintTicketHelper.h"
-#include "TextMetrics.h"
+#include "tests/engines/EngineTestSupport.h"
+#include "service/engines/TPrintTicketHelper.h"
+#include "service/engines/TextMetrics.h"
 
 #include <QtTest>
 
@@ -13,7 +13,7 @@ constexpr double kTop = 2, kBottom = 6, kLeft = 3, kRight = 2, kSpacing = 1.5, k
 
 TTextMeasure arial(int size, const QString& style = {})
 {
-    return TTextMeasure(MakeReportFont(QStringLiteral("Arial"), size, _FontStyleCodeToStyles(style)));
+    return TTextMeasure(MakeReportFont(QStringLiteral("Arial"), size, FontStyleCodeToStyles(style)));
 }
 double lineMm(int size) { return PxToMm(arial(size).lineHeightPx()); }
 QString label(const QString& text, int size = 10) { return QStringLiteral("label|Arial|%1|#000000|||%2").arg(size).arg(text); }
@@ -39,15 +39,15 @@ private:
 
     QString run(const QStringList& records)
     {
-        engine._Clear();
-        [&] { QCOMPARE(engine._AddPrintFormat(kHeader), QStringLiteral("1")); }();
-        return engine._AddPrintValue(records.join(QLatin1Char('&')));
+        engine.Clear();
+        [&] { QCOMPARE(engine.AddPrintFormat(kHeader), QStringLiteral("1")); }();
+        return engine.AddPrintValue(records.join(QLatin1Char('&')));
     }
 
 private slots:
     void init()
     {
-        engine._Initialize();
+        engine.Initialize();
         engine.printerChoice().setCatalog(fakePrinters({}, {}));
     }
 
@@ -181,11 +181,11 @@ private slots:
         QFETCH(double, paperWidth);
         QFETCH(double, topMargin);
         QFETCH(double, pageWidth);
-        QCOMPARE(engine._AddPrintFormat(QStringLiteral("QvPrintPaper|Old|50|1|1|1|1|1")), QStringLiteral("1"));
-        QCOMPARE(engine._AddPrintFormat(header), result);
-        QCOMPARE(engine.g_strPrinterAlias, alias);
-        QCOMPARE(engine.g_dblPaperWidth, paperWidth);
-        QCOMPARE(engine.g_dblTopMargin, topMargin);
+        QCOMPARE(engine.AddPrintFormat(QStringLiteral("QvPrintPaper|Old|50|1|1|1|1|1")), QStringLiteral("1"));
+        QCOMPARE(engine.AddPrintFormat(header), result);
+        QCOMPARE(engine.m_strPrinterAlias, alias);
+        QCOMPARE(engine.m_dblPaperWidth, paperWidth);
+        QCOMPARE(engine.m_dblTopMargin, topMargin);
         QCOMPARE(engine.page().paperWidthMm, pageWidth);
     }
 
@@ -204,8 +204,8 @@ private slots:
         QFETCH(QString, items);
         QFETCH(QString, result);
         QFETCH(int, placed);
-        engine._AddPrintFormat(kHeader);
-        QCOMPARE(engine._AddPrintValue(items), result);
+        engine.AddPrintFormat(kHeader);
+        QCOMPARE(engine.AddPrintValue(items), result);
         QCOMPARE(engine.page().items.size(), placed);
     }
 };

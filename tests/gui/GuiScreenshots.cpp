@@ -1,11 +1,11 @@
 // Takes the README's pictures of the service's windows on the offscreen platform:
 //   gui_screenshots OUTDIR
 // Everything runs on a scratch config folder, so the user's settings are not touched.
-#include "AppPaths.h"
-#include "TServiceHost.h"
-#include "TfrmMain.h"
-#include "TfrmOption.h"
-#include "TfrmSelectPrinter.h"
+#include "service/core/AppPaths.h"
+#include "service/server/TServiceHost.h"
+#include "service/gui/TfrmMain.h"
+#include "service/gui/TfrmOption.h"
+#include "service/gui/TfrmSelectPrinter.h"
 
 #include <QApplication>
 #include <QDir>
@@ -18,7 +18,7 @@
 #include <QTimer>
 #include <QWebSocket>
 
-#include "MessageBoxes.h"
+#include "service/gui/MessageBoxes.h"
 
 #include <cstdio>
 

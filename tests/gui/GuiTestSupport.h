@@ -1,7 +1,7 @@
 #pragma once
 
-#include "AppPaths.h"
-#include "MessageBoxes.h"
+#include "service/core/AppPaths.h"
+#include "service/gui/MessageBoxes.h"
 
 #include <QByteArray>
 #include <QFile>

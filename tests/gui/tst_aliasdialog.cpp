@@ -1,6 +1,6 @@
-#include "GuiTestSupport.h"
-#include "TKqLanguage.h"
-#include "TfrmSelectPrinter.h"
+#include "tests/gui/GuiTestSupport.h"
+#include "service/core/TKqLanguage.h"
+#include "service/gui/TfrmSelectPrinter.h"
 
 #include <QComboBox>
 #include <QGroupBox>

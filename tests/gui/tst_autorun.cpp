@@ -1,5 +1,5 @@
-#include "AutoRun.h"
-#include "GuiTestSupport.h"
+#include "service/gui/AutoRun.h"
+#include "tests/gui/GuiTestSupport.h"
 
 #include <QDir>
 #include <QFileInfo>

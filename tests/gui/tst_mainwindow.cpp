@@ -1,13 +1,13 @@
-#include "AutoRun.h"
-#include "GuiTestSupport.h"
-#include "IniFile.h"
-#include "TKqLanguage.h"
-#include "TPrintThread.h"
-#include "TServiceHost.h"
-#include "TfrmAbout.h"
-#include "TfrmMain.h"
-#include "TfrmOption.h"
-#include "TfrmSelectPrinter.h"
+#include "service/gui/AutoRun.h"
+#include "tests/gui/GuiTestSupport.h"
+#include "service/core/IniFile.h"
+#include "service/core/TKqLanguage.h"
+#include "service/server/TPrintThread.h"
+#include "service/server/TServiceHost.h"
+#include "service/gui/TfrmAbout.h"
+#include "service/gui/TfrmMain.h"
+#include "service/gui/TfrmOption.h"
+#include "service/gui/TfrmSelectPrinter.h"
 
 #include <QAction>
 #include <QApplication>
@@ -501,8 +501,8 @@ void TestMainWindow::closingTheAliasDialogReloadsBothEngines()
     start();
     TJobEngines& engines = m_window->host()->printThread()->engines();
     const auto aliases = [&engines] {
-        return QList<QList<TPrinterRelevance>>{engines.g_PrintReceiptHelper.printerChoice().aliases(),
-                                               engines.g_PrintTicketHelper.printerChoice().aliases()};
+        return QList<QList<TPrinterRelevance>>{engines.m_PrintReceiptHelper.printerChoice().aliases(),
+                                               engines.m_PrintTicketHelper.printerChoice().aliases()};
     };
     const QList<TPrinterRelevance> atStart{{QStringLiteral("Counter"), QStringLiteral("Kitchen")}};
     QCOMPARE(aliases(), (QList<QList<TPrinterRelevance>>{atStart, atStart}));

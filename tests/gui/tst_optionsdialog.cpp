@@ -1,8 +1,8 @@
-#include "AutoRun.h"
-#include "GuiTestSupport.h"
-#include "IniFile.h"
-#include "TKqLanguage.h"
-#include "TfrmOption.h"
+#include "service/gui/AutoRun.h"
+#include "tests/gui/GuiTestSupport.h"
+#include "service/core/IniFile.h"
+#include "service/core/TKqLanguage.h"
+#include "service/gui/TfrmOption.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>

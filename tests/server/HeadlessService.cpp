@@ -1,4 +1,4 @@
-#include "HeadlessService.h"
+#include "tests/server/HeadlessService.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "RawWebSocketClient.h"
+#include "tests/server/RawWebSocketClient.h"
 
 #include <QRandomGenerator>
 

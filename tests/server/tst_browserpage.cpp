@@ -1,5 +1,5 @@
-#include "HeadlessService.h"
-#include "ServerTestSupport.h"
+#include "tests/server/HeadlessService.h"
+#include "tests/server/ServerTestSupport.h"
 
 #include <QFile>
 #include <QJsonArray>

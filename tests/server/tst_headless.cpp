@@ -1,6 +1,6 @@
-#include "HeadlessService.h"
-#include "ServerTestSupport.h"
-#include "WorkedExamples.h"
+#include "tests/server/HeadlessService.h"
+#include "tests/server/ServerTestSupport.h"
+#include "tests/server/WorkedExamples.h"
 
 #include <QWebSocket>
 #include <QtTest>

@@ -1,4 +1,4 @@
-#include "MessageFraming.h"
+#include "service/server/MessageFraming.h"
 
 #include <QtTest>
 

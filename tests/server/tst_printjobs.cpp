@@ -1,8 +1,8 @@
-#include "AppPaths.h"
-#include "TKqLanguage.h"
-#include "ServerTestSupport.h"
-#include "TPrintThread.h"
-#include "TServiceHost.h"
+#include "service/core/AppPaths.h"
+#include "service/core/TKqLanguage.h"
+#include "tests/server/ServerTestSupport.h"
+#include "service/server/TPrintThread.h"
+#include "service/server/TServiceHost.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -1,9 +1,9 @@
-#include "AppPaths.h"
-#include "PeerAddress.h"
-#include "RawWebSocketClient.h"
-#include "ServerTestSupport.h"
-#include "TPrintThread.h"
-#include "TServiceHost.h"
+#include "service/core/AppPaths.h"
+#include "service/server/PeerAddress.h"
+#include "tests/server/RawWebSocketClient.h"
+#include "tests/server/ServerTestSupport.h"
+#include "service/server/TPrintThread.h"
+#include "service/server/TServiceHost.h"
 
 #include <QProcess>
 #include <QSignalSpy>

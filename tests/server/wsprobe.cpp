@@ -2,7 +2,7 @@
 // argument as a message, prints every text received (one per line, prefixed "received: ")
 // and exits after the given number of milliseconds.
 //   wsprobe HOST PORT PATH WAIT_MS [MESSAGE...]
-#include "RawWebSocketClient.h"
+#include "tests/server/RawWebSocketClient.h"
 
 #include <QCoreApplication>
 #include <QTimer>

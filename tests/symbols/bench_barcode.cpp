@@ -1,6 +1,6 @@
 // Time to draw the two symbols a receipt prints most: EAN-13 and a 20-character Code 128 B.
 
-#include "BarcodeRenderer.h"
+#include "symbols/BarcodeRenderer.h"
 
 #include <benchmark/benchmark.h>
 

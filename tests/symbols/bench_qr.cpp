@@ -1,4 +1,4 @@
-#include "QRCodeRenderer.h"
+#include "symbols/QRCodeRenderer.h"
 
 #include <benchmark/benchmark.h>
 

@@ -5,8 +5,8 @@
 #define ZX_USE_UTF8 1
 #include <ZXing/ReadBarcode.h>
 
-#include "BarcodeRenderer.h"
-#include "SymbolError.h"
+#include "symbols/BarcodeRenderer.h"
+#include "symbols/SymbolError.h"
 
 #include <QPainter>
 #include <QtTest>

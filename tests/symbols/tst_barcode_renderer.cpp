@@ -1,7 +1,7 @@
 // The renderer's bitmaps: exact sizes, pixels, colours, turns and the orderly failures.
 
-#include "BarcodeRenderer.h"
-#include "SymbolError.h"
+#include "symbols/BarcodeRenderer.h"
+#include "symbols/SymbolError.h"
 
 #include <QtTest>
 

@@ -2,9 +2,9 @@
 // hand from the published tables; widths; check digits; the text rules; the failure messages;
 // the property setters.
 
-#include "BarcodeEncoding.h"
-#include "SymbolError.h"
-#include "TBarcodeSymbol.h"
+#include "symbols/BarcodeEncoding.h"
+#include "symbols/SymbolError.h"
+#include "symbols/TBarcodeSymbol.h"
 
 #include <QPainter>
 #include <QtTest>

@@ -1,7 +1,7 @@
-#include "QRCodeRenderer.h"
-#include "SymbolError.h"
-#include "TQRCodeSymbol.h"
-#include "tst_qr_zxing.h"
+#include "symbols/QRCodeRenderer.h"
+#include "symbols/SymbolError.h"
+#include "symbols/TQRCodeSymbol.h"
+#include "tests/symbols/tst_qr_zxing.h"
 
 #include <QtTest>
 

@@ -1,12 +1,12 @@
-#include "JobText.h"
+#include "format/JobText.h"
 
-#include "FieldReader.h"
-#include "LayoutHelpers.h"
+#include "format/FieldReader.h"
+#include "format/LayoutHelpers.h"
 
 TJobParts SplitJobText(const QString& jobText)
 {
     QStringList elements;
-    _SplitText(jobText, QStringLiteral("&"), elements);
+    SplitText(jobText, QStringLiteral("&"), elements);
     const QString keyword = QString::fromUtf16(kPaperKeyword);
     TJobParts parts;
     for (const QString& element : elements) {

@@ -4,17 +4,17 @@
 #include <QString>
 #include <QStringList>
 
-#include "ColorText.h"
+#include "format/ColorText.h"
 
 // Appends the pieces of text cut at every occurrence of separator, keeping empty pieces:
 // "a||b" gives a, "", b; "" gives one empty piece.
-void _SplitText(const QString& text, const QString& separator, QStringList& list);
+void SplitText(const QString& text, const QString& separator, QStringList& list);
 
-// Convenience form of _SplitText.
+// Convenience form of SplitText.
 QStringList SplitKeepEmpty(const QString& text, const QString& separator);
 
 // 20 characters drawn from 0-9, a-z, A-Z.
-QString _RandomName();
+QString RandomName();
 
 // Font style code: "1" bold, "2" italic, "3" underline, "4" strike-out, anywhere in the text.
 struct TFontStyles
@@ -25,7 +25,7 @@ struct TFontStyles
     bool strikeOut = false;
     bool operator==(const TFontStyles&) const = default;
 };
-TFontStyles _FontStyleCodeToStyles(const QString& code);
+TFontStyles FontStyleCodeToStyles(const QString& code);
 void ApplyFontStyles(QFont& font, const TFontStyles& styles);
 
 // Alignment code: 0 left, 1 centred, anything else right.
@@ -34,7 +34,7 @@ TTextAlign AlignmentFromCode(qint32 code);
 Qt::Alignment ToQtAlignment(TTextAlign align);
 
 // Only the low eight bits of a font size count: 300 gives 44, -1 gives 255, 256 gives 0.
-int _CheckFontSize(qint32 size);
+int CheckFontSize(qint32 size);
 
 // Any font name can be applied to a font, so the name is used as written.
-QString _CheckFontName(const QString& name);
+QString CheckFontName(const QString& name);

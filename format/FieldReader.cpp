@@ -1,6 +1,6 @@
-#include "FieldReader.h"
+#include "format/FieldReader.h"
 
-#include "IsInteger.h"
+#include "format/IsInteger.h"
 
 #include <QLocale>
 #include <QtNumeric>

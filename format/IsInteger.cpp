@@ -1,4 +1,4 @@
-#include "IsInteger.h"
+#include "format/IsInteger.h"
 
 #include <limits>
 

@@ -1,8 +1,8 @@
-#include "ColorText.h"
+#include "format/ColorText.h"
 
 #include <cctype>
 
-std::uint32_t _ColorTextToColor(const QString& text)
+std::uint32_t ColorTextToColor(const QString& text)
 {
     const QString digits = text.startsWith(QLatin1Char('#')) ? text.mid(1) : text;
     // Pieces 5-6, 3-4, 1-2: RRGGBB becomes BBGGRR. A position past the end gives an empty piece.

@@ -1,7 +1,7 @@
-#include "ColorText.h"
-#include "FieldReader.h"
-#include "JobText.h"
-#include "LayoutHelpers.h"
+#include "format/ColorText.h"
+#include "format/FieldReader.h"
+#include "format/JobText.h"
+#include "format/LayoutHelpers.h"
 
 #include <QLocale>
 #include <QRegularExpression>
@@ -33,7 +33,7 @@ private slots:
         QFETCH(QString, separator);
         QFETCH(QStringList, pieces);
         QStringList list{"kept"};
-        _SplitText(text, separator, list);
+        SplitText(text, separator, list);
         QCOMPARE(list, QStringList{"kept"} + pieces);
     }
 
@@ -194,7 +194,7 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(uint, value);
-        QCOMPARE(uint(_ColorTextToColor(text)), value);
+        QCOMPARE(uint(ColorTextToColor(text)), value);
     }
 
     void colorValueToQColor()
@@ -226,7 +226,7 @@ private slots:
         QFETCH(bool, italic);
         QFETCH(bool, underline);
         QFETCH(bool, strikeOut);
-        const TFontStyles styles = _FontStyleCodeToStyles(code);
+        const TFontStyles styles = FontStyleCodeToStyles(code);
         QCOMPARE(styles, (TFontStyles{bold, italic, underline, strikeOut}));
 
         QFont font;
@@ -254,7 +254,7 @@ private slots:
     {
         QFETCH(int, size);
         QFETCH(int, expected);
-        QCOMPARE(_CheckFontSize(size), expected);
+        QCOMPARE(CheckFontSize(size), expected);
     }
 
     void alignment_data()
@@ -278,7 +278,7 @@ private slots:
 
     void fontName()
     {
-        QCOMPARE(_CheckFontName(QStringLiteral("No Such Font 123")), QStringLiteral("No Such Font 123"));
+        QCOMPARE(CheckFontName(QStringLiteral("No Such Font 123")), QStringLiteral("No Such Font 123"));
     }
 
     void randomName()
@@ -287,7 +287,7 @@ private slots:
         QSet<QChar> seen;
         QSet<QString> names;
         for (int i = 0; i < 200; ++i) {
-            const QString name = _RandomName();
+            const QString name = RandomName();
             QVERIFY2(shape.match(name).hasMatch(), qPrintable(name));
             names.insert(name);
             for (QChar c : name)

@@ -1,8 +1,8 @@
-#include "LayoutHelpers.h"
+#include "format/LayoutHelpers.h"
 
 #include <QRandomGenerator>
 
-void _SplitText(const QString& text, const QString& separator, QStringList& list)
+void SplitText(const QString& text, const QString& separator, QStringList& list)
 {
     list.append(text.split(separator, Qt::KeepEmptyParts, Qt::CaseSensitive));
 }
@@ -10,11 +10,11 @@ void _SplitText(const QString& text, const QString& separator, QStringList& list
 QStringList SplitKeepEmpty(const QString& text, const QString& separator)
 {
     QStringList list;
-    _SplitText(text, separator, list);
+    SplitText(text, separator, list);
     return list;
 }
 
-QString _RandomName()
+QString RandomName()
 {
     static constexpr char16_t kAlphabet[] =
         u"0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
@@ -25,7 +25,7 @@ QString _RandomName()
     return name;
 }
 
-TFontStyles _FontStyleCodeToStyles(const QString& code)
+TFontStyles FontStyleCodeToStyles(const QString& code)
 {
     TFontStyles styles;
     styles.bold = code.contains(QLatin1Char('1'));
@@ -62,12 +62,12 @@ Qt::Alignment ToQtAlignment(TTextAlign align)
     return Qt::AlignLeft;
 }
 
-int _CheckFontSize(qint32 size)
+int CheckFontSize(qint32 size)
 {
     return int(quint32(size) & 0xFFu);
 }
 
-QString _CheckFontName(const QString& name)
+QString CheckFontName(const QString& name)
 {
     return name;
 }
