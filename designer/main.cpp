@@ -65,7 +65,7 @@ int RunScreenshot(const QString& outPath, const QString& inPath)
     return 0;
 }
 
-} // namespace
+}   // namespace
 
 int main(int argc, char* argv[])
 {
@@ -80,7 +80,8 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("QvPrintDesigner"));
     // No display name: the X11 and Wayland platforms would append it to every dialog's title.
     if (screenshotPath)
-        return RunScreenshot(QString::fromLocal8Bit(screenshotPath), importPath ? QString::fromLocal8Bit(importPath) : QString());
+        return RunScreenshot(QString::fromLocal8Bit(screenshotPath),
+                             importPath ? QString::fromLocal8Bit(importPath) : QString());
     if (batch)
         return RunBatch(QString::fromLocal8Bit(importPath), QString::fromLocal8Bit(exportPath));
 

@@ -13,4 +13,7 @@ std::uint32_t ColorTextToColor(const QString& text);
 QColor ColorValueToQColor(std::uint32_t value);
 
 // Both steps at once, for painters.
-inline QColor ColorTextToQColor(const QString& text) { return ColorValueToQColor(ColorTextToColor(text)); }
+inline QColor ColorTextToQColor(const QString& text)
+{
+    return ColorValueToQColor(ColorTextToColor(text));
+}

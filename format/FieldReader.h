@@ -9,8 +9,7 @@
 class FieldError : public std::runtime_error
 {
 public:
-    explicit FieldError(const QString& message)
-        : std::runtime_error(message.toStdString()), m_message(message) {}
+    explicit FieldError(const QString& message) : std::runtime_error(message.toStdString()), m_message(message) {}
     const QString& message() const { return m_message; }
 
 private:

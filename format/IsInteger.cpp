@@ -12,8 +12,8 @@ bool IsInteger(const QString& text, qint32* value)
         return false;
     // Accumulate in 64 bits; stop as soon as the magnitude leaves the 32-bit range so that
     // long runs of digits cannot overflow.
-    const qint64 limit = negative ? -qint64(std::numeric_limits<qint32>::min())
-                                  : qint64(std::numeric_limits<qint32>::max());
+    const qint64 limit =
+        negative ? -qint64(std::numeric_limits<qint32>::min()) : qint64(std::numeric_limits<qint32>::max());
     qint64 magnitude = 0;
     for (; i < text.size(); ++i) {
         const char16_t c = text.at(i).unicode();

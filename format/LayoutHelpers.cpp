@@ -16,8 +16,7 @@ QStringList SplitKeepEmpty(const QString& text, const QString& separator)
 
 QString RandomName()
 {
-    static constexpr char16_t kAlphabet[] =
-        u"0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    static constexpr char16_t kAlphabet[] = u"0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
     constexpr int kAlphabetSize = 62;
     QString name(20, Qt::Uninitialized);
     for (QChar& c : name)
@@ -55,9 +54,12 @@ TTextAlign AlignmentFromCode(qint32 code)
 Qt::Alignment ToQtAlignment(TTextAlign align)
 {
     switch (align) {
-    case TTextAlign::Left: return Qt::AlignLeft;
-    case TTextAlign::Center: return Qt::AlignHCenter;
-    case TTextAlign::Right: return Qt::AlignRight;
+    case TTextAlign::Left:
+        return Qt::AlignLeft;
+    case TTextAlign::Center:
+        return Qt::AlignHCenter;
+    case TTextAlign::Right:
+        return Qt::AlignRight;
     }
     return Qt::AlignLeft;
 }

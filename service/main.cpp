@@ -1,10 +1,10 @@
 #include "service/core/AppPaths.h"
 #include "service/core/CommandLine.h"
-#include "service/gui/GuiMain.h"
-#include "service/server/HeadlessMain.h"
-#include "service/gui/MessageBoxes.h"
-#include "service/engines/RenderCommand.h"
 #include "service/core/SingleInstance.h"
+#include "service/engines/RenderCommand.h"
+#include "service/gui/GuiMain.h"
+#include "service/gui/MessageBoxes.h"
+#include "service/server/HeadlessMain.h"
 
 #include <QApplication>
 
@@ -13,10 +13,10 @@
 namespace {
 bool hasDisplay()
 {
-    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
-        || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
 }
-} // namespace
+}   // namespace
 
 int main(int argc, char* argv[])
 {

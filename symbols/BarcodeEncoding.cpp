@@ -111,4 +111,4 @@ void failInvalidInteger(const QString& text)
     throw SymbolError(QStringLiteral("'%1' is not a valid integer value").arg(text));
 }
 
-} // namespace barcode
+}   // namespace barcode

@@ -42,7 +42,7 @@ QString encodeCodabar(const EncodeInput& in);
 QString encodeEan8(const EncodeInput& in);
 QString encodeEan13(const EncodeInput& in);
 QString encodeUpcA(const EncodeInput& in);
-QString encodeUpcE(const EncodeInput& in);      // types 16 and 17
+QString encodeUpcE(const EncodeInput& in);   // types 16 and 17
 QString encodeAddOn2(const EncodeInput& in);
 QString encodeAddOn5(const EncodeInput& in);
 
@@ -53,9 +53,18 @@ std::string_view code39FullAsciiSequence(char16_t c);
 // --- Elements ---------------------------------------------------------------------------
 
 // Element codes: '0'..'3' spaces, '5'..'8' full bars, 'A'..'D' half bars, of width class 1..4.
-constexpr char16_t spaceCode(int widthClass) { return char16_t(u'0' + widthClass - 1); }
-constexpr char16_t barCode(int widthClass) { return char16_t(u'5' + widthClass - 1); }
-constexpr char16_t halfBarCode(int widthClass) { return char16_t(u'A' + widthClass - 1); }
+constexpr char16_t spaceCode(int widthClass)
+{
+    return char16_t(u'0' + widthClass - 1);
+}
+constexpr char16_t barCode(int widthClass)
+{
+    return char16_t(u'5' + widthClass - 1);
+}
+constexpr char16_t halfBarCode(int widthClass)
+{
+    return char16_t(u'A' + widthClass - 1);
+}
 
 // Appends a width string ('1'..'4' per element) as alternating bars and spaces, starting
 // with a bar when barFirst, else with a space.
@@ -82,7 +91,10 @@ int modulo10CheckDigit(QStringView digits);
 QString padLeft(const QString& text, int n);
 
 // The value of a digit character; the caller has checked it is 0-9.
-inline int digitValue(QChar c) { return c.unicode() - u'0'; }
+inline int digitValue(QChar c)
+{
+    return c.unicode() - u'0';
+}
 
 // --- Failure messages (the exact texts callers and tests compare) ------------------------
 
@@ -96,4 +108,4 @@ inline constexpr char kClassName[] = "TBarcodeSymbol";
 [[noreturn]] void failInternal();
 [[noreturn]] void failInvalidInteger(const QString& text);
 
-} // namespace barcode
+}   // namespace barcode

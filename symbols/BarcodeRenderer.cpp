@@ -31,11 +31,10 @@ QImage turned(const QImage& source, int newWidth, int newHeight, Map map)
     return result;
 }
 
-} // namespace
+}   // namespace
 
 QImage CreateBarcodeBitmap(int BarcodeType, int HeightPx, int ModulePx, int Angle, int Checksum,
-                           const QString& BarColorText, const QString& SpaceColorText,
-                           const QString& Text)
+                           const QString& BarColorText, const QString& SpaceColorText, const QString& Text)
 {
     TBarcodeSymbol symbol;
     symbol.setTop(0);
@@ -73,11 +72,11 @@ QImage CreateBarcodeBitmap(int BarcodeType, int HeightPx, int ModulePx, int Angl
 
     const int h = HeightPx;
     switch (Angle) {
-    case 90:  // a quarter turn clockwise
+    case 90:   // a quarter turn clockwise
         return turned(image, h, w, [h](int x, int y) { return QPoint(h - 1 - y, x); });
     case 180:
         return turned(image, w, h, [w, h](int x, int y) { return QPoint(w - 1 - x, h - 1 - y); });
-    case 270: // a quarter turn anticlockwise
+    case 270:   // a quarter turn anticlockwise
         return turned(image, h, w, [w](int x, int y) { return QPoint(y, w - 1 - x); });
     default:
         return image;

@@ -7,5 +7,4 @@
 // no quiet zone and no human-readable text, then turns it by Angle (90, 180, 270; anything
 // else stays upright). Throws SymbolError with the exact message on any failure.
 QImage CreateBarcodeBitmap(int BarcodeType, int HeightPx, int ModulePx, int Angle, int Checksum,
-                           const QString& BarColorText, const QString& SpaceColorText,
-                           const QString& Text);
+                           const QString& BarColorText, const QString& SpaceColorText, const QString& Text);

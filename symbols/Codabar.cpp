@@ -9,31 +9,31 @@ namespace {
 // '1' narrow, '2' wide.
 constexpr std::string_view kCodabarChars = "0123456789-$:/.+ABCD";
 constexpr std::array<std::string_view, 20> kCodabar{
-    "1111122", // 0
-    "1111221", // 1
-    "1112112", // 2
-    "2211111", // 3
-    "1121121", // 4
-    "2111121", // 5
-    "1211112", // 6
-    "1211211", // 7
-    "1221111", // 8
-    "2112111", // 9
-    "1112211", // -
-    "1122111", // $
-    "2111212", // :
-    "2121112", // /
-    "2121211", // .
-    "1121212", // +
-    "1122121", // A
-    "1212112", // B
-    "1112122", // C
-    "1112221", // D
+    "1111122",   // 0
+    "1111221",   // 1
+    "1112112",   // 2
+    "2211111",   // 3
+    "1121121",   // 4
+    "2111121",   // 5
+    "1211112",   // 6
+    "1211211",   // 7
+    "1221111",   // 8
+    "2112111",   // 9
+    "1112211",   // -
+    "1122111",   // $
+    "2111212",   // :
+    "2121112",   // /
+    "2121211",   // .
+    "1121212",   // +
+    "1122121",   // A
+    "1212112",   // B
+    "1112122",   // C
+    "1112221",   // D
 };
 constexpr std::size_t kStartA = 16;
 constexpr std::size_t kStopB = 17;
 
-} // namespace
+}   // namespace
 
 QString encodeCodabar(const EncodeInput& in)
 {
@@ -54,4 +54,4 @@ QString encodeCodabar(const EncodeInput& in)
     return out;
 }
 
-} // namespace barcode
+}   // namespace barcode

@@ -12,12 +12,12 @@ namespace {
 // in a text as '[', ']', '{', '}'. 47 is the start/stop character.
 constexpr std::string_view kCode93Chars = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ-. $/+%[]{}";
 constexpr std::array<std::string_view, 48> kCode93{
-    "131112", "111213", "111312", "111411", "121113", "121212", "121311", "111114", // 0-7
-    "131211", "141111", "211113", "211212", "211311", "221112", "221211", "231111", // 8-F
-    "112113", "112212", "112311", "122112", "132111", "111123", "111222", "111321", // G-N
-    "121122", "131121", "212112", "212211", "211122", "211221", "221121", "222111", // O-V
-    "112122", "112221", "122121", "123111", "121131", "311112", "311211", "321111", // W-$
-    "112131", "113121", "211131", "121221", "312111", "311121", "122211", "111141", // /-start/stop
+    "131112", "111213", "111312", "111411", "121113", "121212", "121311", "111114",   // 0-7
+    "131211", "141111", "211113", "211212", "211311", "221112", "221211", "231111",   // 8-F
+    "112113", "112212", "112311", "122112", "132111", "111123", "111222", "111321",   // G-N
+    "121122", "131121", "212112", "212211", "211122", "211221", "221121", "222111",   // O-V
+    "112122", "112221", "122121", "123111", "121131", "311112", "311211", "321111",   // W-$
+    "112131", "113121", "211131", "121221", "312111", "311121", "122211", "111141",   // /-start/stop
 };
 constexpr std::size_t kStartStop = 47;
 
@@ -46,7 +46,7 @@ int checkValue(const QList<int>& values, int maxWeight)
     return sum;
 }
 
-} // namespace
+}   // namespace
 
 QString encodeCode93(const EncodeInput& in)
 {
@@ -58,8 +58,8 @@ QString encodeCode93(const EncodeInput& in)
             failCode93BadData(in.text);
         values.append(int(value));
     }
-    values.append(checkValue(values, 20)); // C
-    values.append(checkValue(values, 15)); // K, C included
+    values.append(checkValue(values, 20));   // C
+    values.append(checkValue(values, 15));   // K, C included
 
     QString out;
     out.reserve((values.size() + 2) * 6 + 1);
@@ -67,7 +67,7 @@ QString encodeCode93(const EncodeInput& in)
     for (const int value : std::as_const(values))
         appendWidths(out, kCode93[std::size_t(value)], true);
     appendWidths(out, kCode93[kStartStop], true);
-    out += barCode(1); // termination bar
+    out += barCode(1);   // termination bar
     return out;
 }
 
@@ -81,10 +81,18 @@ QString encodeCode93FullAscii(const EncodeInput& in)
         const std::string_view sequence = code39FullAsciiSequence(c.unicode());
         if (sequence.size() == 2) {
             switch (sequence[0]) {
-            case '$': plain.text += u'['; break;
-            case '%': plain.text += u']'; break;
-            case '/': plain.text += u'{'; break;
-            case '+': plain.text += u'}'; break;
+            case '$':
+                plain.text += u'[';
+                break;
+            case '%':
+                plain.text += u']';
+                break;
+            case '/':
+                plain.text += u'{';
+                break;
+            case '+':
+                plain.text += u'}';
+                break;
             }
             plain.text += QLatin1Char(sequence[1]);
         } else {
@@ -94,4 +102,4 @@ QString encodeCode93FullAscii(const EncodeInput& in)
     return encodeCode93(plain);
 }
 
-} // namespace barcode
+}   // namespace barcode

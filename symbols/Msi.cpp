@@ -37,7 +37,7 @@ void appendDigit(QString& out, int digit)
         appendWidths(out, (digit >> bit) & 1 ? kBitOne : kBitZero, true);
 }
 
-} // namespace
+}   // namespace
 
 QString encodeMsi(const EncodeInput& in)
 {
@@ -51,4 +51,4 @@ QString encodeMsi(const EncodeInput& in)
     return out;
 }
 
-} // namespace barcode
+}   // namespace barcode

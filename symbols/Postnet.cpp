@@ -7,19 +7,19 @@ namespace {
 
 // POSTNET digit codes, weights 7-4-2-1-0 (USPS Publication 25): '1' full bar, '0' half bar.
 constexpr std::array<std::string_view, 10> kPostnet{
-    "11000", // 0
-    "00011", // 1
-    "00101", // 2
-    "00110", // 3
-    "01001", // 4
-    "01010", // 5
-    "01100", // 6
-    "10001", // 7
-    "10010", // 8
-    "10100", // 9
+    "11000",   // 0
+    "00011",   // 1
+    "00101",   // 2
+    "00110",   // 3
+    "01001",   // 4
+    "01010",   // 5
+    "01100",   // 6
+    "10001",   // 7
+    "10010",   // 8
+    "10100",   // 9
 };
 
-} // namespace
+}   // namespace
 
 QString encodePostnet(const EncodeInput& in)
 {
@@ -37,4 +37,4 @@ QString encodePostnet(const EncodeInput& in)
     return out;
 }
 
-} // namespace barcode
+}   // namespace barcode

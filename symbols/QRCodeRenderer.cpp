@@ -12,10 +12,10 @@ namespace {
 // Longest side we hand to a painter; larger sizes come only from absurd module sizes.
 constexpr qint64 MaxImageSidePx = 32767;
 
-} // namespace
+}   // namespace
 
-QImage CreateQRCodeBitmap(const QString& Text, int ModuleSizePx,
-                          const QString& DarkColorText, const QString& LightColorText)
+QImage CreateQRCodeBitmap(const QString& Text, int ModuleSizePx, const QString& DarkColorText,
+                          const QString& LightColorText)
 {
     const QColor dark = ColorTextToQColor(DarkColorText);
     const QColor light = ColorTextToQColor(LightColorText);
@@ -31,7 +31,9 @@ QImage CreateQRCodeBitmap(const QString& Text, int ModuleSizePx,
     const qint64 heightPx = qint64(symbol.Rows()) * modulePx;
     if (widthPx > MaxImageSidePx || heightPx > MaxImageSidePx)
         throw SymbolError(QStringLiteral("QR code image too large: %1 modules of %2 pixels exceed %3 pixels")
-                              .arg(symbol.Columns()).arg(modulePx).arg(MaxImageSidePx));
+                              .arg(symbol.Columns())
+                              .arg(modulePx)
+                              .arg(MaxImageSidePx));
     if (modulePx == 0)
         return QImage();
 

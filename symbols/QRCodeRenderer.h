@@ -8,5 +8,5 @@
 // 0 or below gives an empty (null, 0 x 0) image.
 // Throws SymbolError when the text does not fit any version or the image would be wider
 // than 32767 pixels.
-QImage CreateQRCodeBitmap(const QString& Text, int ModuleSizePx,
-                          const QString& DarkColorText, const QString& LightColorText);
+QImage CreateQRCodeBitmap(const QString& Text, int ModuleSizePx, const QString& DarkColorText,
+                          const QString& LightColorText);

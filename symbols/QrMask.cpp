@@ -24,8 +24,21 @@ constexpr std::uint16_t FormatXorMask = 0b101010000010010;
 // Module positions (row, column) of format information bits 0..14, first copy, around the
 // top-left finder pattern (Figure 25). The second copy depends on the symbol size.
 constexpr std::array<std::array<int, 2>, 15> FirstCopy = {{
-    {0, 8}, {1, 8}, {2, 8}, {3, 8}, {4, 8}, {5, 8}, {7, 8}, {8, 8},
-    {8, 7}, {8, 5}, {8, 4}, {8, 3}, {8, 2}, {8, 1}, {8, 0},
+    {0, 8},
+    {1, 8},
+    {2, 8},
+    {3, 8},
+    {4, 8},
+    {5, 8},
+    {7, 8},
+    {8, 8},
+    {8, 7},
+    {8, 5},
+    {8, 4},
+    {8, 3},
+    {8, 2},
+    {8, 1},
+    {8, 0},
 }};
 
 std::array<int, 2> secondCopy(int bit, int size)
@@ -124,14 +137,22 @@ int balancePenalty(const std::vector<std::uint8_t>& dark, int size)
 template <int Mask>
 bool invertsAt(int i, int j)
 {
-    if constexpr (Mask == 0) return (i + j) % 2 == 0;
-    if constexpr (Mask == 1) return i % 2 == 0;
-    if constexpr (Mask == 2) return j % 3 == 0;
-    if constexpr (Mask == 3) return (i + j) % 3 == 0;
-    if constexpr (Mask == 4) return (i / 2 + j / 3) % 2 == 0;
-    if constexpr (Mask == 5) return (i * j) % 2 + (i * j) % 3 == 0;
-    if constexpr (Mask == 6) return ((i * j) % 2 + (i * j) % 3) % 2 == 0;
-    if constexpr (Mask == 7) return ((i + j) % 2 + (i * j) % 3) % 2 == 0;
+    if constexpr (Mask == 0)
+        return (i + j) % 2 == 0;
+    if constexpr (Mask == 1)
+        return i % 2 == 0;
+    if constexpr (Mask == 2)
+        return j % 3 == 0;
+    if constexpr (Mask == 3)
+        return (i + j) % 3 == 0;
+    if constexpr (Mask == 4)
+        return (i / 2 + j / 3) % 2 == 0;
+    if constexpr (Mask == 5)
+        return (i * j) % 2 + (i * j) % 3 == 0;
+    if constexpr (Mask == 6)
+        return ((i * j) % 2 + (i * j) % 3) % 2 == 0;
+    if constexpr (Mask == 7)
+        return ((i + j) % 2 + (i * j) % 3) % 2 == 0;
     return false;
 }
 
@@ -158,20 +179,29 @@ void applyMaskTo(std::vector<std::uint8_t>& dark, const std::vector<std::uint8_t
     Masks[mask](dark, isFunction, size);
 }
 
-} // namespace
+}   // namespace
 
 bool inverts(int mask, int row, int column)
 {
     switch (mask) {
-    case 0: return invertsAt<0>(row, column);
-    case 1: return invertsAt<1>(row, column);
-    case 2: return invertsAt<2>(row, column);
-    case 3: return invertsAt<3>(row, column);
-    case 4: return invertsAt<4>(row, column);
-    case 5: return invertsAt<5>(row, column);
-    case 6: return invertsAt<6>(row, column);
-    case 7: return invertsAt<7>(row, column);
-    default: return false;
+    case 0:
+        return invertsAt<0>(row, column);
+    case 1:
+        return invertsAt<1>(row, column);
+    case 2:
+        return invertsAt<2>(row, column);
+    case 3:
+        return invertsAt<3>(row, column);
+    case 4:
+        return invertsAt<4>(row, column);
+    case 5:
+        return invertsAt<5>(row, column);
+    case 6:
+        return invertsAt<6>(row, column);
+    case 7:
+        return invertsAt<7>(row, column);
+    default:
+        return false;
     }
 }
 
@@ -223,12 +253,12 @@ int penaltyScore(const std::vector<std::uint8_t>& dark, int size)
         for (int column = 0; column < size; ++column)
             transposed[std::size_t(column) * size + row] = dark[std::size_t(row) * size + column];
     }
-    return linePenalty(dark, size) + linePenalty(transposed, size) + blockPenalty(dark, size)
-        + balancePenalty(dark, size);
+    return linePenalty(dark, size) + linePenalty(transposed, size) + blockPenalty(dark, size) +
+           balancePenalty(dark, size);
 }
 
-int applyBestMask(std::vector<std::uint8_t>& dark, const std::vector<std::uint8_t>& isFunction,
-                  int size, int currentMask)
+int applyBestMask(std::vector<std::uint8_t>& dark, const std::vector<std::uint8_t>& isFunction, int size,
+                  int currentMask)
 {
     // Data modules as they were before masking.
     std::vector<std::uint8_t> unmasked = dark;
@@ -251,4 +281,4 @@ int applyBestMask(std::vector<std::uint8_t>& dark, const std::vector<std::uint8_
     return bestMask;
 }
 
-} // namespace QrMask
+}   // namespace QrMask

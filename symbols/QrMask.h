@@ -31,7 +31,7 @@ int penaltyScore(const std::vector<std::uint8_t>& dark, int size);
 // Re-masks the data modules (where isFunction is 0) of a symbol currently masked with
 // `currentMask` with each of the eight masks, writes the matching format information,
 // and keeps the one of lowest penalty, the lowest mask number on a tie. Returns that mask.
-int applyBestMask(std::vector<std::uint8_t>& dark, const std::vector<std::uint8_t>& isFunction,
-                  int size, int currentMask);
+int applyBestMask(std::vector<std::uint8_t>& dark, const std::vector<std::uint8_t>& isFunction, int size,
+                  int currentMask);
 
-} // namespace QrMask
+}   // namespace QrMask

@@ -8,8 +8,7 @@
 class SymbolError : public std::runtime_error
 {
 public:
-    explicit SymbolError(const QString& message)
-        : std::runtime_error(message.toStdString()), m_message(message) {}
+    explicit SymbolError(const QString& message) : std::runtime_error(message.toStdString()), m_message(message) {}
 
     const QString& message() const { return m_message; }
 

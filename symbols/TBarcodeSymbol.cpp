@@ -27,29 +27,29 @@ struct TypeRow
 
 constexpr std::array<TypeRow, TBarcodeSymbol::kTypeCount> kTypes{{
     // type                   name                      digits  min   max   encoder
-    {bcCode_2_5_interleaved, "bcCode_2_5_interleaved", true,  2.0,  3.0, encodeInterleaved25},
-    {bcCode_2_5_industrial,  "bcCode_2_5_industrial",  true,  2.0,  3.0, encodeIndustrial25},
-    {bcCode_2_5_matrix,      "bcCode_2_5_matrix",      true,  2.25, 3.0, encodeMatrix25},
-    {bcCode39,               "bcCode39",               false, 2.0,  3.0, encodeCode39},
-    {bcCode39Extended,       "bcCode39Extended",       false, 2.0,  3.0, encodeCode39FullAscii},
-    {bcCode128A,             "bcCode128A",             false, 0.0,  0.0, encodeCode128},
-    {bcCode128B,             "bcCode128B",             false, 0.0,  0.0, encodeCode128},
-    {bcCode128C,             "bcCode128C",             true,  0.0,  0.0, encodeCode128},
-    {bcCode93,               "bcCode93",               false, 0.0,  0.0, encodeCode93},
-    {bcCode93Extended,       "bcCode93Extended",       false, 0.0,  0.0, encodeCode93FullAscii},
-    {bcCodeMSI,              "bcCodeMSI",              true,  0.0,  0.0, encodeMsi},
-    {bcCodePostNet,          "bcCodePostNet",          true,  0.0,  0.0, encodePostnet},
-    {bcCodeCodabar,          "bcCodeCodabar",          false, 2.0,  3.0, encodeCodabar},
-    {bcCodeEAN8,             "bcCodeEAN8",             true,  2.0,  3.0, encodeEan8},
-    {bcCodeEAN13,            "bcCodeEAN13",            true,  2.0,  3.0, encodeEan13},
-    {bcCodeUPC_A,            "bcCodeUPC_A",            true,  2.0,  3.0, encodeUpcA},
-    {bcCodeUPC_E0,           "bcCodeUPC_E0",           true,  2.0,  3.0, encodeUpcE},
-    {bcCodeUPC_E1,           "bcCodeUPC_E1",           true,  2.0,  3.0, encodeUpcE},
-    {bcCodeUPC_Supp2,        "bcCodeUPC_Supp2",        true,  2.0,  3.0, encodeAddOn2},
-    {bcCodeUPC_Supp5,        "bcCodeUPC_Supp5",        true,  2.0,  3.0, encodeAddOn5},
-    {bcCodeEAN128A,          "bcCodeEAN128A",          false, 0.0,  0.0, encodeCode128},
-    {bcCodeEAN128B,          "bcCodeEAN128B",          false, 0.0,  0.0, encodeCode128},
-    {bcCodeEAN128C,          "bcCodeEAN128C",          true,  0.0,  0.0, encodeCode128},
+    {bcCode_2_5_interleaved, "bcCode_2_5_interleaved", true, 2.0, 3.0, encodeInterleaved25},
+    {bcCode_2_5_industrial, "bcCode_2_5_industrial", true, 2.0, 3.0, encodeIndustrial25},
+    {bcCode_2_5_matrix, "bcCode_2_5_matrix", true, 2.25, 3.0, encodeMatrix25},
+    {bcCode39, "bcCode39", false, 2.0, 3.0, encodeCode39},
+    {bcCode39Extended, "bcCode39Extended", false, 2.0, 3.0, encodeCode39FullAscii},
+    {bcCode128A, "bcCode128A", false, 0.0, 0.0, encodeCode128},
+    {bcCode128B, "bcCode128B", false, 0.0, 0.0, encodeCode128},
+    {bcCode128C, "bcCode128C", true, 0.0, 0.0, encodeCode128},
+    {bcCode93, "bcCode93", false, 0.0, 0.0, encodeCode93},
+    {bcCode93Extended, "bcCode93Extended", false, 0.0, 0.0, encodeCode93FullAscii},
+    {bcCodeMSI, "bcCodeMSI", true, 0.0, 0.0, encodeMsi},
+    {bcCodePostNet, "bcCodePostNet", true, 0.0, 0.0, encodePostnet},
+    {bcCodeCodabar, "bcCodeCodabar", false, 2.0, 3.0, encodeCodabar},
+    {bcCodeEAN8, "bcCodeEAN8", true, 2.0, 3.0, encodeEan8},
+    {bcCodeEAN13, "bcCodeEAN13", true, 2.0, 3.0, encodeEan13},
+    {bcCodeUPC_A, "bcCodeUPC_A", true, 2.0, 3.0, encodeUpcA},
+    {bcCodeUPC_E0, "bcCodeUPC_E0", true, 2.0, 3.0, encodeUpcE},
+    {bcCodeUPC_E1, "bcCodeUPC_E1", true, 2.0, 3.0, encodeUpcE},
+    {bcCodeUPC_Supp2, "bcCodeUPC_Supp2", true, 2.0, 3.0, encodeAddOn2},
+    {bcCodeUPC_Supp5, "bcCodeUPC_Supp5", true, 2.0, 3.0, encodeAddOn5},
+    {bcCodeEAN128A, "bcCodeEAN128A", false, 0.0, 0.0, encodeCode128},
+    {bcCodeEAN128B, "bcCodeEAN128B", false, 0.0, 0.0, encodeCode128},
+    {bcCodeEAN128C, "bcCodeEAN128C", true, 0.0, 0.0, encodeCode128},
 }};
 
 constexpr bool typesInOrder()
@@ -79,7 +79,7 @@ QString stripBlanksAndControls(const QString& text)
     return text.mid(begin, end - begin);
 }
 
-} // namespace
+}   // namespace
 
 TBarcodeSymbol::TBarcodeSymbol() = default;
 
@@ -111,20 +111,56 @@ static bool assignIfDifferent(T& field, const T& value)
     return true;
 }
 
-void TBarcodeSymbol::setHeight(int value) { if (assignIfDifferent(m_height, value)) changed(); }
-void TBarcodeSymbol::setText(const QString& value) { if (assignIfDifferent(m_text, value)) changed(); }
-void TBarcodeSymbol::setTop(int value) { if (assignIfDifferent(m_top, value)) changed(); }
-void TBarcodeSymbol::setLeft(int value) { if (assignIfDifferent(m_left, value)) changed(); }
-void TBarcodeSymbol::setRatio(double value) { if (assignIfDifferent(m_ratio, value)) changed(); }
-void TBarcodeSymbol::setTyp(TBarcodeType value) { if (assignIfDifferent(m_typ, value)) changed(); }
-void TBarcodeSymbol::setChecksum(bool value) { if (assignIfDifferent(m_checkSum, value)) changed(); }
-void TBarcodeSymbol::setShowText(TBarcodeOption value) { if (assignIfDifferent(m_showText, value)) changed(); }
+void TBarcodeSymbol::setHeight(int value)
+{
+    if (assignIfDifferent(m_height, value))
+        changed();
+}
+void TBarcodeSymbol::setText(const QString& value)
+{
+    if (assignIfDifferent(m_text, value))
+        changed();
+}
+void TBarcodeSymbol::setTop(int value)
+{
+    if (assignIfDifferent(m_top, value))
+        changed();
+}
+void TBarcodeSymbol::setLeft(int value)
+{
+    if (assignIfDifferent(m_left, value))
+        changed();
+}
+void TBarcodeSymbol::setRatio(double value)
+{
+    if (assignIfDifferent(m_ratio, value))
+        changed();
+}
+void TBarcodeSymbol::setTyp(TBarcodeType value)
+{
+    if (assignIfDifferent(m_typ, value))
+        changed();
+}
+void TBarcodeSymbol::setChecksum(bool value)
+{
+    if (assignIfDifferent(m_checkSum, value))
+        changed();
+}
+void TBarcodeSymbol::setShowText(TBarcodeOption value)
+{
+    if (assignIfDifferent(m_showText, value))
+        changed();
+}
 void TBarcodeSymbol::setShowTextPosition(TShowTextPosition value)
 {
     if (assignIfDifferent(m_showTextPosition, value))
         changed();
 }
-void TBarcodeSymbol::setAngle(double value) { if (assignIfDifferent(m_angle, value)) changed(); }
+void TBarcodeSymbol::setAngle(double value)
+{
+    if (assignIfDifferent(m_angle, value))
+        changed();
+}
 void TBarcodeSymbol::setCheckSumMethod(TCheckSumMethod value)
 {
     if (assignIfDifferent(m_checkSumMethod, value))
@@ -185,10 +221,14 @@ qint64 TBarcodeSymbol::Width() const
 QString TBarcodeSymbol::shownText() const
 {
     switch (m_showText) {
-    case bcoCode: return m_text;
-    case bcoTyp: return QString::fromLatin1(TypeName(m_typ));
-    case bcoBoth: return QString::fromLatin1(TypeName(m_typ)) + QLatin1Char(' ') + m_text;
-    case bcoNone: break;
+    case bcoCode:
+        return m_text;
+    case bcoTyp:
+        return QString::fromLatin1(TypeName(m_typ));
+    case bcoBoth:
+        return QString::fromLatin1(TypeName(m_typ)) + QLatin1Char(' ') + m_text;
+    case bcoNone:
+        break;
     }
     return {};
 }
@@ -231,12 +271,20 @@ void TBarcodeSymbol::DrawBarcode(QPainter& canvas) const
         const int textHeight = metrics.height();
         int tx = 0;
         switch (m_showTextPosition) {
-        case stpTopRight: case stpBottomRight: tx = int(widthPx) - textWidth; break;
-        case stpTopCenter: case stpBottomCenter: tx = (int(widthPx) - textWidth) / 2; break;
-        case stpTopLeft: case stpBottomLeft: break;
+        case stpTopRight:
+        case stpBottomRight:
+            tx = int(widthPx) - textWidth;
+            break;
+        case stpTopCenter:
+        case stpBottomCenter:
+            tx = (int(widthPx) - textWidth) / 2;
+            break;
+        case stpTopLeft:
+        case stpBottomLeft:
+            break;
         }
-        const bool top = m_showTextPosition == stpTopLeft || m_showTextPosition == stpTopRight
-                         || m_showTextPosition == stpTopCenter;
+        const bool top =
+            m_showTextPosition == stpTopLeft || m_showTextPosition == stpTopRight || m_showTextPosition == stpTopCenter;
         const QRect box(tx, top ? 0 : m_height - textHeight, textWidth, textHeight);
         canvas.fillRect(box, Color);
         canvas.setPen(ColorBar);

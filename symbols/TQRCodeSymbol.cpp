@@ -16,7 +16,8 @@ constexpr unsigned char FunctionModuleBit = 0x80;
 constexpr unsigned char DarkModuleBit = 0x01;
 
 // What version 40 holds at level L in each mode (ISO/IEC 18004 Table 7).
-struct ModeCapacity {
+struct ModeCapacity
+{
     QRencodeMode mode;
     int capacity;
     const char* unit;
@@ -28,11 +29,12 @@ constexpr ModeCapacity ByteCapacity = {QR_MODE_8, 2953, "bytes in UTF-8"};
 bool isAlphanumeric(QChar c)
 {
     static const QString Extra = QStringLiteral(" $%*+-./:");
-    return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
-        || Extra.contains(c);
+    return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) ||
+           Extra.contains(c);
 }
 
-struct Segment {
+struct Segment
+{
     ModeCapacity mode;
     QByteArray bytes;
 };
@@ -62,10 +64,12 @@ Segment segmentFor(const QString& data, TQREncoding encoding)
     return {ByteCapacity, data.toUtf8()};
 }
 
-struct InputDeleter {
+struct InputDeleter
+{
     void operator()(QRinput* input) const { QRinput_free(input); }
 };
-struct CodeDeleter {
+struct CodeDeleter
+{
     void operator()(QRcode* code) const { QRcode_free(code); }
 };
 
@@ -90,9 +94,9 @@ TQRCodeSymbol::Encoded encodeSegment(const Segment& segment)
         throw outOfMemory();
     // An empty text has no segment: the symbol holds only the terminator and padding.
     errno = 0;
-    if (!segment.bytes.isEmpty()
-        && QRinput_append(input.get(), segment.mode.mode, int(segment.bytes.size()),
-                          reinterpret_cast<const unsigned char*>(segment.bytes.constData())) != 0) {
+    if (!segment.bytes.isEmpty() &&
+        QRinput_append(input.get(), segment.mode.mode, int(segment.bytes.size()),
+                       reinterpret_cast<const unsigned char*>(segment.bytes.constData())) != 0) {
         if (errno == ENOMEM)
             throw outOfMemory();
         throw tooLong(segment);
@@ -131,10 +135,9 @@ const TQRCodeSymbol::Encoded& emptySymbol()
     return empty;
 }
 
-} // namespace
+}   // namespace
 
-TQRCodeSymbol::TQRCodeSymbol()
-    : m_encoded(emptySymbol())
+TQRCodeSymbol::TQRCodeSymbol() : m_encoded(emptySymbol())
 {
     updateSize();
 }

@@ -8,9 +8,9 @@
 
 // How the text becomes QR Code data.
 enum class TQREncoding : std::uint8_t {
-    Auto,      // numeric or alphanumeric mode when the whole text allows it, else UTF-8 byte mode
-    Utf8NoBom, // byte mode of the UTF-8 bytes, no byte-order mark, no ECI
-    Utf8Bom,   // byte mode of a UTF-8 byte-order mark followed by the UTF-8 bytes, no ECI
+    Auto,        // numeric or alphanumeric mode when the whole text allows it, else UTF-8 byte mode
+    Utf8NoBom,   // byte mode of the UTF-8 bytes, no byte-order mark, no ECI
+    Utf8Bom,     // byte mode of a UTF-8 byte-order mark followed by the UTF-8 bytes, no ECI
 };
 
 // One encoded QR Code symbol at error correction level L: the smallest version that holds
@@ -48,13 +48,14 @@ public:
     int MatrixSize() const { return m_encoded.size; }
 
     // The encoder's result for one segment of data.
-    struct Encoded {
-        int mode = 0;          // QRencodeMode of the single segment
-        QByteArray bytes;      // the segment's data
-        int size = 0;          // side of the matrix
+    struct Encoded
+    {
+        int mode = 0;       // QRencodeMode of the single segment
+        QByteArray bytes;   // the segment's data
+        int size = 0;       // side of the matrix
         int version = 0;
         int mask = 0;
-        std::vector<std::uint8_t> elements; // row-major size x size, 1 for a dark module
+        std::vector<std::uint8_t> elements;   // row-major size x size, 1 for a dark module
     };
 
 private:

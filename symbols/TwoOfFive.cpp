@@ -7,16 +7,16 @@ namespace {
 
 // 2 of 5 character assignments, weights 1-2-4-7-0 (ISO/IEC 16390 Table 1): '1' narrow, '2' wide.
 constexpr std::array<std::string_view, 10> kTwoOfFive{
-    "11221", // 0
-    "21112", // 1
-    "12112", // 2
-    "22111", // 3
-    "11212", // 4
-    "21211", // 5
-    "12211", // 6
-    "11122", // 7
-    "21121", // 8
-    "12121", // 9
+    "11221",   // 0
+    "21112",   // 1
+    "12112",   // 2
+    "22111",   // 3
+    "11212",   // 4
+    "21211",   // 5
+    "12211",   // 6
+    "11122",   // 7
+    "21121",   // 8
+    "12121",   // 9
 };
 
 std::string_view weightsOf(QChar digit)
@@ -24,7 +24,7 @@ std::string_view weightsOf(QChar digit)
     return kTwoOfFive[std::size_t(digitValue(digit))];
 }
 
-} // namespace
+}   // namespace
 
 QString encodeInterleaved25(const EncodeInput& in)
 {
@@ -75,4 +75,4 @@ QString encodeMatrix25(const EncodeInput& in)
     return out;
 }
 
-} // namespace barcode
+}   // namespace barcode

@@ -17,29 +17,26 @@ constexpr std::array<std::string_view, 10> kSetB{
 
 // EAN-13 parity of the left half by the leading digit (ISO/IEC 15420 Table 3): 'A' or 'B'.
 constexpr std::array<std::string_view, 10> kEan13Parity{
-    "AAAAAA", "AABABB", "AABBAB", "AABBBA", "ABAABB",
-    "ABBAAB", "ABBBAA", "ABABAB", "ABABBA", "ABBABA",
+    "AAAAAA", "AABABB", "AABBAB", "AABBBA", "ABAABB", "ABBAAB", "ABBBAA", "ABABAB", "ABABBA", "ABBABA",
 };
 
 // UPC-E parity by the check digit, number system 0 (ISO/IEC 15420 Table 6); number system 1
 // swaps A and B.
 constexpr std::array<std::string_view, 10> kUpcEParity{
-    "BBBAAA", "BBABAA", "BBAABA", "BBAAAB", "BABBAA",
-    "BAABBA", "BAAABB", "BABABA", "BABAAB", "BAABAB",
+    "BBBAAA", "BBABAA", "BBAABA", "BBAAAB", "BABBAA", "BAABBA", "BAAABB", "BABABA", "BABAAB", "BAABAB",
 };
 
 // Add-on parities (ISO/IEC 15420 Annex: 2-digit by value mod 4, 5-digit by its check value).
 constexpr std::array<std::string_view, 4> kAddOn2Parity{"AA", "AB", "BA", "BB"};
 constexpr std::array<std::string_view, 10> kAddOn5Parity{
-    "BBAAA", "BABAA", "BAABA", "BAAAB", "ABBAA",
-    "AABBA", "AAABB", "ABABA", "ABAAB", "AABAB",
+    "BBAAA", "BABAA", "BAABA", "BAAAB", "ABBAA", "AABBA", "AAABB", "ABABA", "ABAAB", "AABAB",
 };
 
-constexpr std::string_view kNormalGuard = "111";      // bar, space, bar
-constexpr std::string_view kCentreGuard = "11111";    // space, bar, space, bar, space
-constexpr std::string_view kUpcEEndGuard = "111111"; // space, bar, ... bar
-constexpr std::string_view kAddOnGuard = "112";       // bar, space, wide bar
-constexpr std::string_view kAddOnSeparator = "11";    // space, bar
+constexpr std::string_view kNormalGuard = "111";       // bar, space, bar
+constexpr std::string_view kCentreGuard = "11111";     // space, bar, space, bar, space
+constexpr std::string_view kUpcEEndGuard = "111111";   // space, bar, ... bar
+constexpr std::string_view kAddOnGuard = "112";        // bar, space, wide bar
+constexpr std::string_view kAddOnSeparator = "11";     // space, bar
 
 void appendLeft(QString& out, QChar digit, char parity)
 {
@@ -98,7 +95,7 @@ QString encodeAddOn(QStringView digits, std::string_view parity)
     return out;
 }
 
-} // namespace
+}   // namespace
 
 QString encodeEan8(const EncodeInput& in)
 {
@@ -163,4 +160,4 @@ QString encodeAddOn5(const EncodeInput& in)
     return encodeAddOn(digits, kAddOn5Parity[std::size_t((3 * odd + 9 * even) % 10)]);
 }
 
-} // namespace barcode
+}   // namespace barcode

@@ -8,7 +8,8 @@ namespace {
 
 enum class ContentRule { Any, Digits, EightDigits };
 
-struct BarcodeTypeRow {
+struct BarcodeTypeRow
+{
     const char* name;
     ContentRule rule;
 };
@@ -40,18 +41,27 @@ constexpr std::array<BarcodeTypeRow, kBarcodeTypeCount> kTypes{{
     {"bcCodeEAN128C", ContentRule::Digits},
 }};
 
-bool ValidType(int type) { return type >= 0 && type < kBarcodeTypeCount; }
+bool ValidType(int type)
+{
+    return type >= 0 && type < kBarcodeTypeCount;
+}
 
-ContentRule RuleOf(int type) { return ValidType(type) ? kTypes[type].rule : ContentRule::Any; }
+ContentRule RuleOf(int type)
+{
+    return ValidType(type) ? kTypes[type].rule : ContentRule::Any;
+}
 
-} // namespace
+}   // namespace
 
 QString BarcodeTypeName(int type)
 {
     return QString::fromLatin1(kTypes[ValidType(type) ? type : kDefaultBarcodeType].name);
 }
 
-bool IsDigitsOnlyBarcodeType(int type) { return RuleOf(type) != ContentRule::Any; }
+bool IsDigitsOnlyBarcodeType(int type)
+{
+    return RuleOf(type) != ContentRule::Any;
+}
 
 QString BarcodeTypeCaption(int type)
 {

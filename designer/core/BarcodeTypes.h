@@ -5,7 +5,7 @@
 
 // The barcode type numbers 0..22 as the picker, the pages and the template show them.
 constexpr int kBarcodeTypeCount = 23;
-constexpr int kDefaultBarcodeType = 3; // bcCode39
+constexpr int kDefaultBarcodeType = 3;   // bcCode39
 
 QString BarcodeTypeName(int type);
 bool IsDigitsOnlyBarcodeType(int type);

@@ -9,10 +9,11 @@
 
 namespace {
 
-struct KindRow {
+struct KindRow
+{
     TQvItemKind kind;
     const char* keyword;
-    int fieldCount; // fields a template record of this kind needs at least
+    int fieldCount;   // fields a template record of this kind needs at least
 };
 
 constexpr std::array<KindRow, kItemKindCount> kKinds{{
@@ -26,8 +27,14 @@ constexpr std::array<KindRow, kItemKindCount> kKinds{{
     {ikBarcode, "Barcode", 11},
 }};
 
-bool IsAsciiLetter(QChar c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'); }
-bool IsAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+bool IsAsciiLetter(QChar c)
+{
+    return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
+}
+bool IsAsciiDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
 
 int HexDigitValue(QChar c)
 {
@@ -40,7 +47,7 @@ int HexDigitValue(QChar c)
     return -1;
 }
 
-} // namespace
+}   // namespace
 
 QString FormatMm(double mm, const QLocale& locale)
 {
@@ -60,8 +67,8 @@ QString FormatMm(double mm, const QLocale& locale)
         ++hundredths;
     // ASCII digits and sign whatever the locale: only its decimal separator is taken, so a reader
     // of the template never meets a Unicode minus or native digits.
-    QString text = QString::number(hundredths / 100) + locale.decimalPoint()
-        + QStringLiteral("%1").arg(hundredths % 100, 2, 10, QLatin1Char('0'));
+    QString text = QString::number(hundredths / 100) + locale.decimalPoint() +
+                   QStringLiteral("%1").arg(hundredths % 100, 2, 10, QLatin1Char('0'));
     if (text.endsWith(u'0'))
         text.chop(1);
     return mm < 0 ? QLatin1Char('-') + text : text;
@@ -250,6 +257,12 @@ double ScreenPixelsPerInch()
     return 96.0;
 }
 
-double PixelsToMm(double px) { return px * 25.4 / ScreenPixelsPerInch(); }
+double PixelsToMm(double px)
+{
+    return px * 25.4 / ScreenPixelsPerInch();
+}
 
-double MmToPixels(double mm) { return mm * ScreenPixelsPerInch() / 25.4; }
+double MmToPixels(double mm)
+{
+    return mm * ScreenPixelsPerInch() / 25.4;
+}

@@ -11,11 +11,12 @@ namespace {
 // Windows paper codes 0..68 plus Custom, in code order. Dimensions come from Qt's page sizes;
 // explicit millimetres stand where the print service's paper table fixes them, so a template
 // lays out on the same page the service prints, and where Qt knows no such paper.
-struct PaperRow {
+struct PaperRow
+{
     const char* name;
     QPageSize::PageSizeId qtId;
-    bool transverse; // turned a quarter: width and length exchanged
-    double widthMm;  // > 0: explicit size instead of qtId
+    bool transverse;   // turned a quarter: width and length exchanged
+    double widthMm;    // > 0: explicit size instead of qtId
     double lengthMm;
 };
 
@@ -35,7 +36,7 @@ constexpr std::array<PaperRow, kPaperSizeCount> kPapers{{
     {"A5", P::A5, false, 148, 210},
     {"B4", P::JisB4, false, 250, 354},
     {"B5", P::JisB5, false, 182, 257},
-    {"Folio", P::FanFoldGermanLegal, false, 0, 0}, // 8.5 x 13 in
+    {"Folio", P::FanFoldGermanLegal, false, 0, 0},   // 8.5 x 13 in
     {"Quarto", P::Quarto, false, 0, 0},
     {"qr10X14", P::Imperial10x14, false, 0, 0},
     {"qr11X17", P::Tabloid, false, 0, 0},
@@ -69,7 +70,7 @@ constexpr std::array<PaperRow, kPaperSizeCount> kPapers{{
     {"qr10X11", P::Imperial10x11, false, 0, 0},
     {"qr15X11", P::Imperial15x11, false, 0, 0},
     {"EnvInvite", P::EnvelopeInvite, false, 0, 0},
-    {"Reserved1", P::A4, false, 0, 0}, // reserved codes: no paper of their own
+    {"Reserved1", P::A4, false, 0, 0},   // reserved codes: no paper of their own
     {"Reserved2", P::A4, false, 0, 0},
     {"LetterExtra", P::LetterExtra, false, 0, 0},
     {"LegalExtra", P::LegalExtra, false, 0, 0},
@@ -93,7 +94,7 @@ constexpr std::array<PaperRow, kPaperSizeCount> kPapers{{
     {"Custom", P::Custom, false, 0, 0},
 }};
 
-} // namespace
+}   // namespace
 
 QString PaperSizeName(int paperSize)
 {
@@ -116,7 +117,6 @@ QSizeF PaperSizeMm(int paperSize)
     if (paperSize < 0 || paperSize >= kPaperSizeCount || paperSize == kPaperCustom)
         return QSizeF();
     const PaperRow& row = kPapers[paperSize];
-    QSizeF size = row.widthMm > 0 ? QSizeF(row.widthMm, row.lengthMm)
-                                  : QPageSize(row.qtId).size(QPageSize::Millimeter);
+    QSizeF size = row.widthMm > 0 ? QSizeF(row.widthMm, row.lengthMm) : QPageSize(row.qtId).size(QPageSize::Millimeter);
     return row.transverse ? size.transposed() : size;
 }

@@ -20,7 +20,8 @@
 
 namespace {
 
-constexpr std::array<const char*, 9> kImageExts{".jpeg", ".jpg", ".gif", ".png", ".emf", ".wmf", ".tif", ".tiff", ".bmp"};
+constexpr std::array<const char*, 9> kImageExts{".jpeg", ".jpg", ".gif",  ".png", ".emf",
+                                                ".wmf",  ".tif", ".tiff", ".bmp"};
 
 int g_downloadTimeoutMs = 15000;
 
@@ -36,7 +37,7 @@ bool IsWritableFolder(const QString& path)
     return true;
 }
 
-} // namespace
+}   // namespace
 
 QString TempFolder()
 {
@@ -90,8 +91,14 @@ QString TempFilePath(const QString& base, const QString& ext)
     return path;
 }
 
-void SetDownloadTimeoutMs(int ms) { g_downloadTimeoutMs = ms; }
-int DownloadTimeoutMs() { return g_downloadTimeoutMs; }
+void SetDownloadTimeoutMs(int ms)
+{
+    g_downloadTimeoutMs = ms;
+}
+int DownloadTimeoutMs()
+{
+    return g_downloadTimeoutMs;
+}
 
 bool DownloadToFile(const QString& url, const QString& path)
 {
@@ -140,7 +147,7 @@ QImage LoadPictureImage(const QString& path)
     // The content decides the decoder: a download saved as .jpg may well be a PNG.
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
-    return reader.read(); // keeps transparency: a logo's clear parts show the page beneath
+    return reader.read();   // keeps transparency: a logo's clear parts show the page beneath
 }
 
 bool ImageSizeMm(const QString& urlOrPath, const QString& base, double* widthMm, double* heightMm)

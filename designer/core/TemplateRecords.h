@@ -10,7 +10,8 @@
 #include <QString>
 #include <QStringList>
 
-struct TemplateHeader {
+struct TemplateHeader
+{
     QString printAlias = QStringLiteral("default");
     int paperSize = kPaperCustom;
     double widthMm = 211;
@@ -18,7 +19,8 @@ struct TemplateHeader {
     bool landscape = false;
 };
 
-struct TemplateItem {
+struct TemplateItem
+{
     TQvItemKind kind = ikRect;
     double leftMm = 0;
     double topMm = 0;
@@ -39,11 +41,11 @@ struct TemplateItem {
     TColor backColor = clWhite;
     int styleCode = 0;
     int alignCode = 0;
-    bool fixWidth = false; // false: the label sizes itself and the record carries 0 and 0
+    bool fixWidth = false;   // false: the label sizes itself and the record carries 0 and 0
 
     // picture
     QString imageUrl;
-    bool naturalSize = true; // true: the record carries 0 and 0
+    bool naturalSize = true;   // true: the record carries 0 and 0
 
     // QR code
     int qrModuleSize = 3;

@@ -1,10 +1,10 @@
 #include "designer/gui/ItemPreviews.h"
 
-#include "symbols/BarcodeRenderer.h"
 #include "designer/core/Conversions.h"
-#include "symbols/QRCodeRenderer.h"
-#include "designer/gui/TQvImage.h"
 #include "designer/core/TempFiles.h"
+#include "designer/gui/TQvImage.h"
+#include "symbols/BarcodeRenderer.h"
+#include "symbols/QRCodeRenderer.h"
 
 #include <QFileInfo>
 
@@ -24,7 +24,7 @@ bool ShowSavedBitmap(TQvImage* image, const QImage& bitmap)
     return LoadPictureFile(image, path);
 }
 
-} // namespace
+}   // namespace
 
 bool LoadPictureFile(TQvImage* image, const QString& path)
 {
@@ -68,8 +68,8 @@ void ShowQRCodeItem(TQvImage* image, const QString& content, const QString& capt
 {
     QImage bitmap;
     try {
-        bitmap = CreateQRCodeBitmap(content, moduleSize > 0 ? moduleSize : 1, ColorToHexText(color),
-                                    ColorToHexText(back));
+        bitmap =
+            CreateQRCodeBitmap(content, moduleSize > 0 ? moduleSize : 1, ColorToHexText(color), ColorToHexText(back));
     } catch (const std::exception&) {
         bitmap = QImage();
     }

@@ -19,7 +19,7 @@ void Fill(QComboBox* box, const std::array<const char*, N>& entries)
         box->addItem(QString::fromUtf8(e));
     box->setCurrentIndex(0);
 }
-} // namespace
+}   // namespace
 
 void FillFontList(QComboBox* box)
 {
@@ -27,9 +27,18 @@ void FillFontList(QComboBox* box)
     box->addItems(QFontDatabase::families());
 }
 
-void FillStyleList(QComboBox* box) { Fill(box, kStyles); }
-void FillAlignList(QComboBox* box) { Fill(box, kAligns); }
-void FillChecksumList(QComboBox* box) { Fill(box, kChecksums); }
+void FillStyleList(QComboBox* box)
+{
+    Fill(box, kStyles);
+}
+void FillAlignList(QComboBox* box)
+{
+    Fill(box, kAligns);
+}
+void FillChecksumList(QComboBox* box)
+{
+    Fill(box, kChecksums);
+}
 
 void FillRotateList(QComboBox* box)
 {
@@ -47,4 +56,7 @@ int RotationToIndex(int rotation)
     return 0;
 }
 
-int IndexToRotation(int index) { return index >= 1 && index <= 3 ? kRotations[index] : 0; }
+int IndexToRotation(int index)
+{
+    return index >= 1 && index <= 3 ? kRotations[index] : 0;
+}

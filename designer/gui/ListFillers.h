@@ -3,11 +3,11 @@
 class QComboBox;
 
 // The fixed lists shared by the add dialogs and the property pages; list position = code.
-void FillFontList(QComboBox* box);     // installed fonts
-void FillStyleList(QComboBox* box);    // "0 - 默认" .. "4 - 加删除线"
-void FillAlignList(QComboBox* box);    // "0 - 左对齐" .. "2 - 右对齐"
-void FillRotateList(QComboBox* box);   // "0", "90", "180", "270"
-void FillChecksumList(QComboBox* box); // "0 - 不使用", "1 - 使用"
+void FillFontList(QComboBox* box);       // installed fonts
+void FillStyleList(QComboBox* box);      // "0 - 默认" .. "4 - 加删除线"
+void FillAlignList(QComboBox* box);      // "0 - 左对齐" .. "2 - 右对齐"
+void FillRotateList(QComboBox* box);     // "0", "90", "180", "270"
+void FillChecksumList(QComboBox* box);   // "0 - 不使用", "1 - 使用"
 
 int RotationToIndex(int rotation);
 int IndexToRotation(int index);

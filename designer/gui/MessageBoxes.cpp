@@ -22,10 +22,9 @@ QMessageBox::Icon QtIcon(Icon icon)
     }
     return QMessageBox::NoIcon;
 }
-} // namespace
+}   // namespace
 
-QMessageBox::StandardButton show(QWidget* parent, Icon icon, const QString& text,
-                                 QMessageBox::StandardButtons buttons)
+QMessageBox::StandardButton show(QWidget* parent, Icon icon, const QString& text, QMessageBox::StandardButtons buttons)
 {
     if (g_responder)
         return g_responder(Shown{icon, kTitle, text});
@@ -33,7 +32,10 @@ QMessageBox::StandardButton show(QWidget* parent, Icon icon, const QString& text
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
-void setResponder(Responder responder) { g_responder = std::move(responder); }
+void setResponder(Responder responder)
+{
+    g_responder = std::move(responder);
+}
 
 int execDialog(QDialog& dialog)
 {
@@ -42,6 +44,9 @@ int execDialog(QDialog& dialog)
     return dialog.exec();
 }
 
-void setDialogResponder(DialogResponder responder) { g_dialogResponder = std::move(responder); }
+void setDialogResponder(DialogResponder responder)
+{
+    g_dialogResponder = std::move(responder);
+}
 
-} // namespace MessageBoxes
+}   // namespace MessageBoxes

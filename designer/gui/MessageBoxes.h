@@ -15,7 +15,8 @@ namespace MessageBoxes {
 
 enum class Icon { Information, Warning, Critical, Question };
 
-struct Shown {
+struct Shown
+{
     Icon icon;
     QString title;
     QString text;
@@ -25,9 +26,18 @@ inline const QString kTitle = QStringLiteral("Quenvo云打印排版软件 v1.0")
 
 QMessageBox::StandardButton show(QWidget* parent, Icon icon, const QString& text,
                                  QMessageBox::StandardButtons buttons = QMessageBox::Ok);
-inline void information(QWidget* p, const QString& t) { show(p, Icon::Information, t); }
-inline void warning(QWidget* p, const QString& t) { show(p, Icon::Warning, t); }
-inline void critical(QWidget* p, const QString& t) { show(p, Icon::Critical, t); }
+inline void information(QWidget* p, const QString& t)
+{
+    show(p, Icon::Information, t);
+}
+inline void warning(QWidget* p, const QString& t)
+{
+    show(p, Icon::Warning, t);
+}
+inline void critical(QWidget* p, const QString& t)
+{
+    show(p, Icon::Critical, t);
+}
 // OK and Cancel with a question icon; true for OK.
 inline bool confirm(QWidget* p, const QString& t)
 {
@@ -43,4 +53,4 @@ int execDialog(QDialog& dialog);
 using DialogResponder = std::function<int(QDialog&)>;
 void setDialogResponder(DialogResponder responder);
 
-} // namespace MessageBoxes
+}   // namespace MessageBoxes

@@ -6,8 +6,9 @@
 #include <QLineEdit>
 
 TdlgBox::TdlgBox(QWidget* owner, bool circle)
-    : TQvDialogBase(owner, circle ? QStringLiteral("添加圆形标签") : QStringLiteral("添加矩形标签")),
-      m_defaultWidthMm(circle ? 20 : 40), m_defaultHeightMm(20)
+    : TQvDialogBase(owner, circle ? QStringLiteral("添加圆形标签") : QStringLiteral("添加矩形标签"))
+    , m_defaultWidthMm(circle ? 20 : 40)
+    , m_defaultHeightMm(20)
 {
     setObjectName(circle ? QStringLiteral("dlgCircle") : QStringLiteral("dlgRect"));
     edtLeft = addEdit("edtLeft", QStringLiteral("左边距(单位毫米)"));
@@ -49,8 +50,9 @@ void TdlgBox::btnOKClick()
 }
 
 TdlgLine::TdlgLine(QWidget* owner, bool vertical)
-    : TQvDialogBase(owner, vertical ? QStringLiteral("添加竖线标签") : QStringLiteral("添加横线标签")),
-      m_defaultWidthMm(vertical ? 2 : 30), m_defaultHeightMm(vertical ? 30 : 2)
+    : TQvDialogBase(owner, vertical ? QStringLiteral("添加竖线标签") : QStringLiteral("添加横线标签"))
+    , m_defaultWidthMm(vertical ? 2 : 30)
+    , m_defaultHeightMm(vertical ? 30 : 2)
 {
     setObjectName(vertical ? QStringLiteral("dlgVLine") : QStringLiteral("dlgHLine"));
     edtLeft = addEdit("edtLeft", QStringLiteral("左边距(单位毫米)"));

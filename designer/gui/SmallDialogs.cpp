@@ -42,7 +42,7 @@ QPlainTextEdit* MakeMemo(QWidget* parent, const char* name, bool readOnly)
     return memo;
 }
 
-} // namespace
+}   // namespace
 
 TdlgAlias::TdlgAlias(QWidget* owner) : QDialog(owner)
 {
@@ -165,4 +165,7 @@ TdlgAbout::TdlgAbout(QWidget* owner) : QDialog(owner)
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-void TdlgAbout::Execute() { MessageBoxes::execDialog(*this); }
+void TdlgAbout::Execute()
+{
+    MessageBoxes::execDialog(*this);
+}

@@ -1,13 +1,13 @@
 #include "designer/gui/TForm1.h"
 
 #include "designer/core/Conversions.h"
+#include "designer/core/TempFiles.h"
 #include "designer/gui/MessageBoxes.h"
 #include "designer/gui/SmallDialogs.h"
 #include "designer/gui/TQvImage.h"
 #include "designer/gui/TQvLabel.h"
 #include "designer/gui/TQvReport.h"
 #include "designer/gui/TQvShape.h"
-#include "designer/core/TempFiles.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -36,7 +36,7 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& captio
     return button;
 }
 
-} // namespace
+}   // namespace
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
 {
@@ -103,7 +103,8 @@ void TForm1::buildTopBar()
     pnlTop->setObjectName(QStringLiteral("pnlTop"));
     pnlTop->setFixedHeight(kTopBarHeight);
 
-    struct ButtonRow {
+    struct ButtonRow
+    {
         const char* name;
         const char* caption;
         void (TForm1::*handler)();
@@ -165,7 +166,8 @@ void TForm1::buildNudgePanel()
     title->setAlignment(Qt::AlignCenter);
     title->setGeometry(0, 4, 300, 24);
 
-    struct NudgeRow {
+    struct NudgeRow
+    {
         const char* name;
         const char* caption;
         double topMm, leftMm;
@@ -237,8 +239,8 @@ TQvItemKind TForm1::ItemKindOf(const QObject* component) const
 
 QWidget* TForm1::PageForKind(TQvItemKind kind) const
 {
-    const std::array<QWidget*, kItemKindCount> sheets{m_rect.sheet,  m_circle.sheet, m_vline.sheet, m_hline.sheet,
-                                                      m_text.sheet,  m_image.sheet,  m_qr.sheet,    m_bc.sheet};
+    const std::array<QWidget*, kItemKindCount> sheets{m_rect.sheet, m_circle.sheet, m_vline.sheet, m_hline.sheet,
+                                                      m_text.sheet, m_image.sheet,  m_qr.sheet,    m_bc.sheet};
     return sheets[kind];
 }
 
@@ -324,7 +326,10 @@ void TForm1::SelectItem(TQvPrintable* p)
     UpdateDeleteButton();
 }
 
-void TForm1::ShowDefaultPage() { PageControl1->setCurrentWidget(tsDefault); }
+void TForm1::ShowDefaultPage()
+{
+    PageControl1->setCurrentWidget(tsDefault);
+}
 
 void TForm1::UpdateDeleteButton()
 {
@@ -334,7 +339,8 @@ void TForm1::UpdateDeleteButton()
     font.setBold(on);
     btnDelete->setFont(font);
     QPalette palette = btnDelete->palette();
-    palette.setColor(QPalette::ButtonText, on ? QColor(0, 0, 128) : QApplication::palette().color(QPalette::WindowText));
+    palette.setColor(QPalette::ButtonText,
+                     on ? QColor(0, 0, 128) : QApplication::palette().color(QPalette::WindowText));
     btnDelete->setPalette(palette);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "designer/core/ItemKind.h"
-#include "designer/gui/TQvItemData.h"
 #include "designer/core/TemplateRecords.h"
+#include "designer/gui/TQvItemData.h"
 
 #include <QMainWindow>
 #include <QPoint>
@@ -136,34 +136,40 @@ private:
     QTabWidget* PageControl1 = nullptr;
     QWidget* tsDefault = nullptr;
     QLabel* lblPleaseSelect = nullptr;
-    struct BoxSheet {
+    struct BoxSheet
+    {
         QWidget* sheet;
         QLineEdit *name, *left, *top, *width, *height, *penW;
         TQvColorBox *fill, *penC;
     } m_rect{}, m_circle{};
-    struct LineSheet {
+    struct LineSheet
+    {
         QWidget* sheet;
         QLineEdit *name, *left, *top, *width, *height;
         TQvColorBox* color;
     } m_vline{}, m_hline{};
-    struct TextSheet {
+    struct TextSheet
+    {
         QWidget* sheet;
         QLineEdit *name, *content, *left, *top, *width, *height, *size;
         QComboBox *font, *style, *align;
         TQvColorBox *fontColor, *back;
         QCheckBox* fixWidth;
     } m_text{};
-    struct ImageSheet {
+    struct ImageSheet
+    {
         QWidget* sheet;
         QLineEdit *name, *left, *top, *width, *height, *url;
         QCheckBox* original;
     } m_image{};
-    struct QRSheet {
+    struct QRSheet
+    {
         QWidget* sheet;
         QLineEdit *name, *left, *top, *module, *content;
         TQvColorBox *color, *back;
     } m_qr{};
-    struct BarcodeSheet {
+    struct BarcodeSheet
+    {
         QWidget* sheet;
         QLineEdit *name, *left, *top, *type, *height, *lineW, *content;
         QPushButton* pickType;

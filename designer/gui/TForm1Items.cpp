@@ -29,7 +29,7 @@ constexpr TQvShape::ShapeType ShapeTypeOf(TQvItemKind kind)
     }
 }
 
-} // namespace
+}   // namespace
 
 void TForm1::ApplyTextValues(TQvLabel* label, const TemplateItem& v)
 {

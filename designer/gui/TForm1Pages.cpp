@@ -3,6 +3,7 @@
 
 #include "designer/core/BarcodeTypes.h"
 #include "designer/core/Conversions.h"
+#include "designer/core/TempFiles.h"
 #include "designer/gui/ItemPreviews.h"
 #include "designer/gui/ListFillers.h"
 #include "designer/gui/MessageBoxes.h"
@@ -11,7 +12,6 @@
 #include "designer/gui/TQvLabel.h"
 #include "designer/gui/TQvShape.h"
 #include "designer/gui/TdlgBarcodeType.h"
-#include "designer/core/TempFiles.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -30,7 +30,8 @@ class SheetBuilder
 {
 public:
     SheetBuilder(QTabWidget* tabs, const char* name, const QString& caption)
-        : m_sheet(new QWidget(tabs)), m_grid(new QGridLayout(m_sheet))
+        : m_sheet(new QWidget(tabs))
+        , m_grid(new QGridLayout(m_sheet))
     {
         m_sheet->setObjectName(QLatin1String(name));
         tabs->addTab(m_sheet, caption);
@@ -92,7 +93,7 @@ private:
     int m_count = 0;
 };
 
-} // namespace
+}   // namespace
 
 void TForm1::buildPropertyPages()
 {

@@ -42,7 +42,10 @@ void TQvDialogBase::addRow(const QString& caption, QWidget* field)
     m_form->addRow(label, field);
 }
 
-void TQvDialogBase::addWide(QWidget* field) { m_form->addRow(field); }
+void TQvDialogBase::addWide(QWidget* field)
+{
+    m_form->addRow(field);
+}
 
 void TQvDialogBase::finishLayout()
 {
@@ -54,4 +57,7 @@ void TQvDialogBase::finishLayout()
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-bool TQvDialogBase::runModal() { return MessageBoxes::execDialog(*this) == QDialog::Accepted; }
+bool TQvDialogBase::runModal()
+{
+    return MessageBoxes::execDialog(*this) == QDialog::Accepted;
+}

@@ -2,7 +2,8 @@
 
 #include <QPainter>
 
-TQvImage::TQvImage(QWidget* band) : TQvPrintable(band) {}
+TQvImage::TQvImage(QWidget* band) : TQvPrintable(band)
+{}
 
 void TQvImage::setPicture(const QImage& picture)
 {

@@ -13,7 +13,7 @@ class TQvItemData
 public:
     TQvItemData(TQvPrintable* AControl, TQvItemKind AKind) : Control(AControl), Kind(AKind) {}
 
-    TQvPrintable* Control; // not owned
+    TQvPrintable* Control;   // not owned
     TQvItemKind Kind;
     QString ImageUrl;
     int QRModuleSize = 3;

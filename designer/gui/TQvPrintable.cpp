@@ -8,7 +8,7 @@
 
 TQvPrintable::TQvPrintable(QWidget* band) : QWidget(band)
 {
-    syncGeometry(); // no size until the item gets one, not a widget's default size
+    syncGeometry();   // no size until the item gets one, not a widget's default size
     show();
 }
 

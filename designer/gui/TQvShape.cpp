@@ -4,7 +4,8 @@
 
 #include <QPainter>
 
-TQvShape::TQvShape(QWidget* band, ShapeType type) : TQvPrintable(band), m_type(type) {}
+TQvShape::TQvShape(QWidget* band, ShapeType type) : TQvPrintable(band), m_type(type)
+{}
 
 void TQvShape::setBrushColor(TColor color)
 {

@@ -51,7 +51,10 @@ TdlgBarcode::TdlgBarcode(QWidget* owner) : TQvDialogBase(owner, QStringLiteral("
     finishLayout();
 }
 
-void TdlgBarcode::ShowTypeCaption() { edtType->setText(BarcodeTypeCaption(BarcodeType)); }
+void TdlgBarcode::ShowTypeCaption()
+{
+    edtType->setText(BarcodeTypeCaption(BarcodeType));
+}
 
 void TdlgBarcode::btnPickTypeClick()
 {

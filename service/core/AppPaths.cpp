@@ -22,10 +22,9 @@ QString resolveConfigDir()
     const QString exeDir = QCoreApplication::applicationDirPath();
     if (!exeDir.isEmpty() && QFileInfo(exeDir).isWritable())
         return exeDir;
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-        + QStringLiteral("/QvPrint");
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/QvPrint");
 }
-} // namespace
+}   // namespace
 
 void SetConfigDirOverride(const QString& dir)
 {

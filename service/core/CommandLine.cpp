@@ -11,7 +11,7 @@ bool readPositiveInt(const QString& text, int& out)
     out = value;
     return true;
 }
-} // namespace
+}   // namespace
 
 TCommandLine ParseCommandLine(const QStringList& arguments)
 {

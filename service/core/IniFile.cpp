@@ -70,10 +70,9 @@ bool sameName(const QString& a, const QString& b)
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
-} // namespace
+}   // namespace
 
-TIniFile::TIniFile(QString fileName)
-    : m_fileName(std::move(fileName))
+TIniFile::TIniFile(QString fileName) : m_fileName(std::move(fileName))
 {
     m_readFailed = ReadTextLines(m_fileName, m_lines, &m_error) == TReadResult::Failed;
 }

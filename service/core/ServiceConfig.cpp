@@ -1,7 +1,7 @@
 #include "service/core/ServiceConfig.h"
 
-#include "service/core/AppPaths.h"
 #include "format/IsInteger.h"
+#include "service/core/AppPaths.h"
 
 #include <QFileInfo>
 
@@ -15,12 +15,10 @@ QString flag(bool on)
 {
     return on ? QStringLiteral("1") : QStringLiteral("0");
 }
-} // namespace
+}   // namespace
 
-TServiceConfig::TServiceConfig(const QString& path)
-    : m_ini(pathOrDefault(path))
-{
-}
+TServiceConfig::TServiceConfig(const QString& path) : m_ini(pathOrDefault(path))
+{}
 
 QString TServiceConfig::read(const TConfigKey& key) const
 {
@@ -91,11 +89,26 @@ void TServiceConfig::setLanguage(int language)
     write(ConfigKeys::Language, QString::number(language));
 }
 
-int ReadServerPort(const QString& path) { return TServiceConfig(path).serverPort(); }
-int ReadLanguage(const QString& path) { return TServiceConfig(path).language(); }
-bool ReadAutoRun(const QString& path) { return TServiceConfig(path).autoRun(); }
-bool ReadAutoStart(const QString& path) { return TServiceConfig(path).autoStart(); }
-QString ReadPdfOutputDir(const QString& path) { return TServiceConfig(path).pdfOutputDir(); }
+int ReadServerPort(const QString& path)
+{
+    return TServiceConfig(path).serverPort();
+}
+int ReadLanguage(const QString& path)
+{
+    return TServiceConfig(path).language();
+}
+bool ReadAutoRun(const QString& path)
+{
+    return TServiceConfig(path).autoRun();
+}
+bool ReadAutoStart(const QString& path)
+{
+    return TServiceConfig(path).autoStart();
+}
+QString ReadPdfOutputDir(const QString& path)
+{
+    return TServiceConfig(path).pdfOutputDir();
+}
 
 bool WriteLanguage(int language, const QString& path)
 {

@@ -25,7 +25,7 @@ inline constexpr TConfigKey Language{u"Main", u"Language", u"1"};
 inline constexpr TConfigKey PdfOutputDir{u"Output", u"PdfOutputDir", u""};
 
 inline constexpr std::array kAll{ServerPort, AutoRun, AutoStart, Language, PdfOutputDir};
-} // namespace ConfigKeys
+}   // namespace ConfigKeys
 
 // config.ini read once, changed in memory and written back whole by save(): for a dialog
 // that changes several keys at once. The one-shot helpers below open, change and save it.
@@ -40,7 +40,7 @@ public:
 
     QString read(const TConfigKey& key) const;
     void write(const TConfigKey& key, const QString& value);
-    bool save();                                   // false with errorString() on failure
+    bool save();   // false with errorString() on failure
     const QString& errorString() const { return m_ini.errorString(); }
     const QString& fileName() const { return m_ini.fileName(); }
 

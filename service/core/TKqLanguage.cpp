@@ -1,6 +1,5 @@
 #include "service/core/TKqLanguage.h"
 
-
 namespace {
 
 // One language: the caption items and the message items, one row per item number.
@@ -260,7 +259,9 @@ constexpr LanguageTable kEnglish{
         /* 18 */ u"",
         /* 19 */ u"",
         /* 20 */ u"The software version is older, please download the new version from the official website!",
-        /* 21 */ u"The printing service is running. If you exit, you will not be able to print normally. Are you sure you want to quit? ",
+        /* 21 */
+        u"The printing service is running. If you exit, you will not be able to print normally. Are you sure you want "
+        u"to quit? ",
         /* 22 */ u"",
         /* 23 */ u"",
         /* 24 */ u"Current time:",
@@ -431,7 +432,8 @@ constexpr LanguageTable kJapanese{
         /* 17 */ u"",
         /* 18 */ u"",
         /* 19 */ u"",
-        /* 20 */ u"このソフトウェアのバージョンは古くなっています。公式サイトから新しいバージョンをダウンロードしてください！",
+        /* 20 */
+        u"このソフトウェアのバージョンは古くなっています。公式サイトから新しいバージョンをダウンロードしてください！",
         /* 21 */ u"印刷サービスは実行中です。終了すると正常に印刷できなくなります。終了してもよろしいですか？",
         /* 22 */ u"",
         /* 23 */ u"",
@@ -517,8 +519,11 @@ constexpr LanguageTable kGerman{
         /* 17 */ u"",
         /* 18 */ u"",
         /* 19 */ u"",
-        /* 20 */ u"Diese Softwareversion ist veraltet, bitte laden Sie die neue Version von der offiziellen Website herunter!",
-        /* 21 */ u"Der Druckdienst läuft. Nach dem Beenden ist kein normales Drucken mehr möglich. Möchten Sie wirklich beenden? ",
+        /* 20 */
+        u"Diese Softwareversion ist veraltet, bitte laden Sie die neue Version von der offiziellen Website herunter!",
+        /* 21 */
+        u"Der Druckdienst läuft. Nach dem Beenden ist kein normales Drucken mehr möglich. Möchten Sie wirklich "
+        u"beenden? ",
         /* 22 */ u"",
         /* 23 */ u"",
         /* 24 */ u"Aktuelle Zeit:",
@@ -603,8 +608,11 @@ constexpr LanguageTable kFrench{
         /* 17 */ u"",
         /* 18 */ u"",
         /* 19 */ u"",
-        /* 20 */ u"Cette version du logiciel est ancienne, veuillez télécharger la nouvelle version sur le site officiel !",
-        /* 21 */ u"Le service d'impression est en cours d'exécution. Si vous quittez, vous ne pourrez plus imprimer normalement. Voulez-vous vraiment quitter ? ",
+        /* 20 */
+        u"Cette version du logiciel est ancienne, veuillez télécharger la nouvelle version sur le site officiel !",
+        /* 21 */
+        u"Le service d'impression est en cours d'exécution. Si vous quittez, vous ne pourrez plus imprimer "
+        u"normalement. Voulez-vous vraiment quitter ? ",
         /* 22 */ u"",
         /* 23 */ u"",
         /* 24 */ u"Heure actuelle :",
@@ -615,8 +623,7 @@ constexpr LanguageTable kFrench{
 
 // Indexed by language number - 1.
 constexpr std::array<const LanguageTable*, 7> kLanguages{
-    &kChineseSimplified, &kChineseTraditional, &kEnglish, &kRussian,
-    &kJapanese, &kGerman, &kFrench,
+    &kChineseSimplified, &kChineseTraditional, &kEnglish, &kRussian, &kJapanese, &kGerman, &kFrench,
 };
 
 void fill(TKqLanguage& language, const LanguageTable& table)
@@ -628,15 +635,36 @@ void fill(TKqLanguage& language, const LanguageTable& table)
     language.m_arrControl[5].replace(QStringLiteral("{site}"), TKqLanguage::MakerWebsiteName());
 }
 
-} // namespace
+}   // namespace
 
-void TKqLanguage::ChangeToChineseSimplified() { fill(*this, kChineseSimplified); }
-void TKqLanguage::ChangeToChineseTraditional() { fill(*this, kChineseTraditional); }
-void TKqLanguage::ChangeToEnglish() { fill(*this, kEnglish); }
-void TKqLanguage::ChangeToRussian() { fill(*this, kRussian); }
-void TKqLanguage::ChangeToJapanese() { fill(*this, kJapanese); }
-void TKqLanguage::ChangeToGerman() { fill(*this, kGerman); }
-void TKqLanguage::ChangeToFrench() { fill(*this, kFrench); }
+void TKqLanguage::ChangeToChineseSimplified()
+{
+    fill(*this, kChineseSimplified);
+}
+void TKqLanguage::ChangeToChineseTraditional()
+{
+    fill(*this, kChineseTraditional);
+}
+void TKqLanguage::ChangeToEnglish()
+{
+    fill(*this, kEnglish);
+}
+void TKqLanguage::ChangeToRussian()
+{
+    fill(*this, kRussian);
+}
+void TKqLanguage::ChangeToJapanese()
+{
+    fill(*this, kJapanese);
+}
+void TKqLanguage::ChangeToGerman()
+{
+    fill(*this, kGerman);
+}
+void TKqLanguage::ChangeToFrench()
+{
+    fill(*this, kFrench);
+}
 
 bool TKqLanguage::ChangeTo(int language)
 {
@@ -646,11 +674,23 @@ bool TKqLanguage::ChangeTo(int language)
     return true;
 }
 
-QString TKqLanguage::GetCI(int item) const { return caption(item); }
-QString TKqLanguage::GetSI(int item) const { return message(item); }
+QString TKqLanguage::GetCI(int item) const
+{
+    return caption(item);
+}
+QString TKqLanguage::GetSI(int item) const
+{
+    return message(item);
+}
 
-QString TKqLanguage::MakerWebsiteName() { return QStringLiteral("QvPrint"); }
-QString TKqLanguage::MakerWebsiteUrl() { return QStringLiteral("https://qvprint.example.org/"); }
+QString TKqLanguage::MakerWebsiteName()
+{
+    return QStringLiteral("QvPrint");
+}
+QString TKqLanguage::MakerWebsiteUrl()
+{
+    return QStringLiteral("https://qvprint.example.org/");
+}
 
 QString TKqLanguage::caption(int item) const
 {

@@ -22,15 +22,15 @@ constexpr std::array<const char16_t*, 8> kAcceptedExtensions = {
 
 bool isUrl(const QString& source)
 {
-    return source.left(7).toLower() == QLatin1String("http://")
-        || source.left(8).toLower() == QLatin1String("https://");
+    return source.left(7).toLower() == QLatin1String("http://") ||
+           source.left(8).toLower() == QLatin1String("https://");
 }
-} // namespace
+}   // namespace
 
 QString GetTempFolder()
 {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)
-        + QStringLiteral("/QvPrint");
+    const QString folder =
+        QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + QStringLiteral("/QvPrint");
     QDir().mkpath(folder);
     return folder;
 }
@@ -67,8 +67,7 @@ bool DownloadUrlToFile(const QString& url, const QString& path, QString* error, 
         }
         QNetworkAccessManager manager;
         QNetworkRequest request{QUrl(url)};
-        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                             QNetworkRequest::NoLessSafeRedirectPolicy);
+        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
         QNetworkReply* reply = manager.get(request);
         QEventLoop loop;
         qint64 received = 0;
@@ -153,8 +152,9 @@ QImage LoadFetchedImage(const TFetchedImage& fetched)
         return {};
     // Each extension has its decoder; a file that is something else fails like a broken one.
     const QByteArray format = extension == QLatin1String(".jpeg") || extension == QLatin1String(".jpg")
-        ? QByteArrayLiteral("jpeg")
-        : extension == QLatin1String(".tif") ? QByteArrayLiteral("tiff") : extension.mid(1).toLatin1();
+                                  ? QByteArrayLiteral("jpeg")
+                              : extension == QLatin1String(".tif") ? QByteArrayLiteral("tiff")
+                                                                   : extension.mid(1).toLatin1();
     QImageReader reader(fetched.path, format);
     reader.setDecideFormatFromContent(false);
     const QImage image = reader.read();

@@ -12,8 +12,7 @@
 class PictureError : public std::runtime_error
 {
 public:
-    explicit PictureError(const QString& message)
-        : std::runtime_error(message.toStdString()), m_message(message) {}
+    explicit PictureError(const QString& message) : std::runtime_error(message.toStdString()), m_message(message) {}
     const QString& message() const { return m_message; }
 
 private:
@@ -43,8 +42,8 @@ std::optional<TFetchedImage> FetchImageSource(const QString& source, const TJobL
 
 // Downloads url into path, blocking the caller: at most timeoutMs in all and maxBytes of body.
 // No event of the calling thread runs meanwhile. Answers false with the reason in error.
-bool DownloadUrlToFile(const QString& url, const QString& path, QString* error,
-                       int timeoutMs = 30000, qint64 maxBytes = 50LL * 1024 * 1024);
+bool DownloadUrlToFile(const QString& url, const QString& path, QString* error, int timeoutMs = 30000,
+                       qint64 maxBytes = 50LL * 1024 * 1024);
 
 // The picture of a fetched file: ".bmp" must decode (PictureError otherwise); ".jpeg", ".jpg",
 // ".png", ".gif" and ".tif" give a null image when they cannot be decoded; ".emf" and ".wmf"

@@ -60,9 +60,8 @@ constexpr int kPrintErrorMessage = 6;
 // Both engines run a job the same way; they differ in the pause after Clear, the message
 // numbers and whether a rejected header hides the item error.
 template <typename Engine>
-QString runWith(Engine& engine, bool isReceipt, const QString& ip, const QString& document,
-                const QString& receiveData, const TKqLanguage& lng, const TJobLog& addLog,
-                const TPageOutput& output)
+QString runWith(Engine& engine, bool isReceipt, const QString& ip, const QString& document, const QString& receiveData,
+                const TKqLanguage& lng, const TJobLog& addLog, const TPageOutput& output)
 {
     const TJobMessages messages = isReceipt ? TJobMessages{2, 3} : TJobMessages{7, 8};
     const auto log = [&](const QString& line) {
@@ -73,10 +72,10 @@ QString runWith(Engine& engine, bool isReceipt, const QString& ip, const QString
     log(lng.GetSI(messages.start, timeStamp(), ip, document));
     try {
         const TJobParts parts = SplitJobText(receiveData);
-        log(QStringLiteral("[%1]%2/%3").arg(timeStamp(), ip, document) + QStringLiteral("：PrintFormat=")
-            + parts.PrintFormat);
-        log(QStringLiteral("[%1]%2/%3").arg(timeStamp(), ip, document) + QStringLiteral("：PrintValue=")
-            + parts.PrintValue);
+        log(QStringLiteral("[%1]%2/%3").arg(timeStamp(), ip, document) + QStringLiteral("：PrintFormat=") +
+            parts.PrintFormat);
+        log(QStringLiteral("[%1]%2/%3").arg(timeStamp(), ip, document) + QStringLiteral("：PrintValue=") +
+            parts.PrintValue);
         if (!parts.PrintFormat.isEmpty() && !parts.PrintValue.isEmpty()) {
             engine.setLog([&](const QString& remark) {
                 log(QStringLiteral("[%1]%2/%3: %4").arg(timeStamp(), ip, document, remark));
@@ -118,7 +117,7 @@ QString runWith(Engine& engine, bool isReceipt, const QString& ip, const QString
     }
     return result;
 }
-} // namespace
+}   // namespace
 
 QString RunPrintJob(TJobEngines& engines, const QString& ip, const QString& document, const QString& receiveData,
                     const TKqLanguage& lng, const TJobLog& addLog, const TPageOutput& output)

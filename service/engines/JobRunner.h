@@ -25,7 +25,10 @@ enum class TJobDocument { Other, PrintReceipt, PrintTicket };
 
 // "PrintReceipt" or "PrintTicket" in any letter case; anything else is Other.
 TJobDocument JobDocumentOf(const QString& document);
-inline bool IsPrintDocument(const QString& document) { return JobDocumentOf(document) != TJobDocument::Other; }
+inline bool IsPrintDocument(const QString& document)
+{
+    return JobDocumentOf(document) != TJobDocument::Other;
+}
 
 // Runs one job the way the worker does: start line, the PrintFormat and PrintValue lines,
 // "-1" when either part is empty, Clear (plus the free-layout engine's 100 ms pause),
@@ -33,6 +36,5 @@ inline bool IsPrintDocument(const QString& document) { return JobDocumentOf(docu
 // Returns the result code "1", "-1", "-2" or "-3". Every log line goes to addLog, already
 // stamped and in lng's language. When output is set it receives the finished page in place
 // of Print. A document that is neither print document returns an empty text and logs nothing.
-QString RunPrintJob(TJobEngines& engines, const QString& ip, const QString& document,
-                    const QString& receiveData, const TKqLanguage& lng, const TJobLog& addLog,
-                    const TPageOutput& output = {});
+QString RunPrintJob(TJobEngines& engines, const QString& ip, const QString& document, const QString& receiveData,
+                    const TKqLanguage& lng, const TJobLog& addLog, const TPageOutput& output = {});

@@ -1,16 +1,16 @@
 #include "service/engines/PagePrinter.h"
 
-#include "service/engines/PageRenderer.h"
 #include "format/PaperTable.h"
-#include "service/engines/PrinterChoice.h"
 #include "service/core/ServiceConfig.h"
+#include "service/engines/PageRenderer.h"
+#include "service/engines/PrinterChoice.h"
 #include "service/engines/TPage.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
-#include <QPainter>
 #include <QPageLayout>
+#include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
@@ -47,8 +47,9 @@ QString writeBuiltInPdf(const TPage& page, const QString& documentName)
     const QString folder = BuiltInPdfFolder();
     if (!QDir().mkpath(folder))
         fail(QStringLiteral("Cannot create the PDF folder %1").arg(folder));
-    const QString stem = QStringLiteral("%1/%2 %3").arg(folder, documentName,
-        QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH-mm-ss-zzz")));
+    const QString stem = QStringLiteral("%1/%2 %3")
+                             .arg(folder, documentName,
+                                  QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH-mm-ss-zzz")));
     QString path = stem + QStringLiteral(".pdf");
     for (int n = 2; QFileInfo::exists(path); ++n)
         path = QStringLiteral("%1 (%2).pdf").arg(stem).arg(n);
@@ -63,9 +64,11 @@ QByteArray cupsMediaOf(const TPage& page)
         if (row.cupsMedia && page.paperName == QStringView(row.name))
             return row.cupsMedia;
     return QStringLiteral("Custom.%1x%2mm")
-        .arg(page.paperWidthMm, 0, 'f', 2).arg(page.paperLengthMm, 0, 'f', 2).toUtf8();
+        .arg(page.paperWidthMm, 0, 'f', 2)
+        .arg(page.paperLengthMm, 0, 'f', 2)
+        .toUtf8();
 }
-} // namespace
+}   // namespace
 
 std::shared_ptr<const TPrinterCatalog> SystemPrinterCatalog()
 {
@@ -91,8 +94,7 @@ int PrinterResolutionDpi(const QString& printerName)
         return kFallbackResolutionDpi;
     int dpi = kFallbackResolutionDpi;
     if (cups_dinfo_t* info = cupsCopyDestInfo(CUPS_HTTP_DEFAULT, dest)) {
-        ipp_attribute_t* attribute =
-            cupsFindDestDefault(CUPS_HTTP_DEFAULT, dest, info, "printer-resolution");
+        ipp_attribute_t* attribute = cupsFindDestDefault(CUPS_HTTP_DEFAULT, dest, info, "printer-resolution");
         if (attribute && ippGetValueTag(attribute) == IPP_TAG_RESOLUTION) {
             int yres = 0;
             ipp_res_t units = IPP_RES_PER_INCH;

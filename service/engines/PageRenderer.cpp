@@ -42,8 +42,8 @@ void paintLabel(QPainter& painter, const TPageItem& item)
     // A fixed height cuts off lines below it; sideways nothing is cut: a line may be wider than
     // the box when the box is too narrow to wrap in, and then it runs on across the page.
     if (item.fixedHeight) {
-        const QRectF device = painter.transform().inverted().mapRect(
-            QRectF(0, 0, painter.device()->width(), painter.device()->height()));
+        const QRectF device =
+            painter.transform().inverted().mapRect(QRectF(0, 0, painter.device()->width(), painter.device()->height()));
         painter.setClipRect(QRectF(device.left(), box.top(), device.width(), box.height()));
     }
     // The font was sized for the 96-dpi reference device; the painter's scale does the rest.
@@ -92,9 +92,9 @@ void paintImage(QPainter& painter, const TPageItem& item)
 {
     if (item.picture.isNull())
         return;
-    const QRectF target = item.stretch
-        ? boxPx(item)
-        : QRectF(MmToPx(item.leftMm), MmToPx(item.topMm), item.picture.width(), item.picture.height());
+    const QRectF target =
+        item.stretch ? boxPx(item)
+                     : QRectF(MmToPx(item.leftMm), MmToPx(item.topMm), item.picture.width(), item.picture.height());
     painter.drawImage(target, item.picture);
 }
 
@@ -112,7 +112,7 @@ int runGcd(int gcd, const QRgb* pixels, int count, int stride)
     }
     return std::gcd(gcd, run);
 }
-} // namespace
+}   // namespace
 
 void PaintSymbolOnGrid(QPainter& painter, const QImage& bitmap, QPoint topLeftDot, double dotsPerInch)
 {
@@ -162,16 +162,23 @@ void PaintPage(const TPage& page, QPainter& painter, double dotsPerInch)
     painter.scale(scale, scale);
     for (const TPageItem& item : page.items) {
         switch (item.kind) {
-        case TItemKind::Label: paintLabel(painter, item); break;
+        case TItemKind::Label:
+            paintLabel(painter, item);
+            break;
         case TItemKind::Rectangle:
-        case TItemKind::Circle: paintShape(painter, item); break;
+        case TItemKind::Circle:
+            paintShape(painter, item);
+            break;
         case TItemKind::HorizontalLine:
-        case TItemKind::VerticalLine: paintLine(painter, item); break;
-        case TItemKind::Image: paintImage(painter, item); break;
+        case TItemKind::VerticalLine:
+            paintLine(painter, item);
+            break;
+        case TItemKind::Image:
+            paintImage(painter, item);
+            break;
         case TItemKind::Symbol:
             PaintSymbolOnGrid(painter, item.picture,
-                              QPoint(dots(item.leftMm, dotsPerInch), dots(item.topMm, dotsPerInch)),
-                              dotsPerInch);
+                              QPoint(dots(item.leftMm, dotsPerInch), dots(item.topMm, dotsPerInch)), dotsPerInch);
             break;
         }
     }
@@ -204,8 +211,8 @@ void WritePagePdf(const TPage& page, const QString& path, int dotsPerInch, const
                              QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter,
                              QMarginsF(0, 0, 0, 0));
     if (!writer.setPageLayout(layout))
-        throw std::runtime_error(QStringLiteral("Unsupported page size %1 x %2 mm")
-                                     .arg(size.width()).arg(size.height()).toStdString());
+        throw std::runtime_error(
+            QStringLiteral("Unsupported page size %1 x %2 mm").arg(size.width()).arg(size.height()).toStdString());
     QPainter painter;
     if (!painter.begin(&writer))
         throw std::runtime_error(QStringLiteral("Cannot write %1").arg(path).toStdString());

@@ -2,10 +2,8 @@
 
 #include "service/engines/PagePrinter.h"
 
-TPrinterChoice::TPrinterChoice(std::shared_ptr<const TPrinterCatalog> catalog)
-    : m_catalog(std::move(catalog))
-{
-}
+TPrinterChoice::TPrinterChoice(std::shared_ptr<const TPrinterCatalog> catalog) : m_catalog(std::move(catalog))
+{}
 
 void TPrinterChoice::setCatalog(std::shared_ptr<const TPrinterCatalog> catalog)
 {

@@ -1,9 +1,9 @@
 #include "service/engines/RenderCommand.h"
 
 #include "service/core/CommandLine.h"
+#include "service/core/TKqLanguage.h"
 #include "service/engines/JobRunner.h"
 #include "service/engines/PageRenderer.h"
-#include "service/core/TKqLanguage.h"
 
 #include <QFile>
 
@@ -26,7 +26,7 @@ void printLine(std::FILE* stream, const QString& line)
     std::fputc('\n', stream);
     std::fflush(stream);
 }
-} // namespace
+}   // namespace
 
 int RunRenderCommand(const TCommandLine& commandLine)
 {

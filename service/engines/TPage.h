@@ -13,8 +13,14 @@
 // Pixels of the 96-dpi reference device per millimetre: every text measurement and every
 // symbol's natural size is in these pixels.
 inline constexpr double kPixelsPerMm = 3.7795284673;
-inline double PxToMm(double px) { return px / kPixelsPerMm; }
-inline double MmToPx(double mm) { return mm * kPixelsPerMm; }
+inline double PxToMm(double px)
+{
+    return px / kPixelsPerMm;
+}
+inline double MmToPx(double mm)
+{
+    return mm * kPixelsPerMm;
+}
 
 enum class TItemKind { Label, Rectangle, Circle, HorizontalLine, VerticalLine, Image, Symbol };
 
@@ -22,7 +28,7 @@ enum class TItemKind { Label, Rectangle, Circle, HorizontalLine, VerticalLine, I
 struct TPageItem
 {
     TItemKind kind = TItemKind::Label;
-    QString name;             // kind prefix + RandomName()
+    QString name;   // kind prefix + RandomName()
     double leftMm = 0;
     double topMm = 0;
     double widthMm = 0;
@@ -32,7 +38,7 @@ struct TPageItem
     QStringList lines;
     QFont font;
     QColor textColor;
-    QColor background;        // invalid: transparent
+    QColor background;   // invalid: transparent
     TTextAlign align = TTextAlign::Left;
     double lineHeightPx = 0;
     bool fixedHeight = false;

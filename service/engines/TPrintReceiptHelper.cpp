@@ -1,14 +1,14 @@
 #include "service/engines/TPrintReceiptHelper.h"
 
-#include "symbols/BarcodeRenderer.h"
 #include "format/FieldReader.h"
-#include "service/engines/ImageSource.h"
 #include "format/JobText.h"
-#include "service/engines/PagePrinter.h"
 #include "format/PaperTable.h"
+#include "service/engines/ImageSource.h"
+#include "service/engines/PagePrinter.h"
+#include "service/engines/TextMetrics.h"
+#include "symbols/BarcodeRenderer.h"
 #include "symbols/QRCodeRenderer.h"
 #include "symbols/SymbolError.h"
-#include "service/engines/TextMetrics.h"
 
 #include <QRegularExpression>
 #include <QStringView>
@@ -106,17 +106,17 @@ void TPrintReceiptHelper::SetOrientation(int Value)
 }
 
 void TPrintReceiptHelper::AddLabel(double dblLeft, double dblTop, double dblWidth, double dblHeight,
-                                    const QString& strFontName, int intFontSize, const QString& strFontColor,
-                                    const QString& strFontBgColor, const QString& strFontStyle, int intAlign,
-                                    const QString& strValue)
+                                   const QString& strFontName, int intFontSize, const QString& strFontColor,
+                                   const QString& strFontBgColor, const QString& strFontStyle, int intAlign,
+                                   const QString& strValue)
 {
     TPageItem item;
     item.kind = TItemKind::Label;
     item.name = QStringLiteral("Label_") + RandomName();
     item.leftMm = dblLeft;
     item.topMm = dblTop;
-    item.font = MakeReportFont(CheckFontName(strFontName), CheckFontSize(intFontSize),
-                               FontStyleCodeToStyles(strFontStyle));
+    item.font =
+        MakeReportFont(CheckFontName(strFontName), CheckFontSize(intFontSize), FontStyleCodeToStyles(strFontStyle));
     item.textColor = ColorTextToQColor(strFontColor);
     if (!strFontBgColor.isEmpty())
         item.background = ColorTextToQColor(strFontBgColor);
@@ -160,8 +160,8 @@ void TPrintReceiptHelper::AddLabel(double dblLeft, double dblTop, double dblWidt
 }
 
 void TPrintReceiptHelper::addShape(TItemKind kind, const QString& prefix, double dblLeft, double dblTop,
-                                   double dblWidth, double dblHeight, const QString& strFillColor,
-                                   int intLineWidth, const QString& strLineColor)
+                                   double dblWidth, double dblHeight, const QString& strFillColor, int intLineWidth,
+                                   const QString& strLineColor)
 {
     if (!(dblLeft >= 0 && dblTop >= 0 && dblWidth > 0 && dblHeight > 0))
         return;
@@ -179,22 +179,21 @@ void TPrintReceiptHelper::addShape(TItemKind kind, const QString& prefix, double
 }
 
 void TPrintReceiptHelper::AddRectangle(double dblLeft, double dblTop, double dblWidth, double dblHeight,
-                                        const QString& strFillColor, int intLineWidth, const QString& strLineColor)
+                                       const QString& strFillColor, int intLineWidth, const QString& strLineColor)
 {
-    addShape(TItemKind::Rectangle, QStringLiteral("Rectangle_"), dblLeft, dblTop, dblWidth, dblHeight,
-             strFillColor, intLineWidth, strLineColor);
+    addShape(TItemKind::Rectangle, QStringLiteral("Rectangle_"), dblLeft, dblTop, dblWidth, dblHeight, strFillColor,
+             intLineWidth, strLineColor);
 }
 
 void TPrintReceiptHelper::AddCircle(double dblLeft, double dblTop, double dblWidth, double dblHeight,
-                                     const QString& strFillColor, int intLineWidth, const QString& strLineColor)
+                                    const QString& strFillColor, int intLineWidth, const QString& strLineColor)
 {
-    addShape(TItemKind::Circle, QStringLiteral("Circle_"), dblLeft, dblTop, dblWidth, dblHeight,
-             strFillColor, intLineWidth, strLineColor);
+    addShape(TItemKind::Circle, QStringLiteral("Circle_"), dblLeft, dblTop, dblWidth, dblHeight, strFillColor,
+             intLineWidth, strLineColor);
 }
 
-void TPrintReceiptHelper::addLine(TItemKind kind, const QString& prefix, double dblLeft, double dblTop,
-                                  double dblWidth, double dblHeight, double thickness,
-                                  const QString& strLineColor)
+void TPrintReceiptHelper::addLine(TItemKind kind, const QString& prefix, double dblLeft, double dblTop, double dblWidth,
+                                  double dblHeight, double thickness, const QString& strLineColor)
 {
     if (!(dblLeft >= 0 && dblTop >= 0 && dblWidth > 0 && dblHeight > 0))
         return;
@@ -211,21 +210,21 @@ void TPrintReceiptHelper::addLine(TItemKind kind, const QString& prefix, double 
 }
 
 void TPrintReceiptHelper::AddHorizontalLine(double dblLeft, double dblTop, double dblWidth, double dblHeight,
-                                             const QString& strLineColor)
+                                            const QString& strLineColor)
 {
     addLine(TItemKind::HorizontalLine, QStringLiteral("HorizontalLine_"), dblLeft, dblTop, dblWidth, dblHeight,
             dblHeight, strLineColor);
 }
 
 void TPrintReceiptHelper::AddVerticalLine(double dblLeft, double dblTop, double dblWidth, double dblHeight,
-                                           const QString& strLineColor)
+                                          const QString& strLineColor)
 {
-    addLine(TItemKind::VerticalLine, QStringLiteral("VerticalLine_"), dblLeft, dblTop, dblWidth, dblHeight,
-            dblWidth, strLineColor);
+    addLine(TItemKind::VerticalLine, QStringLiteral("VerticalLine_"), dblLeft, dblTop, dblWidth, dblHeight, dblWidth,
+            strLineColor);
 }
 
 void TPrintReceiptHelper::AddImage(double dblLeft, double dblTop, double dblWidth, double dblHeight,
-                                    const QString& strImageURL)
+                                   const QString& strImageURL)
 {
     const std::optional<TFetchedImage> fetched = FetchImageSource(strImageURL, m_log);
     if (!fetched)
@@ -255,24 +254,24 @@ TPageItem symbolItem(const QString& prefix, double dblLeft, double dblTop, QImag
     item.picture = std::move(bitmap);
     return item;
 }
-} // namespace
+}   // namespace
 
 void TPrintReceiptHelper::AddQRCode(double dblLeft, double dblTop, int QRModuleSize, const QString& QRColor,
-                                     const QString& QRBackColor, const QString& QRContent)
+                                    const QString& QRBackColor, const QString& QRContent)
 {
     m_page.items.append(symbolItem(QStringLiteral("QRCode_"), dblLeft, dblTop,
-                                       CreateQRCodeBitmap(QRContent, QRModuleSize, QRColor, QRBackColor)));
+                                   CreateQRCodeBitmap(QRContent, QRModuleSize, QRColor, QRBackColor)));
 }
 
 void TPrintReceiptHelper::AddBarcode(double dblLeft, double dblTop, int BarcodeType, int BarcodeHeightPx,
-                                      int BarcodeLineWidth, int BarcodeRotation, int BarcodeChecksum,
-                                      const QString& BarcodeColor, const QString& BarcodeBackColor,
-                                      const QString& BarcodeContent)
+                                     int BarcodeLineWidth, int BarcodeRotation, int BarcodeChecksum,
+                                     const QString& BarcodeColor, const QString& BarcodeBackColor,
+                                     const QString& BarcodeContent)
 {
-    m_page.items.append(symbolItem(QStringLiteral("Barcode_"), dblLeft, dblTop,
-                                       CreateBarcodeBitmap(BarcodeType, BarcodeHeightPx, BarcodeLineWidth,
-                                                           BarcodeRotation, BarcodeChecksum, BarcodeColor,
-                                                           BarcodeBackColor, BarcodeContent)));
+    m_page.items.append(
+        symbolItem(QStringLiteral("Barcode_"), dblLeft, dblTop,
+                   CreateBarcodeBitmap(BarcodeType, BarcodeHeightPx, BarcodeLineWidth, BarcodeRotation, BarcodeChecksum,
+                                       BarcodeColor, BarcodeBackColor, BarcodeContent)));
 }
 
 QString TPrintReceiptHelper::AddPrintFormat(const QString& p_strFormatString)
@@ -319,8 +318,7 @@ QString TPrintReceiptHelper::AddPrintValue(const QString& p_strPrintValue)
                 const QString fontStyle = f.text(9);
                 const int align = f.integer(10);
                 const QString value = f.text(11);
-                AddLabel(left, top, width, height, fontName, fontSize, fontColor, fontBgColor, fontStyle,
-                          align, value);
+                AddLabel(left, top, width, height, fontName, fontSize, fontColor, fontBgColor, fontStyle, align, value);
             } else if (kind == QLatin1String("rectangle") || kind == QLatin1String("circle")) {
                 const double left = f.decimal(1);
                 const double top = f.decimal(2);

@@ -24,20 +24,17 @@ public:
     void SetPaperHeight(double p_dblHeight);
     void SetOrientation(int Value);
 
-    void AddLabel(double dblLeft, double dblTop, double dblWidth, double dblHeight,
-                   const QString& strFontName, int intFontSize, const QString& strFontColor,
-                   const QString& strFontBgColor, const QString& strFontStyle, int intAlign,
-                   const QString& strValue);
-    void AddRectangle(double dblLeft, double dblTop, double dblWidth, double dblHeight,
-                       const QString& strFillColor, int intLineWidth, const QString& strLineColor);
-    void AddCircle(double dblLeft, double dblTop, double dblWidth, double dblHeight,
-                    const QString& strFillColor, int intLineWidth, const QString& strLineColor);
+    void AddLabel(double dblLeft, double dblTop, double dblWidth, double dblHeight, const QString& strFontName,
+                  int intFontSize, const QString& strFontColor, const QString& strFontBgColor,
+                  const QString& strFontStyle, int intAlign, const QString& strValue);
+    void AddRectangle(double dblLeft, double dblTop, double dblWidth, double dblHeight, const QString& strFillColor,
+                      int intLineWidth, const QString& strLineColor);
+    void AddCircle(double dblLeft, double dblTop, double dblWidth, double dblHeight, const QString& strFillColor,
+                   int intLineWidth, const QString& strLineColor);
     void AddHorizontalLine(double dblLeft, double dblTop, double dblWidth, double dblHeight,
-                            const QString& strLineColor);
-    void AddVerticalLine(double dblLeft, double dblTop, double dblWidth, double dblHeight,
-                          const QString& strLineColor);
-    void AddImage(double dblLeft, double dblTop, double dblWidth, double dblHeight,
-                   const QString& strImageURL);
+                           const QString& strLineColor);
+    void AddVerticalLine(double dblLeft, double dblTop, double dblWidth, double dblHeight, const QString& strLineColor);
+    void AddImage(double dblLeft, double dblTop, double dblWidth, double dblHeight, const QString& strImageURL);
 
     // "1", or the message of the first failure.
     QString AddPrintFormat(const QString& p_strFormatString);
@@ -56,17 +53,15 @@ public:
     void setLog(TJobLog log) { m_log = std::move(log); }
 
 private:
-    void AddQRCode(double dblLeft, double dblTop, int QRModuleSize, const QString& QRColor,
-                    const QString& QRBackColor, const QString& QRContent);
-    void AddBarcode(double dblLeft, double dblTop, int BarcodeType, int BarcodeHeightPx,
-                     int BarcodeLineWidth, int BarcodeRotation, int BarcodeChecksum,
-                     const QString& BarcodeColor, const QString& BarcodeBackColor,
-                     const QString& BarcodeContent);
-    void addShape(TItemKind kind, const QString& prefix, double dblLeft, double dblTop,
-                  double dblWidth, double dblHeight, const QString& strFillColor, int intLineWidth,
-                  const QString& strLineColor);
-    void addLine(TItemKind kind, const QString& prefix, double dblLeft, double dblTop,
-                 double dblWidth, double dblHeight, double thickness, const QString& strLineColor);
+    void AddQRCode(double dblLeft, double dblTop, int QRModuleSize, const QString& QRColor, const QString& QRBackColor,
+                   const QString& QRContent);
+    void AddBarcode(double dblLeft, double dblTop, int BarcodeType, int BarcodeHeightPx, int BarcodeLineWidth,
+                    int BarcodeRotation, int BarcodeChecksum, const QString& BarcodeColor,
+                    const QString& BarcodeBackColor, const QString& BarcodeContent);
+    void addShape(TItemKind kind, const QString& prefix, double dblLeft, double dblTop, double dblWidth,
+                  double dblHeight, const QString& strFillColor, int intLineWidth, const QString& strLineColor);
+    void addLine(TItemKind kind, const QString& prefix, double dblLeft, double dblTop, double dblWidth,
+                 double dblHeight, double thickness, const QString& strLineColor);
     void applyPaper();
 
     TPage m_page;

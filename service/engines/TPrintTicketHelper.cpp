@@ -1,13 +1,13 @@
 #include "service/engines/TPrintTicketHelper.h"
 
-#include "symbols/BarcodeRenderer.h"
 #include "format/FieldReader.h"
-#include "service/engines/ImageSource.h"
 #include "format/JobText.h"
+#include "service/engines/ImageSource.h"
 #include "service/engines/PagePrinter.h"
+#include "service/engines/TextMetrics.h"
+#include "symbols/BarcodeRenderer.h"
 #include "symbols/QRCodeRenderer.h"
 #include "symbols/SymbolError.h"
-#include "service/engines/TextMetrics.h"
 
 #include <QStringView>
 
@@ -15,7 +15,7 @@
 
 namespace {
 const QString kFailed = QStringLiteral("失败");
-} // namespace
+}   // namespace
 
 void TPrintTicketHelper::Initialize()
 {
@@ -77,8 +77,8 @@ void TPrintTicketHelper::extendPage(double bottomMm)
     m_contentBottomMm = std::max(m_contentBottomMm, bottomMm);
 }
 
-void TPrintTicketHelper::AddTextLine(const QString& name, const QString& caption, const TTextPart& part,
-                                      double left, double top, double widthPx, double heightPx)
+void TPrintTicketHelper::AddTextLine(const QString& name, const QString& caption, const TTextPart& part, double left,
+                                     double top, double widthPx, double heightPx)
 {
     TPageItem item;
     item.kind = TItemKind::Label;
@@ -97,8 +97,8 @@ void TPrintTicketHelper::AddTextLine(const QString& name, const QString& caption
     m_page.items.append(std::move(item));
 }
 
-QPointF TPrintTicketHelper::AddWrappedText(const QString& name, const QString& text, const TTextPart& part,
-                                            double top, double left, double freeWidthPx)
+QPointF TPrintTicketHelper::AddWrappedText(const QString& name, const QString& text, const TTextPart& part, double top,
+                                           double left, double freeWidthPx)
 {
     const QFont font = MakeReportFont(CheckFontName(part.fontName), CheckFontSize(part.fontSize),
                                       FontStyleCodeToStyles(part.fontStyle));
@@ -145,7 +145,7 @@ QPointF TPrintTicketHelper::AddBitmapItem(const QString& name, const QImage& bit
 }
 
 QPointF TPrintTicketHelper::AddImageItem(const QString& strImageURL, double left, double top, double width,
-                                          double height)
+                                         double height)
 {
     QPointF corner(left, top);
     const std::optional<TFetchedImage> fetched = FetchImageSource(strImageURL, m_log);
@@ -169,21 +169,20 @@ QPointF TPrintTicketHelper::AddImageItem(const QString& strImageURL, double left
 }
 
 QPointF TPrintTicketHelper::AddQRCodeItem(const QString& name, const QString& QRContent, int QRModuleSize,
-                                           const QString& QRColor, const QString& QRBackColor, double left,
-                                           double top)
+                                          const QString& QRColor, const QString& QRBackColor, double left, double top)
 {
     return AddBitmapItem(name, CreateQRCodeBitmap(QRContent, QRModuleSize, QRColor, QRBackColor), left, top);
 }
 
 QPointF TPrintTicketHelper::AddBarcodeItem(const QString& name, const QString& BarcodeContent, int BarcodeType,
-                                            int BarcodeHeightPx, int BarcodeLineWidth, int BarcodeRotation,
-                                            int BarcodeChecksum, const QString& BarcodeColor,
-                                            const QString& BarcodeBackColor, double left, double top)
+                                           int BarcodeHeightPx, int BarcodeLineWidth, int BarcodeRotation,
+                                           int BarcodeChecksum, const QString& BarcodeColor,
+                                           const QString& BarcodeBackColor, double left, double top)
 {
     return AddBitmapItem(name,
-                          CreateBarcodeBitmap(BarcodeType, BarcodeHeightPx, BarcodeLineWidth, BarcodeRotation,
-                                              BarcodeChecksum, BarcodeColor, BarcodeBackColor, BarcodeContent),
-                          left, top);
+                         CreateBarcodeBitmap(BarcodeType, BarcodeHeightPx, BarcodeLineWidth, BarcodeRotation,
+                                             BarcodeChecksum, BarcodeColor, BarcodeBackColor, BarcodeContent),
+                         left, top);
 }
 
 QString TPrintTicketHelper::AddPrintValue(const QString& p_strPrintValue)
@@ -250,8 +249,8 @@ QString TPrintTicketHelper::AddPrintValue(const QString& p_strPrintValue)
                 const QString color = f.text(12);
                 const QString backColor = f.text(13);
                 const QString content = f.text(14);
-                second = AddBarcodeItem(RandomName(), content, type, heightPx, lineWidth, rotation, checksum,
-                                         color, backColor, x, y);
+                second = AddBarcodeItem(RandomName(), content, type, heightPx, lineWidth, rotation, checksum, color,
+                                        backColor, x, y);
             }
             y = std::max(textCorner.y(), second.y());
         }

@@ -55,20 +55,17 @@ private:
         QString fontStyle;
     };
 
-    void AddTextLine(const QString& name, const QString& caption, const TTextPart& part,
-                      double left, double top, double widthPx, double heightPx);
-    QPointF AddWrappedText(const QString& name, const QString& text, const TTextPart& part,
-                            double top, double left, double freeWidthPx);
+    void AddTextLine(const QString& name, const QString& caption, const TTextPart& part, double left, double top,
+                     double widthPx, double heightPx);
+    QPointF AddWrappedText(const QString& name, const QString& text, const TTextPart& part, double top, double left,
+                           double freeWidthPx);
     QPointF AddBitmapItem(const QString& name, const QImage& bitmap, double left, double top);
-    QPointF AddImageItem(const QString& strImageURL, double left, double top, double width,
-                          double height);
-    QPointF AddQRCodeItem(const QString& name, const QString& QRContent, int QRModuleSize,
-                           const QString& QRColor, const QString& QRBackColor, double left,
-                           double top);
-    QPointF AddBarcodeItem(const QString& name, const QString& BarcodeContent, int BarcodeType,
-                            int BarcodeHeightPx, int BarcodeLineWidth, int BarcodeRotation,
-                            int BarcodeChecksum, const QString& BarcodeColor,
-                            const QString& BarcodeBackColor, double left, double top);
+    QPointF AddImageItem(const QString& strImageURL, double left, double top, double width, double height);
+    QPointF AddQRCodeItem(const QString& name, const QString& QRContent, int QRModuleSize, const QString& QRColor,
+                          const QString& QRBackColor, double left, double top);
+    QPointF AddBarcodeItem(const QString& name, const QString& BarcodeContent, int BarcodeType, int BarcodeHeightPx,
+                           int BarcodeLineWidth, int BarcodeRotation, int BarcodeChecksum, const QString& BarcodeColor,
+                           const QString& BarcodeBackColor, double left, double top);
     void extendPage(double bottomMm);
 
     TPage m_page;

@@ -38,7 +38,7 @@ constexpr TFontSubstitution kFontSubstitutions[] = {
     {u"楷体", u"WenQuanYi Micro Hei,Noto Sans CJK SC"},
     {u"KaiTi", u"WenQuanYi Micro Hei,Noto Sans CJK SC"},
 };
-} // namespace
+}   // namespace
 
 void InstallFontSubstitutions()
 {
@@ -63,10 +63,8 @@ QFont MakeReportFont(const QString& fontName, int sizePt, const TFontStyles& sty
     return font;
 }
 
-TTextMeasure::TTextMeasure(const QFont& font)
-    : m_metrics(font, referenceDevice())
-{
-}
+TTextMeasure::TTextMeasure(const QFont& font) : m_metrics(font, referenceDevice())
+{}
 
 int TTextMeasure::widthPx(const QString& text) const
 {

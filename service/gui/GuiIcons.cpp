@@ -29,7 +29,7 @@ QPen outline(const QColor& colour, qreal width = 1.5)
 {
     return QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
 }
-} // namespace
+}   // namespace
 
 namespace GuiIcons {
 
@@ -146,4 +146,4 @@ QIcon Quit()
     });
 }
 
-} // namespace GuiIcons
+}   // namespace GuiIcons

@@ -11,4 +11,4 @@ QIcon Option();        // gear
 QIcon Website();       // globe
 QIcon About();         // "i" in a circle
 QIcon Quit();          // power symbol
-} // namespace GuiIcons
+}   // namespace GuiIcons

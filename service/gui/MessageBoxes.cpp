@@ -14,11 +14,16 @@ MessageBoxes::Handler& installedHandler()
 QString iconName(QMessageBox::Icon icon)
 {
     switch (icon) {
-    case QMessageBox::Information: return QStringLiteral("information");
-    case QMessageBox::Warning: return QStringLiteral("warning");
-    case QMessageBox::Critical: return QStringLiteral("critical");
-    case QMessageBox::Question: return QStringLiteral("question");
-    case QMessageBox::NoIcon: break;
+    case QMessageBox::Information:
+        return QStringLiteral("information");
+    case QMessageBox::Warning:
+        return QStringLiteral("warning");
+    case QMessageBox::Critical:
+        return QStringLiteral("critical");
+    case QMessageBox::Question:
+        return QStringLiteral("question");
+    case QMessageBox::NoIcon:
+        break;
     }
     return QStringLiteral("none");
 }
@@ -41,7 +46,7 @@ QMessageBox::StandardButton answerFromEnvironment(const TMessageBoxRequest& requ
     }
     return QMessageBox::NoButton;
 }
-} // namespace
+}   // namespace
 
 QMessageBox::StandardButton MessageBoxes::Show(const TMessageBoxRequest& request)
 {

@@ -1,8 +1,8 @@
 #include "service/gui/OptionSettings.h"
 
-#include "service/gui/AutoRun.h"
 #include "format/IsInteger.h"
 #include "service/core/ServiceConfig.h"
+#include "service/gui/AutoRun.h"
 
 TOptionValues LoadOptionValues(const TServiceConfig& config, const TAutoRun& autoRun)
 {
@@ -21,7 +21,8 @@ QStringList ApplyOptionValues(const TOptionValues& values, TServiceConfig& confi
     if (values.autoRun) {
         const bool ok = autoRun.SetAutoRun(true);
         config.setAutoRun(ok);
-        messages << (ok ? QStringLiteral("设置[随系统自动启动],设置成功！") : QStringLiteral("设置[随系统自动启动],设置失败！"));
+        messages << (ok ? QStringLiteral("设置[随系统自动启动],设置成功！")
+                        : QStringLiteral("设置[随系统自动启动],设置失败！"));
     } else if (autoRun.SetAutoRun(false)) {
         config.setAutoRun(false);
         messages << QStringLiteral("设置[不随系统自动启动],设置成功！");

@@ -12,10 +12,9 @@ bool isBlank(const QString& text)
     }
     return true;
 }
-} // namespace
+}   // namespace
 
-TPrinterRelevanceEditor::TPrinterRelevanceEditor(QString filePath)
-    : m_strPrinterFile(std::move(filePath))
+TPrinterRelevanceEditor::TPrinterRelevanceEditor(QString filePath) : m_strPrinterFile(std::move(filePath))
 {
     m_arrPrinterFile = ReadPrinterFileLines(m_strPrinterFile, &m_readError);
 }
@@ -56,8 +55,8 @@ bool TPrinterRelevanceEditor::write()
     // A file that exists but could not be read holds aliases we never saw: writing our
     // (empty) view of it would destroy them.
     if (!m_readError.isEmpty()) {
-        m_writeError = QStringLiteral("%1 could not be read (%2), so it was left unchanged.")
-                           .arg(m_strPrinterFile, m_readError);
+        m_writeError =
+            QStringLiteral("%1 could not be read (%2), so it was left unchanged.").arg(m_strPrinterFile, m_readError);
         return false;
     }
     QString error;
@@ -70,11 +69,15 @@ bool TPrinterRelevanceEditor::write()
 QString TPrinterRelevanceEditor::WarningText(AddResult result)
 {
     switch (result) {
-    case AddResult::EmptyAlias: return QStringLiteral("打印别名不能为空。");
-    case AddResult::EmptyPrinter: return QStringLiteral("打印机名称不能为空。");
-    case AddResult::DuplicateAlias: return QStringLiteral("打印别名已经存在，不能添加相同的打印别名。");
+    case AddResult::EmptyAlias:
+        return QStringLiteral("打印别名不能为空。");
+    case AddResult::EmptyPrinter:
+        return QStringLiteral("打印机名称不能为空。");
+    case AddResult::DuplicateAlias:
+        return QStringLiteral("打印别名已经存在，不能添加相同的打印别名。");
     case AddResult::Added:
-    case AddResult::WriteFailed: break;
+    case AddResult::WriteFailed:
+        break;
     }
     return QString();
 }

@@ -19,10 +19,9 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QString& text = QStri
     label->setObjectName(QString::fromLatin1(name));
     return label;
 }
-} // namespace
+}   // namespace
 
-TWebsiteLabel::TWebsiteLabel(QWidget* parent)
-    : QLabel(parent)
+TWebsiteLabel::TWebsiteLabel(QWidget* parent) : QLabel(parent)
 {
     QFont font;
     font.setFamilies({QStringLiteral("宋体"), QStringLiteral("SimSun"), QStringLiteral("Monospace")});
@@ -66,8 +65,8 @@ void TWebsiteLabel::mouseReleaseEvent(QMouseEvent* event)
 }
 
 TfrmAbout::TfrmAbout(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                          | Qt::WindowCloseButtonHint)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral("关于"));

@@ -1,15 +1,15 @@
 #include "service/gui/TfrmMain.h"
 
+#include "service/core/AppPaths.h"
+#include "service/core/ServiceConfig.h"
 #include "service/gui/AutoRun.h"
 #include "service/gui/GuiIcons.h"
 #include "service/gui/GuiTexts.h"
 #include "service/gui/MessageBoxes.h"
-#include "service/core/ServiceConfig.h"
-#include "service/core/AppPaths.h"
-#include "service/server/TServiceHost.h"
 #include "service/gui/TfrmAbout.h"
 #include "service/gui/TfrmOption.h"
 #include "service/gui/TfrmSelectPrinter.h"
+#include "service/server/TServiceHost.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -66,8 +66,13 @@ constexpr std::array<MenuCaption, 21> kMenuCaptions{{
 
 // The language items by language number 1..7.
 constexpr std::array<const char*, 7> kLanguageItems{
-    "mmiChineseSimplified", "mmiChineseTraditional", "mmiEnglish", "mmiRussian",
-    "mmiJapanese",          "mmiGerman",             "mmiFrench",
+    "mmiChineseSimplified",
+    "mmiChineseTraditional",
+    "mmiEnglish",
+    "mmiRussian",
+    "mmiJapanese",
+    "mmiGerman",
+    "mmiFrench",
 };
 
 QString builtInCaption(const char* name)
@@ -94,11 +99,9 @@ void openWebsite()
     // Whether a browser opened is not reported back: there is nothing the user could do here.
     QDesktopServices::openUrl(QUrl(TKqLanguage::MakerWebsiteUrl()));
 }
-} // namespace
+}   // namespace
 
-TfrmMain::TfrmMain(QWidget* parent)
-    : QMainWindow(parent)
-    , m_intServerPort(TServiceHost::kDefaultServerPort)
+TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent), m_intServerPort(TServiceHost::kDefaultServerPort)
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(GuiTexts::ProductName());
@@ -139,12 +142,10 @@ TfrmMain::TfrmMain(QWidget* parent)
     // aliases and starts the worker thread.
     m_host = std::make_unique<TServiceHost>();
     connect(m_host.get(), &TServiceHost::logLine, this, &TfrmMain::AddLog);
-    connect(m_host.get(), &TServiceHost::started, this, [this](int port) {
-        m_statusPanels[0]->setText(m_lng.GetSI(11, QString::number(port)));
-    });
-    connect(m_host.get(), &TServiceHost::stopped, this, [this](int port) {
-        m_statusPanels[0]->setText(m_lng.GetSI(15, QString::number(port)));
-    });
+    connect(m_host.get(), &TServiceHost::started, this,
+            [this](int port) { m_statusPanels[0]->setText(m_lng.GetSI(11, QString::number(port))); });
+    connect(m_host.get(), &TServiceHost::stopped, this,
+            [this](int port) { m_statusPanels[0]->setText(m_lng.GetSI(15, QString::number(port))); });
     connect(m_host.get(), &TServiceHost::listenFailed, this, &TfrmMain::onListenFailed);
     m_host->CreateWorker();
 
@@ -250,8 +251,7 @@ void TfrmMain::buildToolBar()
     toolBar->addSeparator();
     addButton("btnOption", GuiIcons::Option(), QStringLiteral("选项"), &TfrmMain::mmiOptionClick);
     toolBar->addSeparator();
-    addButton("btnWebsite", GuiIcons::Website(), QStringLiteral("访问") + websiteDomain(),
-              &TfrmMain::mmiWebsiteClick);
+    addButton("btnWebsite", GuiIcons::Website(), QStringLiteral("访问") + websiteDomain(), &TfrmMain::mmiWebsiteClick);
     toolBar->addSeparator();
     addButton("btnAbout", GuiIcons::About(), QStringLiteral("关于"), &TfrmMain::mmiAboutClick);
     toolBar->addSeparator();

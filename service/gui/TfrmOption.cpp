@@ -1,10 +1,10 @@
 #include "service/gui/TfrmOption.h"
 
+#include "service/core/ServiceConfig.h"
 #include "service/gui/AutoRun.h"
 #include "service/gui/GuiTexts.h"
 #include "service/gui/MessageBoxes.h"
 #include "service/gui/OptionSettings.h"
-#include "service/core/ServiceConfig.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -23,11 +23,11 @@ T* named(T* widget, const char* name)
     widget->setObjectName(QString::fromLatin1(name));
     return widget;
 }
-} // namespace
+}   // namespace
 
 TfrmOption::TfrmOption(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                          | Qt::WindowCloseButtonHint)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("frmOption"));
     setWindowTitle(QStringLiteral("选项"));

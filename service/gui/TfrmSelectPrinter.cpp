@@ -20,11 +20,11 @@ T* named(T* widget, const char* name)
     widget->setObjectName(QString::fromLatin1(name));
     return widget;
 }
-} // namespace
+}   // namespace
 
 TfrmSelectPrinter::TfrmSelectPrinter(const QStringList& printerNames, const QString& filePath, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                          | Qt::WindowCloseButtonHint)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint)
     , m_editor(filePath)
 {
     setObjectName(QStringLiteral("frmSelectPrinter"));
@@ -114,9 +114,9 @@ void TfrmSelectPrinter::reportWriteError()
 void TfrmSelectPrinter::btnAddClick()
 {
     const auto result = m_editor.Add(m_edtAlias->text(), m_drpPrinters->currentText());
-    if (result == TPrinterRelevanceEditor::AddResult::EmptyAlias
-        || result == TPrinterRelevanceEditor::AddResult::EmptyPrinter
-        || result == TPrinterRelevanceEditor::AddResult::DuplicateAlias) {
+    if (result == TPrinterRelevanceEditor::AddResult::EmptyAlias ||
+        result == TPrinterRelevanceEditor::AddResult::EmptyPrinter ||
+        result == TPrinterRelevanceEditor::AddResult::DuplicateAlias) {
         MessageBoxes::Show(this, QMessageBox::NoIcon, GuiTexts::WarningCaption(),
                            TPrinterRelevanceEditor::WarningText(result));
         return;

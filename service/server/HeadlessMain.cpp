@@ -39,7 +39,7 @@ void printLine(std::FILE* stream, const QString& line)
     std::fputc('\n', stream);
     std::fflush(stream);
 }
-} // namespace
+}   // namespace
 
 int RunHeadless(const TCommandLine& commandLine)
 {
@@ -50,8 +50,7 @@ int RunHeadless(const TCommandLine& commandLine)
     QSocketNotifier signalNotifier(g_signalPipe[0], QSocketNotifier::Read);
     QObject::connect(&signalNotifier, &QSocketNotifier::activated, [] {
         char byte = 0;
-        while (::read(g_signalPipe[0], &byte, 1) > 0) {
-        }
+        while (::read(g_signalPipe[0], &byte, 1) > 0) {}
         QCoreApplication::quit();
     });
 
@@ -73,7 +72,8 @@ int RunHeadless(const TCommandLine& commandLine)
         QObject::connect(&host, &TServiceHost::listenFailed, [&failure](const QString& reason) { failure = reason; });
         host.StartService();
         if (!host.isStarted()) {
-            printLine(stderr, QStringLiteral("QvPrint: cannot listen on port %1: %2").arg(host.serverPort()).arg(failure));
+            printLine(stderr,
+                      QStringLiteral("QvPrint: cannot listen on port %1: %2").arg(host.serverPort()).arg(failure));
             exitCode = 2;
         } else {
             QCoreApplication::exec();

@@ -31,8 +31,7 @@ QByteArray loadResource(const char* resource)
     return body;
 }
 
-QByteArray response(const QByteArray& status, const QByteArray& contentType, const QByteArray& body,
-                    bool withBody)
+QByteArray response(const QByteArray& status, const QByteArray& contentType, const QByteArray& body, bool withBody)
 {
     QByteArray out = "HTTP/1.1 " + status + "\r\n";
     out += "Content-Type: " + contentType + "\r\n";
@@ -42,7 +41,7 @@ QByteArray response(const QByteArray& status, const QByteArray& contentType, con
         out += body;
     return out;
 }
-} // namespace
+}   // namespace
 
 THttpRequestHead ParseHttpRequestHead(const QByteArray& head)
 {

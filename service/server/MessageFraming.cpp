@@ -18,7 +18,7 @@ bool hasVisibleText(const QString& piece)
 {
     return std::any_of(piece.cbegin(), piece.cend(), [](QChar c) { return c.unicode() > 0x20; });
 }
-} // namespace
+}   // namespace
 
 QStringList SplitMessage(QStringView message)
 {

@@ -31,8 +31,8 @@ void TPrintThread::doEnqueue(const QString& p_strClientIP, const QString& p_strC
                              const QString& p_strClientGuid, const QString& p_strDocument,
                              const QString& p_strReceiveData)
 {
-    m_PrintQueue.enqueue(TClientPrintData{0, p_strClientIP, p_strClientPort, p_strClientGuid, p_strDocument,
-                                          p_strReceiveData});
+    m_PrintQueue.enqueue(
+        TClientPrintData{0, p_strClientIP, p_strClientPort, p_strClientGuid, p_strDocument, p_strReceiveData});
     m_queueCount.store(int(m_PrintQueue.size()));
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "service/engines/JobRunner.h"
 #include "service/core/TKqLanguage.h"
+#include "service/engines/JobRunner.h"
 
 #include <QQueue>
 #include <QString>

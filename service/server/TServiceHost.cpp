@@ -1,11 +1,11 @@
 #include "service/server/TServiceHost.h"
 
-#include "service/server/HttpPages.h"
-#include "service/server/MessageFraming.h"
-#include "service/server/PeerAddress.h"
 #include "service/core/AppPaths.h"
 #include "service/core/PrinterAliasFile.h"
 #include "service/core/ServiceConfig.h"
+#include "service/server/HttpPages.h"
+#include "service/server/MessageFraming.h"
+#include "service/server/PeerAddress.h"
 #include "service/server/TPrintThread.h"
 
 #include <QDateTime>
@@ -50,7 +50,7 @@ TConnectionValues valuesOf(const QWebSocket* socket)
     return {socket->property(kIpProperty).toString(), socket->property(kPortProperty).toString(),
             socket->property(kGuidProperty).toString(), socket->property(kDocumentProperty).toString()};
 }
-} // namespace
+}   // namespace
 
 TServiceHost::TServiceHost(QObject* parent)
     : QObject(parent)
@@ -167,7 +167,10 @@ void TServiceHost::StartService()
     else if (!m_tcpServer->listen(QHostAddress::Any, quint16(m_intServerPort)))
         reason = m_tcpServer->errorString();
     if (!reason.isEmpty()) {
-        AddLog(QStringLiteral("[%1] Print service [%2] could not start: %3").arg(timeStamp()).arg(m_intServerPort).arg(reason));
+        AddLog(QStringLiteral("[%1] Print service [%2] could not start: %3")
+                   .arg(timeStamp())
+                   .arg(m_intServerPort)
+                   .arg(reason));
         emit listenFailed(reason);
         return;
     }

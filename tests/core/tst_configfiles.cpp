@@ -1,5 +1,5 @@
-#include "service/core/IniFile.h"
 #include "format/IsInteger.h"
+#include "service/core/IniFile.h"
 #include "service/core/PrinterAliasFile.h"
 #include "service/core/ServiceConfig.h"
 #include "service/core/TextLines.h"
@@ -29,7 +29,7 @@ void writeBytes(const QString& path, const QByteArray& bytes)
 
 const QByteArray kBom("\xEF\xBB\xBF");
 
-} // namespace
+}   // namespace
 
 class TstConfigFiles : public QObject
 {
@@ -87,8 +87,10 @@ private slots:
         QTest::newRow("CR") << QByteArray("a\rb\r") << QStringList{"a", "b"};
         QTest::newRow("mixed, empty lines kept") << QByteArray("a\r\n\nb\r\r\nc") << QStringList{"a", "", "b", "", "c"};
         QTest::newRow("BOM only") << kBom << QStringList{};
-        QTest::newRow("UTF-8 text") << kBom + QByteArray("收银台=打印机\r\n") << QStringList{QString::fromUtf8("收银台=打印机")};
-        QTest::newRow("BOM not at the start is text") << QByteArray("a\n") + kBom << QStringList{"a", QString(QChar(0xFEFF))};
+        QTest::newRow("UTF-8 text") << kBom + QByteArray("收银台=打印机\r\n")
+                                    << QStringList{QString::fromUtf8("收银台=打印机")};
+        QTest::newRow("BOM not at the start is text")
+            << QByteArray("a\n") + kBom << QStringList{"a", QString(QChar(0xFEFF))};
     }
     void lineEnds()
     {
@@ -157,17 +159,32 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("expected");
 
-        QTest::newRow("blanks around names and value") << QByteArray(" [ Main ] \n  Language = 4 \n")
-                                                       << "Main" << "Language" << "4";
-        QTest::newRow("value keeps its inner equals") << QByteArray("[Main]\nKey=a=b\n") << "Main" << "Key" << "a=b";
-        QTest::newRow("empty value is not the default") << QByteArray("[Main]\nKey=\n") << "Main" << "Key" << "";
-        QTest::newRow("comment is no key") << QByteArray("[Main]\n;Key=1\n") << "Main" << "Key" << "default";
-        QTest::newRow("key of another section") << QByteArray("[A]\nKey=1\n[Main]\n") << "Main" << "Key" << "default";
-        QTest::newRow("key before any section") << QByteArray("Key=1\n[Main]\n") << "Main" << "Key" << "default";
-        QTest::newRow("first of duplicate keys") << QByteArray("[Main]\nKey=1\nkey=2\n") << "Main" << "Key" << "1";
-        QTest::newRow("missing section") << QByteArray("[Mainly]\nKey=1\n") << "Main" << "Key" << "default";
-        QTest::newRow("UTF-8 value") << kBom + QByteArray("[Main]\nName=打印\n") << "Main" << "Name"
-                                     << QString::fromUtf8("打印");
+        QTest::newRow("blanks around names and value") << QByteArray(" [ Main ] \n  Language = 4 \n") << "Main"
+                                                       << "Language"
+                                                       << "4";
+        QTest::newRow("value keeps its inner equals") << QByteArray("[Main]\nKey=a=b\n") << "Main"
+                                                      << "Key"
+                                                      << "a=b";
+        QTest::newRow("empty value is not the default") << QByteArray("[Main]\nKey=\n") << "Main"
+                                                        << "Key"
+                                                        << "";
+        QTest::newRow("comment is no key") << QByteArray("[Main]\n;Key=1\n") << "Main"
+                                           << "Key"
+                                           << "default";
+        QTest::newRow("key of another section") << QByteArray("[A]\nKey=1\n[Main]\n") << "Main"
+                                                << "Key"
+                                                << "default";
+        QTest::newRow("key before any section") << QByteArray("Key=1\n[Main]\n") << "Main"
+                                                << "Key"
+                                                << "default";
+        QTest::newRow("first of duplicate keys") << QByteArray("[Main]\nKey=1\nkey=2\n") << "Main"
+                                                 << "Key"
+                                                 << "1";
+        QTest::newRow("missing section") << QByteArray("[Mainly]\nKey=1\n") << "Main"
+                                         << "Key"
+                                         << "default";
+        QTest::newRow("UTF-8 value") << kBom + QByteArray("[Main]\nName=打印\n") << "Main"
+                                     << "Name" << QString::fromUtf8("打印");
     }
     void iniReading()
     {
@@ -238,20 +255,20 @@ private slots:
         QTest::addColumn<int>("language");
 
         QTest::newRow("no file") << QByteArray() << 8918 << "8918" << false << false << 1;
-        QTest::newRow("all set") << QByteArray("[Main]\nServerPort=9000\nAutoRun=1\nAutoStart=1\nLanguage=6\n")
-                                 << 9000 << "9000" << true << true << 6;
-        QTest::newRow("bad numbers fall back") << QByteArray("[Main]\nServerPort=9000.5\nLanguage=de\n")
-                                               << 8918 << "8918" << false << false << 1;
-        QTest::newRow("blank makes a port fail") << QByteArray("[Main]\nServerPort=9000 x\n")
-                                                 << 8918 << "8918" << false << false << 1;
-        QTest::newRow("port is not range-tested") << QByteArray("[Main]\nServerPort=70000\n")
-                                                  << 70000 << "70000" << false << false << 1;
-        QTest::newRow("port text as stored") << QByteArray("[Main]\nServerPort=+0900\n")
-                                             << 900 << "+0900" << false << false << 1;
-        QTest::newRow("flags only for exactly 1") << QByteArray("[Main]\nAutoRun=true\nAutoStart=01\n")
-                                                  << 8918 << "8918" << false << false << 1;
-        QTest::newRow("language outside 1..7 kept") << QByteArray("[Main]\nLanguage=8\n")
-                                                    << 8918 << "8918" << false << false << 8;
+        QTest::newRow("all set") << QByteArray("[Main]\nServerPort=9000\nAutoRun=1\nAutoStart=1\nLanguage=6\n") << 9000
+                                 << "9000" << true << true << 6;
+        QTest::newRow("bad numbers fall back")
+            << QByteArray("[Main]\nServerPort=9000.5\nLanguage=de\n") << 8918 << "8918" << false << false << 1;
+        QTest::newRow("blank makes a port fail")
+            << QByteArray("[Main]\nServerPort=9000 x\n") << 8918 << "8918" << false << false << 1;
+        QTest::newRow("port is not range-tested")
+            << QByteArray("[Main]\nServerPort=70000\n") << 70000 << "70000" << false << false << 1;
+        QTest::newRow("port text as stored")
+            << QByteArray("[Main]\nServerPort=+0900\n") << 900 << "+0900" << false << false << 1;
+        QTest::newRow("flags only for exactly 1")
+            << QByteArray("[Main]\nAutoRun=true\nAutoStart=01\n") << 8918 << "8918" << false << false << 1;
+        QTest::newRow("language outside 1..7 kept")
+            << QByteArray("[Main]\nLanguage=8\n") << 8918 << "8918" << false << false << 8;
     }
     void configValues()
     {

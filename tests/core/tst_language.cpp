@@ -50,7 +50,7 @@ TKqLanguage filled(int number)
     return language;
 }
 
-} // namespace
+}   // namespace
 
 class TstLanguage : public QObject
 {
@@ -74,42 +74,42 @@ private slots:
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<QString>("expected");
 
-        QTest::newRow("connected line") << 3 << false << 9
-            << QStringList{"2019-12-10 17:55:18", "localhost", "52311"}
-            << "[2019-12-10 17:55:18]localhost/52311: Connected.";
-        QTest::newRow("started, English") << 3 << false << 11 << QStringList{"8918"}
-            << "Print service [8918] started...";
-        QTest::newRow("started, Simplified Chinese") << 1 << false << 11 << QStringList{"8918"}
-            << QString::fromUtf8("打印服务[8918]已启动...");
-        QTest::newRow("missing argument keeps its placeholder") << 3 << false << 4
-            << QStringList{"t", "a", "d"}
+        QTest::newRow("connected line") << 3 << false << 9 << QStringList{"2019-12-10 17:55:18", "localhost", "52311"}
+                                        << "[2019-12-10 17:55:18]localhost/52311: Connected.";
+        QTest::newRow("started, English")
+            << 3 << false << 11 << QStringList{"8918"} << "Print service [8918] started...";
+        QTest::newRow("started, Simplified Chinese")
+            << 1 << false << 11 << QStringList{"8918"} << QString::fromUtf8("打印服务[8918]已启动...");
+        QTest::newRow("missing argument keeps its placeholder")
+            << 3 << false << 4 << QStringList{"t", "a", "d"}
             << "[t]a/d: Printing failed, return value - 2, error message: format error: {3}";
-        QTest::newRow("placeholder brought in by an argument is replaced") << 3 << false << 11
-            << QStringList{"{1}", "x"} << "Print service [x] started...";
-        QTest::newRow("later placeholder in an argument is not") << 3 << false << 12
-            << QStringList{"{0}", "8918"} << "[{0}] Print service [8918] started...";
-        QTest::newRow("argument without placeholder ignored") << 3 << false << 24
-            << QStringList{"a", "b", "c", "d", "e"} << "Current time:";
-        QTest::newRow("every occurrence replaced") << 3 << false << 11
-            << QStringList{"{0}{0}"} << "Print service [{0}{0}] started...";
-        QTest::newRow("no arguments: item as stored") << 3 << false << 4 << QStringList{}
+        QTest::newRow("placeholder brought in by an argument is replaced")
+            << 3 << false << 11 << QStringList{"{1}", "x"} << "Print service [x] started...";
+        QTest::newRow("later placeholder in an argument is not")
+            << 3 << false << 12 << QStringList{"{0}", "8918"} << "[{0}] Print service [8918] started...";
+        QTest::newRow("argument without placeholder ignored")
+            << 3 << false << 24 << QStringList{"a", "b", "c", "d", "e"} << "Current time:";
+        QTest::newRow("every occurrence replaced")
+            << 3 << false << 11 << QStringList{"{0}{0}"} << "Print service [{0}{0}] started...";
+        QTest::newRow("no arguments: item as stored")
+            << 3 << false << 4 << QStringList{}
             << "[{0}]{1}/{2}: Printing failed, return value - 2, error message: format error: {3}";
-        QTest::newRow("five arguments") << 3 << false << 6
-            << QStringList{"0", "1", "2", "3", "4"} << "[0]1/2: Print error: 3";
-        QTest::newRow("quit question keeps its trailing blank") << 3 << false << 21 << QStringList{}
+        QTest::newRow("five arguments") << 3 << false << 6 << QStringList{"0", "1", "2", "3", "4"}
+                                        << "[0]1/2: Print error: 3";
+        QTest::newRow("quit question keeps its trailing blank")
+            << 3 << false << 21 << QStringList{}
             << "The printing service is running. If you exit, you will not be able to print normally. "
                "Are you sure you want to quit? ";
-        QTest::newRow("Russian menu item has no ampersand in English") << 3 << true << 24
-            << QStringList{} << "Russian(R)";
-        QTest::newRow("full-width colon in English") << 3 << true << 47 << QStringList{}
-            << QString::fromUtf8("Set Message：");
+        QTest::newRow("Russian menu item has no ampersand in English")
+            << 3 << true << 24 << QStringList{} << "Russian(R)";
+        QTest::newRow("full-width colon in English")
+            << 3 << true << 47 << QStringList{} << QString::fromUtf8("Set Message：");
         QTest::newRow("maker name in English") << 3 << true << 12 << QStringList{} << "Quenvo Website:";
-        QTest::newRow("maker name in Simplified Chinese") << 1 << true << 12 << QStringList{}
-            << QString::fromUtf8("Quenvo网站：");
-        QTest::newRow("status mode") << 1 << true << 40 << QStringList{}
-            << QString::fromUtf8("模式：WebSocket");
-        QTest::newRow("failure line, Simplified Chinese") << 1 << false << 5
-            << QStringList{"t", "a", "d", "bad"}
+        QTest::newRow("maker name in Simplified Chinese")
+            << 1 << true << 12 << QStringList{} << QString::fromUtf8("Quenvo网站：");
+        QTest::newRow("status mode") << 1 << true << 40 << QStringList{} << QString::fromUtf8("模式：WebSocket");
+        QTest::newRow("failure line, Simplified Chinese")
+            << 1 << false << 5 << QStringList{"t", "a", "d", "bad"}
             << QString::fromUtf8("[t]a/d：打印失败，返回值-3，错误信息：数据错误：bad");
         QTest::newRow("caption out of range") << 3 << true << 52 << QStringList{} << "";
         QTest::newRow("message out of range") << 3 << false << -1 << QStringList{} << "";
@@ -125,17 +125,28 @@ private slots:
 
         const TKqLanguage language = filled(languageNumber);
         QString actual;
-        auto get = [&](auto... a) {
-            return isCaption ? language.GetCI(item, a...) : language.GetSI(item, a...);
-        };
+        auto get = [&](auto... a) { return isCaption ? language.GetCI(item, a...) : language.GetSI(item, a...); };
         switch (args.size()) {
-        case 0: actual = isCaption ? language.GetCI(item) : language.GetSI(item); break;
-        case 1: actual = get(args[0]); break;
-        case 2: actual = get(args[0], args[1]); break;
-        case 3: actual = get(args[0], args[1], args[2]); break;
-        case 4: actual = get(args[0], args[1], args[2], args[3]); break;
-        case 5: actual = get(args[0], args[1], args[2], args[3], args[4]); break;
-        default: QFAIL("at most five arguments");
+        case 0:
+            actual = isCaption ? language.GetCI(item) : language.GetSI(item);
+            break;
+        case 1:
+            actual = get(args[0]);
+            break;
+        case 2:
+            actual = get(args[0], args[1]);
+            break;
+        case 3:
+            actual = get(args[0], args[1], args[2]);
+            break;
+        case 4:
+            actual = get(args[0], args[1], args[2], args[3]);
+            break;
+        case 5:
+            actual = get(args[0], args[1], args[2], args[3], args[4]);
+            break;
+        default:
+            QFAIL("at most five arguments");
         }
         QCOMPARE(actual, expected);
     }

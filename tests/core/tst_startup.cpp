@@ -29,24 +29,25 @@ private slots:
         using M = TCommandLine::Mode;
         const QStringList none;
         QTest::newRow("no arguments") << none << M::Gui << "" << 0 << 203 << none << false;
-        QTest::newRow("config dir") << QStringList{"--config-dir", "/tmp/x"} << M::Gui << "/tmp/x" << 0 << 203
-                                    << none << false;
-        QTest::newRow("headless with port") << QStringList{"--headless", "--port", "9000"} << M::Headless << ""
-                                            << 9000 << 203 << none << false;
+        QTest::newRow("config dir") << QStringList{"--config-dir", "/tmp/x"} << M::Gui << "/tmp/x" << 0 << 203 << none
+                                    << false;
+        QTest::newRow("headless with port")
+            << QStringList{"--headless", "--port", "9000"} << M::Headless << "" << 9000 << 203 << none << false;
         QTest::newRow("help") << QStringList{"-h"} << M::Help << "" << 0 << 203 << none << false;
-        QTest::newRow("render")
-            << QStringList{"--render", "PrintTicket", "job.txt", "out.pdf", "--dpi", "300", "--config-dir", "c"}
-            << M::Render << "c" << 0 << 300 << QStringList{"PrintTicket", "job.txt", "out.pdf"} << false;
-        QTest::newRow("render short of arguments") << QStringList{"--render", "PrintTicket", "job.txt"} << M::Gui
-                                                   << "" << 0 << 203 << none << true;
+        QTest::newRow("render") << QStringList{"--render", "PrintTicket", "job.txt",      "out.pdf",
+                                               "--dpi",    "300",         "--config-dir", "c"}
+                                << M::Render << "c" << 0 << 300 << QStringList{"PrintTicket", "job.txt", "out.pdf"}
+                                << false;
+        QTest::newRow("render short of arguments")
+            << QStringList{"--render", "PrintTicket", "job.txt"} << M::Gui << "" << 0 << 203 << none << true;
         QTest::newRow("port zero") << QStringList{"--port", "0"} << M::Gui << "" << 0 << 203 << none << true;
         QTest::newRow("port too large") << QStringList{"--port", "65536"} << M::Gui << "" << 0 << 203 << none << true;
         QTest::newRow("port with blank") << QStringList{"--port", " 80"} << M::Gui << "" << 0 << 203 << none << true;
-        QTest::newRow("port without value") << QStringList{"--headless", "--port"} << M::Headless << "" << 0 << 203
-                                            << none << true;
+        QTest::newRow("port without value")
+            << QStringList{"--headless", "--port"} << M::Headless << "" << 0 << 203 << none << true;
         QTest::newRow("dpi out of range") << QStringList{"--dpi", "2401"} << M::Gui << "" << 0 << 203 << none << true;
-        QTest::newRow("config dir without value") << QStringList{"--config-dir"} << M::Gui << "" << 0 << 203
-                                                  << none << true;
+        QTest::newRow("config dir without value")
+            << QStringList{"--config-dir"} << M::Gui << "" << 0 << 203 << none << true;
         QTest::newRow("unknown argument") << QStringList{"--verbose"} << M::Gui << "" << 0 << 203 << none << true;
     }
     void commandLine()

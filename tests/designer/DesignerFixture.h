@@ -27,7 +27,7 @@ public:
             dialog.setResult(QDialog::Rejected);
             const auto it = handlers.find(dialog.objectName());
             if (it == handlers.end())
-                return int(QDialog::Rejected); // unanswered dialogs are cancelled
+                return int(QDialog::Rejected);   // unanswered dialogs are cancelled
             it->second(dialog);
             return dialog.result();
         });
@@ -41,7 +41,10 @@ public:
     DesignerFixture& operator=(const DesignerFixture&) = delete;
 
     // What a dialog of that object name does when it opens: fill fields, press buttons.
-    void on(const QString& dialogName, std::function<void(QDialog&)> handler) { handlers[dialogName] = std::move(handler); }
+    void on(const QString& dialogName, std::function<void(QDialog&)> handler)
+    {
+        handlers[dialogName] = std::move(handler);
+    }
     // Presses OK as soon as the dialog opens, after an optional fill.
     void okOn(const QString& dialogName, std::function<void(QDialog&)> fill = {})
     {
@@ -89,6 +92,6 @@ inline QStringList ItemLines(const TForm1& form)
 {
     QStringList lines = form.BuildTemplateText().split(QStringLiteral("\r\n"));
     lines.removeFirst();
-    lines.removeLast(); // the empty text after the last CR LF
+    lines.removeLast();   // the empty text after the last CR LF
     return lines;
 }

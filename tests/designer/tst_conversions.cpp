@@ -48,25 +48,44 @@ void TestConversions::formatMm_data()
     QTest::addColumn<double>("mm");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("locale");
-    QTest::newRow("whole number") << 211.0 << "211" << "C";
-    QTest::newRow("within 0.05 below") << 9.96 << "10" << "C";
-    QTest::newRow("within 0.05 above") << 20.04 << "20" << "C";
-    QTest::newRow("10.049 rounds to whole") << 10.049 << "10" << "C";
-    QTest::newRow("10.05 keeps decimals") << 10.05 << "10.05" << "C";
-    QTest::newRow("one decimal") << 0.2 << "0.2" << "C";
-    QTest::newRow("at most two decimals") << 3.14159 << "3.14" << "C";
-    QTest::newRow("12.345 rounds up") << 12.345 << "12.35" << "C";
-    QTest::newRow("half drops trailing zero") << 20.5 << "20.5" << "C";
-    QTest::newRow("small negative is 0") << -0.03 << "0" << "C";
-    QTest::newRow("negative") << -1.0 << "-1" << "C";
-    QTest::newRow("negative decimals") << -0.2 << "-0.2" << "C";
-    QTest::newRow("no group separator") << 1234.5 << "1234.5" << "C";
-    QTest::newRow("2.675 rounds half up as written") << 2.675 << "2.68" << "C";
-    QTest::newRow("1.115 rounds half up as written") << 1.115 << "1.12" << "C";
-    QTest::newRow("negative half rounds away from zero") << -0.285 << "-0.29" << "C";
-    QTest::newRow("just below a half rounds down") << 2.67499 << "2.67" << "C";
-    QTest::newRow("decimal comma") << 20.5 << "20,5" << "de_DE";
-    QTest::newRow("plain minus where the locale writes U+2212") << -1234.5 << "-1234,5" << "sv_SE";
+    QTest::newRow("whole number") << 211.0 << "211"
+                                  << "C";
+    QTest::newRow("within 0.05 below") << 9.96 << "10"
+                                       << "C";
+    QTest::newRow("within 0.05 above") << 20.04 << "20"
+                                       << "C";
+    QTest::newRow("10.049 rounds to whole") << 10.049 << "10"
+                                            << "C";
+    QTest::newRow("10.05 keeps decimals") << 10.05 << "10.05"
+                                          << "C";
+    QTest::newRow("one decimal") << 0.2 << "0.2"
+                                 << "C";
+    QTest::newRow("at most two decimals") << 3.14159 << "3.14"
+                                          << "C";
+    QTest::newRow("12.345 rounds up") << 12.345 << "12.35"
+                                      << "C";
+    QTest::newRow("half drops trailing zero") << 20.5 << "20.5"
+                                              << "C";
+    QTest::newRow("small negative is 0") << -0.03 << "0"
+                                         << "C";
+    QTest::newRow("negative") << -1.0 << "-1"
+                              << "C";
+    QTest::newRow("negative decimals") << -0.2 << "-0.2"
+                                       << "C";
+    QTest::newRow("no group separator") << 1234.5 << "1234.5"
+                                        << "C";
+    QTest::newRow("2.675 rounds half up as written") << 2.675 << "2.68"
+                                                     << "C";
+    QTest::newRow("1.115 rounds half up as written") << 1.115 << "1.12"
+                                                     << "C";
+    QTest::newRow("negative half rounds away from zero") << -0.285 << "-0.29"
+                                                         << "C";
+    QTest::newRow("just below a half rounds down") << 2.67499 << "2.67"
+                                                   << "C";
+    QTest::newRow("decimal comma") << 20.5 << "20,5"
+                                   << "de_DE";
+    QTest::newRow("plain minus where the locale writes U+2212") << -1234.5 << "-1234,5"
+                                                                << "sv_SE";
     QTest::newRow("ASCII digits where the locale has its own") << 12.25 << QString::fromUtf8("12٫25") << "ar_EG";
 }
 
@@ -289,7 +308,7 @@ void TestConversions::fontStyleCodes()
 {
     for (int code = 0; code <= 4; ++code) {
         QFont font;
-        font.setBold(true); // cleared first
+        font.setBold(true);   // cleared first
         ApplyFontStyleCode(font, code);
         QCOMPARE(FontStyleToCode(font), code);
     }
@@ -298,7 +317,7 @@ void TestConversions::fontStyleCodes()
     QCOMPARE(FontStyleToCode(font), 0);
     font.setItalic(true);
     font.setUnderline(true);
-    QCOMPARE(FontStyleToCode(font), 2); // the first that applies
+    QCOMPARE(FontStyleToCode(font), 2);   // the first that applies
 }
 
 void TestConversions::alignmentCodes()
@@ -337,7 +356,7 @@ void TestConversions::paperSizes()
     QCOMPARE(PaperSizeFromName(name), paper);
     const QSizeF size = PaperSizeMm(paper);
     if (paper == kPaperCustom) {
-        QVERIFY(size.isEmpty()); // Custom brings no size of its own
+        QVERIFY(size.isEmpty());   // Custom brings no size of its own
         return;
     }
     QVERIFY2(qAbs(size.width() - widthMm) < 0.6, qPrintable(QString::number(size.width())));
@@ -371,8 +390,7 @@ void TestConversions::itemRecordsRoundTrip_data()
     QTest::newRow("vertical line") << "VerticalLine|10|10|2|30|000000";
     QTest::newRow("horizontal line") << "HorizontalLine|10|10|30|2|808080";
     QTest::newRow("auto text") << "Label|10|10|0|0|Arial|12|000000||0|0|Hello";
-    QTest::newRow("fixed text, opaque, bars in caption")
-        << "Label|10|10|30|8|Arial|9|FF0000|FFFF00|1|2|a|b||c";
+    QTest::newRow("fixed text, opaque, bars in caption") << "Label|10|10|30|8|Arial|9|FF0000|FFFF00|1|2|a|b||c";
     QTest::newRow("opaque white background kept") << "Label|1|1|0|0|Arial|9|000000|FFFFFF|0|0|x";
     QTest::newRow("picture natural") << "Image|20|12|0|0|http://h/x.png?a=1|b";
     QTest::newRow("picture stretched") << "Image|20|12|22|7|/tmp/a.png";
@@ -397,10 +415,12 @@ void TestConversions::headerFields_data()
     QTest::addColumn<double>("widthMm");
     QTest::addColumn<double>("lengthMm");
     QTest::addColumn<bool>("landscape");
-    QTest::newRow("custom portrait") << "QvPrintPaper|Counter|Custom|80|60|1" << "Counter" << 69 << 80.0 << 60.0 << false;
-    QTest::newRow("landscape") << "QvPrintPaper|x|A4|0|0| 2 " << "x" << 9 << 0.0 << 0.0 << true;
-    QTest::newRow("alias not trimmed, empty numbers default")
-        << "qvprintpaper| a ||||x" << " a " << 69 << 211.0 << 110.0 << false;
+    QTest::newRow("custom portrait") << "QvPrintPaper|Counter|Custom|80|60|1"
+                                     << "Counter" << 69 << 80.0 << 60.0 << false;
+    QTest::newRow("landscape") << "QvPrintPaper|x|A4|0|0| 2 "
+                               << "x" << 9 << 0.0 << 0.0 << true;
+    QTest::newRow("alias not trimmed, empty numbers default") << "qvprintpaper| a ||||x"
+                                                              << " a " << 69 << 211.0 << 110.0 << false;
 }
 
 void TestConversions::headerFields()

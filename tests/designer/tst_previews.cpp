@@ -1,9 +1,9 @@
 // Picture fetching into the temporary folder (from a local HTTP server of the test's own) and
 // the previews that pictures, QR codes and barcodes show, placeholders included.
 #include "designer/core/Conversions.h"
+#include "designer/core/TempFiles.h"
 #include "designer/gui/ItemPreviews.h"
 #include "designer/gui/TQvImage.h"
-#include "designer/core/TempFiles.h"
 
 #include <QBuffer>
 #include <QTcpServer>
@@ -48,8 +48,9 @@ private:
             return;
         QByteArray reply;
         if (path.startsWith("/pic"))
-            reply = "HTTP/1.1 200 OK\r\nContent-Type: image/png\r\nContent-Length: " + QByteArray::number(m_png.size()) +
-                    "\r\nConnection: close\r\n\r\n" + m_png;
+            reply =
+                "HTTP/1.1 200 OK\r\nContent-Type: image/png\r\nContent-Length: " + QByteArray::number(m_png.size()) +
+                "\r\nConnection: close\r\n\r\n" + m_png;
         else
             reply = "HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
         socket->write(reply);
@@ -70,7 +71,7 @@ int DarkPixels(const QImage& image, const QRect& area)
     return n;
 }
 
-} // namespace
+}   // namespace
 
 class TestPreviews : public QObject
 {
@@ -104,13 +105,20 @@ void TestPreviews::urlFileExt_data()
 {
     QTest::addColumn<QString>("url");
     QTest::addColumn<QString>("ext");
-    QTest::newRow("query string") << "http://h/a/pic.PNG?x=1.jpg" << ".png";
-    QTest::newRow("fragment") << "https://h/p.gif#top.bmp" << ".gif";
-    QTest::newRow("no extension") << "http://h/image" << "";
-    QTest::newRow("dot in folder only") << "http://h.example/dir.v2/file" << "";
-    QTest::newRow("local path with blanks") << "  /tmp/a.b/Logo.Jpeg " << ".jpeg";
-    QTest::newRow("windows path") << "C:\\pics\\a.tif" << ".tif";
-    QTest::newRow("control characters trimmed") << "/tmp/a.png\x01" << ".png";
+    QTest::newRow("query string") << "http://h/a/pic.PNG?x=1.jpg"
+                                  << ".png";
+    QTest::newRow("fragment") << "https://h/p.gif#top.bmp"
+                              << ".gif";
+    QTest::newRow("no extension") << "http://h/image"
+                                  << "";
+    QTest::newRow("dot in folder only") << "http://h.example/dir.v2/file"
+                                        << "";
+    QTest::newRow("local path with blanks") << "  /tmp/a.b/Logo.Jpeg "
+                                            << ".jpeg";
+    QTest::newRow("windows path") << "C:\\pics\\a.tif"
+                                  << ".tif";
+    QTest::newRow("control characters trimmed") << "/tmp/a.png\x01"
+                                                << ".png";
 }
 
 void TestPreviews::urlFileExt()
@@ -147,7 +155,7 @@ void TestPreviews::tempFolderBesideExecutable()
     QVERIFY(old.open(QIODevice::WriteOnly));
     old.close();
     QCOMPARE(TempFilePath("Old", ".PNG"), folder + "Old.png");
-    QVERIFY(!QFile::exists(folder + "Old.png")); // deleted before it is written again
+    QVERIFY(!QFile::exists(folder + "Old.png"));   // deleted before it is written again
     QCOMPARE(TempFilePath("X", "png"), folder + "X.bmp");
     QCOMPARE(TempFilePath("X", ""), folder + "X.bmp");
 }
@@ -156,9 +164,12 @@ void TestPreviews::downloadKeepsExtension_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("file");
-    QTest::newRow("query string after .png") << "/pic.png?size=2" << "Logo.png";
-    QTest::newRow("no picture extension") << "/picture" << "Logo.jpg";
-    QTest::newRow("unknown extension") << "/pic.php?id=3" << "Logo.jpg";
+    QTest::newRow("query string after .png") << "/pic.png?size=2"
+                                             << "Logo.png";
+    QTest::newRow("no picture extension") << "/picture"
+                                          << "Logo.jpg";
+    QTest::newRow("unknown extension") << "/pic.php?id=3"
+                                       << "Logo.jpg";
 }
 
 void TestPreviews::downloadKeepsExtension()
@@ -195,7 +206,7 @@ void TestPreviews::localFiles()
     QImage image(12, 9, QImage::Format_RGB888);
     image.fill(Qt::blue);
     QVERIFY(image.save(png));
-    QCOMPARE(FetchImageFile(" " + png + " ", "Local"), png); // used in place, not copied
+    QCOMPARE(FetchImageFile(" " + png + " ", "Local"), png);   // used in place, not copied
     QVERIFY(!QFile::exists(TempFolder() + "Local.png"));
     const QString txt = dir.filePath("notes.txt");
     QVERIFY(image.save(txt, "PNG"));
@@ -299,10 +310,10 @@ void TestPreviews::qrModuleZeroDrawsOne()
     image.setObjectName("QRCode1");
     ShowQRCodeItem(&image, "HELLO", "QRCode1", clWhite, clBlack, 0);
     QVERIFY(image.autoSize());
-    QCOMPARE(image.picture().size(), QSize(21, 21)); // version 1, one pixel per module
+    QCOMPARE(image.picture().size(), QSize(21, 21));   // version 1, one pixel per module
     ShowQRCodeItem(&image, "HELLO", "QRCode1", 0x00FFFF, 0xFF0000, 4);
     QCOMPARE(image.picture().size(), QSize(84, 84));
-    QCOMPARE(image.picture().pixelColor(0, 0), QColor(0, 0, 255)); // finder corner in the dark colour
+    QCOMPARE(image.picture().pixelColor(0, 0), QColor(0, 0, 255));   // finder corner in the dark colour
     QCOMPARE(image.widthMm(), PixelsToMm(84));
 }
 

@@ -12,7 +12,8 @@ namespace {
 
 const QString kQvPrint = QStringLiteral(QV_BINARY_DIR "/service/QvPrint");
 
-struct RunResult {
+struct RunResult
+{
     int exitCode = -1;
     QString out;
     QString err;
@@ -40,7 +41,7 @@ QString Decode(const QImage& page, ZXing::BarcodeFormat format)
     return result.isValid() ? QString::fromStdWString(result.text()) : QStringLiteral("<unreadable>");
 }
 
-} // namespace
+}   // namespace
 
 class TestService : public QObject
 {
@@ -58,8 +59,8 @@ void TestService::initTestCase()
     QVERIFY(m_dir.isValid());
     if (!QFile::exists(kQvPrint))
         QSKIP("QvPrint is not built");
-    const RunResult probe = RunQvPrint({"--render", "PrintReceipt", m_dir.filePath("none.txt"), m_dir.filePath("x.pdf")},
-                                       m_dir.path());
+    const RunResult probe =
+        RunQvPrint({"--render", "PrintReceipt", m_dir.filePath("none.txt"), m_dir.filePath("x.pdf")}, m_dir.path());
     if (probe.err.contains(QStringLiteral("not available")))
         QSKIP("QvPrint --render is not available yet");
 }
@@ -95,7 +96,8 @@ void TestService::designPrintsThroughService()
     TemplateItem qr = make(ikQRCode, 62, 40, 0, 0);
     qr.qrModuleSize = 4, qr.qrContent = "ORDER-1024";
     TemplateItem barcode = make(ikBarcode, 4, 48, 0, 0);
-    barcode.barcodeType = 6, barcode.barcodeHeightPx = 60, barcode.barcodeLineWidth = 2, barcode.barcodeContent = "ABC-123";
+    barcode.barcodeType = 6, barcode.barcodeHeightPx = 60, barcode.barcodeLineWidth = 2,
+    barcode.barcodeContent = "ABC-123";
     items << fixed << free << image << qr << barcode;
     for (const TemplateItem& v : items)
         form.AttachDragHandlers(form.CreateItem(v, form.UniqueItemName(ItemKindName(v.kind))));
@@ -120,8 +122,8 @@ void TestService::designPrintsThroughService()
     QVERIFY2(words.contains("Order 1024"), qPrintable(words));
     QVERIFY2(words.contains("Thank you"), qPrintable(words));
 
-    const RunResult png = RunQvPrint({"--render", "PrintReceipt", jobFile, m_dir.filePath("out.png"), "--dpi", "203"},
-                                     m_dir.path());
+    const RunResult png =
+        RunQvPrint({"--render", "PrintReceipt", jobFile, m_dir.filePath("out.png"), "--dpi", "203"}, m_dir.path());
     QCOMPARE(png.out, QStringLiteral("1"));
     const QImage page(m_dir.filePath("out.png"));
     QVERIFY(!page.isNull());

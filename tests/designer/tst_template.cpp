@@ -110,7 +110,7 @@ void TestTemplate::importRecreatesItems()
     QCOMPARE(m_form->ImportTemplateText(m_form->BuildTemplateText()), std::make_pair(10, 0));
     QCOMPARE(m_form->items().size(), size_t(20));
     QVERIFY(m_form->findChild<QObject*>("Rectangle2"));
-    QVERIFY(!m_form->selected()); // imported items are not selected
+    QVERIFY(!m_form->selected());   // imported items are not selected
     const QStringList lines = ItemLines(*m_form);
     QCOMPARE(lines.count(QStringLiteral("Rectangle|5|17|30|20|FFFFFF|1|000000")), 2);
     QCOMPARE(lines.count(QStringLiteral("Barcode|5|40|6|40|2|0|0|000000|FFFFFF|ABC-123")), 2);
@@ -135,29 +135,29 @@ void TestTemplate::importLines_data()
     QTest::newRow("lower-case keyword, colours with and without #")
         << "  rectangle|1|2|3|4|ff8000|2|#0000ff  " << 1 << 0 << QStringList{"Rectangle|1|2|3|4|FF8000|2|0000FF"};
     QTest::newRow("blank lines not counted, mixed line ends")
-        << "\n\r\nCircle|1|1|2|2|FFFFFF|1|000000\r\r\n  \nBogus|1\nHorizontalLine|1|1\n" << 1 << 2
-        << QStringList{"Circle|1|1|2|2|FFFFFF|1|000000"};
+        << "\n\r\nCircle|1|1|2|2|FFFFFF|1|000000\r\r\n  \nBogus|1\nHorizontalLine|1|1\n"
+        << 1 << 2 << QStringList{"Circle|1|1|2|2|FFFFFF|1|000000"};
     QTest::newRow("numbers that do not parse take defaults")
-        << "Rectangle|x|y|w|h|FFF|z|\nVerticalLine|1|1|q|q|#12\nLabel|a|b|c|d|F| big |1|| s | a |t"
-        << 3 << 0
+        << "Rectangle|x|y|w|h|FFF|z|\nVerticalLine|1|1|q|q|#12\nLabel|a|b|c|d|F| big |1|| s | a |t" << 3 << 0
         << QStringList{"Rectangle|0|0|10|10|000000|1|000000", "VerticalLine|1|1|2|2|000000",
                        "Label|0|0|0|0|F|12|000000||0|0|t"};
     QTest::newRow("integer fields trimmed of control characters")
-        << "Rectangle|1|2|3|4|FFFFFF|\x02" "2\x03|000000" << 1 << 0 << QStringList{"Rectangle|1|2|3|4|FFFFFF|2|000000"};
+        << "Rectangle|1|2|3|4|FFFFFF|\x02"
+           "2\x03|000000"
+        << 1 << 0 << QStringList{"Rectangle|1|2|3|4|FFFFFF|2|000000"};
     QTest::newRow("no checks on import") << "QRCode|1|1|0|000000|FFFFFF|x\nBarcode|1|1|13|0|-1|45|7|0|0|abc\n"
                                          << 2 << 0
                                          << QStringList{"QRCode|1|1|0|000000|FFFFFF|x",
                                                         "Barcode|1|1|13|0|-1|45|7|000000|000000|abc"};
-    QTest::newRow("header with five fields is skipped")
-        << "QvPrintPaper|a|A4|1|2" << 0 << 1 << QStringList{};
+    QTest::newRow("header with five fields is skipped") << "QvPrintPaper|a|A4|1|2" << 0 << 1 << QStringList{};
     QTest::newRow("font name kept exactly") << "Label|1|1|0|0| Noto Sans, CJK |9|000000||0|0|z" << 1 << 0
                                             << QStringList{"Label|1|1|0|0| Noto Sans, CJK |9|000000||0|0|z"};
     QTest::newRow("font size 0 applied") << "Label|1|1|0|0|Arial|0|000000||0|0|z" << 1 << 0
                                          << QStringList{"Label|1|1|0|0|Arial|0|000000||0|0|z"};
-    QTest::newRow("text height alone fixes it") << "Label|1|1|0|5|Arial|9|000000||0|2|z" << 1 << 0
-                                                << QStringList{"Label|1|1|40|5|Arial|9|000000||0|2|z"};
-    QTest::newRow("comment-like and control characters") << "\x01;x\t\n\x02Image|1|1|0|0|\x03" << 1 << 1
-                                                         << QStringList{"Image|1|1|0|0|"};
+    QTest::newRow("text height alone fixes it")
+        << "Label|1|1|0|5|Arial|9|000000||0|2|z" << 1 << 0 << QStringList{"Label|1|1|40|5|Arial|9|000000||0|2|z"};
+    QTest::newRow("comment-like and control characters")
+        << "\x01;x\t\n\x02Image|1|1|0|0|\x03" << 1 << 1 << QStringList{"Image|1|1|0|0|"};
 }
 
 void TestTemplate::importLines()
@@ -216,7 +216,7 @@ void TestTemplate::importDialogRefusesEmpty()
         d.findChild<QPlainTextEdit*>("memoImport")->setPlainText(QStringLiteral(" \n\t "));
         DesignerFixture::click(d, "btnConfirm");
         ++confirmations;
-        QCOMPARE(d.result(), int(QDialog::Rejected)); // still open
+        QCOMPARE(d.result(), int(QDialog::Rejected));   // still open
         DesignerFixture::click(d, "btnClose");
     });
     DesignerFixture::click(*m_form, "btnImport");
@@ -232,13 +232,14 @@ void TestTemplate::batchMode()
     const QString in = dir.filePath("in.txt"), out = dir.filePath("out.txt");
     QFile file(in);
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(QStringLiteral("QvPrintPaper|Kasse|Custom|80|60|1\nLabel|5|4|0|0|Arial|12|000000||1|0|Bestellung 1024 号\n"
-                              "nonsense\nRectangle|5|17|30|20|FFFFFF|1|000000\n")
-                   .toUtf8());
+    file.write(
+        QStringLiteral("QvPrintPaper|Kasse|Custom|80|60|1\nLabel|5|4|0|0|Arial|12|000000||1|0|Bestellung 1024 号\n"
+                       "nonsense\nRectangle|5|17|30|20|FFFFFF|1|000000\n")
+            .toUtf8());
     file.close();
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove(QStringLiteral("QT_QPA_PLATFORM")); // the batch mode needs no display of its own
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));   // the batch mode needs no display of its own
     p.setProcessEnvironment(env);
     p.start(QStringLiteral(QV_BINARY_DIR "/designer/QvPrintDesigner"), {"--import", in, "--export", out});
     QVERIFY(p.waitForFinished(60000));

@@ -56,7 +56,7 @@ QStringList FieldsOf(const QStringList& pairs)
     return fields;
 }
 
-} // namespace
+}   // namespace
 
 class TestWindow : public QObject
 {
@@ -128,7 +128,8 @@ void TestWindow::cleanup()
 
 TQvPrintable* TestWindow::add(const char* button, std::function<void(QDialog&)> fill)
 {
-    for (const char* dlg : {"dlgRect", "dlgCircle", "dlgVLine", "dlgHLine", "dlgText", "dlgImage", "dlgQRCode", "dlgBarcode"})
+    for (const char* dlg :
+         {"dlgRect", "dlgCircle", "dlgVLine", "dlgHLine", "dlgText", "dlgImage", "dlgQRCode", "dlgBarcode"})
         m_fx->okOn(QLatin1String(dlg), fill);
     const int before = int(m_form->items().size());
     DesignerFixture::click(*m_form, button);
@@ -178,21 +179,36 @@ void TestWindow::captions_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("caption");
     const QList<std::pair<const char*, const char*>> rows{
-        {"btnAlias", "设置打印别名"},   {"btnAddRect", "添加矩形标签"},   {"btnAddCircle", "添加圆形标签"},
-        {"btnAddVLine", "添加竖线标签"}, {"btnAddHLine", "添加横线标签"}, {"btnAddText", "添加文字标签"},
-        {"btnAddImage", "添加图片标签"}, {"btnAddQR", "添加二维码标签"},  {"btnAddBarcode", "添加条码标签"},
-        {"btnDelete", "删除标签"},       {"btnClear", "清空标签"},        {"btnImport", "导入"},
-        {"btnExport", "导出"},           {"btnAbout", "关于"},            {"btnMoveUp", "向上移动"},
-        {"btnMoveDown", "向下移动"},     {"btnMoveLeft", "向左移动"},     {"btnMoveRight", "向右移动"},
-        {"lblNudge", "整体移动所有标签"}, {"btnUpdateRect", "更新标签属性值"}, {"btnUpdateBarcode", "更新标签属性值"},
-        {"chkTextFixWidth", "固定文字标签宽度（自动换行）"}, {"chkImageOriginal", "使用图片原始大小"},
+        {"btnAlias", "设置打印别名"},
+        {"btnAddRect", "添加矩形标签"},
+        {"btnAddCircle", "添加圆形标签"},
+        {"btnAddVLine", "添加竖线标签"},
+        {"btnAddHLine", "添加横线标签"},
+        {"btnAddText", "添加文字标签"},
+        {"btnAddImage", "添加图片标签"},
+        {"btnAddQR", "添加二维码标签"},
+        {"btnAddBarcode", "添加条码标签"},
+        {"btnDelete", "删除标签"},
+        {"btnClear", "清空标签"},
+        {"btnImport", "导入"},
+        {"btnExport", "导出"},
+        {"btnAbout", "关于"},
+        {"btnMoveUp", "向上移动"},
+        {"btnMoveDown", "向下移动"},
+        {"btnMoveLeft", "向左移动"},
+        {"btnMoveRight", "向右移动"},
+        {"lblNudge", "整体移动所有标签"},
+        {"btnUpdateRect", "更新标签属性值"},
+        {"btnUpdateBarcode", "更新标签属性值"},
+        {"chkTextFixWidth", "固定文字标签宽度（自动换行）"},
+        {"chkImageOriginal", "使用图片原始大小"},
     };
     for (const auto& [name, caption] : rows)
         QTest::newRow(name) << QString::fromLatin1(name) << QString::fromUtf8(caption);
     const QList<std::pair<const char*, const char*>> tabs{
-        {"tsDefault", "默认页"}, {"tsRect", "矩形标签"},   {"tsCircle", "圆形标签"}, {"tsVLine", "竖线标签"},
-        {"tsHLine", "横线标签"}, {"tsText", "文字标签"},   {"tsImage", "图片标签"},  {"tsQR", "二维码标签"},
-        {"tsBarcode", "条码标签"},
+        {"tsDefault", "默认页"}, {"tsRect", "矩形标签"},  {"tsCircle", "圆形标签"},
+        {"tsVLine", "竖线标签"}, {"tsHLine", "横线标签"}, {"tsText", "文字标签"},
+        {"tsImage", "图片标签"}, {"tsQR", "二维码标签"},  {"tsBarcode", "条码标签"},
     };
     for (const auto& [name, caption] : tabs)
         QTest::newRow(name) << QString::fromLatin1(name) << QString::fromUtf8(caption);
@@ -224,43 +240,47 @@ void TestWindow::sheetCaptions_data()
             out << QString::fromUtf8(p);
         return out;
     };
-    QTest::newRow("rectangle") << "tsRect" << rows({"edtRectName=标签名称", "edtRectLeft=左边距(mm)", "edtRectTop=上边距(mm)",
-                                                   "edtRectWidth=矩形宽度(mm)", "edtRectHeight=矩形高度(mm)",
-                                                   "cbRectFill=内填充颜色", "edtRectPenW=边框宽度", "cbRectPenC=边框颜色",
-                                                   "btnUpdateRect=更新标签属性值"});
-    QTest::newRow("circle") << "tsCircle" << rows({"edtCircleName=标签名称", "edtCircleLeft=左边距(mm)",
-                                                  "edtCircleTop=上边距(mm)", "edtCircleWidth=宽度(mm)",
-                                                  "edtCircleHeight=高度(mm)", "cbCircleFill=内填充颜色",
-                                                  "edtCirclePenW=边框宽度", "cbCirclePenC=边框颜色",
-                                                  "btnUpdateCircle=更新标签属性值"});
-    QTest::newRow("vertical line") << "tsVLine" << rows({"edtVLineName=标签名称", "edtVLineLeft=左边距(mm)",
-                                                        "edtVLineTop=上边距(mm)", "edtVLineWidth=宽度(mm)",
-                                                        "edtVLineHeight=高度(mm)", "cbVLineColor=竖线颜色",
-                                                        "btnUpdateVLine=更新标签属性值"});
-    QTest::newRow("horizontal line") << "tsHLine" << rows({"edtHLineName=标签名称", "edtHLineLeft=左边距(mm)",
-                                                          "edtHLineTop=上边距(mm)", "edtHLineWidth=宽度(mm)",
-                                                          "edtHLineHeight=高度(mm)", "cbHLineColor=横线颜色",
-                                                          "btnUpdateHLine=更新标签属性值"});
-    QTest::newRow("text") << "tsText" << rows({"edtTextName=标签名称", "edtTextContent=文字内容", "edtTextLeft=左边距(mm)",
-                                              "edtTextTop=上边距(mm)", "edtTextWidth=宽度(mm)", "edtTextHeight=高度(mm)",
-                                              "cboTextFont=字体名称", "edtTextSize=字体大小", "cbTextFontColor=字体颜色",
-                                              "cbTextBack=字体背景颜色", "cboTextStyle=字体样式",
-                                              "cboTextAlign=字体对齐方式", "chkTextFixWidth=固定文字标签宽度（自动换行）",
-                                              "btnUpdateText=更新标签属性值"});
-    QTest::newRow("picture") << "tsImage" << rows({"edtImageName=标签名称", "edtImageLeft=左边距(mm)",
-                                                  "edtImageTop=上边距(mm)", "edtImageWidth=图片宽度(mm)",
-                                                  "edtImageHeight=图片高度(mm)", "edtImageUrl=图片URL地址",
-                                                  "chkImageOriginal=使用图片原始大小", "btnUpdateImage=更新标签属性值"});
-    QTest::newRow("QR code") << "tsQR" << rows({"edtQRName=标签名称", "edtQRLeft=二维码左边距(mm)",
-                                               "edtQRTop=二维码上边距(mm)", "edtQRModule=二维码点大小(像素)",
-                                               "cbQRColor=二维码颜色", "cbQRBack=背景颜色", "edtQRContent=二维码内容",
-                                               "btnUpdateQR=更新标签属性值"});
-    QTest::newRow("barcode") << "tsBarcode" << rows({"edtBCName=标签名称", "edtBCLeft=条码左边距(mm)",
-                                                    "edtBCTop=条码上边距(mm)", "edtBCType=条码类型", "btnBCType=...",
-                                                    "edtBCHeight=条码高度(像素)", "edtBCLineW=条码线宽大小(像素)",
-                                                    "cboBCRotate=条码旋转角度", "cboBCCheck=是否使用校检",
-                                                    "cbBCColor=条码颜色", "cbBCBack=背景颜色", "edtBCContent=条码内容",
-                                                    "btnUpdateBarcode=更新标签属性值"});
+    QTest::newRow("rectangle") << "tsRect"
+                               << rows({"edtRectName=标签名称", "edtRectLeft=左边距(mm)", "edtRectTop=上边距(mm)",
+                                        "edtRectWidth=矩形宽度(mm)", "edtRectHeight=矩形高度(mm)",
+                                        "cbRectFill=内填充颜色", "edtRectPenW=边框宽度", "cbRectPenC=边框颜色",
+                                        "btnUpdateRect=更新标签属性值"});
+    QTest::newRow("circle") << "tsCircle"
+                            << rows({"edtCircleName=标签名称", "edtCircleLeft=左边距(mm)", "edtCircleTop=上边距(mm)",
+                                     "edtCircleWidth=宽度(mm)", "edtCircleHeight=高度(mm)", "cbCircleFill=内填充颜色",
+                                     "edtCirclePenW=边框宽度", "cbCirclePenC=边框颜色",
+                                     "btnUpdateCircle=更新标签属性值"});
+    QTest::newRow("vertical line") << "tsVLine"
+                                   << rows({"edtVLineName=标签名称", "edtVLineLeft=左边距(mm)",
+                                            "edtVLineTop=上边距(mm)", "edtVLineWidth=宽度(mm)",
+                                            "edtVLineHeight=高度(mm)", "cbVLineColor=竖线颜色",
+                                            "btnUpdateVLine=更新标签属性值"});
+    QTest::newRow("horizontal line") << "tsHLine"
+                                     << rows({"edtHLineName=标签名称", "edtHLineLeft=左边距(mm)",
+                                              "edtHLineTop=上边距(mm)", "edtHLineWidth=宽度(mm)",
+                                              "edtHLineHeight=高度(mm)", "cbHLineColor=横线颜色",
+                                              "btnUpdateHLine=更新标签属性值"});
+    QTest::newRow("text") << "tsText"
+                          << rows({"edtTextName=标签名称", "edtTextContent=文字内容", "edtTextLeft=左边距(mm)",
+                                   "edtTextTop=上边距(mm)", "edtTextWidth=宽度(mm)", "edtTextHeight=高度(mm)",
+                                   "cboTextFont=字体名称", "edtTextSize=字体大小", "cbTextFontColor=字体颜色",
+                                   "cbTextBack=字体背景颜色", "cboTextStyle=字体样式", "cboTextAlign=字体对齐方式",
+                                   "chkTextFixWidth=固定文字标签宽度（自动换行）", "btnUpdateText=更新标签属性值"});
+    QTest::newRow("picture") << "tsImage"
+                             << rows({"edtImageName=标签名称", "edtImageLeft=左边距(mm)", "edtImageTop=上边距(mm)",
+                                      "edtImageWidth=图片宽度(mm)", "edtImageHeight=图片高度(mm)",
+                                      "edtImageUrl=图片URL地址", "chkImageOriginal=使用图片原始大小",
+                                      "btnUpdateImage=更新标签属性值"});
+    QTest::newRow("QR code") << "tsQR"
+                             << rows({"edtQRName=标签名称", "edtQRLeft=二维码左边距(mm)", "edtQRTop=二维码上边距(mm)",
+                                      "edtQRModule=二维码点大小(像素)", "cbQRColor=二维码颜色", "cbQRBack=背景颜色",
+                                      "edtQRContent=二维码内容", "btnUpdateQR=更新标签属性值"});
+    QTest::newRow("barcode") << "tsBarcode"
+                             << rows({"edtBCName=标签名称", "edtBCLeft=条码左边距(mm)", "edtBCTop=条码上边距(mm)",
+                                      "edtBCType=条码类型", "btnBCType=...", "edtBCHeight=条码高度(像素)",
+                                      "edtBCLineW=条码线宽大小(像素)", "cboBCRotate=条码旋转角度",
+                                      "cboBCCheck=是否使用校检", "cbBCColor=条码颜色", "cbBCBack=背景颜色",
+                                      "edtBCContent=条码内容", "btnUpdateBarcode=更新标签属性值"});
 }
 
 void TestWindow::sheetCaptions()
@@ -295,37 +315,62 @@ void TestWindow::dialogCaptions_data()
             out << QString::fromUtf8(p);
         return out;
     };
-    QTest::newRow("rectangle") << "btnAddRect" << "dlgRect" << "添加矩形标签"
-                               << rows({"edtLeft=左边距(单位毫米)", "edtTop=上边距(单位毫米)", "edtWidth=矩形宽度(单位毫米)",
-                                        "edtHeight=矩形高度(单位毫米)", "cbFill=内填充颜色", "edtPenW=边框宽度",
-                                        "cbPenC=边框颜色"});
-    QTest::newRow("circle") << "btnAddCircle" << "dlgCircle" << "添加圆形标签"
+    QTest::newRow("rectangle") << "btnAddRect"
+                               << "dlgRect"
+                               << "添加矩形标签"
+                               << rows({"edtLeft=左边距(单位毫米)", "edtTop=上边距(单位毫米)",
+                                        "edtWidth=矩形宽度(单位毫米)", "edtHeight=矩形高度(单位毫米)",
+                                        "cbFill=内填充颜色", "edtPenW=边框宽度", "cbPenC=边框颜色"});
+    QTest::newRow("circle") << "btnAddCircle"
+                            << "dlgCircle"
+                            << "添加圆形标签"
                             << rows({"edtWidth=宽度(单位毫米)", "edtHeight=高度(单位毫米)", "cbFill=内填充颜色"});
-    QTest::newRow("vertical line") << "btnAddVLine" << "dlgVLine" << "添加竖线标签"
+    QTest::newRow("vertical line") << "btnAddVLine"
+                                   << "dlgVLine"
+                                   << "添加竖线标签"
                                    << rows({"edtLeft=左边距(单位毫米)", "edtWidth=宽度(单位毫米)", "cbColor=竖线颜色"});
-    QTest::newRow("horizontal line") << "btnAddHLine" << "dlgHLine" << "添加横线标签"
-                                     << rows({"edtHeight=高度(单位毫米)", "cbColor=横线颜色"});
-    QTest::newRow("text") << "btnAddText" << "dlgText" << "添加文字标签"
+    QTest::newRow("horizontal line") << "btnAddHLine"
+                                     << "dlgHLine"
+                                     << "添加横线标签" << rows({"edtHeight=高度(单位毫米)", "cbColor=横线颜色"});
+    QTest::newRow("text") << "btnAddText"
+                          << "dlgText"
+                          << "添加文字标签"
                           << rows({"edtLeft=左边距(单位毫米)", "edtTop=上边距(单位毫米)", "edtWidth=宽度(单位毫米)",
                                    "edtHeight=高度(单位毫米)", "cboFontName=字体名称", "edtFontSize=字体大小",
                                    "cbFontColor=字体颜色", "cbBackColor=字体背景颜色", "cboStyle=字体样式",
                                    "cboAlign=字体对齐方式", "edtContent=文字内容",
                                    "chkFixWidth=固定文字标签宽度（自动换行）"});
-    QTest::newRow("picture") << "btnAddImage" << "dlgImage" << "添加图片标签"
+    QTest::newRow("picture") << "btnAddImage"
+                             << "dlgImage"
+                             << "添加图片标签"
                              << rows({"edtWidth=图片宽度(单位毫米)", "edtHeight=图片高度(单位毫米)",
                                       "edtUrl=图片URL地址(http或https)", "chkOriginalSize=使用图片原始大小"});
-    QTest::newRow("QR code") << "btnAddQR" << "dlgQRCode" << "添加二维码标签"
+    QTest::newRow("QR code") << "btnAddQR"
+                             << "dlgQRCode"
+                             << "添加二维码标签"
                              << rows({"edtModule=二维码点大小(像素)", "cbColor=二维码颜色", "cbBack=背景颜色",
                                       "edtContent=二维码内容"});
-    QTest::newRow("barcode") << "btnAddBarcode" << "dlgBarcode" << "添加条码标签"
+    QTest::newRow("barcode") << "btnAddBarcode"
+                             << "dlgBarcode"
+                             << "添加条码标签"
                              << rows({"edtType=条码类型", "btnPickType=...", "edtHeight=条码高度(像素)",
-                                      "edtLineWidth=条码线宽大小(像素)", "cboRotate=条码旋转角度", "cboCheck=是否使用校检",
-                                      "cbColor=条码颜色", "cbBack=背景颜色", "edtContent=条码内容"});
-    QTest::newRow("alias") << "btnAlias" << "dlgAlias" << "设置打印别名" << rows({"edtAlias=打印别名"});
-    QTest::newRow("import") << "btnImport" << "dlgImport" << "导入"
-                            << QStringList{QString::fromUtf8("btnConfirm=确定导入"), QString::fromUtf8("btnClose=关闭")};
-    QTest::newRow("export") << "btnExport" << "dlgExport" << "导出" << QStringList{QString::fromUtf8("btnClose=关闭")};
-    QTest::newRow("about") << "btnAbout" << "dlgAbout" << "关于" << QStringList{QString::fromUtf8("btnOK=确定")};
+                                      "edtLineWidth=条码线宽大小(像素)", "cboRotate=条码旋转角度",
+                                      "cboCheck=是否使用校检", "cbColor=条码颜色", "cbBack=背景颜色",
+                                      "edtContent=条码内容"});
+    QTest::newRow("alias") << "btnAlias"
+                           << "dlgAlias"
+                           << "设置打印别名" << rows({"edtAlias=打印别名"});
+    QTest::newRow("import") << "btnImport"
+                            << "dlgImport"
+                            << "导入"
+                            << QStringList{QString::fromUtf8("btnConfirm=确定导入"),
+                                           QString::fromUtf8("btnClose=关闭")};
+    QTest::newRow("export") << "btnExport"
+                            << "dlgExport"
+                            << "导出" << QStringList{QString::fromUtf8("btnClose=关闭")};
+    QTest::newRow("about") << "btnAbout"
+                           << "dlgAbout"
+                           << "关于" << QStringList{QString::fromUtf8("btnOK=确定")};
 }
 
 void TestWindow::dialogCaptions()
@@ -351,16 +396,37 @@ void TestWindow::addFlowDefaults_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("sheet");
     QTest::addColumn<QString>("line");
-    QTest::newRow("rectangle") << "btnAddRect" << "Rectangle1" << "tsRect" << "Rectangle|20|10|40|10|FFFFFF|1|000000";
-    QTest::newRow("circle") << "btnAddCircle" << "Circle1" << "tsCircle" << "Circle|20|20|20|20|FFFFFF|1|000000";
-    QTest::newRow("vertical line") << "btnAddVLine" << "VerticalLine1" << "tsVLine" << "VerticalLine|10|10|2|30|000000";
-    QTest::newRow("horizontal line") << "btnAddHLine" << "HorizontalLine1" << "tsHLine"
+    QTest::newRow("rectangle") << "btnAddRect"
+                               << "Rectangle1"
+                               << "tsRect"
+                               << "Rectangle|20|10|40|10|FFFFFF|1|000000";
+    QTest::newRow("circle") << "btnAddCircle"
+                            << "Circle1"
+                            << "tsCircle"
+                            << "Circle|20|20|20|20|FFFFFF|1|000000";
+    QTest::newRow("vertical line") << "btnAddVLine"
+                                   << "VerticalLine1"
+                                   << "tsVLine"
+                                   << "VerticalLine|10|10|2|30|000000";
+    QTest::newRow("horizontal line") << "btnAddHLine"
+                                     << "HorizontalLine1"
+                                     << "tsHLine"
                                      << "HorizontalLine|10|10|30|2|000000";
-    QTest::newRow("text") << "btnAddText" << "Label1" << "tsText"
-                          << QString::fromUtf8("Label|10|10|0|0|宋体|12|000000||0|0|");
-    QTest::newRow("picture") << "btnAddImage" << "Image1" << "tsImage" << "Image|20|12|22|7|";
-    QTest::newRow("QR code") << "btnAddQR" << "QRCode1" << "tsQR" << "QRCode|10|10|3|000000|FFFFFF|";
-    QTest::newRow("barcode") << "btnAddBarcode" << "Barcode1" << "tsBarcode" << "Barcode|10|10|3|60|2|0|0|000000|FFFFFF|";
+    QTest::newRow("text") << "btnAddText"
+                          << "Label1"
+                          << "tsText" << QString::fromUtf8("Label|10|10|0|0|宋体|12|000000||0|0|");
+    QTest::newRow("picture") << "btnAddImage"
+                             << "Image1"
+                             << "tsImage"
+                             << "Image|20|12|22|7|";
+    QTest::newRow("QR code") << "btnAddQR"
+                             << "QRCode1"
+                             << "tsQR"
+                             << "QRCode|10|10|3|000000|FFFFFF|";
+    QTest::newRow("barcode") << "btnAddBarcode"
+                             << "Barcode1"
+                             << "tsBarcode"
+                             << "Barcode|10|10|3|60|2|0|0|000000|FFFFFF|";
 }
 
 void TestWindow::addFlowDefaults()
@@ -383,29 +449,29 @@ void TestWindow::addFlowDefaults()
 void TestWindow::addDialogReadsTypedValues_data()
 {
     QTest::addColumn<QString>("button");
-    QTest::addColumn<QStringList>("edits"); // name=value
+    QTest::addColumn<QStringList>("edits");   // name=value
     QTest::addColumn<QString>("line");
-    QTest::newRow("rectangle height cleared gives 20") << "btnAddRect" << QStringList{"edtHeight="}
-                                                       << "Rectangle|20|10|40|20|FFFFFF|1|000000";
-    QTest::newRow("border width -3 gives 0") << "btnAddRect" << QStringList{"edtPenW=-3"}
-                                             << "Rectangle|20|10|40|10|FFFFFF|0|000000";
-    QTest::newRow("border width letters give 1") << "btnAddCircle" << QStringList{"edtPenW=ab", "edtLeft=x"}
-                                                 << "Circle|10|20|20|20|FFFFFF|1|000000";
-    QTest::newRow("line with unit and comma") << "btnAddHLine" << QStringList{"edtLeft=5 mm", "edtWidth=12,5"}
-                                              << "HorizontalLine|5|10|12.5|2|000000";
+    QTest::newRow("rectangle height cleared gives 20")
+        << "btnAddRect" << QStringList{"edtHeight="} << "Rectangle|20|10|40|20|FFFFFF|1|000000";
+    QTest::newRow("border width -3 gives 0")
+        << "btnAddRect" << QStringList{"edtPenW=-3"} << "Rectangle|20|10|40|10|FFFFFF|0|000000";
+    QTest::newRow("border width letters give 1")
+        << "btnAddCircle" << QStringList{"edtPenW=ab", "edtLeft=x"} << "Circle|10|20|20|20|FFFFFF|1|000000";
+    QTest::newRow("line with unit and comma")
+        << "btnAddHLine" << QStringList{"edtLeft=5 mm", "edtWidth=12,5"} << "HorizontalLine|5|10|12.5|2|000000";
     QTest::newRow("text width 30 fixes the width")
         << "btnAddText" << QStringList{"edtWidth=30", "edtContent= Hi ", "edtFontSize=0"}
         << QString::fromUtf8("Label|10|10|30|8|宋体|12|000000||0|0| Hi ");
-    QTest::newRow("text font size letters give 12") << "btnAddText" << QStringList{"edtFontSize=big"}
-                                                    << QString::fromUtf8("Label|10|10|0|0|宋体|12|000000||0|0|");
+    QTest::newRow("text font size letters give 12")
+        << "btnAddText" << QStringList{"edtFontSize=big"} << QString::fromUtf8("Label|10|10|0|0|宋体|12|000000||0|0|");
     QTest::newRow("QR module 0 gives 1") << "btnAddQR" << QStringList{"edtModule=0", "edtContent= abc "}
                                          << "QRCode|10|10|1|000000|FFFFFF|abc";
-    QTest::newRow("QR module -2 gives 1") << "btnAddQR" << QStringList{"edtModule=-2"}
-                                          << "QRCode|10|10|1|000000|FFFFFF|";
+    QTest::newRow("QR module -2 gives 1")
+        << "btnAddQR" << QStringList{"edtModule=-2"} << "QRCode|10|10|1|000000|FFFFFF|";
     QTest::newRow("barcode minimums") << "btnAddBarcode" << QStringList{"edtHeight=0", "edtLineWidth=x"}
                                       << "Barcode|10|10|3|1|2|0|0|000000|FFFFFF|";
-    QTest::newRow("picture size defaults") << "btnAddImage" << QStringList{"edtWidth=", "edtHeight=q"}
-                                           << "Image|20|12|22|7|";
+    QTest::newRow("picture size defaults")
+        << "btnAddImage" << QStringList{"edtWidth=", "edtHeight=q"} << "Image|20|12|22|7|";
 }
 
 void TestWindow::addDialogReadsTypedValues()
@@ -448,11 +514,11 @@ void TestWindow::barcodeDialogRefusesContent()
     m_fx->on(QStringLiteral("dlgBarcode"), [&attempts](QDialog& d) {
         QCOMPARE(DesignerFixture::text(d, "edtType"), QStringLiteral("3 = bcCode39"));
         QVERIFY(d.findChild<QLineEdit*>("edtType")->isReadOnly());
-        d.findChild<QPushButton*>("btnPickType")->click(); // picks EAN-13 below
+        d.findChild<QPushButton*>("btnPickType")->click();   // picks EAN-13 below
         DesignerFixture::setText(d, "edtContent", QStringLiteral("12A4"));
         DesignerFixture::click(d, "btnOK");
         ++attempts;
-        QCOMPARE(d.result(), int(QDialog::Rejected)); // still open
+        QCOMPARE(d.result(), int(QDialog::Rejected));   // still open
         DesignerFixture::setText(d, "edtContent", QStringLiteral(" 5901234123457 "));
         DesignerFixture::click(d, "btnOK");
     });
@@ -499,7 +565,7 @@ void TestWindow::imageDialogOriginalSize()
         QCOMPARE(DesignerFixture::text(d, "edtWidth"), QStringLiteral("0"));
         QVERIFY(!d.findChild<QLineEdit*>("edtWidth")->isEnabled());
         QVERIFY(!d.findChild<QLineEdit*>("edtHeight")->isEnabled());
-        box->click(); // unticked with no picture to measure: 22 and 7 come back
+        box->click();   // unticked with no picture to measure: 22 and 7 come back
         QCOMPARE(DesignerFixture::text(d, "edtWidth"), QStringLiteral("22"));
         QCOMPARE(DesignerFixture::text(d, "edtHeight"), QStringLiteral("7"));
         box->click();
@@ -524,7 +590,7 @@ void TestWindow::namesReused()
 void TestWindow::rename_data()
 {
     QTest::addColumn<QString>("newName");
-    QTest::addColumn<QString>("message"); // empty: accepted
+    QTest::addColumn<QString>("message");   // empty: accepted
     const QString taken = QStringLiteral("标签名称已存在，请更换名称。");
     const QString rule = QStringLiteral("标签名称仅允许英文+数字，且必须以英文字母开头。");
     QTest::newRow("window's button") << "btnAlias" << taken;
@@ -535,8 +601,10 @@ void TestWindow::rename_data()
     QTest::newRow("begins with digit") << "1abc" << rule;
     QTest::newRow("Chinese character") << QString::fromUtf8("Box标签") << rule;
     QTest::newRow("empty") << "" << rule;
-    QTest::newRow("letter underscore digit") << "a_1" << "";
-    QTest::newRow("own name in other case") << "RECTANGLE1" << "";
+    QTest::newRow("letter underscore digit") << "a_1"
+                                             << "";
+    QTest::newRow("own name in other case") << "RECTANGLE1"
+                                            << "";
 }
 
 void TestWindow::rename()
@@ -560,20 +628,21 @@ void TestWindow::selectionAndFront()
     m_form->SelectItem(a);
     QVERIFY(a->frameShown());
     QVERIFY(!b->frameShown());
-    QCOMPARE(m_form->bandItems(), (QList<TQvPrintable*>{b, a})); // brought to the front = last child
+    QCOMPARE(m_form->bandItems(), (QList<TQvPrintable*>{b, a}));   // brought to the front = last child
     // Clicking the empty band deselects.
     QWidget* band = m_form->report()->band();
     QTest::mouseClick(band, Qt::LeftButton, {}, QPoint(band->width() - 3, band->height() - 3));
     QVERIFY(!m_form->selected());
     QVERIFY(!a->frameShown());
-    QCOMPARE(m_form->findChild<QTabWidget*>("PageControl1")->currentWidget()->objectName(), QStringLiteral("tsDefault"));
+    QCOMPARE(m_form->findChild<QTabWidget*>("PageControl1")->currentWidget()->objectName(),
+             QStringLiteral("tsDefault"));
     QVERIFY(!m_form->findChild<QPushButton*>("btnDelete")->isEnabled());
 }
 
 void TestWindow::dragClampsToBand_data()
 {
     QTest::addColumn<QPoint>("delta");
-    QTest::addColumn<QString>("expect"); // "right", "bottom", "left", "top", "moved"
+    QTest::addColumn<QString>("expect");   // "right", "bottom", "left", "top", "moved"
     QTest::newRow("past the right edge") << QPoint(5000, 0) << "right";
     QTest::newRow("past the bottom edge") << QPoint(0, 5000) << "bottom";
     QTest::newRow("past the left edge") << QPoint(-5000, 0) << "left";
@@ -671,7 +740,7 @@ void TestWindow::nudgeFiveTimes()
     for (int i = 0; i < 5; ++i)
         DesignerFixture::click(*m_form, "btnMoveLeft");
     QVERIFY(qFuzzyCompare(a->leftMm(), 19.0));
-    QVERIFY(qFuzzyCompare(b->leftMm() + 2, 1.0)); // -1 mm: past the page edge
+    QVERIFY(qFuzzyCompare(b->leftMm() + 2, 1.0));   // -1 mm: past the page edge
     QCOMPARE(DesignerFixture::text(*m_form, "edtVLineLeft"), QStringLiteral("-1"));
     DesignerFixture::click(*m_form, "btnMoveDown");
     DesignerFixture::click(*m_form, "btnMoveDown");
@@ -697,7 +766,8 @@ void TestWindow::deleteAsksWithName()
     QVERIFY(!item("Label1"));
     QVERIFY(m_form->items().empty());
     QVERIFY(!m_form->findChild<QPushButton*>("btnDelete")->isEnabled());
-    QCOMPARE(m_form->findChild<QTabWidget*>("PageControl1")->currentWidget()->objectName(), QStringLiteral("tsDefault"));
+    QCOMPARE(m_form->findChild<QTabWidget*>("PageControl1")->currentWidget()->objectName(),
+             QStringLiteral("tsDefault"));
 }
 
 void TestWindow::clearAsksAndKeepsPage()
@@ -730,7 +800,8 @@ void TestWindow::alias()
     });
     DesignerFixture::click(*m_form, "btnAlias");
     QCOMPARE(m_form->printAlias(), QStringLiteral("Counter 2"));
-    m_fx->okOn(QStringLiteral("dlgAlias"), [](QDialog& d) { DesignerFixture::setText(d, "edtAlias", QStringLiteral("  ")); });
+    m_fx->okOn(QStringLiteral("dlgAlias"),
+               [](QDialog& d) { DesignerFixture::setText(d, "edtAlias", QStringLiteral("  ")); });
     DesignerFixture::click(*m_form, "btnAlias");
     QCOMPARE(m_form->printAlias(), QString());
 }
@@ -741,26 +812,31 @@ void TestWindow::propertyRoundTrip_data()
     QTest::addColumn<QString>("update");
     QTest::addColumn<QStringList>("edits");
     QTest::addColumn<QString>("line");
-    QTest::newRow("rectangle") << "btnAddRect" << "btnUpdateRect"
+    QTest::newRow("rectangle") << "btnAddRect"
+                               << "btnUpdateRect"
                                << QStringList{"edtRectName=Box_1", "edtRectLeft=15 mm", "edtRectTop=12,5",
                                               "edtRectWidth=abc", "edtRectPenW=x"}
                                << "Rectangle|15|12.5|40|10|FFFFFF|1|000000";
-    QTest::newRow("circle") << "btnAddCircle" << "btnUpdateCircle"
-                            << QStringList{"edtCircleWidth=30", "edtCirclePenW=-4"} << "Circle|20|20|30|20|FFFFFF|-4|000000";
-    QTest::newRow("vertical line") << "btnAddVLine" << "btnUpdateVLine" << QStringList{"edtVLineHeight=44.25"}
+    QTest::newRow("circle") << "btnAddCircle"
+                            << "btnUpdateCircle" << QStringList{"edtCircleWidth=30", "edtCirclePenW=-4"}
+                            << "Circle|20|20|30|20|FFFFFF|-4|000000";
+    QTest::newRow("vertical line") << "btnAddVLine"
+                                   << "btnUpdateVLine" << QStringList{"edtVLineHeight=44.25"}
                                    << "VerticalLine|10|10|2|44.25|000000";
-    QTest::newRow("horizontal line") << "btnAddHLine" << "btnUpdateHLine" << QStringList{"edtHLineTop=3MM"}
+    QTest::newRow("horizontal line") << "btnAddHLine"
+                                     << "btnUpdateHLine" << QStringList{"edtHLineTop=3MM"}
                                      << "HorizontalLine|10|3|30|2|000000";
-    QTest::newRow("text") << "btnAddText" << "btnUpdateText"
-                          << QStringList{"edtTextContent= a|b ", "edtTextSize=0", "edtTextLeft=1"}
+    QTest::newRow("text") << "btnAddText"
+                          << "btnUpdateText" << QStringList{"edtTextContent= a|b ", "edtTextSize=0", "edtTextLeft=1"}
                           << QString::fromUtf8("Label|1|10|0|0|宋体|0|000000||0|0| a|b ");
-    QTest::newRow("picture") << "btnAddImage" << "btnUpdateImage"
-                             << QStringList{"edtImageUrl= /no/such.png ", "edtImageWidth=30"}
+    QTest::newRow("picture") << "btnAddImage"
+                             << "btnUpdateImage" << QStringList{"edtImageUrl= /no/such.png ", "edtImageWidth=30"}
                              << "Image|20|12|30|7|/no/such.png";
-    QTest::newRow("QR code") << "btnAddQR" << "btnUpdateQR"
-                             << QStringList{"edtQRModule=0", "edtQRContent= Hi ", "edtQRTop=2"}
+    QTest::newRow("QR code") << "btnAddQR"
+                             << "btnUpdateQR" << QStringList{"edtQRModule=0", "edtQRContent= Hi ", "edtQRTop=2"}
                              << "QRCode|10|2|1|000000|FFFFFF|Hi";
-    QTest::newRow("barcode") << "btnAddBarcode" << "btnUpdateBarcode"
+    QTest::newRow("barcode") << "btnAddBarcode"
+                             << "btnUpdateBarcode"
                              << QStringList{"edtBCHeight=-5", "edtBCLineW=3", "edtBCContent= AB-1 "}
                              << "Barcode|10|10|3|1|3|0|0|000000|FFFFFF|AB-1";
 }
@@ -819,7 +895,7 @@ void TestWindow::barcodeContentRuleAfterRename()
     DesignerFixture::setText(*m_form, "edtBCLeft", QStringLiteral("3"));
     DesignerFixture::click(*m_form, "btnUpdateBarcode");
     QCOMPARE(m_fx->boxTexts(), QStringList{QStringLiteral("条码内容不符合当前条码类型要求。")});
-    QCOMPARE(c->objectName(), QStringLiteral("Ean8")); // the name was applied first
+    QCOMPARE(c->objectName(), QStringLiteral("Ean8"));   // the name was applied first
     QCOMPARE(c->leftMm(), 10.0);
     QCOMPARE(m_form->items().back()->BarcodeContent, QString());
 }
@@ -835,7 +911,7 @@ void TestWindow::textSheetSizingAndBackground()
     QVERIFY(label->autoSize());
     QVERIFY(label->transparent());
     m_form->findChild<QCheckBox*>("chkTextFixWidth")->setChecked(true);
-    m_form->findChild<TQvColorBox*>("cbTextBack")->setColorValue(0x00FFFF); // yellow
+    m_form->findChild<TQvColorBox*>("cbTextBack")->setColorValue(0x00FFFF);   // yellow
     m_form->findChild<QComboBox*>("cboTextStyle")->setCurrentIndex(2);
     m_form->findChild<QComboBox*>("cboTextAlign")->setCurrentIndex(1);
     DesignerFixture::click(*m_form, "btnUpdateText");

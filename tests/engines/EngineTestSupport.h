@@ -17,7 +17,9 @@ class TFakePrinters final : public TPrinterCatalog
 {
 public:
     TFakePrinters(QStringList installed, QString defaultName)
-        : m_installed(std::move(installed)), m_default(std::move(defaultName)) {}
+        : m_installed(std::move(installed))
+        , m_default(std::move(defaultName))
+    {}
     QStringList installedPrinters() const override { return m_installed; }
     QString defaultPrinter() const override { return m_default; }
 
@@ -48,21 +50,21 @@ inline QStringList decodeAll(const QImage& image)
         hints.setCharacterSet("UTF-8");
         const ZXing::Result result = ZXing::ReadBarcode(view, hints);
         if (result.isValid())
-            found << QString::fromUtf8(ZXing::ToString(result.format())) + QLatin1Char(':')
-                    + QString::fromStdString(result.text());
+            found << QString::fromUtf8(ZXing::ToString(result.format())) + QLatin1Char(':') +
+                         QString::fromStdString(result.text());
     }
     found.sort();
     return found;
 }
 
 // The two worked examples of a receipt and a ticket.
-inline const QString kReceiptJob = QStringLiteral(
-    "QvPrintPaper|Counter|Custom|80|60|1&label|5|4|70|8|Arial|12|#000000||1|1|Order 1024&"
-    "horizontalline|5|14|70|1|#000000&rectangle|5|17|30|20|FFFFFF|1|000000&"
-    "qrcode|45|17|4|#000000|#FFFFFF|ORDER-1024&barcode|5|40|6|40|2|0|0|#000000|#FFFFFF|ABC-123");
-inline const QString kTicketJob = QStringLiteral(
-    "QvPrintPaper|Kitchen|58|2|6|2|2|1.5&label|Arial|14|#000000||1|Table 7&"
-    "label|Arial|10|#000000|||Noodles |x2&qrcode|Arial|10|#000000|||Scan: |3|#000000|#FFFFFF|ORDER-1024&"
-    "label|Arial|10|#000000|||Thank you");
+inline const QString kReceiptJob =
+    QStringLiteral("QvPrintPaper|Counter|Custom|80|60|1&label|5|4|70|8|Arial|12|#000000||1|1|Order 1024&"
+                   "horizontalline|5|14|70|1|#000000&rectangle|5|17|30|20|FFFFFF|1|000000&"
+                   "qrcode|45|17|4|#000000|#FFFFFF|ORDER-1024&barcode|5|40|6|40|2|0|0|#000000|#FFFFFF|ABC-123");
+inline const QString kTicketJob =
+    QStringLiteral("QvPrintPaper|Kitchen|58|2|6|2|2|1.5&label|Arial|14|#000000||1|Table 7&"
+                   "label|Arial|10|#000000|||Noodles |x2&qrcode|Arial|10|#000000|||Scan: |3|#000000|#FFFFFF|ORDER-1024&"
+                   "label|Arial|10|#000000|||Thank you");
 
-} // namespace enginetest
+}   // namespace enginetest

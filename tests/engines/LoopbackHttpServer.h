@@ -16,12 +16,18 @@ public:
     {
         m_anchor.moveToThread(&m_thread);
         m_thread.start();
-        QMetaObject::invokeMethod(&m_anchor, [this] { listen(); }, Qt::BlockingQueuedConnection);
+        QMetaObject::invokeMethod(
+            &m_anchor, [this] { listen(); }, Qt::BlockingQueuedConnection);
     }
     ~LoopbackHttpServer()
     {
-        QMetaObject::invokeMethod(&m_anchor, [this] { delete m_server; m_server = nullptr; },
-                                  Qt::BlockingQueuedConnection);
+        QMetaObject::invokeMethod(
+            &m_anchor,
+            [this] {
+                delete m_server;
+                m_server = nullptr;
+            },
+            Qt::BlockingQueuedConnection);
         m_thread.quit();
         m_thread.wait();
     }
@@ -41,7 +47,8 @@ public:
 
 private:
     // Lives on the server's thread; everything network happens there.
-    struct Anchor : QObject {};
+    struct Anchor : QObject
+    {};
 
     void listen()
     {
@@ -74,8 +81,8 @@ private:
             body = m_files.value(path);
         }
         const QByteArray status = found ? "200 OK" : "404 Not Found";
-        socket->write("HTTP/1.0 " + status + "\r\nContent-Type: application/octet-stream\r\nContent-Length: "
-                      + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
+        socket->write("HTTP/1.0 " + status + "\r\nContent-Type: application/octet-stream\r\nContent-Length: " +
+                      QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
         socket->disconnectFromHost();
     }
 

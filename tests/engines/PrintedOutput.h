@@ -48,8 +48,8 @@ inline QImage rasterise(const QString& pdf, int dpi)
 {
     QTemporaryDir dir;
     const QString stem = dir.filePath(QStringLiteral("page"));
-    run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"),
-                                     QStringLiteral("-singlefile"), pdf, stem});
+    run(QStringLiteral("pdftoppm"),
+        {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf, stem});
     return QImage(stem + QStringLiteral(".png"));
 }
 
@@ -83,4 +83,4 @@ inline bool near(const QSizeF& a, const QSizeF& b, double toleranceMm = 0.4)
     return qAbs(a.width() - b.width()) <= toleranceMm && qAbs(a.height() - b.height()) <= toleranceMm;
 }
 
-} // namespace printed
+}   // namespace printed

@@ -1,9 +1,9 @@
 // The two worked examples from job text to finished page model, and on to a 203-dpi image.
-#include "tests/engines/EngineTestSupport.h"
 #include "format/JobText.h"
 #include "service/engines/PageRenderer.h"
 #include "service/engines/TPrintReceiptHelper.h"
 #include "service/engines/TPrintTicketHelper.h"
+#include "tests/engines/EngineTestSupport.h"
 
 #include <QGuiApplication>
 
@@ -30,7 +30,7 @@ Engine& engineWithoutPrinters()
     }();
     return engine;
 }
-} // namespace
+}   // namespace
 
 static void BM_ReceiptLayout(benchmark::State& state)
 {
@@ -78,7 +78,8 @@ BENCHMARK(BM_TicketLayoutAndRender203)->Unit(benchmark::kMicrosecond);
 static void BM_TicketWrap500Characters(benchmark::State& state)
 {
     auto& engine = engineWithoutPrinters<TPrintTicketHelper>();
-    const QString job = QStringLiteral("QvPrintPaper|K|58|2|6|2|2|1.5&label|Arial|10|#000000|||") + QString(500, QLatin1Char('w'));
+    const QString job =
+        QStringLiteral("QvPrintPaper|K|58|2|6|2|2|1.5&label|Arial|10|#000000|||") + QString(500, QLatin1Char('w'));
     for (auto _ : state) {
         layout(engine, job);
         benchmark::DoNotOptimize(engine.page().items.size());
@@ -88,7 +89,8 @@ BENCHMARK(BM_TicketWrap500Characters)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    qputenv("QT_QPA_PLATFORM",
+            qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -1,11 +1,11 @@
 // Printing through a real CUPS scheduler (scripts/cups-setup.sh): both worked examples on the
 // capturing raw queue (the alias queue) and on the cups-pdf default printer, then what the
 // printer received: page size, texts, and the symbols scanned from the page.
-#include "tests/engines/EngineTestSupport.h"
+#include "service/core/TKqLanguage.h"
 #include "service/engines/JobRunner.h"
 #include "service/engines/PagePrinter.h"
+#include "tests/engines/EngineTestSupport.h"
 #include "tests/engines/PrintedOutput.h"
-#include "service/core/TKqLanguage.h"
 
 #include <QFile>
 #include <QPrinterInfo>
@@ -22,7 +22,7 @@ QString jobIdOf(const QString& printed)
 {
     return printed.section(QLatin1Char('-'), -1);
 }
-} // namespace
+}   // namespace
 
 class TestCupsPrint : public QObject
 {
@@ -108,15 +108,18 @@ private slots:
         QFETCH(QStringList, symbols);
         QCOMPARE(runJob(document, job), QStringLiteral("1"));
         const bool receipt = document == QLatin1String("PrintReceipt");
-        const QString printed = receipt ? engines.m_PrintReceiptHelper.lastPrinted()
-                                        : engines.m_PrintTicketHelper.lastPrinted();
+        const QString printed =
+            receipt ? engines.m_PrintReceiptHelper.lastPrinted() : engines.m_PrintTicketHelper.lastPrinted();
         QVERIFY2(printed.startsWith(QLatin1String("QvPdf-")), qPrintable(printed));
         const QString file = printed::waitForPdf(kPdfFolder, QStringLiteral("*job_%1.pdf").arg(jobIdOf(printed)));
         QVERIFY2(!file.isEmpty(), "cups-pdf wrote no file");
         const QSizeF expected = receipt ? QSizeF(80, 60) : QSizeF(58, engines.m_PrintTicketHelper.page().paperLengthMm);
         QVERIFY2(printed::near(printed::pageSizeMm(file), expected, 0.5),
-                 qPrintable(QStringLiteral("%1 x %2, expected %3 x %4").arg(printed::pageSizeMm(file).width())
-                               .arg(printed::pageSizeMm(file).height()).arg(expected.width()).arg(expected.height())));
+                 qPrintable(QStringLiteral("%1 x %2, expected %3 x %4")
+                                .arg(printed::pageSizeMm(file).width())
+                                .arg(printed::pageSizeMm(file).height())
+                                .arg(expected.width())
+                                .arg(expected.height())));
         QCOMPARE(decodeAll(printed::rasterise(file, 300)), symbols);
     }
 
@@ -137,10 +140,12 @@ private slots:
     void printerThatRefusesIsAnError()
     {
         const QString name = QStringLiteral("QvTemporaryQueue");
-        QVERIFY(QProcess::execute(QStringLiteral("lpadmin"), {"-p", name, "-E", "-v", "qvcapture:/var/spool/qvcapture", "-m", "raw"}) == 0);
+        QVERIFY(QProcess::execute(QStringLiteral("lpadmin"),
+                                  {"-p", name, "-E", "-v", "qvcapture:/var/spool/qvcapture", "-m", "raw"}) == 0);
         QVERIFY(QProcess::execute(QStringLiteral("cupsreject"), {name}) == 0);
         engines.doAddPrinterRelevance(QStringLiteral("Closed"), name);
-        const QString code = runJob(QStringLiteral("PrintReceipt"), QString(kReceiptJob).replace("|Counter|", "|Closed|"));
+        const QString code =
+            runJob(QStringLiteral("PrintReceipt"), QString(kReceiptJob).replace("|Counter|", "|Closed|"));
         QProcess::execute(QStringLiteral("lpadmin"), {"-x", name});
         QCOMPARE(code, QStringLiteral("-1"));
     }

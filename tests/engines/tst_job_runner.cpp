@@ -1,8 +1,8 @@
 // Running one job as the worker does: result codes, the log lines, and the engines' differences.
-#include "tests/engines/EngineTestSupport.h"
-#include "service/engines/JobRunner.h"
 #include "format/JobText.h"
 #include "service/core/TKqLanguage.h"
+#include "service/engines/JobRunner.h"
+#include "tests/engines/EngineTestSupport.h"
 
 #include <QRegularExpression>
 #include <QtTest>
@@ -25,7 +25,7 @@ QStringList unstamped(const QStringList& lines)
     }
     return result;
 }
-} // namespace
+}   // namespace
 
 class TestJobRunner : public QObject
 {
@@ -51,23 +51,48 @@ private slots:
         QTest::addColumn<QString>("job");
         QTest::addColumn<QString>("result");
         QTest::addColumn<QStringList>("tail");   // the lines after start, PrintFormat and PrintValue
-        const QString goodReceipt = QStringLiteral("QvPrintPaper|Counter|Custom|80|60|1&label|5|4|70|8|Arial|12|#000000||1|1|Order 1024");
-        const QString goodTicket = QStringLiteral("QvPrintPaper|Kitchen|58|2|6|2|2|1.5&label|Arial|14|#000000||1|Table 7");
+        const QString goodReceipt =
+            QStringLiteral("QvPrintPaper|Counter|Custom|80|60|1&label|5|4|70|8|Arial|12|#000000||1|1|Order 1024");
+        const QString goodTicket =
+            QStringLiteral("QvPrintPaper|Kitchen|58|2|6|2|2|1.5&label|Arial|14|#000000||1|Table 7");
         QTest::newRow("receipt printed") << "PrintReceipt" << goodReceipt << "1"
-            << QStringList{"[T]127.0.0.1/PrintReceipt: PrintReceipt task printing completed."};
-        QTest::newRow("ticket in lower case printed") << "printticket" << goodTicket << "1"
+                                         << QStringList{
+                                                "[T]127.0.0.1/PrintReceipt: PrintReceipt task printing completed."};
+        QTest::newRow("ticket in lower case printed")
+            << "printticket" << goodTicket << "1"
             << QStringList{"[T]127.0.0.1/printticket: PrintTicket task printing completed."};
-        QTest::newRow("no header") << "PrintReceipt" << "label|5|4|70|8|Arial|12|#000000||1|1|x" << "-1" << QStringList{};
-        QTest::newRow("nothing besides the header") << "PrintTicket" << "QvPrintPaper|K|58|2|6|2|2|1.5" << "-1" << QStringList{};
-        QTest::newRow("receipt items rejected") << "PrintReceipt" << "QvPrintPaper|a|A4|0|0|1&label|1|2" << "-3"
-            << QStringList{"[T]127.0.0.1/PrintReceipt: Printing failed, return value - 3, error message: data error: List index out of bounds (3)"};
-        QTest::newRow("receipt both rejected") << "PrintReceipt" << "QvPrintPaper|a|A4|x|0|1&label|1|2" << "-3"
-            << QStringList{"[T]127.0.0.1/PrintReceipt: Printing failed, return value - 2, error message: format error: 'x' is not a valid floating point value",
-                           "[T]127.0.0.1/PrintReceipt: Printing failed, return value - 3, error message: data error: List index out of bounds (3)"};
-        QTest::newRow("ticket both rejected") << "PrintTicket" << "QvPrintPaperX|K|58|2|6|2|2|1.5&label|Arial|x|||1|A" << "-2"
-            << QStringList{"[T]127.0.0.1/PrintTicket: Printing failed, return value - 2, error message: format error: 失败"};
-        QTest::newRow("ticket items rejected") << "PrintTicket" << "QvPrintPaper|K|58|2|6|2|2|1.5&label|Arial|x|||1|A" << "-3"
-            << QStringList{"[T]127.0.0.1/PrintTicket: Printing failed, return value - 3, error message: data error: 'x' is not a valid integer value"};
+        QTest::newRow("no header") << "PrintReceipt"
+                                   << "label|5|4|70|8|Arial|12|#000000||1|1|x"
+                                   << "-1" << QStringList{};
+        QTest::newRow("nothing besides the header") << "PrintTicket"
+                                                    << "QvPrintPaper|K|58|2|6|2|2|1.5"
+                                                    << "-1" << QStringList{};
+        QTest::newRow("receipt items rejected")
+            << "PrintReceipt"
+            << "QvPrintPaper|a|A4|0|0|1&label|1|2"
+            << "-3"
+            << QStringList{"[T]127.0.0.1/PrintReceipt: Printing failed, return value - 3, error message: data error: "
+                           "List index out of bounds (3)"};
+        QTest::newRow("receipt both rejected")
+            << "PrintReceipt"
+            << "QvPrintPaper|a|A4|x|0|1&label|1|2"
+            << "-3"
+            << QStringList{"[T]127.0.0.1/PrintReceipt: Printing failed, return value - 2, error message: format error: "
+                           "'x' is not a valid floating point value",
+                           "[T]127.0.0.1/PrintReceipt: Printing failed, return value - 3, error message: data error: "
+                           "List index out of bounds (3)"};
+        QTest::newRow("ticket both rejected")
+            << "PrintTicket"
+            << "QvPrintPaperX|K|58|2|6|2|2|1.5&label|Arial|x|||1|A"
+            << "-2"
+            << QStringList{
+                   "[T]127.0.0.1/PrintTicket: Printing failed, return value - 2, error message: format error: 失败"};
+        QTest::newRow("ticket items rejected")
+            << "PrintTicket"
+            << "QvPrintPaper|K|58|2|6|2|2|1.5&label|Arial|x|||1|A"
+            << "-3"
+            << QStringList{"[T]127.0.0.1/PrintTicket: Printing failed, return value - 3, error message: data error: "
+                           "'x' is not a valid integer value"};
     }
     void resultCodesAndLines()
     {
@@ -77,13 +102,14 @@ private slots:
         QFETCH(QStringList, tail);
         QStringList lines;
         int pages = 0;
-        const QString code = RunPrintJob(engines, QStringLiteral("127.0.0.1"), document, job, english,
-                                         [&](const QString& line) { lines << line; },
-                                         [&](const TPage&) { ++pages; });
+        const QString code = RunPrintJob(
+            engines, QStringLiteral("127.0.0.1"), document, job, english, [&](const QString& line) { lines << line; },
+            [&](const TPage&) { ++pages; });
         QCOMPARE(code, result);
         QCOMPARE(pages, result == QLatin1String("1") ? 1 : 0);
         const TJobParts parts = SplitJobText(job);
-        const QString engineName = JobDocumentOf(document) == TJobDocument::PrintReceipt ? "PrintReceipt" : "PrintTicket";
+        const QString engineName =
+            JobDocumentOf(document) == TJobDocument::PrintReceipt ? "PrintReceipt" : "PrintTicket";
         QStringList expected{
             QStringLiteral("[T]127.0.0.1/%1: %2 task start...").arg(document, engineName),
             QStringLiteral("[T]127.0.0.1/%1：PrintFormat=%2").arg(document, parts.PrintFormat),
@@ -95,10 +121,11 @@ private slots:
     void errorsWhilePrintingAnswerMinusOne()
     {
         QStringList lines;
-        const QString job = QStringLiteral("QvPrintPaper|Counter|Custom|80|60|1&label|5|4|70|8|Arial|12|#000000||1|1|x");
-        QString code = RunPrintJob(engines, QStringLiteral("localhost"), QStringLiteral("PrintReceipt"), job, english,
-                                   [&](const QString& line) { lines << line; },
-                                   [](const TPage&) { throw std::runtime_error("paper jam"); });
+        const QString job =
+            QStringLiteral("QvPrintPaper|Counter|Custom|80|60|1&label|5|4|70|8|Arial|12|#000000||1|1|x");
+        QString code = RunPrintJob(
+            engines, QStringLiteral("localhost"), QStringLiteral("PrintReceipt"), job, english,
+            [&](const QString& line) { lines << line; }, [](const TPage&) { throw std::runtime_error("paper jam"); });
         QCOMPARE(code, QStringLiteral("-1"));
         QCOMPARE(unstamped(lines).last(), QStringLiteral("[T]localhost/PrintReceipt: Print error: paper jam"));
 
@@ -108,7 +135,8 @@ private slots:
                            QStringLiteral("QvPrintPaper|K|58|2|6|2|2|1.5&label|Arial|10|||1|A"), english,
                            [&](const QString& line) { lines << line; });
         QCOMPARE(code, QStringLiteral("-1"));
-        QVERIFY2(lines.last().contains(QLatin1String(": Print error: Printer \"QvNoSuchPrinter\"")), qPrintable(lines.last()));
+        QVERIFY2(lines.last().contains(QLatin1String(": Print error: Printer \"QvNoSuchPrinter\"")),
+                 qPrintable(lines.last()));
 
         // The next job still runs.
         code = RunPrintJob(engines, QStringLiteral("localhost"), QStringLiteral("PrintReceipt"), job, english, {},
@@ -132,8 +160,9 @@ private slots:
         TKqLanguage chinese;
         chinese.ChangeToChineseSimplified();
         QStringList lines;
-        RunPrintJob(engines, QStringLiteral("localhost"), QStringLiteral("PrintReceipt"), kReceiptJob, chinese,
-                    [&](const QString& line) { lines << line; }, [](const TPage&) {});
+        RunPrintJob(
+            engines, QStringLiteral("localhost"), QStringLiteral("PrintReceipt"), kReceiptJob, chinese,
+            [&](const QString& line) { lines << line; }, [](const TPage&) {});
         QCOMPARE(unstamped(lines).first(), QStringLiteral("[T]localhost/PrintReceipt：PrintReceipt任务开始..."));
         QCOMPARE(unstamped(lines).last(), QStringLiteral("[T]localhost/PrintReceipt：PrintReceipt任务打印完成."));
     }

@@ -1,13 +1,13 @@
 // Painting the page: symbols on the device's dot grid (and still scanning), text that fits
 // at printer resolution exactly as it was measured at 96 dpi.
-#include "symbols/BarcodeRenderer.h"
-#include "tests/engines/EngineTestSupport.h"
 #include "format/JobText.h"
 #include "service/engines/PageRenderer.h"
-#include "symbols/QRCodeRenderer.h"
 #include "service/engines/TPrintReceiptHelper.h"
 #include "service/engines/TPrintTicketHelper.h"
 #include "service/engines/TextMetrics.h"
+#include "symbols/BarcodeRenderer.h"
+#include "symbols/QRCodeRenderer.h"
+#include "tests/engines/EngineTestSupport.h"
 
 #include <QApplication>
 #include <QPrintPreviewDialog>
@@ -41,7 +41,7 @@ int dot(double mm, int dpi)
 {
     return int(std::lround(mm / 25.4 * dpi));
 }
-} // namespace
+}   // namespace
 
 class TestPageRender : public QObject
 {
@@ -64,7 +64,8 @@ private slots:
                     << ean13.arg(module) << module << dpi << "EAN-13:1234567890128";
             }
             QTest::addRow("Code 128 turned 90 degrees, %d dpi", dpi)
-                << QStringLiteral("barcode|{L}|{T}|6|40|2|90|0|#000000|#FFFFFF|ABC-123") << 2 << dpi << "Code128:ABC-123";
+                << QStringLiteral("barcode|{L}|{T}|6|40|2|90|0|#000000|#FFFFFF|ABC-123") << 2 << dpi
+                << "Code128:ABC-123";
             QTest::addRow("QR code, 3 px modules, %d dpi", dpi)
                 << QStringLiteral("qrcode|{L}|{T}|3|#000000|#FFFFFF|ORDER-1024") << 3 << dpi << "QRCode:ORDER-1024";
         }
@@ -81,7 +82,10 @@ private slots:
         QCOMPARE(engine.AddPrintFormat(QStringLiteral("QvPrintPaper|x|Custom|130|80|1")), QStringLiteral("1"));
         // An awkward position: the corner must still land on one dot, the modules on whole dots.
         const double left = 7.33, top = 5.17;
-        QCOMPARE(engine.AddPrintValue(QString(record).replace(QLatin1String("{L}"), QString::number(left)).replace(QLatin1String("{T}"), QString::number(top))), QStringLiteral("1"));
+        QCOMPARE(engine.AddPrintValue(QString(record)
+                                          .replace(QLatin1String("{L}"), QString::number(left))
+                                          .replace(QLatin1String("{T}"), QString::number(top))),
+                 QStringLiteral("1"));
         const TPageItem& symbol = engine.page().items.first();
         const QImage page = RenderPageImage(engine.page(), dpi);
         const int moduleDots = std::max(1, int(std::lround(modulePx * dpi / 96.0)));
@@ -127,8 +131,8 @@ private slots:
         QCOMPARE(engine.AddPrintFormat(QStringLiteral("QvPrintPaper|x|Custom|60|60|1")), QStringLiteral("1"));
         // Right-aligned lines of a wrapped label end at its right edge; none may pass it.
         const QString text = QStringLiteral("Wide Wombats Mix 牛肉面 WWWWW iiiii 1234567890 MMMM");
-        QCOMPARE(engine.AddPrintValue(QStringLiteral("label|4|4|30|0|%1|%2|#000000||%3|2|%4")
-                                           .arg(font).arg(size).arg(style, text)),
+        QCOMPARE(engine.AddPrintValue(
+                     QStringLiteral("label|4|4|30|0|%1|%2|#000000||%3|2|%4").arg(font).arg(size).arg(style, text)),
                  QStringLiteral("1"));
         const TPageItem& label = engine.page().items.first();
         QVERIFY(label.lines.size() > 2);
@@ -143,7 +147,8 @@ private slots:
                     inkTop = std::min(inkTop, y);
                 }
         QVERIFY(inkRight >= 0);
-        QVERIFY2(inkRight <= rightEdgeDots + 1, qPrintable(QStringLiteral("ink to %1, edge at %2").arg(inkRight).arg(rightEdgeDots)));
+        QVERIFY2(inkRight <= rightEdgeDots + 1,
+                 qPrintable(QStringLiteral("ink to %1, edge at %2").arg(inkRight).arg(rightEdgeDots)));
         QVERIFY(inkRight >= rightEdgeDots - 0.2 * dpi / 25.4 * 10);   // and it does reach over there
         QVERIFY(inkTop >= dot(label.topMm, dpi) - 1);
     }
@@ -200,8 +205,8 @@ private slots:
         QVERIFY(maximised);
         QCOMPARE(zoom, 1.0);
         QCOMPARE(pages, 1);
-        QVERIFY2(qAbs(paperMm.width() - page.sizeMm().width()) < 0.01
-                     && qAbs(paperMm.height() - page.sizeMm().height()) < 0.01,
+        QVERIFY2(qAbs(paperMm.width() - page.sizeMm().width()) < 0.01 &&
+                     qAbs(paperMm.height() - page.sizeMm().height()) < 0.01,
                  qPrintable(QStringLiteral("%1 x %2").arg(paperMm.width()).arg(paperMm.height())));
     }
 
@@ -223,10 +228,11 @@ private slots:
         engine.printerChoice().setCatalog(fakePrinters({}, {}));
         QCOMPARE(engine.AddPrintFormat(QStringLiteral("QvPrintPaper|x|Custom|80|30|1")), QStringLiteral("1"));
         // Two lines of text in a box one line high; only the first may show.
-        QCOMPARE(engine.AddPrintValue(QStringLiteral("label|%1|5|1|%2|Arial|14|#000000||0|%3|WWWWWWWWWWWW\nMMMM")
-                                           .arg(leftMm).arg(PxToMm(TTextMeasure(MakeReportFont(
-                                               QStringLiteral("Arial"), 14, {})).lineHeightPx()))
-                                           .arg(align)),
+        QCOMPARE(engine.AddPrintValue(
+                     QStringLiteral("label|%1|5|1|%2|Arial|14|#000000||0|%3|WWWWWWWWWWWW\nMMMM")
+                         .arg(leftMm)
+                         .arg(PxToMm(TTextMeasure(MakeReportFont(QStringLiteral("Arial"), 14, {})).lineHeightPx()))
+                         .arg(align)),
                  QStringLiteral("1"));
         const TPageItem& label = engine.page().items.first();
         QCOMPARE(label.lines.size(), 2);

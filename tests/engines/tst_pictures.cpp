@@ -1,10 +1,10 @@
 // Pictures: fetching from a loopback HTTP server or a local path, the extension rules,
 // decoding, and where the picture stands in both engines.
-#include "tests/engines/EngineTestSupport.h"
 #include "service/engines/ImageSource.h"
-#include "tests/engines/LoopbackHttpServer.h"
 #include "service/engines/TPrintReceiptHelper.h"
 #include "service/engines/TPrintTicketHelper.h"
+#include "tests/engines/EngineTestSupport.h"
+#include "tests/engines/LoopbackHttpServer.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -29,7 +29,7 @@ QStringList filesIn(const QString& folder)
 {
     return QDir(folder).entryList(QDir::Files);
 }
-} // namespace
+}   // namespace
 
 class TestPictures : public QObject
 {
@@ -84,15 +84,24 @@ private slots:
         QTest::addColumn<QString>("source");
         QTest::addColumn<QString>("extension");
         QTest::addColumn<bool>("accepted");
-        QTest::newRow("png") << "http://host/a.png" << ".png" << true;
-        QTest::newRow("upper case") << "HTTPS://HOST/A.JPEG" << ".jpeg" << true;
-        QTest::newRow("query part") << "http://host/a.png?x=1" << ".png?x=1" << false;
-        QTest::newRow("backslash after the dot") << "C:\\pics.d\\logo" << "" << false;
-        QTest::newRow("colon after the dot") << "http://host.example:8080/logo" << "" << false;
-        QTest::newRow("no dot") << "logo" << "" << false;
-        QTest::newRow("tif") << "/srv/a.tif" << ".tif" << true;
-        QTest::newRow("tiff is not listed") << "/srv/a.tiff" << ".tiff" << false;
-        QTest::newRow("wmf") << "/srv/a.WMF" << ".wmf" << true;
+        QTest::newRow("png") << "http://host/a.png"
+                             << ".png" << true;
+        QTest::newRow("upper case") << "HTTPS://HOST/A.JPEG"
+                                    << ".jpeg" << true;
+        QTest::newRow("query part") << "http://host/a.png?x=1"
+                                    << ".png?x=1" << false;
+        QTest::newRow("backslash after the dot") << "C:\\pics.d\\logo"
+                                                 << "" << false;
+        QTest::newRow("colon after the dot") << "http://host.example:8080/logo"
+                                             << "" << false;
+        QTest::newRow("no dot") << "logo"
+                                << "" << false;
+        QTest::newRow("tif") << "/srv/a.tif"
+                             << ".tif" << true;
+        QTest::newRow("tiff is not listed") << "/srv/a.tiff"
+                                            << ".tiff" << false;
+        QTest::newRow("wmf") << "/srv/a.WMF"
+                             << ".wmf" << true;
     }
     void extensionRules()
     {
@@ -105,9 +114,9 @@ private slots:
 
     void receiptPictures_data()
     {
-        QTest::addColumn<QString>("source");    // "@" stands for the server's address
+        QTest::addColumn<QString>("source");   // "@" stands for the server's address
         QTest::addColumn<bool>("placed");
-        QTest::addColumn<QSize>("pictureSize");  // empty: an item without picture
+        QTest::addColumn<QSize>("pictureSize");   // empty: an item without picture
         QTest::newRow("downloaded png") << "@/logo.png" << true << QSize(40, 20);
         QTest::newRow("upper-case url and extension") << "@/LOGO.JPG" << true << QSize(30, 30);
         QTest::newRow("gif") << "@/pic.gif" << true << QSize(2, 1);
@@ -125,7 +134,8 @@ private slots:
         QFETCH(QString, source);
         QFETCH(bool, placed);
         QFETCH(QSize, pictureSize);
-        const QString resolved = source.startsWith(QLatin1Char('@')) ? server->url(source.mid(1)) : home.filePath(source);
+        const QString resolved =
+            source.startsWith(QLatin1Char('@')) ? server->url(source.mid(1)) : home.filePath(source);
         const QList<QByteArray> before = server->requests();
         QCOMPARE(receipt.AddPrintValue(QStringLiteral("image|3|4|0|0|%1").arg(resolved)), QStringLiteral("1"));
         QCOMPARE(receipt.page().items.size(), placed ? 1 : 0);
@@ -158,9 +168,12 @@ private slots:
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("error");
-        QTest::newRow("no answer") << "/hang.png" << "no answer within 1 s";
-        QTest::newRow("too large") << "/logo.png" << "larger than 100 bytes";
-        QTest::newRow("not found") << "/missing.png" << "";
+        QTest::newRow("no answer") << "/hang.png"
+                                   << "no answer within 1 s";
+        QTest::newRow("too large") << "/logo.png"
+                                   << "larger than 100 bytes";
+        QTest::newRow("not found") << "/missing.png"
+                                   << "";
     }
     void downloadsAreBounded()
     {
@@ -190,8 +203,9 @@ private slots:
 
     void unreadableBitmapEndsTheList()
     {
-        const QString items = QStringLiteral("label|0|0|0|0|Arial|9||||0|before&image|1|1|0|0|%1&label|0|0|0|0|Arial|9||||0|after")
-                                  .arg(server->url(QStringLiteral("/broken.bmp")));
+        const QString items =
+            QStringLiteral("label|0|0|0|0|Arial|9||||0|before&image|1|1|0|0|%1&label|0|0|0|0|Arial|9||||0|after")
+                .arg(server->url(QStringLiteral("/broken.bmp")));
         QCOMPARE(receipt.AddPrintValue(items), QStringLiteral("Bitmap image is not valid"));
         QCOMPARE(receipt.page().items.size(), 1);
         QCOMPARE(filesIn(GetTempFolder()), QStringList());
@@ -203,9 +217,10 @@ private slots:
         ticket.Initialize();
         ticket.printerChoice().setCatalog(fakePrinters({}, {}));
         QCOMPARE(ticket.AddPrintFormat(QStringLiteral("QvPrintPaper|K|80|2|6|2|2|1")), QStringLiteral("1"));
-        const QString items = QStringLiteral(
-            "image|Arial|10||||Logo|0|0|%1&image|Arial|10|||||10|5|%2&image|Arial|10|||||0|0|%3&label|Arial|10||||end")
-            .arg(localPng, server->url(QStringLiteral("/logo.png")), server->url(QStringLiteral("/missing.png")));
+        const QString items =
+            QStringLiteral("image|Arial|10||||Logo|0|0|%1&image|Arial|10|||||10|5|%2&image|Arial|10|||||0|0|%3&label|"
+                           "Arial|10||||end")
+                .arg(localPng, server->url(QStringLiteral("/logo.png")), server->url(QStringLiteral("/missing.png")));
         QCOMPARE(ticket.AddPrintValue(items), QStringLiteral("1"));
         QList<TPageItem> images;
         QList<TPageItem> labels;

@@ -1,7 +1,7 @@
 // The free-layout engine's page model: headers, paper, printer choice, labels, shapes, lines.
-#include "tests/engines/EngineTestSupport.h"
 #include "service/engines/TPrintReceiptHelper.h"
 #include "service/engines/TextMetrics.h"
+#include "tests/engines/EngineTestSupport.h"
 
 #include <QtTest>
 
@@ -91,7 +91,7 @@ private slots:
     void labelFontColoursAndHeight()
     {
         engine.AddLabel(0, 0, 30, 12.5, QStringLiteral(" ignored "), 300, QStringLiteral("FF0000"),
-                         QStringLiteral("000000"), QStringLiteral("234"), 1, QStringLiteral("x"));
+                        QStringLiteral("000000"), QStringLiteral("234"), 1, QStringLiteral("x"));
         const TPageItem& label = onlyItem();
         QCOMPARE(label.font.pointSize(), 44);   // low eight bits of 300
         QVERIFY(!label.font.bold());
@@ -119,10 +119,14 @@ private slots:
         QTest::newRow("rectangle left -1") << "rectangle|-1|17|30|20|FFFFFF|1|000000" << -1 << 0;
         QTest::newRow("circle top -0.1") << "circle|1|-0.1|30|20|FFFFFF|1|000000" << -1 << 0;
         QTest::newRow("horizontal 1 mm") << "horizontalline|5|14|70|1|#000000" << int(TItemKind::HorizontalLine) << 1;
-        QTest::newRow("horizontal 0.4 mm") << "horizontalline|5|14|70|0.4|#000000" << int(TItemKind::HorizontalLine) << 0;
-        QTest::newRow("horizontal 1.4 mm") << "horizontalline|5|14|70|1.4|#000000" << int(TItemKind::HorizontalLine) << 1;
-        QTest::newRow("horizontal 1.5 mm") << "horizontalline|5|14|70|1.5|#000000" << int(TItemKind::HorizontalLine) << 2;
-        QTest::newRow("vertical takes its width") << "verticalline|5|14|2.5|40|#000000" << int(TItemKind::VerticalLine) << 3;
+        QTest::newRow("horizontal 0.4 mm")
+            << "horizontalline|5|14|70|0.4|#000000" << int(TItemKind::HorizontalLine) << 0;
+        QTest::newRow("horizontal 1.4 mm")
+            << "horizontalline|5|14|70|1.4|#000000" << int(TItemKind::HorizontalLine) << 1;
+        QTest::newRow("horizontal 1.5 mm")
+            << "horizontalline|5|14|70|1.5|#000000" << int(TItemKind::HorizontalLine) << 2;
+        QTest::newRow("vertical takes its width")
+            << "verticalline|5|14|2.5|40|#000000" << int(TItemKind::VerticalLine) << 3;
         QTest::newRow("vertical height 0") << "verticalline|5|14|1|0|#000000" << -1 << 0;
     }
     void shapesAndLines()
@@ -145,7 +149,8 @@ private slots:
         QTest::addColumn<QStringList>("headers");
         QTest::addColumn<QString>("paper");
         QTest::addColumn<QSizeF>("pageMm");
-        QTest::newRow("first job custom 100 by 100") << QStringList{"QvPrintPaper|x|Custom|0|0|1"} << "Custom" << QSizeF(100, 100);
+        QTest::newRow("first job custom 100 by 100")
+            << QStringList{"QvPrintPaper|x|Custom|0|0|1"} << "Custom" << QSizeF(100, 100);
         QTest::newRow("custom size") << QStringList{"QvPrintPaper|x|custom|80|60|1"} << "Custom" << QSizeF(80, 60);
         QTest::newRow("a4 in lower case") << QStringList{"QvPrintPaper|x|a4|0|0|1"} << "A4" << QSizeF(210, 297);
         QTest::newRow("A3Trans") << QStringList{"QvPrintPaper|x|A3TRANS|0|0|1"} << "A3Trans" << QSizeF(420, 297);
@@ -154,12 +159,14 @@ private slots:
         QTest::newRow("named paper ignores width")
             << QStringList{"QvPrintPaper|x|A5|90|90|1"} << "A5" << QSizeF(148, 210);
         QTest::newRow("custom width 0 keeps the previous width")
-            << QStringList{"QvPrintPaper|x|Custom|80|60|1", "QvPrintPaper|x|Custom|0|45|1"} << "Custom" << QSizeF(80, 45);
+            << QStringList{"QvPrintPaper|x|Custom|80|60|1", "QvPrintPaper|x|Custom|0|45|1"} << "Custom"
+            << QSizeF(80, 45);
         QTest::newRow("custom survives a named paper")
             << QStringList{"QvPrintPaper|x|Custom|72|50|1", "QvPrintPaper|x|A4|0|0|1", "QvPrintPaper|x|Custom|-3|0|1"}
             << "Custom" << QSizeF(72, 50);
         QTest::newRow("landscape swaps") << QStringList{"QvPrintPaper|x|A4|0|0|2"} << "A4" << QSizeF(297, 210);
-        QTest::newRow("orientation 0 is portrait") << QStringList{"QvPrintPaper|x|A4|0|0|0"} << "A4" << QSizeF(210, 297);
+        QTest::newRow("orientation 0 is portrait")
+            << QStringList{"QvPrintPaper|x|A4|0|0|0"} << "A4" << QSizeF(210, 297);
         QTest::newRow("orientation 3 is portrait")
             << QStringList{"QvPrintPaper|x|A4|0|0|2", "QvPrintPaper|x|A4|0|0|3"} << "A4" << QSizeF(210, 297);
         QTest::newRow("wrong keyword changes nothing")
@@ -185,28 +192,43 @@ private slots:
         QTest::addColumn<QString>("formatResult");
         QTest::addColumn<QString>("valueResult");
         QTest::addColumn<int>("placed");
-        QTest::newRow("worked example") << "QvPrintPaper|Counter|Custom|80|60|1"
+        QTest::newRow("worked example")
+            << "QvPrintPaper|Counter|Custom|80|60|1"
             << "label|5|4|70|8|Arial|12|#000000||1|1|Order 1024&horizontalline|5|14|70|1|#000000&"
                "rectangle|5|17|30|20|FFFFFF|1|000000&qrcode|45|17|4|#000000|#FFFFFF|ORDER-1024&"
                "barcode|5|40|6|40|2|0|0|#000000|#FFFFFF|ABC-123"
-            << "1" << "1" << 5;
-        QTest::newRow("keyword with more letters") << "QvPrintPaperX|a|b" << "label|0|0|0|0|Arial|9||||0|x"
-            << "1" << "1" << 1;
-        QTest::newRow("standard paper with empty width") << "QvPrintPaper|a|A4|||1" << " ;comment&&  "
-            << "'' is not a valid floating point value" << "1" << 0;
-        QTest::newRow("missing orientation") << "QvPrintPaper|a|A4|0|0" << "unknown|1|2"
-            << "List index out of bounds (5)" << "1" << 0;
-        QTest::newRow("label with eleven fields") << "QvPrintPaper|a|A4|0|0|1"
+            << "1"
+            << "1" << 5;
+        QTest::newRow("keyword with more letters") << "QvPrintPaperX|a|b"
+                                                   << "label|0|0|0|0|Arial|9||||0|x"
+                                                   << "1"
+                                                   << "1" << 1;
+        QTest::newRow("standard paper with empty width") << "QvPrintPaper|a|A4|||1"
+                                                         << " ;comment&&  "
+                                                         << "'' is not a valid floating point value"
+                                                         << "1" << 0;
+        QTest::newRow("missing orientation") << "QvPrintPaper|a|A4|0|0"
+                                             << "unknown|1|2"
+                                             << "List index out of bounds (5)"
+                                             << "1" << 0;
+        QTest::newRow("label with eleven fields")
+            << "QvPrintPaper|a|A4|0|0|1"
             << "circle|1|1|5|5||0|&label|5|4|70|8|Arial|12|#000000||1|1&circle|1|1|5|5||0|"
-            << "1" << "List index out of bounds (11)" << 1;
+            << "1"
+            << "List index out of bounds (11)" << 1;
         QTest::newRow("first bad field in field order") << "QvPrintPaper|a|A4|0|0|1"
-            << "label|5|4|7x|8|Arial|twelve|#000000||1|1|x"
-            << "1" << "'7x' is not a valid floating point value" << 0;
-        QTest::newRow("bad integer") << "QvPrintPaper|a|A4|0|0|1" << "rectangle|1|1|5|5|FFFFFF|1.5|000000"
-            << "1" << "'1.5' is not a valid integer value" << 0;
-        QTest::newRow("kinds in any case, leading blanks") << "QvPrintPaper|a|A4|0|0|1"
+                                                        << "label|5|4|7x|8|Arial|twelve|#000000||1|1|x"
+                                                        << "1"
+                                                        << "'7x' is not a valid floating point value" << 0;
+        QTest::newRow("bad integer") << "QvPrintPaper|a|A4|0|0|1"
+                                     << "rectangle|1|1|5|5|FFFFFF|1.5|000000"
+                                     << "1"
+                                     << "'1.5' is not a valid integer value" << 0;
+        QTest::newRow("kinds in any case, leading blanks")
+            << "QvPrintPaper|a|A4|0|0|1"
             << "  LaBeL|0|0|0|0|Arial|9||||0|x& HorizontalLine|1|1|5|1|&label & text"
-            << "1" << "List index out of bounds (1)" << 2;
+            << "1"
+            << "List index out of bounds (1)" << 2;
     }
     void resultTexts()
     {
@@ -223,7 +245,7 @@ private slots:
     void symbolsKeepTheirNaturalSize()
     {
         QCOMPARE(engine.AddPrintValue(QStringLiteral("qrcode|45|17|4|#000000|#FFFFFF|ORDER-1024&"
-                                                      "barcode|5|40|6|40|2|0|0|#000000|#FFFFFF|ABC-123")),
+                                                     "barcode|5|40|6|40|2|0|0|#000000|#FFFFFF|ABC-123")),
                  QStringLiteral("1"));
         QCOMPARE(engine.page().items.size(), 2);
         for (const TPageItem& item : engine.page().items) {
@@ -236,8 +258,8 @@ private slots:
         QVERIFY(engine.page().items.at(1).name.startsWith(QLatin1String("Barcode_")));
         QCOMPARE(engine.page().items.at(1).picture.height(), 40);
         // A symbol error ends the list with its own message; what came before stays.
-        const QString result = engine.AddPrintValue(
-            QStringLiteral("label|0|0|0|0|Arial|9||||0|x&barcode|5|40|14|40|2|0|0|||not digits&label|0|0|0|0|Arial|9||||0|y"));
+        const QString result = engine.AddPrintValue(QStringLiteral(
+            "label|0|0|0|0|Arial|9||||0|x&barcode|5|40|14|40|2|0|0|||not digits&label|0|0|0|0|Arial|9||||0|y"));
         QVERIFY(result != QLatin1String("1"));
         QVERIFY(!result.isEmpty());
         QCOMPARE(engine.page().items.size(), 3);
@@ -266,9 +288,11 @@ private slots:
         QTest::addColumn<QStringList>("aliasJobs");   // alias of each job in turn
         QTest::addColumn<QString>("chosen");
         const QStringList office{"Office", "QvCapture", "QvPrint PDF"};
-        QTest::newRow("alias, printer name in another case") << office << "Office" << QStringList{"COUNTER"} << "QvCapture";
+        QTest::newRow("alias, printer name in another case")
+            << office << "Office" << QStringList{"COUNTER"} << "QvCapture";
         QTest::newRow("unknown alias takes the default") << office << "Office" << QStringList{"Nobody"} << "Office";
-        QTest::newRow("alias with empty printer takes the default") << office << "Office" << QStringList{"Empty"} << "Office";
+        QTest::newRow("alias with empty printer takes the default")
+            << office << "Office" << QStringList{"Empty"} << "Office";
         QTest::newRow("printer not installed keeps the previous")
             << office << "Office" << QStringList{"Counter", "Gone"} << "QvCapture";
         QTest::newRow("nothing ever chosen, no default") << office << "" << QStringList{"Gone"} << "QvPrint PDF";

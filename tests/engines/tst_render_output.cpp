@@ -1,8 +1,8 @@
 // Output without a printer: QvPrint --render to PDF and PNG, and the built-in PDF printer.
-#include "tests/engines/EngineTestSupport.h"
 #include "service/engines/PagePrinter.h"
-#include "tests/engines/PrintedOutput.h"
 #include "service/engines/TPrintReceiptHelper.h"
+#include "tests/engines/EngineTestSupport.h"
+#include "tests/engines/PrintedOutput.h"
 
 #include <QFile>
 #include <QProcess>
@@ -19,7 +19,7 @@ struct TRun
     QString err;
     QStringList errLines;
 };
-} // namespace
+}   // namespace
 
 class TestRenderOutput : public QObject
 {
@@ -48,7 +48,8 @@ private:
         env.insert(QStringLiteral("CUPS_SERVER"), dir.filePath(QStringLiteral("no-scheduler.sock")));
         env.insert(QStringLiteral("QVPRINT_CONFIG_DIR"), dir.filePath(QStringLiteral("config")));
         process.setProcessEnvironment(env);
-        process.start(QStringLiteral(QV_BINARY_DIR "/service/QvPrint"), QStringList{QStringLiteral("--render")} + arguments);
+        process.start(QStringLiteral(QV_BINARY_DIR "/service/QvPrint"),
+                      QStringList{QStringLiteral("--render")} + arguments);
         TRun run;
         if (!process.waitForFinished(60000))
             return run;
@@ -76,15 +77,19 @@ private slots:
         QTest::addColumn<QStringList>("texts");
         QTest::addColumn<QStringList>("symbols");
         const QStringList receiptSymbols{"Code128:ABC-123", "QRCode:ORDER-1024"};
-        QTest::newRow("receipt pdf") << "PrintReceipt" << kReceiptJob << "receipt.pdf" << QStringList{"Order 1024"} << receiptSymbols;
-        QTest::newRow("receipt png") << "printreceipt" << kReceiptJob << "receipt.png" << QStringList{} << receiptSymbols;
+        QTest::newRow("receipt pdf") << "PrintReceipt" << kReceiptJob << "receipt.pdf" << QStringList{"Order 1024"}
+                                     << receiptSymbols;
+        QTest::newRow("receipt png") << "printreceipt" << kReceiptJob << "receipt.png" << QStringList{}
+                                     << receiptSymbols;
         QTest::newRow("ticket pdf") << "PrintTicket" << kTicketJob << "ticket.PDF"
                                     << QStringList{"Table 7", "Noodles", "x2", "Scan:", "Thank you"}
                                     << QStringList{"QRCode:ORDER-1024"};
         QTest::newRow("ticket png") << "PRINTTICKET" << kTicketJob << "ticket.png" << QStringList{}
                                     << QStringList{"QRCode:ORDER-1024"};
-        QTest::newRow("chinese receipt pdf") << "PrintReceipt"
-            << "QvPrintPaper|x|Custom|60|20|1&label|2|2|0|0|宋体|12|#000000||1|0|牛肉面 两碗&label|2|10|0|0|微软雅黑|10||||0|谢谢惠顾"
+        QTest::newRow("chinese receipt pdf")
+            << "PrintReceipt"
+            << "QvPrintPaper|x|Custom|60|20|1&label|2|2|0|0|宋体|12|#000000||1|0|牛肉面 "
+               "两碗&label|2|10|0|0|微软雅黑|10||||0|谢谢惠顾"
             << "chinese.pdf" << QStringList{"牛肉面 两碗", "谢谢惠顾"} << QStringList{};
     }
     void rendersBothExamples()
@@ -101,7 +106,8 @@ private slots:
         QCOMPARE(run.errLines.size(), 4);   // start, PrintFormat, PrintValue, completed
         QVERIFY(run.errLines.last().endsWith(QLatin1String("task printing completed.")));
         const bool ticket = document.compare(QLatin1String("PrintTicket"), Qt::CaseInsensitive) == 0;
-        const QSizeF size = ticket ? QSizeF(58, 0) : (outFile.startsWith(QLatin1String("chinese")) ? QSizeF(60, 20) : QSizeF(80, 60));
+        const QSizeF size =
+            ticket ? QSizeF(58, 0) : (outFile.startsWith(QLatin1String("chinese")) ? QSizeF(60, 20) : QSizeF(80, 60));
         QImage page;
         if (outFile.endsWith(QLatin1String(".png"))) {
             page = QImage(out);
@@ -134,7 +140,8 @@ private slots:
     {
         QFETCH(QString, ending);
         const QString job = kTicketJob + ending;
-        const TRun run = render({"PrintTicket", writeJob(QStringLiteral("ending.txt"), job), dir.filePath(QStringLiteral("ending.png"))});
+        const TRun run = render(
+            {"PrintTicket", writeJob(QStringLiteral("ending.txt"), job), dir.filePath(QStringLiteral("ending.png"))});
         QCOMPARE(run.out, QStringLiteral("1\n"));
         QCOMPARE(run.errLines.size(), 4);
         QVERIFY2(run.err.contains(QLatin1String("|||Thank you\n[")), qPrintable(run.err));
@@ -146,13 +153,23 @@ private slots:
         QTest::addColumn<QString>("job");
         QTest::addColumn<QString>("out");
         QTest::addColumn<int>("exitCode");
-        QTest::newRow("items rejected") << QStringList{"PrintReceipt", "JOB", "x.pdf"} << "QvPrintPaper|a|A4|0|0|1&label|1" << "-3\n" << 1;
-        QTest::newRow("header rejected") << QStringList{"PrintTicket", "JOB", "x.png"} << "QvPrintPaperX|a|58|1|1|1|1|1&label|Arial|9||||x" << "-2\n" << 1;
-        QTest::newRow("no header") << QStringList{"PrintTicket", "JOB", "x.png"} << "label|Arial|9||||x" << "-1\n" << 1;
-        QTest::newRow("dpi 300") << QStringList{"PrintReceipt", "JOB", "x.png", "--dpi", "300"} << kReceiptJob << "1\n" << 0;
+        QTest::newRow("items rejected") << QStringList{"PrintReceipt", "JOB", "x.pdf"}
+                                        << "QvPrintPaper|a|A4|0|0|1&label|1"
+                                        << "-3\n"
+                                        << 1;
+        QTest::newRow("header rejected") << QStringList{"PrintTicket", "JOB", "x.png"}
+                                         << "QvPrintPaperX|a|58|1|1|1|1|1&label|Arial|9||||x"
+                                         << "-2\n"
+                                         << 1;
+        QTest::newRow("no header") << QStringList{"PrintTicket", "JOB", "x.png"} << "label|Arial|9||||x"
+                                   << "-1\n"
+                                   << 1;
+        QTest::newRow("dpi 300") << QStringList{"PrintReceipt", "JOB", "x.png", "--dpi", "300"} << kReceiptJob << "1\n"
+                                 << 0;
         QTest::newRow("unknown document") << QStringList{"Version", "JOB", "x.pdf"} << kReceiptJob << "" << 2;
         QTest::newRow("unknown output type") << QStringList{"PrintReceipt", "JOB", "x.jpg"} << kReceiptJob << "" << 2;
-        QTest::newRow("missing job file") << QStringList{"PrintReceipt", "/nonexistent/job.txt", "x.pdf"} << kReceiptJob << "" << 2;
+        QTest::newRow("missing job file")
+            << QStringList{"PrintReceipt", "/nonexistent/job.txt", "x.pdf"} << kReceiptJob << "" << 2;
     }
     void resultCodesAndExitStatus()
     {
@@ -182,7 +199,8 @@ private slots:
         const QString outFolder = dir.filePath(QStringLiteral("pdf out/today"));
         QFile config(configDir + QStringLiteral("/config.ini"));
         QVERIFY(config.open(QIODevice::WriteOnly));
-        config.write("\xEF\xBB\xBF[Main]\r\nServerPort=8918\r\n[Output]\r\nPdfOutputDir=" + outFolder.toUtf8() + "\r\n");
+        config.write("\xEF\xBB\xBF[Main]\r\nServerPort=8918\r\n[Output]\r\nPdfOutputDir=" + outFolder.toUtf8() +
+                     "\r\n");
         config.close();
         qputenv("QVPRINT_CONFIG_DIR", configDir.toUtf8());
         QCOMPARE(BuiltInPdfFolder(), outFolder);
@@ -203,7 +221,8 @@ private slots:
         QCOMPARE(printed::title(first), QStringLiteral("QvPrint PrintReceipt"));
 
         // An alias may name it like any printer.
-        engine.printerChoice().setCatalog(fakePrinters({QStringLiteral("Office"), BuiltInPdfPrinterName()}, QStringLiteral("Office")));
+        engine.printerChoice().setCatalog(
+            fakePrinters({QStringLiteral("Office"), BuiltInPdfPrinterName()}, QStringLiteral("Office")));
         engine.AddPrinterRelevance(QStringLiteral("Archive"), QStringLiteral("qvprint pdf"));
         engine.SetPrinter(QStringLiteral("archive"));
         QCOMPARE(engine.printerChoice().printerName(), BuiltInPdfPrinterName());

@@ -1,7 +1,7 @@
 // The ticket engine's rows: positions, spacing, two-text rows, symbols, page length, header.
-#include "tests/engines/EngineTestSupport.h"
 #include "service/engines/TPrintTicketHelper.h"
 #include "service/engines/TextMetrics.h"
+#include "tests/engines/EngineTestSupport.h"
 
 #include <QtTest>
 
@@ -15,9 +15,18 @@ TTextMeasure arial(int size, const QString& style = {})
 {
     return TTextMeasure(MakeReportFont(QStringLiteral("Arial"), size, FontStyleCodeToStyles(style)));
 }
-double lineMm(int size) { return PxToMm(arial(size).lineHeightPx()); }
-QString label(const QString& text, int size = 10) { return QStringLiteral("label|Arial|%1|#000000|||%2").arg(size).arg(text); }
-QString qrcode(const QString& text) { return QStringLiteral("qrcode|Arial|10|#000000|||%1|3|#000000|#FFFFFF|ORDER-1024").arg(text); }
+double lineMm(int size)
+{
+    return PxToMm(arial(size).lineHeightPx());
+}
+QString label(const QString& text, int size = 10)
+{
+    return QStringLiteral("label|Arial|%1|#000000|||%2").arg(size).arg(text);
+}
+QString qrcode(const QString& text)
+{
+    return QStringLiteral("qrcode|Arial|10|#000000|||%1|3|#000000|#FFFFFF|ORDER-1024").arg(text);
+}
 
 // The labels and symbols of the page in placing order.
 QList<TPageItem> itemsOf(const TPrintTicketHelper& engine, TItemKind kind)
@@ -28,7 +37,7 @@ QList<TPageItem> itemsOf(const TPrintTicketHelper& engine, TItemKind kind)
             found << item;
     return found;
 }
-} // namespace
+}   // namespace
 
 class TestTicketEngine : public QObject
 {
@@ -62,7 +71,8 @@ private slots:
         QTest::newRow("ignored records still take a spacing each")
             << QStringList{label("A"), "label|Arial|10|||", " label|Arial|10|#000000|||x", "table|x", label("B")}
             << QList<double>{kTop, kTop + l10 + 4 * kSpacing};
-        QTest::newRow("empty record before the first row") << QStringList{"", label("A")} << QList<double>{kTop + kSpacing};
+        QTest::newRow("empty record before the first row")
+            << QStringList{"", label("A")} << QList<double>{kTop + kSpacing};
         QTest::newRow("row with empty text places nothing but moves on")
             << QStringList{label(""), label("B")} << QList<double>{kTop + kSpacing};
     }
@@ -74,8 +84,10 @@ private slots:
         const QList<TPageItem> labels = itemsOf(engine, TItemKind::Label);
         QCOMPARE(labels.size(), labelTops.size());
         for (qsizetype i = 0; i < labels.size(); ++i) {
-            QVERIFY2(qAbs(labels.at(i).topMm - labelTops.at(i)) < 1e-9,
-                     qPrintable(QStringLiteral("row %1 at %2, expected %3").arg(i).arg(labels.at(i).topMm).arg(labelTops.at(i))));
+            QVERIFY2(
+                qAbs(labels.at(i).topMm - labelTops.at(i)) < 1e-9,
+                qPrintable(
+                    QStringLiteral("row %1 at %2, expected %3").arg(i).arg(labels.at(i).topMm).arg(labelTops.at(i))));
             QCOMPARE(labels.at(i).leftMm, kLeft);
         }
     }
@@ -166,12 +178,21 @@ private slots:
         QTest::addColumn<double>("paperWidth");
         QTest::addColumn<double>("topMargin");
         QTest::addColumn<double>("pageWidth");
-        QTest::newRow("accepted, any case") << "qvprintpaper|Bar|80|4|6|2|2|1.5" << "1" << "Bar" << 80.0 << 4.0 << 80.0;
-        QTest::newRow("blank before the keyword") << " QvPrintPaper|Bar|80|4|6|2|2|1.5" << "失败" << "Old" << 50.0 << 1.0 << 50.0;
-        QTest::newRow("keyword with more letters") << "QvPrintPapers|Bar|80|4|6|2|2|1.5" << "失败" << "Old" << 50.0 << 1.0 << 50.0;
-        QTest::newRow("bad margin keeps what was read")
-            << "QvPrintPaper|Bar|80|4|six|2|2|1.5" << "'six' is not a valid floating point value" << "Bar" << 80.0 << 4.0 << 50.0;
-        QTest::newRow("missing spacing") << "QvPrintPaper|Bar|80|4|6|2|2" << "List index out of bounds (7)" << "Bar" << 80.0 << 4.0 << 50.0;
+        QTest::newRow("accepted, any case") << "qvprintpaper|Bar|80|4|6|2|2|1.5"
+                                            << "1"
+                                            << "Bar" << 80.0 << 4.0 << 80.0;
+        QTest::newRow("blank before the keyword") << " QvPrintPaper|Bar|80|4|6|2|2|1.5"
+                                                  << "失败"
+                                                  << "Old" << 50.0 << 1.0 << 50.0;
+        QTest::newRow("keyword with more letters") << "QvPrintPapers|Bar|80|4|6|2|2|1.5"
+                                                   << "失败"
+                                                   << "Old" << 50.0 << 1.0 << 50.0;
+        QTest::newRow("bad margin keeps what was read") << "QvPrintPaper|Bar|80|4|six|2|2|1.5"
+                                                        << "'six' is not a valid floating point value"
+                                                        << "Bar" << 80.0 << 4.0 << 50.0;
+        QTest::newRow("missing spacing") << "QvPrintPaper|Bar|80|4|6|2|2"
+                                         << "List index out of bounds (7)"
+                                         << "Bar" << 80.0 << 4.0 << 50.0;
     }
     void header()
     {
@@ -194,10 +215,14 @@ private slots:
         QTest::addColumn<QString>("items");
         QTest::addColumn<QString>("result");
         QTest::addColumn<int>("placed");
-        QTest::newRow("bad font size") << label("A") + "&label|Arial|big|#000000|||B" << "'big' is not a valid integer value" << 1;
-        QTest::newRow("bad picture width") << "image|Arial|10||||x|wide|5|/nonexistent.png" << "'wide' is not a valid floating point value" << 1;
-        QTest::newRow("kinds in any case") << "LABEL|Arial|10|||1|A&QrCoDe|Arial|10||||T|3|||Q" << "1" << 3;
-        QTest::newRow("wrong field counts are ignored") << "label|Arial|10|||1&qrcode|Arial|10||||T|3|||Q|extra" << "1" << 0;
+        QTest::newRow("bad font size") << label("A") + "&label|Arial|big|#000000|||B"
+                                       << "'big' is not a valid integer value" << 1;
+        QTest::newRow("bad picture width") << "image|Arial|10||||x|wide|5|/nonexistent.png"
+                                           << "'wide' is not a valid floating point value" << 1;
+        QTest::newRow("kinds in any case") << "LABEL|Arial|10|||1|A&QrCoDe|Arial|10||||T|3|||Q"
+                                           << "1" << 3;
+        QTest::newRow("wrong field counts are ignored") << "label|Arial|10|||1&qrcode|Arial|10||||T|3|||Q|extra"
+                                                        << "1" << 0;
     }
     void itemErrors()
     {

@@ -20,12 +20,18 @@ private slots:
         QTest::addColumn<QString>("separator");
         QTest::addColumn<QStringList>("pieces");
 
-        QTest::newRow("adjacent separators") << "a||b" << "|" << QStringList{"a", "", "b"};
-        QTest::newRow("no separator") << "abc" << "|" << QStringList{"abc"};
-        QTest::newRow("trailing separator") << "a|" << "|" << QStringList{"a", ""};
-        QTest::newRow("leading separator") << "|a" << "|" << QStringList{"", "a"};
-        QTest::newRow("empty text") << "" << "&" << QStringList{""};
-        QTest::newRow("line breaks are ordinary") << "a\r\nb&c" << "&" << QStringList{"a\r\nb", "c"};
+        QTest::newRow("adjacent separators") << "a||b"
+                                             << "|" << QStringList{"a", "", "b"};
+        QTest::newRow("no separator") << "abc"
+                                      << "|" << QStringList{"abc"};
+        QTest::newRow("trailing separator") << "a|"
+                                            << "|" << QStringList{"a", ""};
+        QTest::newRow("leading separator") << "|a"
+                                           << "|" << QStringList{"", "a"};
+        QTest::newRow("empty text") << ""
+                                    << "&" << QStringList{""};
+        QTest::newRow("line breaks are ordinary") << "a\r\nb&c"
+                                                  << "&" << QStringList{"a\r\nb", "c"};
     }
     void splitText()
     {
@@ -44,26 +50,45 @@ private slots:
         QTest::addColumn<QString>("value");
 
         QTest::newRow("header first") << "QvPrintPaper|A|Custom|80|60|1&label|1&barcode|2"
-                                      << "QvPrintPaper|A|Custom|80|60|1" << "label|1&barcode|2";
-        QTest::newRow("header not first leaves an empty record")
-            << "label|1&QvPrintPaper|A&label|2" << "QvPrintPaper|A" << "label|1&&label|2";
-        QTest::newRow("header last") << "label|1&QvPrintPaper|A" << "QvPrintPaper|A" << "label|1&";
-        QTest::newRow("blanks around the header stay in the items")
-            << "  QvPrintPaper|A \t&label|1" << "QvPrintPaper|A" << "   \t&label|1";
+                                      << "QvPrintPaper|A|Custom|80|60|1"
+                                      << "label|1&barcode|2";
+        QTest::newRow("header not first leaves an empty record") << "label|1&QvPrintPaper|A&label|2"
+                                                                 << "QvPrintPaper|A"
+                                                                 << "label|1&&label|2";
+        QTest::newRow("header last") << "label|1&QvPrintPaper|A"
+                                     << "QvPrintPaper|A"
+                                     << "label|1&";
+        QTest::newRow("blanks around the header stay in the items") << "  QvPrintPaper|A \t&label|1"
+                                                                    << "QvPrintPaper|A"
+                                                                    << "   \t&label|1";
         QTest::newRow("copy of the header inside another record is removed too")
-            << "QvPrintPaper|A&label|QvPrintPaper|A|x" << "QvPrintPaper|A" << "label||x";
-        QTest::newRow("no header") << "label|1&rectangle|2" << "" << "";
-        QTest::newRow("empty job") << "" << "" << "";
-        QTest::newRow("keyword followed by more letters")
-            << "QvPrintPaperXYZ|A&label|1" << "QvPrintPaperXYZ|A" << "label|1";
-        QTest::newRow("keyword in any case") << "qvprintPAPER|A&label|1" << "qvprintPAPER|A" << "label|1";
-        QTest::newRow("keyword not at the start of the element")
-            << "x QvPrintPaper|A&label|1" << "" << "";
-        QTest::newRow("header only") << "QvPrintPaper|A" << "QvPrintPaper|A" << "";
-        QTest::newRow("second header stays an item record")
-            << "QvPrintPaper|A&QvPrintPaper|B&label|1" << "QvPrintPaper|A" << "QvPrintPaper|B&label|1";
-        QTest::newRow("only one leading ampersand dropped")
-            << "QvPrintPaper|A&&label|1" << "QvPrintPaper|A" << "&label|1";
+            << "QvPrintPaper|A&label|QvPrintPaper|A|x"
+            << "QvPrintPaper|A"
+            << "label||x";
+        QTest::newRow("no header") << "label|1&rectangle|2"
+                                   << ""
+                                   << "";
+        QTest::newRow("empty job") << ""
+                                   << ""
+                                   << "";
+        QTest::newRow("keyword followed by more letters") << "QvPrintPaperXYZ|A&label|1"
+                                                          << "QvPrintPaperXYZ|A"
+                                                          << "label|1";
+        QTest::newRow("keyword in any case") << "qvprintPAPER|A&label|1"
+                                             << "qvprintPAPER|A"
+                                             << "label|1";
+        QTest::newRow("keyword not at the start of the element") << "x QvPrintPaper|A&label|1"
+                                                                 << ""
+                                                                 << "";
+        QTest::newRow("header only") << "QvPrintPaper|A"
+                                     << "QvPrintPaper|A"
+                                     << "";
+        QTest::newRow("second header stays an item record") << "QvPrintPaper|A&QvPrintPaper|B&label|1"
+                                                            << "QvPrintPaper|A"
+                                                            << "QvPrintPaper|B&label|1";
+        QTest::newRow("only one leading ampersand dropped") << "QvPrintPaper|A&&label|1"
+                                                            << "QvPrintPaper|A"
+                                                            << "&label|1";
     }
     void splitJobText()
     {
@@ -84,38 +109,66 @@ private slots:
         QTest::addColumn<QString>("error");
 
         const QString noError;
-        QTest::newRow("point decimal") << "C" << "decimal" << "12.5" << 12.5 << noError;
-        QTest::newRow("negative decimal") << "C" << "decimal" << "-3" << -3.0 << noError;
-        QTest::newRow("comma under point locale") << "C" << "decimal" << "12,5" << 0.0
-                                                  << "'12,5' is not a valid floating point value";
-        QTest::newRow("comma under comma locale") << "de_DE" << "decimal" << "12,5" << 12.5 << noError;
-        QTest::newRow("point under comma locale") << "de_DE" << "decimal" << "12.5" << 0.0
-                                                  << "'12.5' is not a valid floating point value";
-        QTest::newRow("empty decimal") << "C" << "decimal" << "" << 0.0
-                                       << "'' is not a valid floating point value";
-        QTest::newRow("word as decimal") << "C" << "decimal" << "wide" << 0.0
-                                         << "'wide' is not a valid floating point value";
-        QTest::newRow("unit suffix") << "C" << "decimal" << "5mm" << 0.0
-                                     << "'5mm' is not a valid floating point value";
-        QTest::newRow("blanks around a decimal") << "C" << "decimal" << " 5 " << 5.0 << noError;
-        QTest::newRow("blank inside a decimal") << "C" << "decimal" << "5 5" << 0.0
-                                                << "'5 5' is not a valid floating point value";
-        QTest::newRow("exponent") << "C" << "decimal" << "1e2" << 100.0 << noError;
-        QTest::newRow("infinity") << "C" << "decimal" << "inf" << 0.0
-                                  << "'inf' is not a valid floating point value";
-        QTest::newRow("not a number") << "C" << "decimal" << "nan" << 0.0
-                                      << "'nan' is not a valid floating point value";
-        QTest::newRow("overflow") << "C" << "decimal" << "1e999" << 0.0
-                                  << "'1e999' is not a valid floating point value";
-        QTest::newRow("integer") << "C" << "integer" << "-12" << -12.0 << noError;
-        QTest::newRow("empty integer") << "C" << "integer" << "" << 0.0 << "'' is not a valid integer value";
-        QTest::newRow("fraction as integer") << "C" << "integer" << "1.5" << 0.0
-                                             << "'1.5' is not a valid integer value";
-        QTest::newRow("integer beyond 32 bits") << "C" << "integer" << "2147483648" << 0.0
-                                                << "'2147483648' is not a valid integer value";
-        QTest::newRow("blanks around an integer") << "C" << "integer" << " 7 " << 7.0 << noError;
-        QTest::newRow("hexadecimal integer") << "C" << "integer" << "0x10" << 0.0
-                                             << "'0x10' is not a valid integer value";
+        QTest::newRow("point decimal") << "C"
+                                       << "decimal"
+                                       << "12.5" << 12.5 << noError;
+        QTest::newRow("negative decimal") << "C"
+                                          << "decimal"
+                                          << "-3" << -3.0 << noError;
+        QTest::newRow("comma under point locale") << "C"
+                                                  << "decimal"
+                                                  << "12,5" << 0.0 << "'12,5' is not a valid floating point value";
+        QTest::newRow("comma under comma locale") << "de_DE"
+                                                  << "decimal"
+                                                  << "12,5" << 12.5 << noError;
+        QTest::newRow("point under comma locale") << "de_DE"
+                                                  << "decimal"
+                                                  << "12.5" << 0.0 << "'12.5' is not a valid floating point value";
+        QTest::newRow("empty decimal") << "C"
+                                       << "decimal"
+                                       << "" << 0.0 << "'' is not a valid floating point value";
+        QTest::newRow("word as decimal") << "C"
+                                         << "decimal"
+                                         << "wide" << 0.0 << "'wide' is not a valid floating point value";
+        QTest::newRow("unit suffix") << "C"
+                                     << "decimal"
+                                     << "5mm" << 0.0 << "'5mm' is not a valid floating point value";
+        QTest::newRow("blanks around a decimal") << "C"
+                                                 << "decimal"
+                                                 << " 5 " << 5.0 << noError;
+        QTest::newRow("blank inside a decimal") << "C"
+                                                << "decimal"
+                                                << "5 5" << 0.0 << "'5 5' is not a valid floating point value";
+        QTest::newRow("exponent") << "C"
+                                  << "decimal"
+                                  << "1e2" << 100.0 << noError;
+        QTest::newRow("infinity") << "C"
+                                  << "decimal"
+                                  << "inf" << 0.0 << "'inf' is not a valid floating point value";
+        QTest::newRow("not a number") << "C"
+                                      << "decimal"
+                                      << "nan" << 0.0 << "'nan' is not a valid floating point value";
+        QTest::newRow("overflow") << "C"
+                                  << "decimal"
+                                  << "1e999" << 0.0 << "'1e999' is not a valid floating point value";
+        QTest::newRow("integer") << "C"
+                                 << "integer"
+                                 << "-12" << -12.0 << noError;
+        QTest::newRow("empty integer") << "C"
+                                       << "integer"
+                                       << "" << 0.0 << "'' is not a valid integer value";
+        QTest::newRow("fraction as integer") << "C"
+                                             << "integer"
+                                             << "1.5" << 0.0 << "'1.5' is not a valid integer value";
+        QTest::newRow("integer beyond 32 bits") << "C"
+                                                << "integer"
+                                                << "2147483648" << 0.0 << "'2147483648' is not a valid integer value";
+        QTest::newRow("blanks around an integer") << "C"
+                                                  << "integer"
+                                                  << " 7 " << 7.0 << noError;
+        QTest::newRow("hexadecimal integer") << "C"
+                                             << "integer"
+                                             << "0x10" << 0.0 << "'0x10' is not a valid integer value";
     }
     void fieldErrors()
     {
@@ -276,10 +329,7 @@ private slots:
         QCOMPARE(int(ToQtAlignment(align)), qtAlign);
     }
 
-    void fontName()
-    {
-        QCOMPARE(CheckFontName(QStringLiteral("No Such Font 123")), QStringLiteral("No Such Font 123"));
-    }
+    void fontName() { QCOMPARE(CheckFontName(QStringLiteral("No Such Font 123")), QStringLiteral("No Such Font 123")); }
 
     void randomName()
     {

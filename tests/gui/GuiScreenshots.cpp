@@ -2,10 +2,10 @@
 //   gui_screenshots OUTDIR
 // Everything runs on a scratch config folder, so the user's settings are not touched.
 #include "service/core/AppPaths.h"
-#include "service/server/TServiceHost.h"
 #include "service/gui/TfrmMain.h"
 #include "service/gui/TfrmOption.h"
 #include "service/gui/TfrmSelectPrinter.h"
+#include "service/server/TServiceHost.h"
 
 #include <QApplication>
 #include <QDir>
@@ -63,7 +63,7 @@ void visit(int port, const QString& document)
     client.close();
     settle(100);
 }
-} // namespace
+}   // namespace
 
 int main(int argc, char* argv[])
 {
@@ -82,16 +82,18 @@ int main(int argc, char* argv[])
     const int port = portToShow();
     QFile config(ConfigFilePath());
     config.open(QIODevice::WriteOnly);
-    config.write("\xEF\xBB\xBF" + QStringLiteral("[Main]\r\nServerPort=%1\r\nAutoStart=1\r\nLanguage=3\r\n").arg(port).toUtf8());
+    config.write("\xEF\xBB\xBF" +
+                 QStringLiteral("[Main]\r\nServerPort=%1\r\nAutoStart=1\r\nLanguage=3\r\n").arg(port).toUtf8());
     config.close();
     QFile printers(PrinterFilePath());
     printers.open(QIODevice::WriteOnly);
-    printers.write("\xEF\xBB\xBF" "Counter=Kitchen_Laser\r\nKitchen=Kitchen_Thermal_80\r\nLabels=QvPrint PDF\r\n");
+    printers.write("\xEF\xBB\xBF"
+                   "Counter=Kitchen_Laser\r\nKitchen=Kitchen_Thermal_80\r\nLabels=QvPrint PDF\r\n");
     printers.close();
 
     TfrmMain window;
-    window.createDialogs({QStringLiteral("Kitchen_Laser"), QStringLiteral("Kitchen_Thermal_80"),
-                          QStringLiteral("QvPrint PDF")});
+    window.createDialogs(
+        {QStringLiteral("Kitchen_Laser"), QStringLiteral("Kitchen_Thermal_80"), QStringLiteral("QvPrint PDF")});
     window.pmiShowMainFormClick();
     visit(port, QStringLiteral("PrintReceipt"));
     visit(port, QStringLiteral("PrintTicket"));

@@ -1,6 +1,6 @@
-#include "tests/gui/GuiTestSupport.h"
 #include "service/core/TKqLanguage.h"
 #include "service/gui/TfrmSelectPrinter.h"
+#include "tests/gui/GuiTestSupport.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -15,7 +15,8 @@
 
 namespace {
 const QByteArray kBom("\xEF\xBB\xBF");
-const QStringList kPrinters{QStringLiteral("Kitchen_Laser"), QStringLiteral("Front Desk"), QStringLiteral("QvPrint PDF")};
+const QStringList kPrinters{QStringLiteral("Kitchen_Laser"), QStringLiteral("Front Desk"),
+                            QStringLiteral("QvPrint PDF")};
 const QString kEmptyAlias = QStringLiteral("打印别名不能为空。");
 const QString kEmptyPrinter = QStringLiteral("打印机名称不能为空。");
 const QString kDuplicate = QStringLiteral("打印别名已经存在，不能添加相同的打印别名。");
@@ -30,7 +31,10 @@ struct AliasDialog
         printerBox = dialog.findChild<QComboBox*>(QStringLiteral("drpPrinters"));
         list = dialog.findChild<QListWidget*>(QStringLiteral("lbxPrinterRelevance"));
     }
-    void click(const char* name) { QTest::mouseClick(dialog.findChild<QPushButton*>(QString::fromLatin1(name)), Qt::LeftButton); }
+    void click(const char* name)
+    {
+        QTest::mouseClick(dialog.findChild<QPushButton*>(QString::fromLatin1(name)), Qt::LeftButton);
+    }
     void add(const QString& text, int printerIndex = 0)
     {
         alias->setText(text);
@@ -50,7 +54,7 @@ struct AliasDialog
     QComboBox* printerBox = nullptr;
     QListWidget* list = nullptr;
 };
-} // namespace
+}   // namespace
 
 class TestAliasDialog : public QObject
 {
@@ -92,9 +96,12 @@ void TestAliasDialog::captionsFollowTheLanguage_data()
     QTest::addColumn<int>("language");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("add");
-    QTest::newRow("English") << 3 << "Print Association Relationship" << "Add(&A)";
-    QTest::newRow("Simplified Chinese") << 1 << "打印关联关系" << "添加关联关系(&A)";
-    QTest::newRow("outside 1..7 gives English") << 9 << "Print Association Relationship" << "Add(&A)";
+    QTest::newRow("English") << 3 << "Print Association Relationship"
+                             << "Add(&A)";
+    QTest::newRow("Simplified Chinese") << 1 << "打印关联关系"
+                                        << "添加关联关系(&A)";
+    QTest::newRow("outside 1..7 gives English") << 9 << "Print Association Relationship"
+                                                << "Add(&A)";
 }
 
 void TestAliasDialog::captionsFollowTheLanguage()
@@ -122,7 +129,7 @@ void TestAliasDialog::addFlows_data()
     QTest::addColumn<QByteArray>("file");
     QTest::newRow("one") << QStringList{"Counter"} << QStringList{} << kBom + "Counter=Kitchen_Laser\r\n";
     QTest::newRow("case differs: both kept") << QStringList{"Counter", "counter"} << QStringList{}
-                                              << kBom + "Counter=Kitchen_Laser\r\ncounter=Kitchen_Laser\r\n";
+                                             << kBom + "Counter=Kitchen_Laser\r\ncounter=Kitchen_Laser\r\n";
     QTest::newRow("duplicate refused") << QStringList{"Counter", "Counter"} << QStringList{kDuplicate}
                                        << kBom + "Counter=Kitchen_Laser\r\n";
     QTest::newRow("leading space kept") << QStringList{" Counter", "Counter"} << QStringList{}
@@ -239,7 +246,7 @@ bool setPermissionOverride(bool on)
     data[0].effective = on ? (data[0].effective | (mask & data[0].permitted)) : (data[0].effective & ~mask);
     return ::syscall(SYS_capset, &header, data) == 0;
 }
-} // namespace
+}   // namespace
 
 void TestAliasDialog::unreadableFileIsNeverOverwritten()
 {

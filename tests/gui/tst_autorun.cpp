@@ -29,11 +29,16 @@ void TestAutoRun::onWritesAnEntryThatNamesUs_data()
 {
     QTest::addColumn<QString>("program");
     QTest::addColumn<QString>("execLine");
-    QTest::newRow("plain") << "/opt/qvprint/QvPrint" << "Exec=/opt/qvprint/QvPrint";
-    QTest::newRow("space") << "/home/a b/QvPrint" << "Exec=\"/home/a b/QvPrint\"";
-    QTest::newRow("dollar and quote") << "/x/$y\"z/QvPrint" << "Exec=\"/x/\\\\$y\\\\\"z/QvPrint\"";
-    QTest::newRow("backslash") << "/x/a\\b/QvPrint" << "Exec=\"/x/a\\\\\\\\b/QvPrint\"";
-    QTest::newRow("non-ASCII") << "/home/用户/QvPrint" << "Exec=/home/用户/QvPrint";
+    QTest::newRow("plain") << "/opt/qvprint/QvPrint"
+                           << "Exec=/opt/qvprint/QvPrint";
+    QTest::newRow("space") << "/home/a b/QvPrint"
+                           << "Exec=\"/home/a b/QvPrint\"";
+    QTest::newRow("dollar and quote") << "/x/$y\"z/QvPrint"
+                                      << "Exec=\"/x/\\\\$y\\\\\"z/QvPrint\"";
+    QTest::newRow("backslash") << "/x/a\\b/QvPrint"
+                               << "Exec=\"/x/a\\\\\\\\b/QvPrint\"";
+    QTest::newRow("non-ASCII") << "/home/用户/QvPrint"
+                               << "Exec=/home/用户/QvPrint";
 }
 
 void TestAutoRun::onWritesAnEntryThatNamesUs()
@@ -85,7 +90,8 @@ void TestAutoRun::execOfForeignEntries_data()
     QTest::addColumn<QByteArray>("entry");
     QTest::addColumn<QString>("exec");
     QTest::newRow("Exec in another group only") << QByteArray("[Desktop Action x]\nExec=/a/QvPrint\n") << "";
-    QTest::newRow("CRLF lines, blanks around") << QByteArray("[Desktop Entry]\r\nExec = /a/QvPrint \r\n") << "/a/QvPrint";
+    QTest::newRow("CRLF lines, blanks around")
+        << QByteArray("[Desktop Entry]\r\nExec = /a/QvPrint \r\n") << "/a/QvPrint";
     QTest::newRow("escaped space") << QByteArray("[Desktop Entry]\nExec=\"/a\\sb/QvPrint\"\n") << "/a b/QvPrint";
     QTest::newRow("unterminated quote") << QByteArray("[Desktop Entry]\nExec=\"/a/QvPrint\n") << "";
     QTest::newRow("no Exec") << QByteArray("[Desktop Entry]\nName=QvPrint\n") << "";

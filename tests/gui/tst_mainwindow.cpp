@@ -1,13 +1,13 @@
-#include "service/gui/AutoRun.h"
-#include "tests/gui/GuiTestSupport.h"
 #include "service/core/IniFile.h"
 #include "service/core/TKqLanguage.h"
-#include "service/server/TPrintThread.h"
-#include "service/server/TServiceHost.h"
+#include "service/gui/AutoRun.h"
 #include "service/gui/TfrmAbout.h"
 #include "service/gui/TfrmMain.h"
 #include "service/gui/TfrmOption.h"
 #include "service/gui/TfrmSelectPrinter.h"
+#include "service/server/TPrintThread.h"
+#include "service/server/TServiceHost.h"
+#include "tests/gui/GuiTestSupport.h"
 
 #include <QAction>
 #include <QApplication>
@@ -34,17 +34,39 @@
 namespace {
 // The menu items ApplyLanguage recaptions, with their caption items.
 const QList<QPair<QString, int>> kCaptionedItems{
-    {"pmiStart", 1}, {"pmiStop", 2}, {"pmiShowMainForm", 29}, {"mmiSystem", 0}, {"mmiStart", 1},
-    {"mmiStop", 2}, {"mmiPrinterRelevance", 31}, {"mmiQuit", 3}, {"mmiConfig", 49}, {"mmiOption", 50},
-    {"mmiHelp", 4}, {"mmiWebsite", 5}, {"mmiAbout", 7}, {"mmiLanguage", 20}, {"mmiChineseSimplified", 22},
-    {"mmiChineseTraditional", 23}, {"mmiEnglish", 21}, {"mmiRussian", 24}, {"mmiJapanese", 25},
-    {"mmiGerman", 26}, {"mmiFrench", 27},
+    {"pmiStart", 1},
+    {"pmiStop", 2},
+    {"pmiShowMainForm", 29},
+    {"mmiSystem", 0},
+    {"mmiStart", 1},
+    {"mmiStop", 2},
+    {"mmiPrinterRelevance", 31},
+    {"mmiQuit", 3},
+    {"mmiConfig", 49},
+    {"mmiOption", 50},
+    {"mmiHelp", 4},
+    {"mmiWebsite", 5},
+    {"mmiAbout", 7},
+    {"mmiLanguage", 20},
+    {"mmiChineseSimplified", 22},
+    {"mmiChineseTraditional", 23},
+    {"mmiEnglish", 21},
+    {"mmiRussian", 24},
+    {"mmiJapanese", 25},
+    {"mmiGerman", 26},
+    {"mmiFrench", 27},
 };
-const QStringList kLanguageItems{"mmiChineseSimplified", "mmiChineseTraditional", "mmiEnglish", "mmiRussian",
-                                 "mmiJapanese", "mmiGerman", "mmiFrench"};
+const QStringList kLanguageItems{"mmiChineseSimplified",
+                                 "mmiChineseTraditional",
+                                 "mmiEnglish",
+                                 "mmiRussian",
+                                 "mmiJapanese",
+                                 "mmiGerman",
+                                 "mmiFrench"};
 const QList<QPair<QString, QString>> kToolbarHints{
-    {"btnStart", "启动打印服务"}, {"btnStop", "停止打印服务"}, {"btnOption", "选项"},
-    {"btnWebsite", "访问qvprint.example.org"}, {"btnAbout", "关于"}, {"btnQuit", "退出"},
+    {"btnStart", "启动打印服务"}, {"btnStop", "停止打印服务"},
+    {"btnOption", "选项"},        {"btnWebsite", "访问qvprint.example.org"},
+    {"btnAbout", "关于"},         {"btnQuit", "退出"},
 };
 
 int freePort()
@@ -89,7 +111,7 @@ public:
 public slots:
     void open(const QUrl& url) { opened << url; }
 };
-} // namespace
+}   // namespace
 
 // A main window on a scratch config folder, made after the test has written config.ini.
 class TestMainWindow : public QObject
@@ -165,8 +187,8 @@ void TestMainWindow::startsHiddenWithEveryControl()
 {
     TfrmMain& w = start();
     QVERIFY(!w.isVisible());
-    for (const char* name : {"mmMainMenu", "ToolBar1", "memLogs", "ssbStatus", "ppmTrayIcon", "mmiSystem",
-                             "mmiConfig", "mmiLanguage", "mmiHelp"})
+    for (const char* name : {"mmMainMenu", "ToolBar1", "memLogs", "ssbStatus", "ppmTrayIcon", "mmiSystem", "mmiConfig",
+                             "mmiLanguage", "mmiHelp"})
         QVERIFY2(w.findChild<QWidget*>(QString::fromLatin1(name)), name);
     for (const auto& [name, item] : kCaptionedItems)
         QVERIFY2(action(name) || w.findChild<QMenu*>(name), qPrintable(name));
@@ -260,8 +282,9 @@ void TestMainWindow::startAndStopSwitchTheControls()
     QVERIFY(w.isServiceStarted());
     w.tmrNowTimer();
     QCOMPARE(w.statusPanelText(0), QStringLiteral("Print service [%1] started...").arg(port));
-    QVERIFY(w.findChild<QPlainTextEdit*>(QStringLiteral("memLogs"))->toPlainText().contains(
-        QStringLiteral("Print service [%1] started...").arg(port)));
+    QVERIFY(w.findChild<QPlainTextEdit*>(QStringLiteral("memLogs"))
+                ->toPlainText()
+                .contains(QStringLiteral("Print service [%1] started...").arg(port)));
 
     action(QStringLiteral("pmiStop"))->trigger();
     verifyStarted(false);
@@ -319,7 +342,8 @@ void TestMainWindow::statusTickAndLogClearing()
     QCOMPARE(w.logLineCount(), afterTick);
     QCOMPARE(w.statusPanelText(0), QStringLiteral("打印服务[9123]已停止."));
     QVERIFY(QDateTime::fromString(w.statusPanelText(2).mid(QStringLiteral("当前时间：").size()),
-                                  QStringLiteral("yyyy-MM-dd HH:mm:ss")).isValid());
+                                  QStringLiteral("yyyy-MM-dd HH:mm:ss"))
+                .isValid());
 }
 
 void TestMainWindow::quit_data()
@@ -442,11 +466,13 @@ void TestMainWindow::aboutDialog()
         QCOMPARE(modal, static_cast<QWidget*>(m_window->frmAbout()));
         QCOMPARE(modal->windowTitle(), QStringLiteral("About"));
         QCOMPARE(modal->size(), QSize(406, 299));
-        QCOMPARE(modal->findChild<QLabel*>(QStringLiteral("lblSoftwareLabel"))->text(), QStringLiteral("Software Name:"));
+        QCOMPARE(modal->findChild<QLabel*>(QStringLiteral("lblSoftwareLabel"))->text(),
+                 QStringLiteral("Software Name:"));
         QCOMPARE(modal->findChild<QLabel*>(QStringLiteral("lblSoftware"))->text(), QStringLiteral("Quenvo云打印"));
         QCOMPARE(modal->findChild<QLabel*>(QStringLiteral("lblPlatform"))->text(), QStringLiteral("(x86)"));
         QCOMPARE(modal->findChild<QLabel*>(QStringLiteral("lblVersion"))->text(), QStringLiteral("v3.2"));
-        QCOMPARE(modal->findChild<QLabel*>(QStringLiteral("lblWebsiteLabel"))->text(), QStringLiteral("Quenvo Website:"));
+        QCOMPARE(modal->findChild<QLabel*>(QStringLiteral("lblWebsiteLabel"))->text(),
+                 QStringLiteral("Quenvo Website:"));
         QCOMPARE(modal->findChild<QPushButton*>(QStringLiteral("btnClose"))->text(), QStringLiteral("Close(&C)"));
 
         auto* site = modal->findChild<TWebsiteLabel*>(QStringLiteral("lblWebsite"));

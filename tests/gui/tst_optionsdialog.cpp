@@ -1,8 +1,8 @@
-#include "service/gui/AutoRun.h"
-#include "tests/gui/GuiTestSupport.h"
 #include "service/core/IniFile.h"
 #include "service/core/TKqLanguage.h"
+#include "service/gui/AutoRun.h"
 #include "service/gui/TfrmOption.h"
+#include "tests/gui/GuiTestSupport.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -55,7 +55,7 @@ void writeForeignEntry(const QString& exec)
     QVERIFY(QDir().mkpath(QFileInfo(TAutoRun::EntryPath()).absolutePath()));
     TScratchConfig::write(TAutoRun::EntryPath(), "[Desktop Entry]\nType=Application\nExec=" + exec.toUtf8() + "\n");
 }
-} // namespace
+}   // namespace
 
 class TestOptionsDialog : public QObject
 {
@@ -85,7 +85,8 @@ void TestOptionsDialog::withoutConfigShowsDefaultsAndSaveCreatesTheFile()
     QVERIFY(!QFile::exists(scratch.configFile()));
 
     d.save();
-    QCOMPARE(d.messageLines(), (QStringList{kAutoRunOff, QStringLiteral("服务端口[8918]设置成功,请重新启动本软件！"), kAutoStartOff}));
+    QCOMPARE(d.messageLines(),
+             (QStringList{kAutoRunOff, QStringLiteral("服务端口[8918]设置成功,请重新启动本软件！"), kAutoStartOff}));
     QCOMPARE(boxes.boxes.size(), 1);
     QCOMPARE(boxes.boxes.first().text, QStringLiteral("设置已完成，详情请看设置消息！"));
     QCOMPARE(boxes.boxes.first().caption, QStringLiteral("消息"));
@@ -101,10 +102,11 @@ void TestOptionsDialog::showReadsTheFile_data()
     QTest::addColumn<QString>("port");
     QTest::addColumn<bool>("autoRun");
     QTest::addColumn<bool>("autoStart");
-    QTest::newRow("all set") << QByteArray("[Main]\nServerPort=9000\nAutoRun=1\nAutoStart=1\n") << "9000" << true << true;
+    QTest::newRow("all set") << QByteArray("[Main]\nServerPort=9000\nAutoRun=1\nAutoStart=1\n") << "9000" << true
+                             << true;
     QTest::newRow("fraction shows the default") << QByteArray("[main]\nserverport=80.5\n") << "8918" << false << false;
-    QTest::newRow("only exactly 1 ticks") << QByteArray("[Main]\nAutoRun=yes\nAutoStart=01\n") << "8918" << false
-                                          << false;
+    QTest::newRow("only exactly 1 ticks")
+        << QByteArray("[Main]\nAutoRun=yes\nAutoStart=01\n") << "8918" << false << false;
     QTest::newRow("sign kept") << QByteArray("[Main]\nServerPort=+8080\n") << "+8080" << false << false;
 }
 
@@ -130,11 +132,20 @@ void TestOptionsDialog::savePortMessages_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("stored");
-    QTest::newRow("integer") << "9100" << "服务端口[9100]设置成功,请重新启动本软件！" << "9100";
-    QTest::newRow("fraction") << "9100.5" << "服务端口[9100.5]不是有效的整数！" << "7000";
-    QTest::newRow("blank inside") << "91 00" << "服务端口[91 00]不是有效的整数！" << "7000";
-    QTest::newRow("beyond 32 bits") << "2147483648" << "服务端口[2147483648]不是有效的整数！" << "7000";
-    QTest::newRow("out of port range, stored as typed") << "70000" << "服务端口[70000]设置成功,请重新启动本软件！"
+    QTest::newRow("integer") << "9100"
+                             << "服务端口[9100]设置成功,请重新启动本软件！"
+                             << "9100";
+    QTest::newRow("fraction") << "9100.5"
+                              << "服务端口[9100.5]不是有效的整数！"
+                              << "7000";
+    QTest::newRow("blank inside") << "91 00"
+                                  << "服务端口[91 00]不是有效的整数！"
+                                  << "7000";
+    QTest::newRow("beyond 32 bits") << "2147483648"
+                                    << "服务端口[2147483648]不是有效的整数！"
+                                    << "7000";
+    QTest::newRow("out of port range, stored as typed") << "70000"
+                                                        << "服务端口[70000]设置成功,请重新启动本软件！"
                                                         << "70000";
 }
 
@@ -144,7 +155,8 @@ void TestOptionsDialog::savePortMessages()
     QFETCH(QString, message);
     QFETCH(QString, stored);
     TScratchConfig scratch;
-    TScratchConfig::write(scratch.configFile(), "; kept\r\n[Main]\r\nServerPort=7000\r\nLanguage=3\r\n[Other]\r\nX=1\r\n");
+    TScratchConfig::write(scratch.configFile(),
+                          "; kept\r\n[Main]\r\nServerPort=7000\r\nLanguage=3\r\n[Other]\r\nX=1\r\n");
     TBoxRecorder boxes;
     OptionDialog d;
     d.showAndClose();

@@ -7,9 +7,10 @@
 
 namespace {
 const QString kProgram = QStringLiteral(QV_BINARY_DIR "/service/QvPrint");
-const QString kWarning = QStringLiteral("系统检测到《Quenvo云打印》软件已经在运行中。\n\n《Quenvo云打印》软件只能运行一个实例。\n\n"
-                                        "请先关闭原有《Quenvo云打印》实例程序，再重新运行《Quenvo云打印》程序。");
-} // namespace
+const QString kWarning =
+    QStringLiteral("系统检测到《Quenvo云打印》软件已经在运行中。\n\n《Quenvo云打印》软件只能运行一个实例。\n\n"
+                   "请先关闭原有《Quenvo云打印》实例程序，再重新运行《Quenvo云打印》程序。");
+}   // namespace
 
 // Real QvPrint processes sharing one private runtime folder (where the instance lock lives),
 // with message boxes answered and written to standard error.

@@ -47,8 +47,8 @@ void HeadlessService::start(const QStringList& extraArguments)
 bool HeadlessService::waitForOutput(const QString& part, int timeoutMs)
 {
     return QTest::qWaitFor([&] { return m_output.contains(part) || m_process.state() == QProcess::NotRunning; },
-                           timeoutMs)
-        && m_output.contains(part);
+                           timeoutMs) &&
+           m_output.contains(part);
 }
 
 bool HeadlessService::waitForExit(int timeoutMs)
@@ -93,7 +93,8 @@ bool WaitForCapturedText(const QDateTime& since, const QString& text, int timeou
     return QTest::qWaitFor(
         [&] {
             const QList<CapturedJob> jobs = CapturedJobsSince(since);
-            return std::any_of(jobs.begin(), jobs.end(), [&](const CapturedJob& job) { return job.text.contains(text); });
+            return std::any_of(jobs.begin(), jobs.end(),
+                               [&](const CapturedJob& job) { return job.text.contains(text); });
         },
         timeoutMs);
 }

@@ -6,8 +6,8 @@ void RawWebSocketClient::open(const QHostAddress& server, quint16 port, const QS
                               const QHostAddress& bindAddress)
 {
     m_path = path;
-    m_host = (server.protocol() == QAbstractSocket::IPv6Protocol ? "[" + server.toString() + "]" : server.toString())
-        + ":" + QString::number(port);
+    m_host = (server.protocol() == QAbstractSocket::IPv6Protocol ? "[" + server.toString() + "]" : server.toString()) +
+             ":" + QString::number(port);
     connect(&m_socket, &QTcpSocket::readyRead, this, &RawWebSocketClient::onReadyRead);
     connect(&m_socket, &QTcpSocket::disconnected, this, [this] { m_closed = true; });
     connect(&m_socket, &QTcpSocket::errorOccurred, this, [this] { m_closed = true; });
@@ -15,9 +15,9 @@ void RawWebSocketClient::open(const QHostAddress& server, quint16 port, const QS
         QByteArray key(16, '\0');
         for (char& c : key)
             c = char(QRandomGenerator::global()->bounded(256));
-        m_socket.write("GET " + m_path.toUtf8() + " HTTP/1.1\r\nHost: " + m_host.toUtf8()
-                       + "\r\nUpgrade: websocket\r\nConnection: Upgrade\r\nSec-WebSocket-Key: " + key.toBase64()
-                       + "\r\nSec-WebSocket-Version: 13\r\n\r\n");
+        m_socket.write("GET " + m_path.toUtf8() + " HTTP/1.1\r\nHost: " + m_host.toUtf8() +
+                       "\r\nUpgrade: websocket\r\nConnection: Upgrade\r\nSec-WebSocket-Key: " + key.toBase64() +
+                       "\r\nSec-WebSocket-Version: 13\r\n\r\n");
     });
     if (!bindAddress.isNull())
         m_socket.bind(bindAddress);

@@ -8,8 +8,9 @@ constexpr qsizetype kTotalBytes = 100 * 1000 * 1000;
 
 QString typicalJob()
 {
-    return QStringLiteral("QvPrintPaper|Counter|Custom|80|60|1&label|5|4|70|8|Arial|12|#000000||1|1|Order 1024"
-                          "&qrcode|45|17|4|#000000|#FFFFFF|ORDER-1024&barcode|5|40|6|40|2|0|0|#000000|#FFFFFF|ABC-123`");
+    return QStringLiteral(
+        "QvPrintPaper|Counter|Custom|80|60|1&label|5|4|70|8|Arial|12|#000000||1|1|Order 1024"
+        "&qrcode|45|17|4|#000000|#FFFFFF|ORDER-1024&barcode|5|40|6|40|2|0|0|#000000|#FFFFFF|ABC-123`");
 }
 
 void runFraming(benchmark::State& state, const QStringList& messages)
@@ -79,7 +80,7 @@ void BM_CopyBaseline(benchmark::State& state)
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * kTotalBytes);
 }
-} // namespace
+}   // namespace
 
 BENCHMARK(BM_CopyBaseline)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ManyJobsPerMessage)->Unit(benchmark::kMillisecond);

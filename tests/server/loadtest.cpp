@@ -38,7 +38,7 @@ struct TConnection
     QStringList received;
     qint64 lastReplyMs = 0;
 };
-} // namespace
+}   // namespace
 
 int main(int argc, char* argv[])
 {
@@ -74,7 +74,8 @@ int main(int argc, char* argv[])
             // One message per job, all sent at once.
             for (int j = 0; j < jobsPerConnection; ++j) {
                 const TJobKind& kind = kJobKinds[(i + j) % kKindCount];
-                socket->sendTextMessage(QString::fromLatin1(kind.text).arg(QStringLiteral("c%1j%2").arg(i).arg(j)) + "`");
+                socket->sendTextMessage(QString::fromLatin1(kind.text).arg(QStringLiteral("c%1j%2").arg(i).arg(j)) +
+                                        "`");
             }
         });
         socket->open(QUrl(QStringLiteral("ws://127.0.0.1:%1/PrintReceipt").arg(port)));

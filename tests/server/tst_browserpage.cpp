@@ -71,7 +71,7 @@ QJsonDocument getJson(const QUrl& url)
     reply->deleteLater();
     return json;
 }
-} // namespace
+}   // namespace
 
 bool TestBrowserPage::startService()
 {
@@ -161,7 +161,8 @@ void TestBrowserPage::receiptExampleButtonPrintsAndShowsResult()
     const QDateTime before = QDateTime::currentDateTime().addSecs(-2);
     const QStringList parts = evaluate(QString::fromUtf8(kPressReceiptExample)).split('|');
     QCOMPARE(parts.value(0), QStringLiteral("1"));
-    QVERIFY2(QRegularExpression(QStringLiteral("^in \\d+ ms$")).match(parts.value(1)).hasMatch(), qPrintable(parts.join('|')));
+    QVERIFY2(QRegularExpression(QStringLiteral("^in \\d+ ms$")).match(parts.value(1)).hasMatch(),
+             qPrintable(parts.join('|')));
     QCOMPARE(parts.value(2), QStringLiteral("Quenvo云打印 v3.2"));
     QVERIFY2(WaitForCapturedText(before, "Order 1024"), "the page's receipt did not reach the capture queue");
     QVERIFY(m_service->output().contains("127.0.0.1/PrintReceipt：PrintFormat=QvPrintPaper|Counter|Custom|80|60|1"));

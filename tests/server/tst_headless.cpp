@@ -32,7 +32,7 @@ QStringList sendAndCollect(const QString& url, const QString& message, int repli
         qWarning("only %d of %d replies from %s", int(received.size()), replies, qPrintable(url));
     return received;
 }
-} // namespace
+}   // namespace
 
 void TestHeadless::printsBothWorkedExamples()
 {
@@ -40,7 +40,8 @@ void TestHeadless::printsBothWorkedExamples()
     const quint16 port = FreePort();
     const QDateTime before = QDateTime::currentDateTime().addSecs(-2);
     service.start({"--port", QString::number(port)});
-    QVERIFY2(service.waitForOutput(QStringLiteral("[%1]").arg(port)), qPrintable(service.output() + service.errorOutput()));
+    QVERIFY2(service.waitForOutput(QStringLiteral("[%1]").arg(port)),
+             qPrintable(service.output() + service.errorOutput()));
 
     const QString base = QStringLiteral("ws://127.0.0.1:%1").arg(port);
     QCOMPARE(sendAndCollect(base + "/PrintReceipt", kReceiptExample + "`", 1), QStringList{"1"});
@@ -89,7 +90,8 @@ void TestHeadless::portComesFromConfigUnlessGiven()
 {
     const quint16 configured = FreePort();
     HeadlessService fromConfig;
-    fromConfig.writeConfigIni("\xEF\xBB\xBF" + QStringLiteral("[Main]\r\nServerPort=%1\r\nAutoStart=0\r\n").arg(configured).toUtf8());
+    fromConfig.writeConfigIni("\xEF\xBB\xBF" +
+                              QStringLiteral("[Main]\r\nServerPort=%1\r\nAutoStart=0\r\n").arg(configured).toUtf8());
     fromConfig.start({});
     QVERIFY2(fromConfig.waitForOutput(QStringLiteral("[%1]").arg(configured)), qPrintable(fromConfig.output()));
     QCOMPARE(sendAndCollect(QStringLiteral("ws://127.0.0.1:%1/ver").arg(configured), "x", 1), QStringList{"v3.2"});

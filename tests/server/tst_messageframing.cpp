@@ -34,19 +34,16 @@ void TestMessageFraming::frame_data()
     QTest::newRow("leading separator joins buffer to first piece")
         << "X" << QStringList{"`A"} << QStringList{"XA"} << "";
     QTest::newRow("space-only last piece dropped") << "" << QStringList{"A` `"} << QStringList{"A"} << "";
-    QTest::newRow("space piece in the middle is a job")
-        << "" << QStringList{"A` `B"} << QStringList{"A", " "} << "B";
+    QTest::newRow("space piece in the middle is a job") << "" << QStringList{"A` `B"} << QStringList{"A", " "} << "B";
     QTest::newRow("line breaks cut pieces") << "" << QStringList{"A\r\nB`"} << QStringList{"A", "B"} << "";
-    QTest::newRow("unclosed apostrophe runs to the end")
-        << "" << QStringList{"A'B`C`"} << QStringList{"A'B`C`"} << "";
+    QTest::newRow("unclosed apostrophe runs to the end") << "" << QStringList{"A'B`C`"} << QStringList{"A'B`C`"} << "";
     QTest::newRow("closed quotes protect separators")
         << "" << QStringList{"A\"x`y\"B`C`"} << QStringList{"A\"x`y\"B", "C"} << "";
     QTest::newRow("other quote does not close") << "" << QStringList{"'a\"b`'`"} << QStringList{"'a\"b`'"} << "";
     QTest::newRow("NUL ends the scan") << "" << QStringList{"AB" + nul + "C`D`"} << QStringList{"AB"} << "";
     QTest::newRow("last piece kept untrimmed when message ends with separator")
         << "" << QStringList{"A`  B  `"} << QStringList{"A", "  B  "} << "";
-    QTest::newRow("last piece kept untrimmed in buffer")
-        << "" << QStringList{"A` B "} << QStringList{"A"} << " B ";
+    QTest::newRow("last piece kept untrimmed in buffer") << "" << QStringList{"A` B "} << QStringList{"A"} << " B ";
     QTest::newRow("control-only last piece dropped")
         << "" << QStringList{QString("A`\t") + QChar(0x1F)} << QStringList{"A"} << "";
     QTest::newRow("line break at the end is not a separator ending the job")

@@ -1,8 +1,8 @@
 #include "service/core/AppPaths.h"
 #include "service/core/TKqLanguage.h"
-#include "tests/server/ServerTestSupport.h"
 #include "service/server/TPrintThread.h"
 #include "service/server/TServiceHost.h"
+#include "tests/server/ServerTestSupport.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -67,7 +67,7 @@ QString pdfText(const QString& path)
     pdftotext.waitForFinished(20000);
     return QString::fromUtf8(pdftotext.readAllStandardOutput());
 }
-} // namespace
+}   // namespace
 
 void TestPrintJobs::writeConfig(const QString& pdfFolder)
 {
@@ -171,22 +171,26 @@ void TestPrintJobs::resultCodes_data()
     QTest::addColumn<QStringList>("absentParts");   // none may appear
 
     QTest::newRow("receipt without header")
-        << "/PrintReceipt" << "label|5|4|70|8|Arial|12|#000000||1|1|x" << "-1"
-        << QStringList{"PrintReceipt task start...", "：PrintFormat=", "：PrintValue="}
+        << "/PrintReceipt"
+        << "label|5|4|70|8|Arial|12|#000000||1|1|x"
+        << "-1" << QStringList{"PrintReceipt task start...", "：PrintFormat=", "：PrintValue="}
         << QStringList{"Printing failed", "Print error", "completed"};
     QTest::newRow("receipt header and items rejected")
-        << "/PrintReceipt" << "QvPrintPaper|Counter|Custom|wide|60|1&label|5|x" << "-3"
+        << "/PrintReceipt"
+        << "QvPrintPaper|Counter|Custom|wide|60|1&label|5|x"
+        << "-3"
         << QStringList{"PrintReceipt task start...", "return value - 2, error message: format error: ",
                        "return value - 3, error message: data error: "}
         << QStringList{"completed", "Print error"};
     QTest::newRow("ticket header and items rejected")
-        << "/PrintTicket" << "QvPrintPaper|Kitchen|wide&label|x" << "-2"
-        << QStringList{"PrintTicket task start...", "return value - 2, error message: format error: "}
+        << "/PrintTicket"
+        << "QvPrintPaper|Kitchen|wide&label|x"
+        << "-2" << QStringList{"PrintTicket task start...", "return value - 2, error message: format error: "}
         << QStringList{"return value - 3", "completed", "Print error"};
-    QTest::newRow("ticket items rejected")
-        << "/PrintTicket" << "QvPrintPaper|Kitchen|58|2|6|2|2|1.5&label|Arial|big|#000000|||x" << "-3"
-        << QStringList{"return value - 3, error message: data error: "}
-        << QStringList{"return value - 2", "completed"};
+    QTest::newRow("ticket items rejected") << "/PrintTicket"
+                                           << "QvPrintPaper|Kitchen|58|2|6|2|2|1.5&label|Arial|big|#000000|||x"
+                                           << "-3" << QStringList{"return value - 3, error message: data error: "}
+                                           << QStringList{"return value - 2", "completed"};
     QTest::newRow("ticket example prints")
         << "/PrintTicket"
         << "QvPrintPaper|Kitchen|58|2|6|2|2|1.5&label|Arial|14|#000000||1|Table 7&label|Arial|10|#000000|||Noodles |x2"
@@ -273,8 +277,8 @@ void TestPrintJobs::languageSwitchChangesLaterJobs()
     const QStringList lines = logLines();
     QCOMPARE(LinesContaining(lines, "127.0.0.1/PrintTicket: PrintTicket task start...").size(), 1);
     QCOMPARE(LinesContaining(lines, germanStart).size(), 1);
-    QVERIFY(lines.indexOf(QRegularExpression(".*PrintTicket task start.*"))
-            < lines.indexOf(QRegularExpression(".*" + QRegularExpression::escape(germanStart))));
+    QVERIFY(lines.indexOf(QRegularExpression(".*PrintTicket task start.*")) <
+            lines.indexOf(QRegularExpression(".*" + QRegularExpression::escape(germanStart))));
 }
 
 QTEST_MAIN(TestPrintJobs)

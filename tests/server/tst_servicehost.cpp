@@ -1,9 +1,9 @@
 #include "service/core/AppPaths.h"
 #include "service/server/PeerAddress.h"
-#include "tests/server/RawWebSocketClient.h"
-#include "tests/server/ServerTestSupport.h"
 #include "service/server/TPrintThread.h"
 #include "service/server/TServiceHost.h"
+#include "tests/server/RawWebSocketClient.h"
+#include "tests/server/ServerTestSupport.h"
 
 #include <QProcess>
 #include <QSignalSpy>
@@ -106,14 +106,22 @@ void TestServiceHost::peerAddressText_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("accepted");
 
-    QTest::newRow("IPv4 loopback") << "127.0.0.1" << "127.0.0.1" << true;
-    QTest::newRow("IPv4 loopback on a dual-stack socket") << "::ffff:127.0.0.1" << "127.0.0.1" << true;
-    QTest::newRow("IPv6 loopback") << "::1" << "localhost" << true;
-    QTest::newRow("IPv6 loopback written out") << "0:0:0:0:0:0:0:1" << "localhost" << true;
-    QTest::newRow("other loopback address") << "127.0.0.2" << "127.0.0.2" << false;
-    QTest::newRow("mapped other loopback address") << "::ffff:127.0.0.2" << "127.0.0.2" << false;
-    QTest::newRow("LAN peer") << "::ffff:192.168.1.20" << "192.168.1.20" << false;
-    QTest::newRow("IPv6 peer") << "2001:db8::5" << "2001:db8::5" << false;
+    QTest::newRow("IPv4 loopback") << "127.0.0.1"
+                                   << "127.0.0.1" << true;
+    QTest::newRow("IPv4 loopback on a dual-stack socket") << "::ffff:127.0.0.1"
+                                                          << "127.0.0.1" << true;
+    QTest::newRow("IPv6 loopback") << "::1"
+                                   << "localhost" << true;
+    QTest::newRow("IPv6 loopback written out") << "0:0:0:0:0:0:0:1"
+                                               << "localhost" << true;
+    QTest::newRow("other loopback address") << "127.0.0.2"
+                                            << "127.0.0.2" << false;
+    QTest::newRow("mapped other loopback address") << "::ffff:127.0.0.2"
+                                                   << "127.0.0.2" << false;
+    QTest::newRow("LAN peer") << "::ffff:192.168.1.20"
+                              << "192.168.1.20" << false;
+    QTest::newRow("IPv6 peer") << "2001:db8::5"
+                               << "2001:db8::5" << false;
 }
 
 void TestServiceHost::peerAddressText()
@@ -130,10 +138,14 @@ void TestServiceHost::document_data()
     QTest::addColumn<QString>("target");
     QTest::addColumn<QString>("document");
 
-    QTest::newRow("plain") << "/PrintReceipt" << "PrintReceipt";
-    QTest::newRow("nested path") << "/a/b/PrintTicket/" << "abPrintTicket";
-    QTest::newRow("query kept") << "/PrintReceipt?x=1/2" << "PrintReceipt?x=12";
-    QTest::newRow("root") << "/" << "";
+    QTest::newRow("plain") << "/PrintReceipt"
+                           << "PrintReceipt";
+    QTest::newRow("nested path") << "/a/b/PrintTicket/"
+                                 << "abPrintTicket";
+    QTest::newRow("query kept") << "/PrintReceipt?x=1/2"
+                                << "PrintReceipt?x=12";
+    QTest::newRow("root") << "/"
+                          << "";
 }
 
 void TestServiceHost::document()
@@ -222,11 +234,14 @@ void TestServiceHost::informationReplies_data()
 
     QTest::newRow("software") << "/software" << TServiceHost::SoftwareName();
     QTest::newRow("soft, any case") << "/SOFT" << TServiceHost::SoftwareName();
-    QTest::newRow("version") << "/version" << "v3.2";
-    QTest::newRow("ver, any case") << "/Ver" << "v3.2";
+    QTest::newRow("version") << "/version"
+                             << "v3.2";
+    QTest::newRow("ver, any case") << "/Ver"
+                                   << "v3.2";
     QTest::newRow("about") << "/about" << TServiceHost::ContactAddress();
     QTest::newRow("author") << "/author" << TServiceHost::ContactAddress();
-    QTest::newRow("print document answers nothing now") << "/PrintReceipt" << "";
+    QTest::newRow("print document answers nothing now") << "/PrintReceipt"
+                                                        << "";
 }
 
 void TestServiceHost::informationReplies()
@@ -250,8 +265,10 @@ void TestServiceHost::loopbackPeersQueueJobs_data()
 {
     QTest::addColumn<QString>("host");
     QTest::addColumn<QString>("ip");
-    QTest::newRow("IPv4 loopback") << "127.0.0.1" << "127.0.0.1";
-    QTest::newRow("IPv6 loopback") << "[::1]" << "localhost";
+    QTest::newRow("IPv4 loopback") << "127.0.0.1"
+                                   << "127.0.0.1";
+    QTest::newRow("IPv6 loopback") << "[::1]"
+                                   << "localhost";
 }
 
 void TestServiceHost::loopbackPeersQueueJobs()
@@ -285,10 +302,14 @@ void TestServiceHost::documentIsTheTargetAsSent_data()
     QTest::addColumn<QString>("target");
     QTest::addColumn<QString>("document");
 
-    QTest::newRow("leading double slash is no host") << "//PrintReceipt//" << "PrintReceipt";
-    QTest::newRow("query kept as sent") << "/PrintReceipt?a|b" << "PrintReceipt?a|b";
-    QTest::newRow("percent escape kept") << "/%50rintReceipt" << "%50rintReceipt";
-    QTest::newRow("slashes in path and query") << "/Print/Receipt?copy=1/2" << "PrintReceipt?copy=12";
+    QTest::newRow("leading double slash is no host") << "//PrintReceipt//"
+                                                     << "PrintReceipt";
+    QTest::newRow("query kept as sent") << "/PrintReceipt?a|b"
+                                        << "PrintReceipt?a|b";
+    QTest::newRow("percent escape kept") << "/%50rintReceipt"
+                                         << "%50rintReceipt";
+    QTest::newRow("slashes in path and query") << "/Print/Receipt?copy=1/2"
+                                               << "PrintReceipt?copy=12";
 }
 
 void TestServiceHost::documentIsTheTargetAsSent()
@@ -395,14 +416,16 @@ void TestServiceHost::peerInOtherNetworkNamespaceIsRefused()
     const QString probe = QCoreApplication::applicationDirPath() + "/wsprobe";
     auto runProbe = [&](const QString& path, const QStringList& messages) {
         auto process = std::make_unique<QProcess>();
-        process->start("ip", QStringList{"netns", "exec", ns, probe, hostAddress,
-                                         QString::number(m_host->serverPort()), path, "1500"}
-                                 + messages);
+        process->start("ip", QStringList{"netns", "exec", ns, probe, hostAddress, QString::number(m_host->serverPort()),
+                                         path, "1500"} +
+                                 messages);
         return process;
     };
     auto version = runProbe("/version", {"A`", "B`"});
-    auto receipt = runProbe("/PrintReceipt", {"QvPrintPaper|Counter|Custom|80|60|1&label|5|4|70|8|Arial|12|#000000||1|1|x`"});
-    QVERIFY(QTest::qWaitFor([&] { return version->state() == QProcess::NotRunning && receipt->state() == QProcess::NotRunning; }, 15000));
+    auto receipt =
+        runProbe("/PrintReceipt", {"QvPrintPaper|Counter|Custom|80|60|1&label|5|4|70|8|Arial|12|#000000||1|1|x`"});
+    QVERIFY(QTest::qWaitFor(
+        [&] { return version->state() == QProcess::NotRunning && receipt->state() == QProcess::NotRunning; }, 15000));
     const QString versionOutput = QString::fromUtf8(version->readAllStandardOutput());
     const QString receiptOutput = QString::fromUtf8(receipt->readAllStandardOutput());
     QVERIFY2(versionOutput.contains("upgraded"), qPrintable(versionOutput + version->readAllStandardError()));
@@ -420,7 +443,8 @@ QByteArray TestServiceHost::httpRequest(const QByteArray& request)
     QByteArray response;
     connect(&socket, &QTcpSocket::readyRead, this, [&] { response += socket.readAll(); });
     connect(&socket, &QTcpSocket::connected, this, [&] { socket.write(request); });
-    if (!QTest::qWaitFor([&] { return socket.state() == QAbstractSocket::UnconnectedState && !response.isEmpty(); }, 5000))
+    if (!QTest::qWaitFor([&] { return socket.state() == QAbstractSocket::UnconnectedState && !response.isEmpty(); },
+                         5000))
         qWarning("no complete HTTP response");
     return response;
 }
@@ -431,9 +455,10 @@ void TestServiceHost::plainHttpRequests_data()
     QTest::addColumn<QByteArray>("status");
     QTest::addColumn<QByteArrayList>("bodyParts");
 
-    QTest::newRow("page") << QByteArray("GET / HTTP/1.1\r\nHost: x\r\n\r\n") << QByteArray("HTTP/1.1 200 OK")
-                          << QByteArrayList{"text/html", QString("Quenvo云打印").toUtf8(), "v3.2", "btnReceiptExample",
-                                            "btnTicketExample", "QvPrintPaper|Counter|Custom|80|60|1&label"};
+    QTest::newRow("page")
+        << QByteArray("GET / HTTP/1.1\r\nHost: x\r\n\r\n") << QByteArray("HTTP/1.1 200 OK")
+        << QByteArrayList{"text/html",        QString("Quenvo云打印").toUtf8(),           "v3.2", "btnReceiptExample",
+                          "btnTicketExample", "QvPrintPaper|Counter|Custom|80|60|1&label"};
     QTest::newRow("page with query") << QByteArray("GET /?x=1 HTTP/1.1\r\n\r\n") << QByteArray("HTTP/1.1 200 OK")
                                      << QByteArrayList{"btnSend"};
     QTest::newRow("client script") << QByteArray("GET /qvprint.js HTTP/1.1\r\n\r\n") << QByteArray("HTTP/1.1 200 OK")

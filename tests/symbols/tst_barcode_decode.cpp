@@ -71,7 +71,7 @@ QString allDigitPairs()
     return text;
 }
 
-} // namespace
+}   // namespace
 
 class TestBarcodeDecode : public QObject
 {
@@ -101,36 +101,42 @@ void TestBarcodeDecode::decodesAsMeant_data()
     // Interleaved 2 of 5: an odd count loses its last digit.
     QTest::newRow("ITF 10 digits") << 0 << 0 << 1 << "1234567890" << BarcodeFormat::ITF << "1234567890";
     QTest::newRow("ITF odd count") << 0 << 0 << 2 << "12345678905" << BarcodeFormat::ITF << "1234567890";
-    QTest::newRow("ITF every digit") << 0 << 1 << 3 << "00112233445566778899" << BarcodeFormat::ITF << "00112233445566778899";
+    QTest::newRow("ITF every digit") << 0 << 1 << 3 << "00112233445566778899" << BarcodeFormat::ITF
+                                     << "00112233445566778899";
 
     // Code 39: the whole character set; unknown characters skipped; mod 43 inserted when asked
     // (ABC: 10 + 11 + 12 = 33, the character X).
-    QTest::newRow("Code 39 set") << 3 << 0 << 1 << "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ-. $/+%" << BarcodeFormat::Code39
-                                 << "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ-. $/+%";
+    QTest::newRow("Code 39 set") << 3 << 0 << 1 << "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ-. $/+%"
+                                 << BarcodeFormat::Code39 << "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ-. $/+%";
     QTest::newRow("Code 39 skips lower case") << 3 << 0 << 2 << "abcDEF#12" << BarcodeFormat::Code39 << "DEF12";
     QTest::newRow("Code 39 check") << 3 << 1 << 1 << "ABC" << BarcodeFormat::Code39 << "ABCX";
     // Full ASCII: every character 0..127 survives; above 127 is dropped.
     QTest::newRow("Code 39 Full ASCII all") << 4 << 0 << 1 << allAscii() << BarcodeFormat::Code39 << allAscii();
-    QTest::newRow("Code 39 Full ASCII drops") << 4 << 0 << 2 << QString::fromUtf8("Gr\u00fc\u00dfe-1.") << BarcodeFormat::Code39
-                                              << "Gre-1.";
+    QTest::newRow("Code 39 Full ASCII drops")
+        << 4 << 0 << 2 << QString::fromUtf8("Gr\u00fc\u00dfe-1.") << BarcodeFormat::Code39 << "Gre-1.";
 
     // Code 128 with one code set: missing characters become spaces.
-    QTest::newRow("Code 128 A controls") << 5 << 0 << 1 << "HELLO\tWORLD\x1d_" << BarcodeFormat::Code128 << "HELLO\tWORLD\x1d_";
+    QTest::newRow("Code 128 A controls") << 5 << 0 << 1 << "HELLO\tWORLD\x1d_" << BarcodeFormat::Code128
+                                         << "HELLO\tWORLD\x1d_";
     QTest::newRow("Code 128 A lacks lower case") << 5 << 0 << 2 << "ABab" << BarcodeFormat::Code128 << "AB  ";
-    QTest::newRow("Code 128 B printable") << 6 << 0 << 1 << printableAscii() << BarcodeFormat::Code128 << printableAscii();
+    QTest::newRow("Code 128 B printable")
+        << 6 << 0 << 1 << printableAscii() << BarcodeFormat::Code128 << printableAscii();
     QTest::newRow("Code 128 B lacks controls") << 6 << 1 << 2 << "a\tb" << BarcodeFormat::Code128 << "a b";
-    QTest::newRow("Code 128 C all pairs") << 7 << 0 << 1 << allDigitPairs() << BarcodeFormat::Code128 << allDigitPairs();
+    QTest::newRow("Code 128 C all pairs")
+        << 7 << 0 << 1 << allDigitPairs() << BarcodeFormat::Code128 << allDigitPairs();
     QTest::newRow("Code 128 C odd count") << 7 << 0 << 2 << "12345" << BarcodeFormat::Code128 << "012345";
 
     // Code 93: the reader checks C and K, so a wrong check character reads as nothing.
-    QTest::newRow("Code 93 set") << 8 << 0 << 1 << "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ-. $/+%" << BarcodeFormat::Code93
-                                 << "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ-. $/+%";
-    QTest::newRow("Code 93 long") << 8 << 1 << 1 << QString(60, u'Z') + "0" << BarcodeFormat::Code93 << QString(60, u'Z') + "0";
+    QTest::newRow("Code 93 set") << 8 << 0 << 1 << "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ-. $/+%"
+                                 << BarcodeFormat::Code93 << "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ-. $/+%";
+    QTest::newRow("Code 93 long") << 8 << 1 << 1 << QString(60, u'Z') + "0" << BarcodeFormat::Code93
+                                  << QString(60, u'Z') + "0";
     QTest::newRow("Code 93 Full ASCII a") << 9 << 0 << 2 << "a" << BarcodeFormat::Code93 << "a";
     QTest::newRow("Code 93 Full ASCII all") << 9 << 0 << 1 << allAscii() << BarcodeFormat::Code93 << allAscii();
 
     // Codabar: framed by A and B.
-    QTest::newRow("Codabar set") << 12 << 0 << 1 << "0123456789-$:/.+" << BarcodeFormat::Codabar << "A0123456789-$:/.+B";
+    QTest::newRow("Codabar set") << 12 << 0 << 1 << "0123456789-$:/.+" << BarcodeFormat::Codabar
+                                 << "A0123456789-$:/.+B";
     QTest::newRow("Codabar digits") << 12 << 1 << 3 << "40156" << BarcodeFormat::Codabar << "A40156B";
 
     // EAN-8: 1234567 checks with 0; of 123456789 the last seven digits are kept (3456789, check 0).
@@ -142,11 +148,12 @@ void TestBarcodeDecode::decodesAsMeant_data()
     // EAN-13, and every leading digit d: d followed by eleven zeros checks with (10 - d) mod 10.
     QTest::newRow("EAN-13 check") << 14 << 1 << 2 << "123456789012" << BarcodeFormat::EAN13 << "1234567890128";
     QTest::newRow("EAN-13 as given") << 14 << 0 << 2 << "1234567890128" << BarcodeFormat::EAN13 << "1234567890128";
-    QTest::newRow("EAN-13 blanks around") << 14 << 0 << 1 << " 4006381333931 " << BarcodeFormat::EAN13 << "4006381333931";
+    QTest::newRow("EAN-13 blanks around")
+        << 14 << 0 << 1 << " 4006381333931 " << BarcodeFormat::EAN13 << "4006381333931";
     for (int d = 0; d <= 9; ++d) {
         const QString text = QString::number(d) + QString(11, u'0');
-        QTest::addRow("EAN-13 leading %d", d) << 14 << 1 << 1 << text << BarcodeFormat::EAN13
-                                              << text + QString::number((10 - d) % 10);
+        QTest::addRow("EAN-13 leading %d", d)
+            << 14 << 1 << 1 << text << BarcodeFormat::EAN13 << text + QString::number((10 - d) % 10);
     }
 
     // UPC-A: 03600029145 checks with 2.
@@ -198,11 +205,17 @@ void TestBarcodeDecode::decodesTurned_data()
     QTest::addColumn<QString>("expected");
     QTest::addColumn<int>("angle");
 
-    struct Row { int type; const char* text; BarcodeFormat format; const char* expected; };
+    struct Row
+    {
+        int type;
+        const char* text;
+        BarcodeFormat format;
+        const char* expected;
+    };
     const Row rows[] = {
         {14, "123456789012", BarcodeFormat::EAN13, "1234567890128"},
         {6, "Turn me", BarcodeFormat::Code128, "Turn me"},
-        {3, "TURN 39", BarcodeFormat::Code39, "TURN 39U"}, // check character U
+        {3, "TURN 39", BarcodeFormat::Code39, "TURN 39U"},   // check character U
         {8, "TURN 93", BarcodeFormat::Code93, "TURN 93"},
         {16, "1234565", BarcodeFormat::UPCE, "01234565"},
         {0, "12345678", BarcodeFormat::ITF, "12345678"},

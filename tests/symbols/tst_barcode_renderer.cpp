@@ -39,7 +39,7 @@ QString rowOf(const QImage& image, int y)
     return row;
 }
 
-} // namespace
+}   // namespace
 
 class TestBarcodeRenderer : public QObject
 {
@@ -148,8 +148,8 @@ void TestBarcodeRenderer::turnsByPixelMapping()
                               : angle == 180 ? QPoint(w - 1 - x, h - 1 - y)
                                              : QPoint(y, w - 1 - x);
             if (turned.pixel(to) != upright.pixel(x, y))
-                QFAIL(qPrintable(QStringLiteral("pixel (%1, %2) did not go to (%3, %4)")
-                                     .arg(x).arg(y).arg(to.x()).arg(to.y())));
+                QFAIL(qPrintable(
+                    QStringLiteral("pixel (%1, %2) did not go to (%3, %4)").arg(x).arg(y).arg(to.x()).arg(to.y())));
         }
     }
 }
@@ -174,11 +174,16 @@ void TestBarcodeRenderer::colours_data()
     QTest::addColumn<QColor>("space");
 
     const QColor notHex(0, 0, 128);
-    QTest::newRow("red on green") << "FF0000" << "#00FF00" << QColor(255, 0, 0) << QColor(0, 255, 0);
-    QTest::newRow("byte order") << "#123456" << "ABCDEF" << QColor(0x12, 0x34, 0x56) << QColor(0xAB, 0xCD, 0xEF);
-    QTest::newRow("empty is black") << "" << "" << QColor(0, 0, 0) << QColor(0, 0, 0);
-    QTest::newRow("not hexadecimal") << "GG0000" << "FFFFFF" << notHex << QColor(255, 255, 255);
-    QTest::newRow("blank before hash") << "000000" << " #FFFFFF" << QColor(0, 0, 0) << notHex;
+    QTest::newRow("red on green") << "FF0000"
+                                  << "#00FF00" << QColor(255, 0, 0) << QColor(0, 255, 0);
+    QTest::newRow("byte order") << "#123456"
+                                << "ABCDEF" << QColor(0x12, 0x34, 0x56) << QColor(0xAB, 0xCD, 0xEF);
+    QTest::newRow("empty is black") << ""
+                                    << "" << QColor(0, 0, 0) << QColor(0, 0, 0);
+    QTest::newRow("not hexadecimal") << "GG0000"
+                                     << "FFFFFF" << notHex << QColor(255, 255, 255);
+    QTest::newRow("blank before hash") << "000000"
+                                       << " #FFFFFF" << QColor(0, 0, 0) << notHex;
 }
 
 void TestBarcodeRenderer::colours()
@@ -247,16 +252,25 @@ void TestBarcodeRenderer::failures_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("type 23") << 23 << 60 << 2 << "1" << "TBarcodeSymbol: wrong BarcodeType";
-    QTest::newRow("type 279") << 279 << 60 << 2 << "1" << "TBarcodeSymbol: wrong BarcodeType";
-    QTest::newRow("not numeric") << 14 << 60 << 2 << "40063813339X1" << "Barcode must be numeric";
-    QTest::newRow("EAN-13 length") << 14 << 60 << 2 << "12345678901234" << "Invalid Text len (EAN13)";
-    QTest::newRow("Code 93 bad data") << 8 << 60 << 2 << "a" << "TBarcodeSymbol:Code93 bad Data <a>";
-    QTest::newRow("height 0") << 14 << 0 << 2 << "123" << "Barcode height must be at least 1 pixel, not 0";
-    QTest::newRow("height -5") << 6 << -5 << 2 << "A" << "Barcode height must be at least 1 pixel, not -5";
+    QTest::newRow("type 23") << 23 << 60 << 2 << "1"
+                             << "TBarcodeSymbol: wrong BarcodeType";
+    QTest::newRow("type 279") << 279 << 60 << 2 << "1"
+                              << "TBarcodeSymbol: wrong BarcodeType";
+    QTest::newRow("not numeric") << 14 << 60 << 2 << "40063813339X1"
+                                 << "Barcode must be numeric";
+    QTest::newRow("EAN-13 length") << 14 << 60 << 2 << "12345678901234"
+                                   << "Invalid Text len (EAN13)";
+    QTest::newRow("Code 93 bad data") << 8 << 60 << 2 << "a"
+                                      << "TBarcodeSymbol:Code93 bad Data <a>";
+    QTest::newRow("height 0") << 14 << 0 << 2 << "123"
+                              << "Barcode height must be at least 1 pixel, not 0";
+    QTest::newRow("height -5") << 6 << -5 << 2 << "A"
+                               << "Barcode height must be at least 1 pixel, not -5";
     // Encoding failures are reported before the size.
-    QTest::newRow("height 0 bad type") << 23 << 0 << 2 << "1" << "TBarcodeSymbol: wrong BarcodeType";
-    QTest::newRow("too high") << 6 << 40000 << 1 << "A" << "Barcode too large: 46 x 40000 pixels, at most 32767 pixels either way";
+    QTest::newRow("height 0 bad type") << 23 << 0 << 2 << "1"
+                                       << "TBarcodeSymbol: wrong BarcodeType";
+    QTest::newRow("too high") << 6 << 40000 << 1 << "A"
+                              << "Barcode too large: 46 x 40000 pixels, at most 32767 pixels either way";
     // (start 11 + 100,000 characters of 11 + check 11 + stop 13) x 49.
     QTest::newRow("too wide") << 6 << 60 << 49 << QString(100000, u'A')
                               << "Barcode too large: 53901715 x 60 pixels, at most 32767 pixels either way";

@@ -39,7 +39,7 @@ QString msiDigit(int digit)
     return out;
 }
 
-} // namespace
+}   // namespace
 
 class TestBarcodeSymbol : public QObject
 {
@@ -77,41 +77,117 @@ void TestBarcodeSymbol::elementStrings_data()
     QTest::addColumn<QString>("expected");
 
     // Interleaved 2 of 5, 1 = WNNNW bars, 2 = NWNNW spaces; the unpaired 3 is dropped.
-    QTest::newRow("ITF 12") << 0 << "12" << "5050" "6051505061" "605";
-    QTest::newRow("ITF 123") << 0 << "123" << "5050" "6051505061" "605";
-    QTest::newRow("ITF empty") << 0 << "" << "5050" "605";
+    QTest::newRow("ITF 12") << 0 << "12"
+                            << "5050"
+                               "6051505061"
+                               "605";
+    QTest::newRow("ITF 123") << 0 << "123"
+                             << "5050"
+                                "6051505061"
+                                "605";
+    QTest::newRow("ITF empty") << 0 << ""
+                               << "5050"
+                                  "605";
     // Industrial 2 of 5: start 2-1-2-1-1-1, digit 1 = W N N N W bars each with a narrow space,
     // stop 2-1-1-1-2-1.
-    QTest::newRow("Industrial 1") << 1 << "1" << "606050" "6050505060" "605060";
-    QTest::newRow("Industrial 90") << 1 << "90" << "606050" "5060506050" "5050606050" "605060";
+    QTest::newRow("Industrial 1") << 1 << "1"
+                                  << "606050"
+                                     "6050505060"
+                                     "605060";
+    QTest::newRow("Industrial 90") << 1 << "90"
+                                   << "606050"
+                                      "5060506050"
+                                      "5050606050"
+                                      "605060";
     // Matrix 2 of 5: start class-3 bar and 1-1-1-1-1, digit 1 = W N N N W as bar/space/bar/space/bar
     // and a narrow space, stop class-3 bar and 1-1-1-1.
-    QTest::newRow("Matrix 1") << 2 << "1" << "705050" "605060" "70505";
-    QTest::newRow("Matrix 07") << 2 << "07" << "705050" "506150" "505160" "70505";
+    QTest::newRow("Matrix 1") << 2 << "1"
+                              << "705050"
+                                 "605060"
+                                 "70505";
+    QTest::newRow("Matrix 07") << 2 << "07"
+                               << "705050"
+                                  "506150"
+                                  "505160"
+                                  "70505";
     // MSI: start wide bar, narrow space; 1234 checks with 4; stop narrow bar, wide space, narrow bar.
     QTest::newRow("MSI 1234") << 10 << "1234"
-                              << "60" "51515160" "51516051" "51516060" "51605151" "51605151" "515";
+                              << "60"
+                                 "51515160"
+                                 "51516051"
+                                 "51516060"
+                                 "51605151"
+                                 "51605151"
+                                 "515";
     // 12345: the doubled digits are 5, 3 and 1 (odd places from the right): 135 x 2 = 270 -> 9,
     // plus 2 + 4 = 15, check 5.
     QTest::newRow("MSI 12345") << 10 << "12345"
-                               << "60" "51515160" "51516051" "51516060" "51605151" "51605160" "51605160" "515";
+                               << "60"
+                                  "51515160"
+                                  "51516051"
+                                  "51516060"
+                                  "51605151"
+                                  "51605160"
+                                  "51605160"
+                                  "515";
     // POSTNET: frame bar and wide space; 1 = 00011 (half half half full full); frame bar.
-    QTest::newRow("POSTNET 1") << 11 << "1" << "51" "A1A1A151" "51" "5";
-    QTest::newRow("POSTNET 07") << 11 << "07" << "51" "5151A1A1A1" "51A1A1A151" "5";
+    QTest::newRow("POSTNET 1") << 11 << "1"
+                               << "51"
+                                  "A1A1A151"
+                                  "51"
+                                  "5";
+    QTest::newRow("POSTNET 07") << 11 << "07"
+                                << "51"
+                                   "5151A1A1A1"
+                                   "51A1A1A151"
+                                   "5";
     // 2-digit add-on: guard 1-1-2, separator space-bar. 12 mod 4 = 0: A A.
-    QTest::newRow("Add-on 2 12") << 18 << "12" << "506" "1615" "05" "1516";
+    QTest::newRow("Add-on 2 12") << 18 << "12"
+                                 << "506"
+                                    "1615"
+                                    "05"
+                                    "1516";
     // 13 mod 4 = 1: A B (3 in set B = 1-1-4-1).
-    QTest::newRow("Add-on 2 13") << 18 << "13" << "506" "1615" "05" "0535";
+    QTest::newRow("Add-on 2 13") << 18 << "13"
+                                 << "506"
+                                    "1615"
+                                    "05"
+                                    "0535";
     // Surplus digits only enter the parity: 123 mod 4 = 3, B B over the digits 1 2.
-    QTest::newRow("Add-on 2 surplus") << 18 << "123" << "506" "0616" "05" "1606";
+    QTest::newRow("Add-on 2 surplus") << 18 << "123"
+                                      << "506"
+                                         "0616"
+                                         "05"
+                                         "1606";
     // 5-digit add-on 52495: 3 x (5 + 4 + 5) + 9 x (2 + 9) = 141 -> 1: B A B A A.
     QTest::newRow("Add-on 5 52495") << 19 << "52495"
-                                    << "506" "0715" "05" "1516" "05" "1705" "05" "2506" "05" "0625";
+                                    << "506"
+                                       "0715"
+                                       "05"
+                                       "1516"
+                                       "05"
+                                       "1705"
+                                       "05"
+                                       "2506"
+                                       "05"
+                                       "0625";
     // 7 pads to 00007: parity of 3 x 7 = 21 -> 1: B A B A A.
     QTest::newRow("Add-on 5 padded") << 19 << "7"
-                                     << "506" "0517" "05" "2605" "05" "0517" "05" "2605" "05" "0706";
+                                     << "506"
+                                        "0517"
+                                        "05"
+                                        "2605"
+                                        "05"
+                                        "0517"
+                                        "05"
+                                        "2605"
+                                        "05"
+                                        "0706";
     // Code 39 with no data character left: start, narrow space, stop.
-    QTest::newRow("Code 39 abc") << 3 << "abc" << "515060605" "0" "515060605";
+    QTest::newRow("Code 39 abc") << 3 << "abc"
+                                 << "515060605"
+                                    "0"
+                                    "515060605";
 }
 
 void TestBarcodeSymbol::elementStrings()
@@ -154,7 +230,8 @@ void TestBarcodeSymbol::sameSymbol_data()
     QTest::addColumn<QString>("textB");
 
     QTest::newRow("EAN-13 check appended") << 14 << true << "123456789012" << 14 << false << "1234567890128";
-    QTest::newRow("EAN-13 blanks and controls") << 14 << false << " \t4006381333931\r\n" << 14 << false << "4006381333931";
+    QTest::newRow("EAN-13 blanks and controls") << 14 << false << " \t4006381333931\r\n"
+                                                << 14 << false << "4006381333931";
     QTest::newRow("EAN-8 last seven") << 13 << true << "123456789" << 13 << false << "34567890";
     QTest::newRow("EAN-8 padded") << 13 << false << "1234567" << 13 << false << "01234567";
     QTest::newRow("UPC-A surplus") << 15 << false << "0360002914529" << 15 << false << "036000291452";
@@ -162,7 +239,8 @@ void TestBarcodeSymbol::sameSymbol_data()
     QTest::newRow("UPC-E check ignored") << 16 << false << "1234569" << 16 << false << "1234565";
     QTest::newRow("Code 128 C odd") << 7 << false << "12345" << 7 << false << "012345";
     QTest::newRow("Code 128 switch ignored") << 6 << true << "ABC" << 6 << false << "ABC";
-    QTest::newRow("Code 128 B missing is space") << 6 << false << QString::fromUtf8("A\u00e9\tB") << 6 << false << "A  B";
+    QTest::newRow("Code 128 B missing is space")
+        << 6 << false << QString::fromUtf8("A\u00e9\tB") << 6 << false << "A  B";
     QTest::newRow("GS1-128 C check first") << 22 << true << "123" << 22 << false << "1236";
     QTest::newRow("GS1-128 A check") << 20 << true << "0123456789" << 20 << false << "01234567895";
     QTest::newRow("ITF odd") << 0 << false << "12345" << 0 << false << "1234";
@@ -290,7 +368,7 @@ void TestBarcodeSymbol::ratioBounds()
     symbol.setText(QStringLiteral("12"));
     symbol.Encode();
     QCOMPARE(QList<int>(symbol.modules().begin(), symbol.modules().end()), expected);
-    QCOMPARE(symbol.Ratio(), ratio); // the bound applies to the encoding, not the property
+    QCOMPARE(symbol.Ratio(), ratio);   // the bound applies to the encoding, not the property
 }
 
 void TestBarcodeSymbol::failures_data()
@@ -315,10 +393,10 @@ void TestBarcodeSymbol::failures_data()
     QTest::newRow("type 255") << 255 << "" << false << "TBarcodeSymbol: wrong BarcodeType";
     QTest::newRow("GS1-128 A non-digit") << 20 << "12A4" << true << "'A' is not a valid integer value";
     QTest::newRow("GS1-128 B non-digit") << 21 << "ABC" << true << "'A' is not a valid integer value";
-    QTest::newRow("add-on 2 beyond 32 bits") << 18 << "99999999999" << false
-                                             << "'99999999999' is not a valid integer value";
-    QTest::newRow("Codabar lower case") << 12 << "12a3" << false
-                                        << "TBarcodeSymbol:Codabar bad Data <12a3>: 'a' is not one of 0-9 - $ : / . + A-D";
+    QTest::newRow("add-on 2 beyond 32 bits")
+        << 18 << "99999999999" << false << "'99999999999' is not a valid integer value";
+    QTest::newRow("Codabar lower case")
+        << 12 << "12a3" << false << "TBarcodeSymbol:Codabar bad Data <12a3>: 'a' is not one of 0-9 - $ : / . + A-D";
     QTest::newRow("Codabar blank") << 12 << "1 2" << false
                                    << "TBarcodeSymbol:Codabar bad Data <1 2>: ' ' is not one of 0-9 - $ : / . + A-D";
 }
@@ -364,7 +442,7 @@ void TestBarcodeSymbol::onChangeOnlyOnChange()
     int changes = 0;
     symbol.OnChange = [&changes] { ++changes; };
 
-    symbol.setHeight(0);          // the initial value
+    symbol.setHeight(0);   // the initial value
     symbol.setTyp(bcCodeEAN13);
     symbol.setRatio(2.0);
     symbol.setText(QString());
@@ -459,9 +537,9 @@ void TestBarcodeSymbol::drawsAtOriginAndRestoresPainter()
     QCOMPARE(image.pixelColor(6, 17), QColor(Qt::white));
     QCOMPARE(image.pixelColor(7, 7), QColor(Qt::yellow));
     QCOMPARE(image.pixelColor(11, 7), QColor(Qt::blue));
-    QCOMPARE(image.pixelColor(12, 10), QColor(Qt::blue));      // 10 x 2 / 5 = 4 rows: 7..10
+    QCOMPARE(image.pixelColor(12, 10), QColor(Qt::blue));   // 10 x 2 / 5 = 4 rows: 7..10
     QCOMPARE(image.pixelColor(12, 11), QColor(Qt::white));
-    const int right = 5 + int(symbol.Width()) - 1;             // the stop bar
+    const int right = 5 + int(symbol.Width()) - 1;   // the stop bar
     QCOMPARE(image.pixelColor(right, 16), QColor(Qt::blue));
     QCOMPARE(image.pixelColor(right + 1, 16), QColor(Qt::white));
 }

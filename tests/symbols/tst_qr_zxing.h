@@ -20,7 +20,7 @@ namespace qrtest {
 inline std::vector<std::uint8_t> zxingMatrix(const std::string& text, int& size)
 {
     const ZXing::BitMatrix matrix = ZXing::MultiFormatWriter(ZXing::BarcodeFormat::QRCode)
-                                        .setEccLevel(1) // 0..2 are level L
+                                        .setEccLevel(1)   // 0..2 are level L
                                         .setMargin(0)
                                         .encode(text, 0, 0);
     size = matrix.width();
@@ -46,9 +46,9 @@ inline ZXing::Result readImage(const QImage& symbol, int quietPx, const QColor& 
     hints.setFormats(ZXing::BarcodeFormat::QRCode);
     hints.setCharacterSet("UTF-8");
     hints.setTryHarder(true);
-    const ZXing::ImageView view(padded.constBits(), padded.width(), padded.height(),
-                                ZXing::ImageFormat::RGB, int(padded.bytesPerLine()));
+    const ZXing::ImageView view(padded.constBits(), padded.width(), padded.height(), ZXing::ImageFormat::RGB,
+                                int(padded.bytesPerLine()));
     return ZXing::ReadBarcode(view, hints);
 }
 
-} // namespace qrtest
+}   // namespace qrtest

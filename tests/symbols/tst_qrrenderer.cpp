@@ -22,7 +22,7 @@ QString printableText(int length)
     return text;
 }
 
-} // namespace
+}   // namespace
 
 class TestQrRenderer : public QObject
 {
@@ -45,9 +45,9 @@ void TestQrRenderer::decodes_data()
     QTest::addColumn<int>("modules");
     QTest::newRow("ASCII") << QStringLiteral("Order 1024: 2 x coffee, total 7.80") << 29;
     QTest::newRow("digits stay bytes") << QStringLiteral("01234567") << 21;
-    QTest::newRow("passed unchanged") << QStringLiteral("  padded | & text  ") << 25; // 19 bytes
+    QTest::newRow("passed unchanged") << QStringLiteral("  padded | & text  ") << 25;   // 19 bytes
     QTest::newRow("URL") << QStringLiteral("https://example.com/receipt?id=42&sum=7.80") << 29;
-    QTest::newRow("Chinese") << chineseText() << 29; // 13 characters, 39 bytes: version 3
+    QTest::newRow("Chinese") << chineseText() << 29;   // 13 characters, 39 bytes: version 3
     QTest::newRow("empty") << QString() << 21;
     QTest::newRow("17 bytes: version 1") << QString(17, QLatin1Char('7')) << 21;
     QTest::newRow("18 bytes: version 2") << QString(18, QLatin1Char('7')) << 25;
@@ -105,7 +105,8 @@ void TestQrRenderer::moduleSize()
         for (int x = 0; x < image.width(); ++x) {
             const QColor expected = symbol.IsBlack(y / moduleSizePx, x / moduleSizePx) ? Qt::black : White;
             if (image.pixelColor(x, y) != expected)
-                QFAIL(qPrintable(QStringLiteral("pixel (%1, %2) is %3").arg(x).arg(y).arg(image.pixelColor(x, y).name())));
+                QFAIL(qPrintable(
+                    QStringLiteral("pixel (%1, %2) is %3").arg(x).arg(y).arg(image.pixelColor(x, y).name())));
         }
     }
 }
@@ -116,13 +117,15 @@ void TestQrRenderer::colours_data()
     QTest::addColumn<QString>("lightText");
     QTest::addColumn<QColor>("dark");
     QTest::addColumn<QColor>("light");
-    QTest::newRow("red on white") << QStringLiteral("#FF0000") << QStringLiteral("#FFFFFF") << QColor(255, 0, 0) << White;
-    QTest::newRow("without #, lower case") << QStringLiteral("00007f") << QStringLiteral("ffff00")
-                                           << QColor(0, 0, 127) << QColor(255, 255, 0);
-    QTest::newRow("empty is black") << QString() << QStringLiteral("#C0C0C0") << QColor(0, 0, 0) << QColor(192, 192, 192);
+    QTest::newRow("red on white") << QStringLiteral("#FF0000") << QStringLiteral("#FFFFFF") << QColor(255, 0, 0)
+                                  << White;
+    QTest::newRow("without #, lower case")
+        << QStringLiteral("00007f") << QStringLiteral("ffff00") << QColor(0, 0, 127) << QColor(255, 255, 0);
+    QTest::newRow("empty is black") << QString() << QStringLiteral("#C0C0C0") << QColor(0, 0, 0)
+                                    << QColor(192, 192, 192);
     // Both texts malformed: one colour everywhere, which nothing can scan but which is drawn.
-    QTest::newRow("not hexadecimal is 0x800000") << QStringLiteral("#GG0000") << QStringLiteral(" FFFFFF")
-                                                 << QColor(0, 0, 128) << QColor(0, 0, 128);
+    QTest::newRow("not hexadecimal is 0x800000")
+        << QStringLiteral("#GG0000") << QStringLiteral(" FFFFFF") << QColor(0, 0, 128) << QColor(0, 0, 128);
 }
 
 void TestQrRenderer::colours()
@@ -157,14 +160,18 @@ void TestQrRenderer::errors_data()
     QTest::addColumn<QString>("message");
     QTest::newRow("2954 bytes") << QString(2954, QLatin1Char('a')) << 1
                                 << QStringLiteral("QR code text too long: 2954 bytes in UTF-8, at most 2953 fit");
-    QTest::newRow("too long at module size 0") << QString(2954, QLatin1Char('a')) << 0
-                                               << QStringLiteral("QR code text too long: 2954 bytes in UTF-8, at most 2953 fit");
+    QTest::newRow("too long at module size 0")
+        << QString(2954, QLatin1Char('a')) << 0
+        << QStringLiteral("QR code text too long: 2954 bytes in UTF-8, at most 2953 fit");
     QTest::newRow("21 x 1561 pixels") << QStringLiteral("abc") << 1561
-                                      << QStringLiteral("QR code image too large: 21 modules of 1561 pixels exceed 32767 pixels");
+                                      << QStringLiteral(
+                                             "QR code image too large: 21 modules of 1561 pixels exceed 32767 pixels");
     QTest::newRow("177 x 186 pixels") << QString(2953, QLatin1Char('a')) << 186
-                                      << QStringLiteral("QR code image too large: 177 modules of 186 pixels exceed 32767 pixels");
+                                      << QStringLiteral(
+                                             "QR code image too large: 177 modules of 186 pixels exceed 32767 pixels");
     QTest::newRow("INT_MAX") << QStringLiteral("abc") << std::numeric_limits<int>::max()
-                             << QStringLiteral("QR code image too large: 21 modules of 2147483647 pixels exceed 32767 pixels");
+                             << QStringLiteral(
+                                    "QR code image too large: 21 modules of 2147483647 pixels exceed 32767 pixels");
 }
 
 void TestQrRenderer::errors()

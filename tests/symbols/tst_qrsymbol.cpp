@@ -49,7 +49,7 @@ int modeIndicator(const TQRCodeSymbol& symbol)
     return bits;
 }
 
-} // namespace
+}   // namespace
 
 class TestQrSymbol : public QObject
 {
@@ -129,7 +129,9 @@ void TestQrSymbol::matchesIndependentWriter()
         for (int column = 0; column < size; ++column) {
             if (symbol.IsBlack(row, column) != bool(expected[std::size_t(row) * size + column]))
                 QFAIL(qPrintable(QStringLiteral("module (%1, %2) differs; our mask %3")
-                                     .arg(row).arg(column).arg(symbol.MaskPattern())));
+                                     .arg(row)
+                                     .arg(column)
+                                     .arg(symbol.MaskPattern())));
         }
     }
 }
@@ -195,8 +197,9 @@ void TestQrSymbol::tooLong_data()
                                 << QStringLiteral("QR code text too long: 2954 bytes in UTF-8, at most 2953 fit");
     QTest::newRow("digits, automatic") << int(TQREncoding::Auto) << QString(7090, QLatin1Char('7'))
                                        << QStringLiteral("QR code text too long: 7090 digits, at most 7089 fit");
-    QTest::newRow("upper case, automatic") << int(TQREncoding::Auto) << QString(4297, QLatin1Char('Q'))
-                                           << QStringLiteral("QR code text too long: 4297 characters, at most 4296 fit");
+    QTest::newRow("upper case, automatic")
+        << int(TQREncoding::Auto) << QString(4297, QLatin1Char('Q'))
+        << QStringLiteral("QR code text too long: 4297 characters, at most 4296 fit");
 }
 
 void TestQrSymbol::tooLong()
@@ -219,7 +222,7 @@ void TestQrSymbol::failedChangeKeepsSymbol()
 {
     TQRCodeSymbol symbol;
     symbol.setData(QStringLiteral("012345678901234567890123456789"));
-    QCOMPARE(symbol.Version(), 1); // numeric mode while the encoding is automatic
+    QCOMPARE(symbol.Version(), 1);   // numeric mode while the encoding is automatic
     QVERIFY_THROWS_EXCEPTION(SymbolError, symbol.setData(QString(3000, QLatin1Char('a'))));
     QCOMPARE(symbol.Data(), QStringLiteral("012345678901234567890123456789"));
     QCOMPARE(symbol.Version(), 1);
@@ -260,7 +263,7 @@ void TestQrSymbol::quietZone()
     QCOMPARE(symbol.Rows(), 221);
     symbol.setQuietZone(0);
     QCOMPARE(symbol.Rows(), 21);
-    QVERIFY(symbol.IsBlack(0, 0)); // finder pattern corner
+    QVERIFY(symbol.IsBlack(0, 0));   // finder pattern corner
 }
 
 QTEST_GUILESS_MAIN(TestQrSymbol)
