@@ -14,9 +14,9 @@ class QWebSocket;
 class QWebSocketServer;
 class TPrintThread;
 
-// One WebSocket connection: its socket and identity, and its text not yet ended by a
-// separator. The host keeps one row per connection; rows are reused, never removed, and a
-// free row has no socket and an empty Guid.
+// One WebSocket connection: its socket, its identity and its unfinished text. The host keeps
+// one row per connection; rows are reused, never removed, and a free row has no socket and
+// an empty Guid.
 struct TConnection
 {
     QWebSocket* Socket = nullptr;
@@ -24,7 +24,7 @@ struct TConnection
     QString IP;         // as the log shows it: "127.0.0.1", "localhost" for IPv6 loopback
     QString Port;       // the peer's port
     QString Document;   // the request target without its slashes, as sent
-    QString Data;
+    QString Data;       // received text not yet ended by a separator
 };
 
 // Everything the service owns for its whole run apart from the widgets: the WebSocket
