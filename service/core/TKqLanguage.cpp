@@ -2,8 +2,9 @@
 
 namespace {
 
-// One language: the caption items and the message items, one row per item number.
-// Unused numbers hold an empty text. "{site}" in caption 5 stands for MakerWebsiteName().
+// One language: the caption items and the message items, one row per item number (TCaption
+// and TMessage name the numbers in use). Unused numbers hold an empty text. "{site}" in
+// caption 5 stands for MakerWebsiteName().
 struct LanguageTable
 {
     std::array<const char16_t*, TKqLanguage::kCaptionCount> captions;
@@ -632,7 +633,8 @@ void fill(TKqLanguage& language, const LanguageTable& table)
         language.m_arrControl[i] = QString::fromUtf16(table.captions[i]);
     for (int i = 0; i < TKqLanguage::kMessageCount; ++i)
         language.m_arrString[i] = QString::fromUtf16(table.messages[i]);
-    language.m_arrControl[5].replace(QStringLiteral("{site}"), TKqLanguage::MakerWebsiteName());
+    language.m_arrControl[static_cast<int>(TCaption::MenuVisitWebsite)].replace(QStringLiteral("{site}"),
+                                                                                TKqLanguage::MakerWebsiteName());
 }
 
 }   // namespace
@@ -674,11 +676,11 @@ bool TKqLanguage::ChangeTo(int language)
     return true;
 }
 
-QString TKqLanguage::GetCI(int item) const
+QString TKqLanguage::GetCI(TCaption item) const
 {
     return caption(item);
 }
-QString TKqLanguage::GetSI(int item) const
+QString TKqLanguage::GetSI(TMessage item) const
 {
     return message(item);
 }
@@ -692,14 +694,16 @@ QString TKqLanguage::MakerWebsiteUrl()
     return QStringLiteral("https://qvprint.example.org/");
 }
 
-QString TKqLanguage::caption(int item) const
+QString TKqLanguage::caption(TCaption item) const
 {
-    return item >= 0 && item < kCaptionCount ? m_arrControl[item] : QString();
+    const int number = static_cast<int>(item);
+    return number >= 0 && number < kCaptionCount ? m_arrControl[number] : QString();
 }
 
-QString TKqLanguage::message(int item) const
+QString TKqLanguage::message(TMessage item) const
 {
-    return item >= 0 && item < kMessageCount ? m_arrString[item] : QString();
+    const int number = static_cast<int>(item);
+    return number >= 0 && number < kMessageCount ? m_arrString[number] : QString();
 }
 
 QString TKqLanguage::Replace(QString text, std::initializer_list<QString> args)

@@ -5,8 +5,80 @@
 #include <initializer_list>
 #include <type_traits>
 
-// The service's numbered caption items (0..51) and message items (0..26) in one of seven
-// languages: 1 Simplified Chinese, 2 Traditional Chinese, 3 English, 4 Russian, 5 Japanese,
+// The caption items: menu items, dialog titles, labels and buttons. Each value is the item's
+// number in the language tables; numbers missing here are empty in every language.
+enum class TCaption : int {
+    MenuSystem = 0,
+    MenuStartService = 1,   // also the tray menu's
+    MenuStopService = 2,    // also the tray menu's
+    MenuQuit = 3,
+    MenuHelp = 4,
+    MenuVisitWebsite = 5,   // "{site}" stands for TKqLanguage::MakerWebsiteName()
+    MenuAbout = 7,
+    AboutTitle = 8,
+    AboutSoftwareLabel = 9,
+    AboutPlatformLabel = 10,
+    AboutVersionLabel = 11,
+    AboutWebsiteLabel = 12,
+    MenuLanguage = 20,
+    MenuEnglish = 21,
+    MenuChineseSimplified = 22,
+    MenuChineseTraditional = 23,
+    MenuRussian = 24,
+    MenuJapanese = 25,
+    MenuGerman = 26,
+    MenuFrench = 27,
+    AboutClose = 28,
+    MenuShowMainWindow = 29,   // tray menu
+    MenuPrinterRelevance = 31,
+    AliasTitle = 32,      // also the title of the alias list
+    AliasAddGroup = 33,   // title of the group that adds an alias
+    AliasNameLabel = 34,
+    AliasPrinterLabel = 35,
+    AliasDelete = 36,
+    AliasClear = 37,
+    AliasAdd = 38,
+    AliasClose = 39,
+    StatusMode = 40,   // status bar: "model: websocket"
+    OptionAutoRunLabel = 41,
+    OptionAutoStartCheck = 42,
+    OptionServerPortLabel = 43,
+    OptionAutoStartLabel = 44,
+    OptionSave = 45,
+    OptionClose = 46,
+    OptionLogsLabel = 47,
+    OptionTitle = 48,
+    MenuConfig = 49,
+    MenuOption = 50,
+    OptionAutoRunCheck = 51,
+};
+
+// The message items: box texts, status texts and log lines. "{0}".."{4}" are the arguments
+// of GetSI; a log line's "{0}" is its time stamp.
+enum class TMessage : int {
+    MessageTitle = 0,
+    WarningTitle = 1,
+    ReceiptStarted = 2,     // [time]ip/document: PrintReceipt task start...
+    ReceiptCompleted = 3,   // [time]ip/document: PrintReceipt task printing completed.
+    FormatError = 4,        // result -2, with the engine's message as {3}
+    DataError = 5,          // result -3, with the engine's message as {3}
+    PrintError = 6,         // with the error as {3}
+    TicketStarted = 7,
+    TicketCompleted = 8,
+    Connected = 9,             // [time]ip/port: Connected.
+    Disconnected = 10,         // [time]ip/port: Disconnected.
+    StatusStarted = 11,        // status bar, {0} the port
+    LogStarted = 12,           // log line, {0} the time, {1} the port
+    SecondMessageTitle = 14,   // the same text as MessageTitle in every language
+    StatusStopped = 15,
+    LogStopped = 16,
+    VersionOutdated = 20,
+    QuitWhileRunning = 21,   // asked by Quit while the service runs
+    CurrentTime = 24,        // status bar, followed by the time
+};
+
+// The service's numbered caption items (0..51) and message items (0..26), looked up by their
+// TCaption and TMessage names, in one of seven languages: 1 Simplified Chinese, 2 Traditional Chinese, 3 English, 4 Russian, 5 Japanese,
 // 6 German, 7 French. A new object holds empty texts until a ChangeTo... fills it.
 class TKqLanguage
 {
@@ -29,10 +101,10 @@ public:
     bool ChangeTo(int language);
 
     // The item with "{0}".."{4}" replaced one after the other, each step on the result of
-    // the previous one. Unknown item numbers give an empty text.
-    QString GetCI(int item) const;
+    // the previous one. A number outside the table (a converted int) gives an empty text.
+    QString GetCI(TCaption item) const;
     template <typename... Args>
-    QString GetCI(int item, const Args&... args) const
+    QString GetCI(TCaption item, const Args&... args) const
     {
         static_assert(sizeof...(Args) <= 5, "at most five arguments");
         static_assert((!std::is_arithmetic_v<Args> && ...),
@@ -40,9 +112,9 @@ public:
         return Replace(caption(item), {QString(args)...});
     }
 
-    QString GetSI(int item) const;
+    QString GetSI(TMessage item) const;
     template <typename... Args>
-    QString GetSI(int item, const Args&... args) const
+    QString GetSI(TMessage item, const Args&... args) const
     {
         static_assert(sizeof...(Args) <= 5, "at most five arguments");
         static_assert((!std::is_arithmetic_v<Args> && ...),
@@ -55,7 +127,7 @@ public:
     static QString MakerWebsiteUrl();
 
 private:
-    QString caption(int item) const;
-    QString message(int item) const;
+    QString caption(TCaption item) const;
+    QString message(TMessage item) const;
     static QString Replace(QString text, std::initializer_list<QString> args);
 };

@@ -9,3 +9,12 @@ struct TPage;
 using TJobLog = std::function<void(const QString&)>;
 // Takes the finished page in place of printing it.
 using TPageOutput = std::function<void(const TPage&)>;
+
+// The service's settings that printing needs. The owner of config.ini reads them and hands
+// them in; the printing layer never reads the file itself.
+struct TPrintSettings
+{
+    // Where the built-in PDF printer writes; created on demand. Empty: not given, and a page
+    // for the built-in printer is refused.
+    QString pdfFolder;
+};

@@ -1,9 +1,9 @@
 #include "service/engines/JobRunner.h"
 
 #include "format/JobText.h"
+#include "service/core/LogTimeStamp.h"
 #include "service/core/TKqLanguage.h"
 
-#include <QDateTime>
 #include <QThread>
 
 #include <exception>
@@ -32,6 +32,12 @@ void TJobEngines::doClearPrinterRelevance()
     m_PrintTicketHelper.ClearPrinterRelevance();
 }
 
+void TJobEngines::setPrintSettings(const TPrintSettings& settings)
+{
+    m_PrintReceiptHelper.printerChoice().setPrintSettings(settings);
+    m_PrintTicketHelper.printerChoice().setPrintSettings(settings);
+}
+
 TJobDocument JobDocumentOf(const QString& document)
 {
     if (document.compare(QLatin1String("PrintReceipt"), Qt::CaseInsensitive) == 0)
@@ -42,43 +48,36 @@ TJobDocument JobDocumentOf(const QString& document)
 }
 
 namespace {
-QString timeStamp()
-{
-    return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-}
-
-// The message numbers of one engine's lines.
+// The start and completion lines of one engine.
 struct TJobMessages
 {
-    int start;
-    int completed;
+    TMessage start;
+    TMessage completed;
 };
-constexpr int kFormatErrorMessage = 4;
-constexpr int kDataErrorMessage = 5;
-constexpr int kPrintErrorMessage = 6;
 
-// Both engines run a job the same way; they differ in the pause after Clear, the message
-// numbers and whether a rejected header hides the item error.
+// Both engines run a job the same way; they differ in the pause after Clear, the start and
+// completion lines and whether a rejected header hides the item error.
 template <typename Engine>
 QString runWith(Engine& engine, bool isReceipt, const QString& ip, const QString& document, const QString& receiveData,
                 const TKqLanguage& lng, const TJobLog& addLog, const TPageOutput& output)
 {
-    const TJobMessages messages = isReceipt ? TJobMessages{2, 3} : TJobMessages{7, 8};
+    const TJobMessages messages = isReceipt ? TJobMessages{TMessage::ReceiptStarted, TMessage::ReceiptCompleted}
+                                            : TJobMessages{TMessage::TicketStarted, TMessage::TicketCompleted};
     const auto log = [&](const QString& line) {
         if (addLog)
             addLog(line);
     };
     QString result = QStringLiteral("-1");
-    log(lng.GetSI(messages.start, timeStamp(), ip, document));
+    log(lng.GetSI(messages.start, LogTimeStamp(), ip, document));
     try {
         const TJobParts parts = SplitJobText(receiveData);
-        log(QStringLiteral("[%1]%2/%3").arg(timeStamp(), ip, document) + QStringLiteral("：PrintFormat=") +
+        log(QStringLiteral("[%1]%2/%3").arg(LogTimeStamp(), ip, document) + QStringLiteral("：PrintFormat=") +
             parts.PrintFormat);
-        log(QStringLiteral("[%1]%2/%3").arg(timeStamp(), ip, document) + QStringLiteral("：PrintValue=") +
+        log(QStringLiteral("[%1]%2/%3").arg(LogTimeStamp(), ip, document) + QStringLiteral("：PrintValue=") +
             parts.PrintValue);
         if (!parts.PrintFormat.isEmpty() && !parts.PrintValue.isEmpty()) {
             engine.setLog([&](const QString& remark) {
-                log(QStringLiteral("[%1]%2/%3: %4").arg(timeStamp(), ip, document, remark));
+                log(QStringLiteral("[%1]%2/%3: %4").arg(LogTimeStamp(), ip, document, remark));
             });
             struct ResetLog
             {
@@ -97,23 +96,23 @@ QString runWith(Engine& engine, bool isReceipt, const QString& ip, const QString
                 else
                     engine.Print();
                 result = QStringLiteral("1");
-                log(lng.GetSI(messages.completed, timeStamp(), ip, document));
+                log(lng.GetSI(messages.completed, LogTimeStamp(), ip, document));
             }
             if (r1 != QLatin1String("1")) {
                 result = QStringLiteral("-2");
-                log(lng.GetSI(kFormatErrorMessage, timeStamp(), ip, document, r1));
+                log(lng.GetSI(TMessage::FormatError, LogTimeStamp(), ip, document, r1));
             }
             if (r2 != QLatin1String("1") && (isReceipt || r1 == QLatin1String("1"))) {
                 result = QStringLiteral("-3");
-                log(lng.GetSI(kDataErrorMessage, timeStamp(), ip, document, r2));
+                log(lng.GetSI(TMessage::DataError, LogTimeStamp(), ip, document, r2));
             }
         }
     } catch (const std::exception& e) {
         result = QStringLiteral("-1");
-        log(lng.GetSI(kPrintErrorMessage, timeStamp(), ip, document, QString::fromUtf8(e.what())));
+        log(lng.GetSI(TMessage::PrintError, LogTimeStamp(), ip, document, QString::fromUtf8(e.what())));
     } catch (...) {
         result = QStringLiteral("-1");
-        log(lng.GetSI(kPrintErrorMessage, timeStamp(), ip, document, QStringLiteral("unknown error")));
+        log(lng.GetSI(TMessage::PrintError, LogTimeStamp(), ip, document, QStringLiteral("unknown error")));
     }
     return result;
 }

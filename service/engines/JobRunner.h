@@ -19,6 +19,8 @@ struct TJobEngines
     void Close();
     void doAddPrinterRelevance(const QString& p_strPrinterAlias, const QString& p_strPrinterName);
     void doClearPrinterRelevance();
+    // Hands both engines the settings they print with (see TPrintSettings).
+    void setPrintSettings(const TPrintSettings& settings);
 };
 
 enum class TJobDocument { Other, PrintReceipt, PrintTicket };

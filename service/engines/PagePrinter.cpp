@@ -1,9 +1,7 @@
 #include "service/engines/PagePrinter.h"
 
 #include "format/PaperTable.h"
-#include "service/core/ServiceConfig.h"
 #include "service/engines/PageRenderer.h"
-#include "service/engines/PrinterChoice.h"
 #include "service/engines/TPage.h"
 
 #include <QDateTime>
@@ -14,7 +12,6 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QTemporaryDir>
 
 #include <cups/cups.h>
@@ -25,26 +22,16 @@
 namespace {
 constexpr int kFallbackResolutionDpi = 300;
 
-class TSystemPrinterCatalog final : public TPrinterCatalog
-{
-public:
-    QStringList installedPrinters() const override
-    {
-        QStringList names = QPrinterInfo::availablePrinterNames();
-        names << BuiltInPdfPrinterName();
-        return names;
-    }
-    QString defaultPrinter() const override { return QPrinterInfo::defaultPrinterName(); }
-};
-
 [[noreturn]] void fail(const QString& message)
 {
     throw std::runtime_error(message.toStdString());
 }
 
-QString writeBuiltInPdf(const TPage& page, const QString& documentName)
+QString writeBuiltInPdf(const TPage& page, const QString& documentName, const TPrintSettings& settings)
 {
-    const QString folder = BuiltInPdfFolder();
+    if (settings.pdfFolder.isEmpty())
+        fail(QStringLiteral("No folder is set for the printer \"%1\"").arg(BuiltInPdfPrinterName()));
+    const QString folder = QDir::cleanPath(settings.pdfFolder);
     if (!QDir().mkpath(folder))
         fail(QStringLiteral("Cannot create the PDF folder %1").arg(folder));
     const QString stem = QStringLiteral("%1/%2 %3")
@@ -70,20 +57,9 @@ QByteArray cupsMediaOf(const TPage& page)
 }
 }   // namespace
 
-std::shared_ptr<const TPrinterCatalog> SystemPrinterCatalog()
-{
-    static const auto catalog = std::make_shared<const TSystemPrinterCatalog>();
-    return catalog;
-}
-
 QString BuiltInPdfPrinterName()
 {
     return QStringLiteral("QvPrint PDF");
-}
-
-QString BuiltInPdfFolder()
-{
-    return QDir::cleanPath(ReadPdfOutputDir());
 }
 
 int PrinterResolutionDpi(const QString& printerName)
@@ -109,10 +85,11 @@ int PrinterResolutionDpi(const QString& printerName)
     return dpi;
 }
 
-QString PrintPage(const TPage& page, const QString& printerName, const QString& documentName)
+QString PrintPage(const TPage& page, const QString& printerName, const QString& documentName,
+                  const TPrintSettings& settings)
 {
     if (printerName.compare(BuiltInPdfPrinterName(), Qt::CaseInsensitive) == 0)
-        return writeBuiltInPdf(page, documentName);
+        return writeBuiltInPdf(page, documentName, settings);
 
     // The page goes to CUPS as a PDF of its exact size, drawn on the printer's dot grid.
     QTemporaryDir scratch;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "service/engines/EngineTypes.h"
+
 #include <QString>
 
 struct TPage;
@@ -7,13 +9,13 @@ struct TPage;
 // The built-in printer that writes every printed page as a PDF file into a folder. It is
 // listed after the system's printers and stands in when the system has no default printer.
 QString BuiltInPdfPrinterName();   // "QvPrint PDF"
-// Where the built-in printer writes: the PDF folder setting of config.ini; created on demand.
-QString BuiltInPdfFolder();
 
 // Prints the page silently on the installed printer of that name as one CUPS job named
-// documentName, with the page's exact size and no margins. Throws std::runtime_error.
+// documentName, with the page's exact size and no margins; the built-in printer writes a file
+// "<documentName> <time>.pdf" into settings.pdfFolder instead. Throws std::runtime_error.
 // Returns where the page went: the CUPS job ("QvCapture-17") or the PDF file written.
-QString PrintPage(const TPage& page, const QString& printerName, const QString& documentName);
+QString PrintPage(const TPage& page, const QString& printerName, const QString& documentName,
+                  const TPrintSettings& settings);
 
 // Shows the page in a modal print preview for that printer: maximised, at 100 % zoom. From
 // there the user may print it or leave. Needs a QApplication.

@@ -2,6 +2,28 @@
 
 #include "service/engines/PagePrinter.h"
 
+#include <QPrinterInfo>
+
+namespace {
+class TSystemPrinterCatalog final : public TPrinterCatalog
+{
+public:
+    QStringList installedPrinters() const override
+    {
+        QStringList names = QPrinterInfo::availablePrinterNames();
+        names << BuiltInPdfPrinterName();
+        return names;
+    }
+    QString defaultPrinter() const override { return QPrinterInfo::defaultPrinterName(); }
+};
+}   // namespace
+
+std::shared_ptr<const TPrinterCatalog> SystemPrinterCatalog()
+{
+    static const auto catalog = std::make_shared<const TSystemPrinterCatalog>();
+    return catalog;
+}
+
 TPrinterChoice::TPrinterChoice(std::shared_ptr<const TPrinterCatalog> catalog) : m_catalog(std::move(catalog))
 {}
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "service/core/PrinterAliasFile.h"
+#include "service/engines/EngineTypes.h"
 
 #include <QList>
 #include <QString>
@@ -19,7 +20,8 @@ public:
 
 std::shared_ptr<const TPrinterCatalog> SystemPrinterCatalog();
 
-// The alias list and the chosen printer that both engines share in behaviour.
+// The alias list, the chosen printer and the settings it prints with, which both engines
+// share in behaviour.
 class TPrinterChoice
 {
 public:
@@ -42,8 +44,13 @@ public:
     // built-in PDF printer when the system has none.
     QString printerName() const;
 
+    // Handed in by the owner of the configuration before printing; see TPrintSettings.
+    void setPrintSettings(TPrintSettings settings) { m_settings = std::move(settings); }
+    const TPrintSettings& printSettings() const { return m_settings; }
+
 private:
     std::shared_ptr<const TPrinterCatalog> m_catalog;
     QList<TPrinterRelevance> m_arrPrinterRelevance;
     QString m_chosen;
+    TPrintSettings m_settings;
 };

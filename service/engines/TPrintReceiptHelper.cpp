@@ -383,7 +383,8 @@ QString TPrintReceiptHelper::AddPrintValue(const QString& p_strPrintValue)
 void TPrintReceiptHelper::Print()
 {
     m_lastPrinted.clear();
-    m_lastPrinted = PrintPage(m_page, m_printers.printerName(), QStringLiteral("QvPrint PrintReceipt"));
+    m_lastPrinted =
+        PrintPage(m_page, m_printers.printerName(), QStringLiteral("QvPrint PrintReceipt"), m_printers.printSettings());
 }
 
 void TPrintReceiptHelper::Preview()

@@ -268,7 +268,8 @@ QString TPrintTicketHelper::AddPrintValue(const QString& p_strPrintValue)
 void TPrintTicketHelper::Print()
 {
     m_lastPrinted.clear();
-    m_lastPrinted = PrintPage(m_page, m_printers.printerName(), QStringLiteral("QvPrint PrintTicket"));
+    m_lastPrinted =
+        PrintPage(m_page, m_printers.printerName(), QStringLiteral("QvPrint PrintTicket"), m_printers.printSettings());
 }
 
 void TPrintTicketHelper::Preview()

@@ -136,10 +136,10 @@ void TfrmAbout::setVersion(const QString& text)
 void TfrmAbout::setLanguage(int p_intLanguage)
 {
     const TKqLanguage lng = DialogLanguage(p_intLanguage);
-    setWindowTitle(lng.GetCI(8));
-    m_lblSoftwareLabel->setText(lng.GetCI(9));
-    m_lblPlatformLabel->setText(lng.GetCI(10));
-    m_lblVersionLabel->setText(lng.GetCI(11));
-    m_lblWebsiteLabel->setText(lng.GetCI(12));
-    m_btnClose->setText(lng.GetCI(28));
+    setWindowTitle(lng.GetCI(TCaption::AboutTitle));
+    m_lblSoftwareLabel->setText(lng.GetCI(TCaption::AboutSoftwareLabel));
+    m_lblPlatformLabel->setText(lng.GetCI(TCaption::AboutPlatformLabel));
+    m_lblVersionLabel->setText(lng.GetCI(TCaption::AboutVersionLabel));
+    m_lblWebsiteLabel->setText(lng.GetCI(TCaption::AboutWebsiteLabel));
+    m_btnClose->setText(lng.GetCI(TCaption::AboutClose));
 }

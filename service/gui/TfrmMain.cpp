@@ -1,6 +1,7 @@
 #include "service/gui/TfrmMain.h"
 
 #include "service/core/AppPaths.h"
+#include "service/core/LogTimeStamp.h"
 #include "service/core/ServiceConfig.h"
 #include "service/gui/AutoRun.h"
 #include "service/gui/GuiIcons.h"
@@ -13,7 +14,6 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QDateTime>
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QLabel>
@@ -37,31 +37,31 @@ struct MenuCaption
 {
     const char* name;
     const char16_t* builtIn;
-    int captionItem;
+    TCaption captionItem;
 };
 
 constexpr std::array<MenuCaption, 21> kMenuCaptions{{
-    {"pmiStart", u"启动打印服务(&S)", 1},
-    {"pmiStop", u"停止打印服务(&T)", 2},
-    {"pmiShowMainForm", u"显示主窗口(&V)", 29},
-    {"mmiSystem", u"系统(&S)", 0},
-    {"mmiStart", u"启动打印服务(&S)", 1},
-    {"mmiStop", u"停止打印服务(&T)", 2},
-    {"mmiPrinterRelevance", u"打印关联关系(&R)", 31},
-    {"mmiQuit", u"退出(&Q)", 3},
-    {"mmiConfig", u"设置(&C)", 49},
-    {"mmiOption", u"选项(&O)", 50},
-    {"mmiHelp", u"帮助(&H)", 4},
-    {"mmiWebsite", nullptr, 5},   // built from the web domain
-    {"mmiAbout", u"关于(&T)", 7},
-    {"mmiLanguage", u"语言(&L)", 20},
-    {"mmiChineseSimplified", u"中文简体(&C)", 22},
-    {"mmiChineseTraditional", u"中文繁体(&T)", 23},
-    {"mmiEnglish", u"英文(&E)", 21},
-    {"mmiRussian", u"俄文(R)", 24},
-    {"mmiJapanese", u"日文(&J)", 25},
-    {"mmiGerman", u"德文(&G)", 26},
-    {"mmiFrench", u"法文(&F)", 27},
+    {"pmiStart", u"启动打印服务(&S)", TCaption::MenuStartService},
+    {"pmiStop", u"停止打印服务(&T)", TCaption::MenuStopService},
+    {"pmiShowMainForm", u"显示主窗口(&V)", TCaption::MenuShowMainWindow},
+    {"mmiSystem", u"系统(&S)", TCaption::MenuSystem},
+    {"mmiStart", u"启动打印服务(&S)", TCaption::MenuStartService},
+    {"mmiStop", u"停止打印服务(&T)", TCaption::MenuStopService},
+    {"mmiPrinterRelevance", u"打印关联关系(&R)", TCaption::MenuPrinterRelevance},
+    {"mmiQuit", u"退出(&Q)", TCaption::MenuQuit},
+    {"mmiConfig", u"设置(&C)", TCaption::MenuConfig},
+    {"mmiOption", u"选项(&O)", TCaption::MenuOption},
+    {"mmiHelp", u"帮助(&H)", TCaption::MenuHelp},
+    {"mmiWebsite", nullptr, TCaption::MenuVisitWebsite},   // built from the web domain
+    {"mmiAbout", u"关于(&T)", TCaption::MenuAbout},
+    {"mmiLanguage", u"语言(&L)", TCaption::MenuLanguage},
+    {"mmiChineseSimplified", u"中文简体(&C)", TCaption::MenuChineseSimplified},
+    {"mmiChineseTraditional", u"中文繁体(&T)", TCaption::MenuChineseTraditional},
+    {"mmiEnglish", u"英文(&E)", TCaption::MenuEnglish},
+    {"mmiRussian", u"俄文(R)", TCaption::MenuRussian},
+    {"mmiJapanese", u"日文(&J)", TCaption::MenuJapanese},
+    {"mmiGerman", u"德文(&G)", TCaption::MenuGerman},
+    {"mmiFrench", u"法文(&F)", TCaption::MenuFrench},
 }};
 
 // The language items by language number 1..7.
@@ -87,11 +87,6 @@ QString builtInCaption(const char* name)
 QString websiteDomain()
 {
     return QUrl(TKqLanguage::MakerWebsiteUrl()).host();
-}
-
-QString now()
-{
-    return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
 
 void openWebsite()
@@ -142,10 +137,15 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent), m_intServerPort(TServ
     // aliases and starts the worker thread.
     m_host = std::make_unique<TServiceHost>();
     connect(m_host.get(), &TServiceHost::logLine, this, &TfrmMain::AddLog);
-    connect(m_host.get(), &TServiceHost::started, this,
-            [this](int port) { m_statusPanels[0]->setText(m_lng.GetSI(11, QString::number(port))); });
-    connect(m_host.get(), &TServiceHost::stopped, this,
-            [this](int port) { m_statusPanels[0]->setText(m_lng.GetSI(15, QString::number(port))); });
+    // The controls show what the host says, whoever started or stopped it.
+    connect(m_host.get(), &TServiceHost::started, this, [this](int port) {
+        setServiceControls(true);
+        m_statusPanels[0]->setText(m_lng.GetSI(TMessage::StatusStarted, QString::number(port)));
+    });
+    connect(m_host.get(), &TServiceHost::stopped, this, [this](int port) {
+        setServiceControls(false);
+        m_statusPanels[0]->setText(m_lng.GetSI(TMessage::StatusStopped, QString::number(port)));
+    });
     connect(m_host.get(), &TServiceHost::listenFailed, this, &TfrmMain::onListenFailed);
     m_host->CreateWorker();
 
@@ -161,7 +161,7 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent), m_intServerPort(TServ
     m_intServerPort = m_host->serverPort();
     const TServiceConfig config;
     if (config.autoRun() && !TAutoRun().SetAutoRun(true))
-        AddLog(QStringLiteral("[%1] Cannot write the autostart entry %2").arg(now(), TAutoRun::EntryPath()));
+        AddLog(QStringLiteral("[%1] Cannot write the autostart entry %2").arg(LogTimeStamp(), TAutoRun::EntryPath()));
     if (config.autoStart())
         StartService();
     // 11.
@@ -264,7 +264,7 @@ void TfrmMain::buildStatusBar()
     statusBar()->setSizeGripEnabled(false);
     constexpr std::array<int, 3> kWidths{180, 145, 230};
     const std::array<QString, 3> texts{QStringLiteral("打印服务[8918]已启动..."), QStringLiteral("模式：WebSocket"),
-                                       QStringLiteral("当前时间：") + now()};
+                                       QStringLiteral("当前时间：") + LogTimeStamp()};
     for (int i = 0; i < 3; ++i) {
         auto* panel = new QLabel(texts[i], statusBar());
         panel->setObjectName(QStringLiteral("ssbStatusPanel%1").arg(i));
@@ -329,7 +329,7 @@ void TfrmMain::ApplyLanguage(int index)
     m_host->setLanguage(index);
 
     setWindowTitle(GuiTexts::Caption());
-    m_statusPanels[1]->setText(m_lng.GetCI(40));
+    m_statusPanels[1]->setText(m_lng.GetCI(TCaption::StatusMode));
     for (const MenuCaption& row : kMenuCaptions) {
         const QString name = QString::fromLatin1(row.name);
         if (QAction* item = findChild<QAction*>(name))
@@ -341,7 +341,7 @@ void TfrmMain::ApplyLanguage(int index)
     TServiceConfig config;
     config.setLanguage(index);
     if (!config.save())
-        AddLog(QStringLiteral("[%1] %2").arg(now(), config.errorString()));
+        AddLog(QStringLiteral("[%1] %2").arg(LogTimeStamp(), config.errorString()));
 }
 
 void TfrmMain::AddLog(const QString& p_strLog)
@@ -366,14 +366,12 @@ void TfrmMain::setServiceControls(bool started)
 
 void TfrmMain::StartService()
 {
-    setServiceControls(true);
     m_host->setServerPort(m_intServerPort);
     m_host->StartService();
 }
 
 void TfrmMain::StopService()
 {
-    setServiceControls(false);
     m_host->StopService();
 }
 
@@ -385,7 +383,7 @@ void TfrmMain::onListenFailed()
 
 bool TfrmMain::isServiceStarted() const
 {
-    return !m_btnStart->isEnabled() && m_btnStop->isEnabled();
+    return m_host->isStarted();
 }
 
 QString TfrmMain::statusPanelText(int panel) const
@@ -401,8 +399,9 @@ int TfrmMain::logLineCount() const
 void TfrmMain::tmrNowTimer()
 {
     const QString port = QString::number(m_intServerPort);
-    m_statusPanels[0]->setText(isServiceStarted() ? m_lng.GetSI(11, port) : m_lng.GetSI(15, port));
-    m_statusPanels[2]->setText(m_lng.GetSI(24) + now());
+    m_statusPanels[0]->setText(isServiceStarted() ? m_lng.GetSI(TMessage::StatusStarted, port)
+                                                  : m_lng.GetSI(TMessage::StatusStopped, port));
+    m_statusPanels[2]->setText(m_lng.GetSI(TMessage::CurrentTime) + LogTimeStamp());
     if (logLineCount() > 500)
         m_memLogs->clear();
 }
@@ -443,9 +442,10 @@ void TfrmMain::mmiAboutClick()
 
 void TfrmMain::Quit()
 {
-    if (!action("mmiStart")->isEnabled()) {
-        const auto answer = MessageBoxes::Show(this, QMessageBox::Information, m_lng.GetSI(0), m_lng.GetSI(21),
-                                               QMessageBox::Ok | QMessageBox::Cancel);
+    if (isServiceStarted()) {
+        const auto answer =
+            MessageBoxes::Show(this, QMessageBox::Information, m_lng.GetSI(TMessage::MessageTitle),
+                               m_lng.GetSI(TMessage::QuitWhileRunning), QMessageBox::Ok | QMessageBox::Cancel);
         if (answer != QMessageBox::Ok)
             return;
         StopService();

@@ -40,7 +40,7 @@ public:
     void StartService();
     void StopService();
 
-    // Started means: the start controls disabled and the stop controls enabled.
+    // The host's answer; the start and stop controls follow it.
     bool isServiceStarted() const;
     int language() const { return m_intLanguage; }
     int serverPort() const { return m_intServerPort; }

@@ -82,15 +82,15 @@ TfrmOption::TfrmOption(QWidget* parent)
 void TfrmOption::setLanguage(int p_intLanguage)
 {
     const TKqLanguage lng = DialogLanguage(p_intLanguage);
-    setWindowTitle(lng.GetCI(48));
-    m_lblAutoRun->setText(lng.GetCI(41));
-    m_chkAutoRun->setText(lng.GetCI(51));
-    m_lblServerPort->setText(lng.GetCI(43));
-    m_lblAutoStart->setText(lng.GetCI(44));
-    m_chkAutoStart->setText(lng.GetCI(42));
-    m_btnSave->setText(lng.GetCI(45));
-    m_btnClose->setText(lng.GetCI(46));
-    m_lblLogs->setText(lng.GetCI(47));
+    setWindowTitle(lng.GetCI(TCaption::OptionTitle));
+    m_lblAutoRun->setText(lng.GetCI(TCaption::OptionAutoRunLabel));
+    m_chkAutoRun->setText(lng.GetCI(TCaption::OptionAutoRunCheck));
+    m_lblServerPort->setText(lng.GetCI(TCaption::OptionServerPortLabel));
+    m_lblAutoStart->setText(lng.GetCI(TCaption::OptionAutoStartLabel));
+    m_chkAutoStart->setText(lng.GetCI(TCaption::OptionAutoStartCheck));
+    m_btnSave->setText(lng.GetCI(TCaption::OptionSave));
+    m_btnClose->setText(lng.GetCI(TCaption::OptionClose));
+    m_lblLogs->setText(lng.GetCI(TCaption::OptionLogsLabel));
 }
 
 void TfrmOption::showEvent(QShowEvent* event)

@@ -87,15 +87,15 @@ TfrmSelectPrinter::TfrmSelectPrinter(const QStringList& printerNames, const QStr
 void TfrmSelectPrinter::setLanguage(int p_intLanguage)
 {
     const TKqLanguage lng = DialogLanguage(p_intLanguage);
-    setWindowTitle(lng.GetCI(32));
-    m_gbxList->setTitle(lng.GetCI(32));
-    m_gbxAdd->setTitle(lng.GetCI(33));
-    m_lblAlias->setText(lng.GetCI(34));
-    m_lblPrinters->setText(lng.GetCI(35));
-    m_btnDelete->setText(lng.GetCI(36));
-    m_btnClear->setText(lng.GetCI(37));
-    m_btnAdd->setText(lng.GetCI(38));
-    m_btnClose->setText(lng.GetCI(39));
+    setWindowTitle(lng.GetCI(TCaption::AliasTitle));
+    m_gbxList->setTitle(lng.GetCI(TCaption::AliasTitle));
+    m_gbxAdd->setTitle(lng.GetCI(TCaption::AliasAddGroup));
+    m_lblAlias->setText(lng.GetCI(TCaption::AliasNameLabel));
+    m_lblPrinters->setText(lng.GetCI(TCaption::AliasPrinterLabel));
+    m_btnDelete->setText(lng.GetCI(TCaption::AliasDelete));
+    m_btnClear->setText(lng.GetCI(TCaption::AliasClear));
+    m_btnAdd->setText(lng.GetCI(TCaption::AliasAdd));
+    m_btnClose->setText(lng.GetCI(TCaption::AliasClose));
 }
 
 void TfrmSelectPrinter::showLines()

@@ -1,6 +1,8 @@
 #include "service/server/TPrintThread.h"
 
-#include <QDateTime>
+#include "service/core/LogTimeStamp.h"
+#include "service/core/ServiceConfig.h"
+
 #include <exception>
 
 TPrintThread::TPrintThread()
@@ -23,7 +25,7 @@ void TPrintThread::setLanguage(int language)
 
 void TPrintThread::ClearQueue()
 {
-    m_PrintQueue.clear();
+    m_printQueue.clear();
     m_queueCount.store(0);
 }
 
@@ -31,9 +33,9 @@ void TPrintThread::doEnqueue(const QString& p_strClientIP, const QString& p_strC
                              const QString& p_strClientGuid, const QString& p_strDocument,
                              const QString& p_strReceiveData)
 {
-    m_PrintQueue.enqueue(
+    m_printQueue.enqueue(
         TClientPrintData{0, p_strClientIP, p_strClientPort, p_strClientGuid, p_strDocument, p_strReceiveData});
-    m_queueCount.store(int(m_PrintQueue.size()));
+    m_queueCount.store(int(m_printQueue.size()));
 }
 
 void TPrintThread::doAddPrinterRelevance(const QString& p_strPrinterAlias, const QString& p_strPrinterName)
@@ -50,7 +52,7 @@ void TPrintThread::Stop()
 {
     {
         std::lock_guard lock(m_wakeMutex);
-        m_IsStoped.store(true);
+        m_stopRequested.store(true);
     }
     m_wake.notify_all();
     {
@@ -66,13 +68,13 @@ void TPrintThread::Stop()
 void TPrintThread::pause(int ms)
 {
     std::unique_lock lock(m_wakeMutex);
-    m_wake.wait_for(lock, std::chrono::milliseconds(ms), [this] { return m_IsStoped.load(); });
+    m_wake.wait_for(lock, std::chrono::milliseconds(ms), [this] { return m_stopRequested.load(); });
 }
 
 void TPrintThread::run()
 {
-    while (!m_IsStoped.load()) {
-        while (m_queueCount.load() > 0 && !m_IsStoped.load()) {
+    while (!m_stopRequested.load()) {
+        while (m_queueCount.load() > 0 && !m_stopRequested.load()) {
             {
                 std::lock_guard lock(m_stepMutex);
                 m_stepFinished = false;
@@ -81,7 +83,7 @@ void TPrintThread::run()
             QMetaObject::invokeMethod(
                 this,
                 [this] {
-                    if (!m_IsStoped.load())
+                    if (!m_stopRequested.load())
                         doJobStep();
                     {
                         std::lock_guard lock(m_stepMutex);
@@ -92,7 +94,7 @@ void TPrintThread::run()
                 Qt::QueuedConnection);
             {
                 std::unique_lock lock(m_stepMutex);
-                m_stepDone.wait(lock, [this] { return m_stepFinished || m_IsStoped.load(); });
+                m_stepDone.wait(lock, [this] { return m_stepFinished || m_stopRequested.load(); });
             }
             pause(kAfterJobSleepMs);
         }
@@ -102,10 +104,10 @@ void TPrintThread::run()
 
 void TPrintThread::doJobStep()
 {
-    if (m_PrintQueue.isEmpty())
+    if (m_printQueue.isEmpty())
         return;
-    const TClientPrintData job = m_PrintQueue.dequeue();
-    m_queueCount.store(int(m_PrintQueue.size()));
+    const TClientPrintData job = m_printQueue.dequeue();
+    m_queueCount.store(int(m_printQueue.size()));
     if (!IsPrintDocument(job.Document))
         return;   // other documents are dropped without reply
     runJob(job);
@@ -117,6 +119,8 @@ void TPrintThread::runJob(const TClientPrintData& job)
         if (m_doAddLogsCallBackProcedure)
             m_doAddLogsCallBackProcedure(line);
     };
+    // config.ini as it is now: a changed PDF folder applies from the next job on.
+    m_engines.setPrintSettings(TPrintSettings{ReadPdfOutputDir()});
     QString result;
     try {
         result = RunPrintJob(m_engines, job.IP, job.Document, job.ReceiveData, m_lng, addLog, m_pageOutput);
@@ -124,8 +128,7 @@ void TPrintThread::runJob(const TClientPrintData& job)
         // The job's own guard catches layout and printing errors; this one keeps the event
         // loop alive and the client answered if anything escapes it.
         addLog(QStringLiteral("[%1]%2/%3: %4")
-                   .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")), job.IP,
-                        job.Document, QString::fromLocal8Bit(error.what())));
+                   .arg(LogTimeStamp(), job.IP, job.Document, QString::fromLocal8Bit(error.what())));
         result = QStringLiteral("-1");
     }
     if (m_doSendDataCallBackProcedure && !result.isEmpty())

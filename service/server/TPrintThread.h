@@ -28,6 +28,7 @@ using TSendDataCallBackProcedure = std::function<void(const QString& p_strClient
 // The worker: owns the queue and both engines. Its thread only paces the queue (1000 ms when
 // idle, 500 ms after each job) and hands each job step to the main thread, waiting until it
 // has run there; jobs, engines, language and queue changes all happen on the main thread.
+// Before each job it hands the engines the print settings of config.ini as they are then.
 class TPrintThread : public QThread
 {
     Q_OBJECT
@@ -53,9 +54,8 @@ public:
 
     // Sets the stop flag, wakes the thread and waits until it has ended. Queued jobs stay unrun.
     void Stop();
-    bool IsAlive() const { return isRunning(); }
     int queuedJobs() const { return m_queueCount.load(); }
-    const QQueue<TClientPrintData>& pendingJobs() const { return m_PrintQueue; }
+    const QQueue<TClientPrintData>& pendingJobs() const { return m_printQueue; }
     // The engines themselves, main thread only: lets the window's tests see what they were given.
     TJobEngines& engines() { return m_engines; }
 
@@ -72,10 +72,10 @@ private:
     void pause(int ms);
 
     TKqLanguage m_lng;
-    QQueue<TClientPrintData> m_PrintQueue;
+    QQueue<TClientPrintData> m_printQueue;
     TJobEngines m_engines;
     TPageOutput m_pageOutput;
-    std::atomic<bool> m_IsStoped{false};
+    std::atomic<bool> m_stopRequested{false};
     std::atomic<int> m_queueCount{0};
 
     std::mutex m_wakeMutex;

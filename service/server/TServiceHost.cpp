@@ -1,6 +1,7 @@
 #include "service/server/TServiceHost.h"
 
 #include "service/core/AppPaths.h"
+#include "service/core/LogTimeStamp.h"
 #include "service/core/PrinterAliasFile.h"
 #include "service/core/ServiceConfig.h"
 #include "service/server/HttpPages.h"
@@ -8,7 +9,6 @@
 #include "service/server/PeerAddress.h"
 #include "service/server/TPrintThread.h"
 
-#include <QDateTime>
 #include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -17,38 +17,16 @@
 #include <QWebSocket>
 #include <QWebSocketServer>
 
+#include <utility>
+
 namespace {
 // A request head that has not arrived after this long, or grows past this size, is dropped.
 constexpr int kRequestHeadTimeoutMs = 10000;
 constexpr qsizetype kMaxRequestHeadBytes = 16 * 1024;
 
-const char* const kGuidProperty = "qvGuid";
-const char* const kIpProperty = "qvIp";
-const char* const kPortProperty = "qvPort";
-const char* const kDocumentProperty = "qvDocument";
-
-QString timeStamp()
-{
-    return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-}
-
-struct TConnectionValues
-{
-    QString ip;
-    QString port;
-    QString guid;
-    QString document;
-};
-
 QString peerKey(const QHostAddress& address, quint16 port)
 {
     return address.toString() + u'|' + QString::number(port);
-}
-
-TConnectionValues valuesOf(const QWebSocket* socket)
-{
-    return {socket->property(kIpProperty).toString(), socket->property(kPortProperty).toString(),
-            socket->property(kGuidProperty).toString(), socket->property(kDocumentProperty).toString()};
 }
 }   // namespace
 
@@ -68,9 +46,9 @@ TServiceHost::~TServiceHost()
     blockSignals(true);
     m_tcpServer->close();
     closeAllConnections();
-    if (m_PrintThread)
-        m_PrintThread->Stop();
-    m_PrintThread.reset();
+    if (m_printThread)
+        m_printThread->Stop();
+    m_printThread.reset();
 }
 
 QString TServiceHost::SoftwareName()
@@ -90,29 +68,29 @@ QString TServiceHost::ContactAddress()
 
 void TServiceHost::CreateWorker()
 {
-    if (m_PrintThread)
+    if (m_printThread)
         return;
-    m_PrintThread = std::make_unique<TPrintThread>();
-    m_PrintThread->m_doAddLogsCallBackProcedure = [this](const QString& line) { AddLog(line); };
-    m_PrintThread->m_doSendDataCallBackProcedure = [this](const QString& guid, const QString& data) {
+    m_printThread = std::make_unique<TPrintThread>();
+    m_printThread->m_doAddLogsCallBackProcedure = [this](const QString& line) { AddLog(line); };
+    m_printThread->m_doSendDataCallBackProcedure = [this](const QString& guid, const QString& data) {
         SendData(guid, data);
     };
-    m_PrintThread->setLanguage(1);
+    m_printThread->setLanguage(1);
     LoadPrinterAliases();
-    m_PrintThread->start(QThread::HighestPriority);
+    m_printThread->start(QThread::HighestPriority);
 }
 
 void TServiceHost::LoadPrinterAliases()
 {
-    if (!m_PrintThread)
+    if (!m_printThread)
         return;
-    m_PrintThread->doClearPrinterRelevance();
+    m_printThread->doClearPrinterRelevance();
     QString error;
     const QList<TPrinterRelevance> pairs = ReadPrinterRelevances(PrinterFilePath(), &error);
     if (!error.isEmpty())
-        AddLog(QStringLiteral("[%1] %2: %3").arg(timeStamp(), PrinterFilePath(), error));
+        AddLog(QStringLiteral("[%1] %2: %3").arg(LogTimeStamp(), PrinterFilePath(), error));
     for (const TPrinterRelevance& pair : pairs)
-        m_PrintThread->doAddPrinterRelevance(pair.PrinterAlias, pair.PrinterName);
+        m_printThread->doAddPrinterRelevance(pair.PrinterAlias, pair.PrinterName);
 }
 
 void TServiceHost::ReadServerPortFromConfig()
@@ -137,8 +115,8 @@ void TServiceHost::setLanguage(int language)
 
 void TServiceHost::setWorkerLanguage(int language)
 {
-    if (m_PrintThread)
-        m_PrintThread->setLanguage(language);
+    if (m_printThread)
+        m_printThread->setLanguage(language);
 }
 
 void TServiceHost::AddLog(const QString& p_strLog)
@@ -148,8 +126,28 @@ void TServiceHost::AddLog(const QString& p_strLog)
 
 void TServiceHost::SendData(const QString& p_strClientGuid, const QString& p_strData)
 {
-    if (QWebSocket* socket = m_socketsByGuid.value(p_strClientGuid))
-        socket->sendTextMessage(p_strData);
+    if (const TConnection* connection = connectionByGuid(p_strClientGuid))
+        connection->Socket->sendTextMessage(p_strData);
+}
+
+const TConnection* TServiceHost::connectionByGuid(const QString& guid) const
+{
+    if (guid.isEmpty())
+        return nullptr;
+    for (const TConnection& connection : m_connections) {
+        if (connection.Socket && connection.Guid == guid)
+            return &connection;
+    }
+    return nullptr;
+}
+
+TConnection* TServiceHost::connectionBySocket(const QWebSocket* socket)
+{
+    for (TConnection& connection : m_connections) {
+        if (connection.Socket && connection.Socket == socket)
+            return &connection;
+    }
+    return nullptr;
 }
 
 bool TServiceHost::isStarted() const
@@ -168,14 +166,14 @@ void TServiceHost::StartService()
         reason = m_tcpServer->errorString();
     if (!reason.isEmpty()) {
         AddLog(QStringLiteral("[%1] Print service [%2] could not start: %3")
-                   .arg(timeStamp())
+                   .arg(LogTimeStamp())
                    .arg(m_intServerPort)
                    .arg(reason));
         emit listenFailed(reason);
         return;
     }
     emit started(m_intServerPort);
-    AddLog(m_lng.GetSI(12, timeStamp(), QString::number(m_intServerPort)));
+    AddLog(m_lng.GetSI(TMessage::LogStarted, LogTimeStamp(), QString::number(m_intServerPort)));
 }
 
 void TServiceHost::StopService()
@@ -185,7 +183,7 @@ void TServiceHost::StopService()
     m_tcpServer->close();
     closeAllConnections();
     emit stopped(m_intServerPort);
-    AddLog(m_lng.GetSI(16, timeStamp(), QString::number(m_intServerPort)));
+    AddLog(m_lng.GetSI(TMessage::LogStopped, LogTimeStamp(), QString::number(m_intServerPort)));
 }
 
 void TServiceHost::closeAllConnections()
@@ -193,7 +191,12 @@ void TServiceHost::closeAllConnections()
     // Requests still being read are dropped; open WebSockets close and report their disconnect.
     for (QTcpSocket* pending : m_tcpServer->findChildren<QTcpSocket*>())
         pending->abort();
-    const QList<QWebSocket*> sockets = m_socketsByGuid.values();
+    // Closing frees rows as it goes: take the sockets first.
+    QList<QWebSocket*> sockets;
+    for (const TConnection& connection : m_connections) {
+        if (connection.Socket)
+            sockets << connection.Socket;
+    }
     for (QWebSocket* socket : sockets) {
         if (signalsBlocked())
             socket->disconnect(this);
@@ -260,48 +263,49 @@ void TServiceHost::onNewWebSocket()
         }
         // The target as sent: QUrl would read "//x" as a host and re-encode the path and query.
         const QString target = m_handshakeTargets.take(peerKey(socket->peerAddress(), socket->peerPort())).target;
-        socket->setProperty(kGuidProperty, QUuid::createUuid().toString(QUuid::WithoutBraces));
-        socket->setProperty(kIpProperty, PeerAddressText(socket->peerAddress()));
-        socket->setProperty(kPortProperty, QString::number(socket->peerPort()));
-        socket->setProperty(kDocumentProperty, DocumentFromRequestTarget(target));
         socket->setParent(this);
         connect(socket, &QWebSocket::textMessageReceived, this,
                 [this, socket](const QString& message) { onTextMessage(socket, message); });
         connect(socket, &QWebSocket::disconnected, this, [this, socket] { onDisconnected(socket); });
-        onConnected(socket);
+        onConnected(socket, target);
     }
 }
 
-void TServiceHost::onConnected(QWebSocket* socket)
+void TServiceHost::onConnected(QWebSocket* socket, const QString& target)
 {
-    const TConnectionValues v = valuesOf(socket);
-    m_socketsByGuid.insert(v.guid, socket);
-    auto freeRow = std::find_if(m_arrClients.begin(), m_arrClients.end(),
-                                [](const TWebSocketClient& row) { return row.Guid.isEmpty(); });
-    if (freeRow != m_arrClients.end())
-        *freeRow = TWebSocketClient{v.guid, QString()};
+    const TConnection connection{socket,
+                                 QUuid::createUuid().toString(QUuid::WithoutBraces),
+                                 PeerAddressText(socket->peerAddress()),
+                                 QString::number(socket->peerPort()),
+                                 DocumentFromRequestTarget(target),
+                                 QString()};
+    auto freeRow =
+        std::find_if(m_connections.begin(), m_connections.end(), [](const TConnection& row) { return !row.Socket; });
+    if (freeRow != m_connections.end())
+        *freeRow = connection;
     else
-        m_arrClients.append(TWebSocketClient{v.guid, QString()});
-    AddLog(m_lng.GetSI(9, timeStamp(), v.ip, v.port, v.document));
+        m_connections.append(connection);
+    AddLog(m_lng.GetSI(TMessage::Connected, LogTimeStamp(), connection.IP, connection.Port, connection.Document));
 }
 
 void TServiceHost::onDisconnected(QWebSocket* socket)
 {
-    const TConnectionValues v = valuesOf(socket);
-    m_socketsByGuid.remove(v.guid);
-    for (TWebSocketClient& row : m_arrClients) {
-        if (row.Guid == v.guid)
-            row = TWebSocketClient{};
+    if (TConnection* row = connectionBySocket(socket)) {
+        const TConnection gone = std::exchange(*row, TConnection{});
+        AddLog(m_lng.GetSI(TMessage::Disconnected, LogTimeStamp(), gone.IP, gone.Port, gone.Document));
     }
-    AddLog(m_lng.GetSI(10, timeStamp(), v.ip, v.port, v.document));
     socket->deleteLater();
 }
 
 void TServiceHost::onTextMessage(QWebSocket* socket, const QString& message)
 {
-    const TConnectionValues v = valuesOf(socket);
+    const TConnection* row = connectionBySocket(socket);
+    if (!row)
+        return;
+    // A copy: a reply may close the connection and free its row.
+    const TConnection v = *row;
     // Only upgraded connections reach here: the WebSocket server completed the handshake.
-    const QString document = v.document.toLower();
+    const QString document = v.Document.toLower();
     if (document == u"software" || document == u"soft")
         socket->sendTextMessage(SoftwareName());
     if (document == u"version" || document == u"ver")
@@ -309,20 +313,19 @@ void TServiceHost::onTextMessage(QWebSocket* socket, const QString& message)
     if (document == u"about" || document == u"author")
         socket->sendTextMessage(ContactAddress());
 
-    if (!IsAcceptedPeer(v.ip))
+    if (!IsAcceptedPeer(v.IP))
         return;
-    auto row = std::find_if(m_arrClients.begin(), m_arrClients.end(),
-                            [&](const TWebSocketClient& r) { return r.Guid == v.guid; });
-    if (row == m_arrClients.end())
+    TConnection* open = connectionBySocket(socket);
+    if (!open)
         return;
-    const QStringList jobs = FrameMessage(row->Data, message);
+    const QStringList jobs = FrameMessage(open->Data, message);
     for (const QString& job : jobs)
-        EnqueueJob(v.ip, v.port, v.guid, v.document, job);
+        EnqueueJob(v.IP, v.Port, v.Guid, v.Document, job);
 }
 
 void TServiceHost::EnqueueJob(const QString& ip, const QString& port, const QString& guid, const QString& document,
                               const QString& text)
 {
-    if (m_PrintThread)
-        m_PrintThread->doEnqueue(ip, port, guid, document, text);
+    if (m_printThread)
+        m_printThread->doEnqueue(ip, port, guid, document, text);
 }

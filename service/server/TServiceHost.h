@@ -14,16 +14,21 @@ class QWebSocket;
 class QWebSocketServer;
 class TPrintThread;
 
-// One row of the client table: a connection's identifier and its text not yet ended by a
-// separator. An empty Guid marks a free row; rows are reused, never removed.
-struct TWebSocketClient
+// One WebSocket connection: its socket, its identity and its unfinished text. The host keeps
+// one row per connection; rows are reused, never removed, and a free row has no socket and
+// an empty Guid.
+struct TConnection
 {
-    QString Guid;
-    QString Data;
+    QWebSocket* Socket = nullptr;
+    QString Guid;       // made when the connection opens; the worker answers to it
+    QString IP;         // as the log shows it: "127.0.0.1", "localhost" for IPv6 loopback
+    QString Port;       // the peer's port
+    QString Document;   // the request target without its slashes, as sent
+    QString Data;       // received text not yet ended by a separator
 };
 
 // Everything the service owns for its whole run apart from the widgets: the WebSocket
-// endpoint with its client table, the worker with both engines, and the port. The main
+// endpoint with its connection table, the worker with both engines, and the port. The main
 // window and headless mode both drive the service through this class; all of it runs on
 // the main thread.
 class TServiceHost : public QObject
@@ -68,8 +73,11 @@ public:
     // Sends a text message to the connection with this identifier; dropped when it has gone.
     void SendData(const QString& p_strClientGuid, const QString& p_strData);
 
-    TPrintThread* printThread() const { return m_PrintThread.get(); }
-    const QVector<TWebSocketClient>& clients() const { return m_arrClients; }
+    TPrintThread* printThread() const { return m_printThread.get(); }
+    // The connection table, free rows included.
+    const QVector<TConnection>& clients() const { return m_connections; }
+    // The open connection with this identifier, or null once it has gone.
+    const TConnection* connectionByGuid(const QString& guid) const;
 
     // Answers of the information documents; also shown by the About dialog.
     static QString SoftwareName();     // "Quenvo云打印"
@@ -86,20 +94,20 @@ private:
     void onNewTcpConnection();
     void inspectRequest(QTcpSocket* socket);
     void onNewWebSocket();
-    void onConnected(QWebSocket* socket);
+    void onConnected(QWebSocket* socket, const QString& target);
     void onDisconnected(QWebSocket* socket);
+    TConnection* connectionBySocket(const QWebSocket* socket);
     void onTextMessage(QWebSocket* socket, const QString& message);
     void EnqueueJob(const QString& ip, const QString& port, const QString& guid, const QString& document,
                     const QString& text);
     void closeAllConnections();
 
     int m_intServerPort = kDefaultServerPort;
-    QVector<TWebSocketClient> m_arrClients;
-    std::unique_ptr<TPrintThread> m_PrintThread;
+    QVector<TConnection> m_connections;
+    std::unique_ptr<TPrintThread> m_printThread;
     TKqLanguage m_lng;
     std::unique_ptr<QTcpServer> m_tcpServer;
     std::unique_ptr<QWebSocketServer> m_webSocketServer;
-    QHash<QString, QWebSocket*> m_socketsByGuid;
     // The request target of each upgrade handed to the WebSocket server, by peer address and
     // port, until its handshake completes: the document is made from the target as it was sent.
     struct TPendingHandshake

@@ -61,9 +61,9 @@ private slots:
     {
         const TKqLanguage language;
         for (int i = 0; i < TKqLanguage::kCaptionCount; ++i)
-            QVERIFY(language.GetCI(i).isEmpty());
+            QVERIFY(language.GetCI(TCaption(i)).isEmpty());
         for (int i = 0; i < TKqLanguage::kMessageCount; ++i)
-            QVERIFY(language.GetSI(i).isEmpty());
+            QVERIFY(language.GetSI(TMessage(i)).isEmpty());
     }
 
     void lookup_data()
@@ -125,10 +125,12 @@ private slots:
 
         const TKqLanguage language = filled(languageNumber);
         QString actual;
-        auto get = [&](auto... a) { return isCaption ? language.GetCI(item, a...) : language.GetSI(item, a...); };
+        auto get = [&](auto... a) {
+            return isCaption ? language.GetCI(TCaption(item), a...) : language.GetSI(TMessage(item), a...);
+        };
         switch (args.size()) {
         case 0:
-            actual = isCaption ? language.GetCI(item) : language.GetSI(item);
+            actual = isCaption ? language.GetCI(TCaption(item)) : language.GetSI(TMessage(item));
             break;
         case 1:
             actual = get(args[0]);
@@ -151,11 +153,99 @@ private slots:
         QCOMPARE(actual, expected);
     }
 
+    // Each name against its English text: a name given another number shows another text.
+    void namesPickTheirItems_data()
+    {
+        QTest::addColumn<QString>("actual");
+        QTest::addColumn<QString>("english");
+        const TKqLanguage en = filled(3);
+        const auto caption = [&](const char* row, TCaption item, const char* text) {
+            QTest::newRow(row) << en.GetCI(item) << QString::fromUtf8(text);
+        };
+        const auto message = [&](const char* row, TMessage item, const char* text) {
+            QTest::newRow(row) << en.GetSI(item) << QString::fromUtf8(text);
+        };
+        caption("MenuSystem", TCaption::MenuSystem, "System(&S)");
+        caption("MenuStartService", TCaption::MenuStartService, "Start Print Service(&S)");
+        caption("MenuStopService", TCaption::MenuStopService, "Stop Print Service(&T)");
+        caption("MenuQuit", TCaption::MenuQuit, "Quit(&Q)");
+        caption("MenuHelp", TCaption::MenuHelp, "Help(&H)");
+        caption("MenuVisitWebsite", TCaption::MenuVisitWebsite, "Visit QvPrint(&F)");
+        caption("MenuAbout", TCaption::MenuAbout, "About(&T)");
+        caption("AboutTitle", TCaption::AboutTitle, "About");
+        caption("AboutSoftwareLabel", TCaption::AboutSoftwareLabel, "Software Name:");
+        caption("AboutPlatformLabel", TCaption::AboutPlatformLabel, "Software Platform:");
+        caption("AboutVersionLabel", TCaption::AboutVersionLabel, "Software Version:");
+        caption("AboutWebsiteLabel", TCaption::AboutWebsiteLabel, "Quenvo Website:");
+        caption("MenuLanguage", TCaption::MenuLanguage, "Language(&L)");
+        caption("MenuEnglish", TCaption::MenuEnglish, "English(&E)");
+        caption("MenuChineseSimplified", TCaption::MenuChineseSimplified, "Chinese Simplified(&C)");
+        caption("MenuChineseTraditional", TCaption::MenuChineseTraditional, "Chinese Traditional(&T)");
+        caption("MenuRussian", TCaption::MenuRussian, "Russian(R)");
+        caption("MenuJapanese", TCaption::MenuJapanese, "Japanese(&J)");
+        caption("MenuGerman", TCaption::MenuGerman, "German(&G)");
+        caption("MenuFrench", TCaption::MenuFrench, "French(&F)");
+        caption("AboutClose", TCaption::AboutClose, "Close(&C)");
+        caption("MenuShowMainWindow", TCaption::MenuShowMainWindow, "Show Main Window(&V)");
+        caption("MenuPrinterRelevance", TCaption::MenuPrinterRelevance, "Print Association Relationship(&R)");
+        caption("AliasTitle", TCaption::AliasTitle, "Print Association Relationship");
+        caption("AliasAddGroup", TCaption::AliasAddGroup, "Add Print Association");
+        caption("AliasNameLabel", TCaption::AliasNameLabel, "Print Alias:");
+        caption("AliasPrinterLabel", TCaption::AliasPrinterLabel, "Printer Name:");
+        caption("AliasDelete", TCaption::AliasDelete, "Delete(&D)");
+        caption("AliasClear", TCaption::AliasClear, "Clear(&C)");
+        caption("AliasAdd", TCaption::AliasAdd, "Add(&A)");
+        caption("AliasClose", TCaption::AliasClose, "Close(&E)");
+        caption("StatusMode", TCaption::StatusMode, "model: websocket");
+        caption("OptionAutoRunLabel", TCaption::OptionAutoRunLabel, "Auto Run Self:");
+        caption("OptionAutoStartCheck", TCaption::OptionAutoStartCheck, "Auto Start");
+        caption("OptionServerPortLabel", TCaption::OptionServerPortLabel, "Print Service Port:");
+        caption("OptionAutoStartLabel", TCaption::OptionAutoStartLabel, "Auto Start Service:");
+        caption("OptionSave", TCaption::OptionSave, "Save(&S)");
+        caption("OptionClose", TCaption::OptionClose, "Close(&C)");
+        caption("OptionLogsLabel", TCaption::OptionLogsLabel, "Set Message：");
+        caption("OptionTitle", TCaption::OptionTitle, "Option");
+        caption("MenuConfig", TCaption::MenuConfig, "Config(&C)");
+        caption("MenuOption", TCaption::MenuOption, "Option(&O)");
+        caption("OptionAutoRunCheck", TCaption::OptionAutoRunCheck, "Auto Run");
+
+        message("MessageTitle", TMessage::MessageTitle, "Message");
+        message("WarningTitle", TMessage::WarningTitle, "Warning");
+        message("ReceiptStarted", TMessage::ReceiptStarted, "[{0}]{1}/{2}: PrintReceipt task start...");
+        message("ReceiptCompleted", TMessage::ReceiptCompleted, "[{0}]{1}/{2}: PrintReceipt task printing completed.");
+        message("FormatError", TMessage::FormatError,
+                "[{0}]{1}/{2}: Printing failed, return value - 2, error message: format error: {3}");
+        message("DataError", TMessage::DataError,
+                "[{0}]{1}/{2}: Printing failed, return value - 3, error message: data error: {3}");
+        message("PrintError", TMessage::PrintError, "[{0}]{1}/{2}: Print error: {3}");
+        message("TicketStarted", TMessage::TicketStarted, "[{0}]{1}/{2}: PrintTicket task start...");
+        message("TicketCompleted", TMessage::TicketCompleted, "[{0}]{1}/{2}: PrintTicket task printing completed.");
+        message("Connected", TMessage::Connected, "[{0}]{1}/{2}: Connected.");
+        message("Disconnected", TMessage::Disconnected, "[{0}]{1}/{2}: Disconnected.");
+        message("StatusStarted", TMessage::StatusStarted, "Print service [{0}] started...");
+        message("LogStarted", TMessage::LogStarted, "[{0}] Print service [{1}] started...");
+        message("SecondMessageTitle", TMessage::SecondMessageTitle, "Message");
+        message("StatusStopped", TMessage::StatusStopped, "Print service [{0}] stopped.");
+        message("LogStopped", TMessage::LogStopped, "[{0}] Print service [{1}] stopped.");
+        message("VersionOutdated", TMessage::VersionOutdated,
+                "The software version is older, please download the new version from the official website!");
+        message("QuitWhileRunning", TMessage::QuitWhileRunning,
+                "The printing service is running. If you exit, you will not be able to print normally. Are you sure "
+                "you want to quit? ");
+        message("CurrentTime", TMessage::CurrentTime, "Current time:");
+    }
+    void namesPickTheirItems()
+    {
+        QFETCH(QString, actual);
+        QFETCH(QString, english);
+        QCOMPARE(actual, english);
+    }
+
     void websiteCaption_data() { languages_data(); }
     void websiteCaption()
     {
         QFETCH(int, number);
-        const QString caption = filled(number).GetCI(5);
+        const QString caption = filled(number).GetCI(TCaption::MenuVisitWebsite);
         QVERIFY(caption.contains(TKqLanguage::MakerWebsiteName()));
         QVERIFY(caption.endsWith(QStringLiteral("(&F)")));
         QVERIFY(!caption.contains(QStringLiteral("{site}")));
@@ -179,17 +269,17 @@ private slots:
         const TKqLanguage english = filled(3);
         const TKqLanguage chinese = filled(1);
         for (int i = 0; i < TKqLanguage::kCaptionCount; ++i) {
-            const QString text = language.GetCI(i);
+            const QString text = language.GetCI(TCaption(i));
             QVERIFY2(kUnusedCaptions.contains(i) == text.isEmpty(), qPrintable(QString("caption %1").arg(i)));
-            QCOMPARE(placeholders(text), placeholders(english.GetCI(i)));
+            QCOMPARE(placeholders(text), placeholders(english.GetCI(TCaption(i))));
             if (!(number == 3 && i == 24))
-                QVERIFY2(accelerator(text) == accelerator(chinese.GetCI(i)),
+                QVERIFY2(accelerator(text) == accelerator(chinese.GetCI(TCaption(i))),
                          qPrintable(QString("caption %1: %2").arg(i).arg(text)));
         }
         for (int i = 0; i < TKqLanguage::kMessageCount; ++i) {
-            const QString text = language.GetSI(i);
+            const QString text = language.GetSI(TMessage(i));
             QVERIFY2(kUnusedMessages.contains(i) == text.isEmpty(), qPrintable(QString("message %1").arg(i)));
-            QVERIFY2(placeholders(text) == placeholders(english.GetSI(i)),
+            QVERIFY2(placeholders(text) == placeholders(english.GetSI(TMessage(i))),
                      qPrintable(QString("message %1: %2").arg(i).arg(text)));
         }
     }
@@ -211,7 +301,7 @@ private slots:
     {
         QSet<QString> quitCaptions;
         for (const LanguageCase& c : kLanguages)
-            quitCaptions.insert(filled(c.number).GetSI(21));
+            quitCaptions.insert(filled(c.number).GetSI(TMessage::QuitWhileRunning));
         QCOMPARE(quitCaptions.size(), 7);
     }
 
@@ -228,7 +318,7 @@ private slots:
         TKqLanguage language;
         language.ChangeToEnglish();
         QVERIFY(!language.ChangeTo(number));
-        QCOMPARE(language.GetCI(0), QStringLiteral("System(&S)"));
+        QCOMPARE(language.GetCI(TCaption::MenuSystem), QStringLiteral("System(&S)"));
     }
 };
 

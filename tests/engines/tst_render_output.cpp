@@ -1,4 +1,5 @@
 // Output without a printer: QvPrint --render to PDF and PNG, and the built-in PDF printer.
+#include "service/core/ServiceConfig.h"
 #include "service/engines/PagePrinter.h"
 #include "service/engines/TPrintReceiptHelper.h"
 #include "tests/engines/EngineTestSupport.h"
@@ -8,6 +9,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <stdexcept>
 
 using namespace enginetest;
 
@@ -193,7 +196,7 @@ private slots:
 
     void builtInPdfPrinter()
     {
-        // The folder comes from config.ini and is created when missing.
+        // The folder comes from config.ini, read as the worker reads it, and is created when missing.
         const QString configDir = dir.filePath(QStringLiteral("builtin-config"));
         QVERIFY(QDir().mkpath(configDir));
         const QString outFolder = dir.filePath(QStringLiteral("pdf out/today"));
@@ -203,10 +206,11 @@ private slots:
                      "\r\n");
         config.close();
         qputenv("QVPRINT_CONFIG_DIR", configDir.toUtf8());
-        QCOMPARE(BuiltInPdfFolder(), outFolder);
+        QCOMPARE(ReadPdfOutputDir(), outFolder);
 
         TPrintReceiptHelper engine;
         engine.Initialize();
+        engine.printerChoice().setPrintSettings(TPrintSettings{ReadPdfOutputDir()});
         // No system default and nothing chosen: the built-in printer takes the job.
         engine.printerChoice().setCatalog(fakePrinters({BuiltInPdfPrinterName()}, QString()));
         QCOMPARE(engine.AddPrintFormat(QStringLiteral("QvPrintPaper|Anything|A5|0|0|2")), QStringLiteral("1"));
@@ -226,6 +230,43 @@ private slots:
         engine.AddPrinterRelevance(QStringLiteral("Archive"), QStringLiteral("qvprint pdf"));
         engine.SetPrinter(QStringLiteral("archive"));
         QCOMPARE(engine.printerChoice().printerName(), BuiltInPdfPrinterName());
+        qunsetenv("QVPRINT_CONFIG_DIR");
+    }
+
+    // The printing layer writes where it is told and never looks into config.ini itself.
+    void builtInPdfPrinterTakesTheFolderHandedIn()
+    {
+        const QString configDir = dir.filePath(QStringLiteral("handed-in-config"));
+        QVERIFY(QDir().mkpath(configDir));
+        const QString configFolder = dir.filePath(QStringLiteral("folder of config.ini"));
+        QFile config(configDir + QStringLiteral("/config.ini"));
+        QVERIFY(config.open(QIODevice::WriteOnly));
+        config.write("[Output]\r\nPdfOutputDir=" + configFolder.toUtf8() + "\r\n");
+        config.close();
+        qputenv("QVPRINT_CONFIG_DIR", configDir.toUtf8());
+
+        TPrintReceiptHelper engine;
+        engine.Initialize();
+        engine.printerChoice().setCatalog(fakePrinters({BuiltInPdfPrinterName()}, QString()));
+        QCOMPARE(engine.AddPrintFormat(QStringLiteral("QvPrintPaper|Anything|A6|0|0|1")), QStringLiteral("1"));
+        QCOMPARE(engine.AddPrintValue(QStringLiteral("label|10|10|0|0|Arial|20||||0|Handed in")), QStringLiteral("1"));
+
+        // Nothing handed in: refused, with a message that names the printer.
+        QString refusal;
+        try {
+            engine.Print();
+        } catch (const std::runtime_error& error) {
+            refusal = QString::fromUtf8(error.what());
+        }
+        QCOMPARE(refusal, QStringLiteral("No folder is set for the printer \"QvPrint PDF\""));
+
+        const QString handedIn = dir.filePath(QStringLiteral("handed in/../handed in"));
+        engine.printerChoice().setPrintSettings(TPrintSettings{handedIn});
+        engine.Print();
+        QVERIFY2(engine.lastPrinted().startsWith(dir.filePath(QStringLiteral("handed in/"))),
+                 qPrintable(engine.lastPrinted()));
+        QVERIFY(printed::text(engine.lastPrinted()).contains(QLatin1String("Handed in")));
+        QVERIFY(!QFileInfo::exists(configFolder));
         qunsetenv("QVPRINT_CONFIG_DIR");
     }
 };

@@ -117,8 +117,8 @@ void TestAliasDialog::captionsFollowTheLanguage()
     QCOMPARE(d.dialog.findChild<QPushButton*>(QStringLiteral("btnAdd"))->text(), add);
     TKqLanguage lng;
     lng.ChangeTo(language == 9 ? 3 : language);
-    QCOMPARE(d.dialog.findChild<QLabel*>(QStringLiteral("lblAlias"))->text(), lng.GetCI(34));
-    QCOMPARE(d.dialog.findChild<QPushButton*>(QStringLiteral("btnClose"))->text(), lng.GetCI(39));
+    QCOMPARE(d.dialog.findChild<QLabel*>(QStringLiteral("lblAlias"))->text(), lng.GetCI(TCaption::AliasNameLabel));
+    QCOMPARE(d.dialog.findChild<QPushButton*>(QStringLiteral("btnClose"))->text(), lng.GetCI(TCaption::AliasClose));
 }
 
 // Each row adds the aliases in order; the file must end as expected and each refused add shows its box.

@@ -33,28 +33,28 @@
 
 namespace {
 // The menu items ApplyLanguage recaptions, with their caption items.
-const QList<QPair<QString, int>> kCaptionedItems{
-    {"pmiStart", 1},
-    {"pmiStop", 2},
-    {"pmiShowMainForm", 29},
-    {"mmiSystem", 0},
-    {"mmiStart", 1},
-    {"mmiStop", 2},
-    {"mmiPrinterRelevance", 31},
-    {"mmiQuit", 3},
-    {"mmiConfig", 49},
-    {"mmiOption", 50},
-    {"mmiHelp", 4},
-    {"mmiWebsite", 5},
-    {"mmiAbout", 7},
-    {"mmiLanguage", 20},
-    {"mmiChineseSimplified", 22},
-    {"mmiChineseTraditional", 23},
-    {"mmiEnglish", 21},
-    {"mmiRussian", 24},
-    {"mmiJapanese", 25},
-    {"mmiGerman", 26},
-    {"mmiFrench", 27},
+const QList<QPair<QString, TCaption>> kCaptionedItems{
+    {"pmiStart", TCaption::MenuStartService},
+    {"pmiStop", TCaption::MenuStopService},
+    {"pmiShowMainForm", TCaption::MenuShowMainWindow},
+    {"mmiSystem", TCaption::MenuSystem},
+    {"mmiStart", TCaption::MenuStartService},
+    {"mmiStop", TCaption::MenuStopService},
+    {"mmiPrinterRelevance", TCaption::MenuPrinterRelevance},
+    {"mmiQuit", TCaption::MenuQuit},
+    {"mmiConfig", TCaption::MenuConfig},
+    {"mmiOption", TCaption::MenuOption},
+    {"mmiHelp", TCaption::MenuHelp},
+    {"mmiWebsite", TCaption::MenuVisitWebsite},
+    {"mmiAbout", TCaption::MenuAbout},
+    {"mmiLanguage", TCaption::MenuLanguage},
+    {"mmiChineseSimplified", TCaption::MenuChineseSimplified},
+    {"mmiChineseTraditional", TCaption::MenuChineseTraditional},
+    {"mmiEnglish", TCaption::MenuEnglish},
+    {"mmiRussian", TCaption::MenuRussian},
+    {"mmiJapanese", TCaption::MenuJapanese},
+    {"mmiGerman", TCaption::MenuGerman},
+    {"mmiFrench", TCaption::MenuFrench},
 };
 const QStringList kLanguageItems{"mmiChineseSimplified",
                                  "mmiChineseTraditional",
@@ -167,6 +167,7 @@ private slots:
     void storedLanguage();
     void startAndStopSwitchTheControls();
     void listenFailureLeavesTheServiceStopped();
+    void controlsFollowTheHost();
     void autoStartAndAutoRunAtStart();
     void statusTickAndLogClearing_data();
     void statusTickAndLogClearing();
@@ -235,13 +236,13 @@ void TestMainWindow::languageMenu()
     for (const auto& [name, hint] : kToolbarHints)
         QCOMPARE(button(name)->toolTip(), hint);
     QCOMPARE(w.windowTitle(), QStringLiteral("Quenvo云打印 v3.2"));
-    QCOMPARE(w.statusPanelText(1), lng.GetCI(40));
+    QCOMPARE(w.statusPanelText(1), lng.GetCI(TCaption::StatusMode));
     QCOMPARE(w.language(), language);
     QCOMPARE(stored(QStringLiteral("Language")), QString::number(language));
 
     w.tmrNowTimer();
-    QCOMPARE(w.statusPanelText(0), lng.GetSI(15, QStringLiteral("8918")));
-    QVERIFY(w.statusPanelText(2).startsWith(lng.GetSI(24)));
+    QCOMPARE(w.statusPanelText(0), lng.GetSI(TMessage::StatusStopped, QStringLiteral("8918")));
+    QVERIFY(w.statusPanelText(2).startsWith(lng.GetSI(TMessage::CurrentTime)));
 }
 
 void TestMainWindow::storedLanguage_data()
@@ -307,6 +308,33 @@ void TestMainWindow::listenFailureLeavesTheServiceStopped()
     w.tmrNowTimer();
     QCOMPARE(w.statusPanelText(0), QStringLiteral("打印服务[%1]已停止.").arg(occupant.serverPort()));
     QVERIFY(w.logLineCount() >= 1);   // the reason is in the log
+}
+
+void TestMainWindow::controlsFollowTheHost()
+{
+    const int port = freePort();
+    TfrmMain& w = start("[Main]\r\nServerPort=" + QByteArray::number(port) + "\r\nLanguage=3\r\n");
+    // Started and stopped past the window's own controls: the window still knows.
+    w.host()->StartService();
+    QVERIFY(w.isServiceStarted());
+    verifyStarted(true);
+    w.tmrNowTimer();
+    QCOMPARE(w.statusPanelText(0), QStringLiteral("Print service [%1] started...").arg(port));
+    TBoxRecorder boxes;
+    boxes.answers << QMessageBox::Cancel;
+    QSignalSpy quitSpy(&w, &TfrmMain::quitRequested);
+    w.Quit();
+    QCOMPARE(boxes.boxes.size(), 1);   // asked, as after a start from the window
+    QCOMPARE(quitSpy.size(), 0);
+
+    w.host()->StopService();
+    QVERIFY(!w.isServiceStarted());
+    verifyStarted(false);
+    w.tmrNowTimer();
+    QCOMPARE(w.statusPanelText(0), QStringLiteral("Print service [%1] stopped.").arg(port));
+    w.Quit();
+    QCOMPARE(boxes.boxes.size(), 1);
+    QCOMPARE(quitSpy.size(), 1);
 }
 
 void TestMainWindow::autoStartAndAutoRunAtStart()
@@ -503,10 +531,11 @@ void TestMainWindow::dialogsTakeTheWindowsLanguage()
     onNextModal([&](QWidget* modal) {
         QCOMPARE(modal, static_cast<QWidget*>(m_window->frmSelectPrinter()));
         seen = modal->windowTitle();
-        QCOMPARE(modal->findChild<QGroupBox*>(QStringLiteral("gbxAdd"))->title(), german.GetCI(33));
+        QCOMPARE(modal->findChild<QGroupBox*>(QStringLiteral("gbxAdd"))->title(),
+                 german.GetCI(TCaption::AliasAddGroup));
     });
     action(QStringLiteral("mmiPrinterRelevance"))->trigger();
-    QCOMPARE(seen, german.GetCI(32));
+    QCOMPARE(seen, german.GetCI(TCaption::AliasTitle));
 
     action(QStringLiteral("mmiFrench"))->trigger();
     onNextModal([&](QWidget* modal) {
@@ -514,11 +543,11 @@ void TestMainWindow::dialogsTakeTheWindowsLanguage()
         seen = modal->windowTitle();
     });
     button(QStringLiteral("btnOption"))->click();
-    QCOMPARE(seen, tables(7).GetCI(48));
+    QCOMPARE(seen, tables(7).GetCI(TCaption::OptionTitle));
 
     onNextModal([&](QWidget* modal) { seen = modal->windowTitle(); });
     action(QStringLiteral("mmiOption"))->trigger();
-    QCOMPARE(seen, tables(7).GetCI(48));
+    QCOMPARE(seen, tables(7).GetCI(TCaption::OptionTitle));
 }
 
 void TestMainWindow::closingTheAliasDialogReloadsBothEngines()

@@ -219,12 +219,13 @@ void TestOptionsDialog::captionsFollowTheLanguage()
         TKqLanguage lng;
         QVERIFY(lng.ChangeTo(language));
         d.dialog.setLanguage(language);
-        QCOMPARE(d.dialog.windowTitle(), lng.GetCI(48));
-        QCOMPARE(d.autoRun->text(), lng.GetCI(51));
-        QCOMPARE(d.autoStart->text(), lng.GetCI(42));
-        QCOMPARE(d.dialog.findChild<QLabel*>(QStringLiteral("lblServerPort"))->text(), lng.GetCI(43));
-        QCOMPARE(d.dialog.findChild<QPushButton*>(QStringLiteral("btnSave"))->text(), lng.GetCI(45));
-        QCOMPARE(d.dialog.findChild<QLabel*>(QStringLiteral("lblLogs"))->text(), lng.GetCI(47));
+        QCOMPARE(d.dialog.windowTitle(), lng.GetCI(TCaption::OptionTitle));
+        QCOMPARE(d.autoRun->text(), lng.GetCI(TCaption::OptionAutoRunCheck));
+        QCOMPARE(d.autoStart->text(), lng.GetCI(TCaption::OptionAutoStartCheck));
+        QCOMPARE(d.dialog.findChild<QLabel*>(QStringLiteral("lblServerPort"))->text(),
+                 lng.GetCI(TCaption::OptionServerPortLabel));
+        QCOMPARE(d.dialog.findChild<QPushButton*>(QStringLiteral("btnSave"))->text(), lng.GetCI(TCaption::OptionSave));
+        QCOMPARE(d.dialog.findChild<QLabel*>(QStringLiteral("lblLogs"))->text(), lng.GetCI(TCaption::OptionLogsLabel));
     }
     QCOMPARE(d.dialog.size(), QSize(515, 407));
 }

@@ -272,7 +272,7 @@ void TestPrintJobs::languageSwitchChangesLaterJobs()
     // The first job ran in English; the switch at its reply comes before the second job's turn.
     TKqLanguage german;
     german.ChangeTo(6);
-    const QString germanStart = german.GetSI(7, QString(), "127.0.0.1", "PrintTicket").mid(2);
+    const QString germanStart = german.GetSI(TMessage::TicketStarted, QString(), "127.0.0.1", "PrintTicket").mid(2);
     QVERIFY(!germanStart.isEmpty());
     const QStringList lines = logLines();
     QCOMPARE(LinesContaining(lines, "127.0.0.1/PrintTicket: PrintTicket task start...").size(), 1);

@@ -42,6 +42,7 @@ private slots:
     void loopbackPeersQueueJobs();
     void interleavedConnectionsKeepTheirOwnBuffers();
     void clientRowsAreReused();
+    void connectionIsFoundByItsGuidWhileOpen();
     void otherLoopbackAddressIsRefused();
     void peerInOtherNetworkNamespaceIsRefused();
     void plainHttpRequests_data();
@@ -363,6 +364,41 @@ void TestServiceHost::clientRowsAreReused()
     QCOMPARE(m_host->clients().size(), 3);
     QVERIFY(m_host->clients().at(2).Guid.isEmpty());
     QVERIFY(m_host->clients().at(0).Guid != thirdGuid);
+}
+
+void TestServiceHost::connectionIsFoundByItsGuidWhileOpen()
+{
+    auto first = openClient(url("/Print/Receipt?copy=1"));
+    QStringList firstReplies;
+    connect(first.get(), &QWebSocket::textMessageReceived, this, [&](const QString& text) { firstReplies << text; });
+    QTRY_COMPARE(m_host->clients().size(), 1);
+    const QString guid = m_host->clients().at(0).Guid;
+    const TConnection* open = m_host->connectionByGuid(guid);
+    QVERIFY(open);
+    QCOMPARE(open->IP, QStringLiteral("127.0.0.1"));
+    QCOMPARE(open->Port, QString::number(first->localPort()));
+    QCOMPARE(open->Document, QStringLiteral("PrintReceipt?copy=1"));
+    m_host->SendData(guid, QStringLiteral("1"));
+    QTRY_COMPARE(firstReplies, QStringList{"1"});
+
+    first->close();
+    QTRY_VERIFY(!m_host->connectionByGuid(guid));
+
+    // The next connection takes the freed row; the old identifier reaches nobody.
+    auto second = openClient(url("/PrintTicket"));
+    QStringList secondReplies;
+    connect(second.get(), &QWebSocket::textMessageReceived, this, [&](const QString& text) { secondReplies << text; });
+    QTRY_VERIFY(!m_host->clients().at(0).Guid.isEmpty());
+    QCOMPARE(m_host->clients().size(), 1);
+    const QString secondGuid = m_host->clients().at(0).Guid;
+    QVERIFY(secondGuid != guid);
+    QVERIFY(!m_host->connectionByGuid(guid));
+    QCOMPARE(m_host->connectionByGuid(secondGuid)->Document, QStringLiteral("PrintTicket"));
+    m_host->SendData(guid, QStringLiteral("-1"));
+    m_host->SendData(secondGuid, QStringLiteral("1"));
+    // In order on one socket: a stale answer would arrive first and never leave the list.
+    QTRY_COMPARE(secondReplies, QStringList{"1"});
+    QCOMPARE(firstReplies, QStringList{"1"});
 }
 
 void TestServiceHost::otherLoopbackAddressIsRefused()
