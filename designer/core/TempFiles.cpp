@@ -1,29 +1,26 @@
 #include "designer/core/TempFiles.h"
 
 #include "designer/core/Conversions.h"
+#include "format/PictureDownloader.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QPainter>
-#include <QSaveFile>
 #include <QStandardPaths>
-#include <QTimer>
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 
 namespace {
 
 constexpr std::array<const char*, 9> kImageExts{".jpeg", ".jpg", ".gif",  ".png", ".emf",
                                                 ".wmf",  ".tif", ".tiff", ".bmp"};
 
-int g_downloadTimeoutMs = 15000;
+std::atomic<int> g_downloadTimeoutMs = 15000;   // read by downloads on any thread
 
 bool IsWritableFolder(const QString& path)
 {
@@ -102,24 +99,11 @@ int DownloadTimeoutMs()
 
 bool DownloadToFile(const QString& url, const QString& path)
 {
-    QNetworkAccessManager manager;
-    QNetworkRequest request{QUrl(url.trimmed())};
-    request.setTransferTimeout(g_downloadTimeoutMs);
-    QNetworkReply* reply = manager.get(request);
-    QEventLoop loop;
-    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    // The transfer time-out covers a stalled connection; this one a slow trickle.
-    QTimer::singleShot(g_downloadTimeoutMs, &loop, [reply] { reply->abort(); });
-    if (!reply->isFinished())
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    bool ok = reply->error() == QNetworkReply::NoError && status >= 200 && status < 300;
-    if (ok) {
-        QSaveFile file(path);
-        ok = file.open(QIODevice::WriteOnly) && file.write(reply->readAll()) >= 0 && file.commit();
-    }
-    reply->deleteLater();
-    return ok && QFileInfo::exists(path);
+    PictureDownloader downloader(g_downloadTimeoutMs, kPictureMaxBytes);
+    downloader.setSuccessStatusOnly(true);
+    // The window keeps painting while it waits; clicks and keys wait until the picture is in.
+    return downloader.download(url.trimmed(), path, nullptr, PictureDownloader::Wait::ServingEvents) &&
+           QFileInfo::exists(path);
 }
 
 QString FetchImageFile(const QString& urlOrPath, const QString& base)

@@ -15,7 +15,9 @@ bool IsImageExt(const QString& ext);
 // TempFolder + base + ext (".bmp" when ext is empty or has no dot); an existing file there is deleted.
 QString TempFilePath(const QString& base, const QString& ext);
 
-// Blocks (running the event loop) until the download ends or the time-out passes.
+// Blocks (running the caller's event loop, user input aside) until the download ends or the
+// time-out passes; a body over kPictureMaxBytes fails too. Only a 2xx answer succeeds; on
+// failure path is left as it was.
 bool DownloadToFile(const QString& url, const QString& path);
 void SetDownloadTimeoutMs(int ms);
 int DownloadTimeoutMs();

@@ -1,17 +1,13 @@
 #include "service/engines/ImageSource.h"
 
 #include "format/LayoutHelpers.h"
+#include "format/PictureDownloader.h"
 
 #include <QDir>
-#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QStandardPaths>
-#include <QThread>
-#include <QTimer>
 
 #include <array>
 
@@ -56,62 +52,15 @@ bool IsAcceptedImageExtension(const QString& extension)
 
 bool DownloadUrlToFile(const QString& url, const QString& path, QString* error, int timeoutMs, qint64 maxBytes)
 {
-    // The transfer runs on a thread of its own with its own event loop, so the job's thread
-    // simply waits: no event of the service (and so no other job) can run inside the download.
+    // The job's thread simply waits: no event of the service (and so no other job) can run
+    // inside the download.
     QString failure;
-    QThread* worker = QThread::create([&] {
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-            failure = QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
-            return;
-        }
-        QNetworkAccessManager manager;
-        QNetworkRequest request{QUrl(url)};
-        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-        QNetworkReply* reply = manager.get(request);
-        QEventLoop loop;
-        qint64 received = 0;
-        QObject::connect(reply, &QNetworkReply::readyRead, &loop, [&] {
-            const QByteArray chunk = reply->readAll();
-            received += chunk.size();
-            if (received > maxBytes) {
-                failure = QStringLiteral("larger than %1 bytes").arg(maxBytes);
-                reply->abort();
-                return;
-            }
-            if (file.write(chunk) != chunk.size()) {
-                failure = QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
-                reply->abort();
-            }
-        });
-        QTimer deadline;
-        deadline.setSingleShot(true);
-        QObject::connect(&deadline, &QTimer::timeout, &loop, [&] {
-            failure = QStringLiteral("no answer within %1 s").arg(timeoutMs / 1000);
-            reply->abort();
-        });
-        QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-        deadline.start(timeoutMs);
-        if (!reply->isFinished())
-            loop.exec();
-        if (failure.isEmpty() && reply->error() != QNetworkReply::NoError)
-            failure = reply->errorString();
-        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        if (failure.isEmpty() && status >= 400)
-            failure = QStringLiteral("HTTP status %1").arg(status);
-        delete reply;
-        file.close();
-    });
-    worker->start();
-    worker->wait();
-    delete worker;
-    if (!failure.isEmpty()) {
-        QFile::remove(path);
-        if (error)
-            *error = failure;
-        return false;
-    }
-    return true;
+    if (PictureDownloader(timeoutMs, maxBytes).download(url, path, &failure, PictureDownloader::Wait::Blocked))
+        return true;
+    QFile::remove(path);
+    if (error)
+        *error = failure;
+    return false;
 }
 
 std::optional<TFetchedImage> FetchImageSource(const QString& source, const TJobLog& log)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "format/PictureDownloader.h"
 #include "service/engines/EngineTypes.h"
 
 #include <QImage>
@@ -41,9 +42,10 @@ struct TFetchedImage
 std::optional<TFetchedImage> FetchImageSource(const QString& source, const TJobLog& log);
 
 // Downloads url into path, blocking the caller: at most timeoutMs in all and maxBytes of body.
-// No event of the calling thread runs meanwhile. Answers false with the reason in error.
+// No event of the calling thread runs meanwhile. Answers false with the reason in error, and
+// then no file is left at path.
 bool DownloadUrlToFile(const QString& url, const QString& path, QString* error, int timeoutMs = 30000,
-                       qint64 maxBytes = 50LL * 1024 * 1024);
+                       qint64 maxBytes = kPictureMaxBytes);
 
 // The picture of a fetched file: ".bmp" must decode (PictureError otherwise); ".jpeg", ".jpg",
 // ".png", ".gif" and ".tif" give a null image when they cannot be decoded; ".emf" and ".wmf"

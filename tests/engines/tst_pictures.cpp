@@ -4,7 +4,7 @@
 #include "service/engines/TPrintReceiptHelper.h"
 #include "service/engines/TPrintTicketHelper.h"
 #include "tests/engines/EngineTestSupport.h"
-#include "tests/engines/LoopbackHttpServer.h"
+#include "tests/support/LoopbackHttpServer.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -1,0 +1,86 @@
+#include "format/PictureDownloader.h"
+
+#include <QEventLoop>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QSaveFile>
+#include <QThread>
+#include <QTimer>
+
+#include <memory>
+
+PictureDownloader::PictureDownloader(int timeoutMs, qint64 maxBytes) : m_timeoutMs(timeoutMs), m_maxBytes(maxBytes)
+{}
+
+bool PictureDownloader::download(const QString& url, const QString& path, QString* error, Wait wait) const
+{
+    // Everything the transfer creates lives and dies on the worker thread, so nothing is left
+    // over when it ends, however many downloads came before.
+    QString failure;
+    const std::unique_ptr<QThread> worker(QThread::create([&] { failure = transfer(url, path); }));
+    worker->setObjectName(QStringLiteral("PictureDownloader"));
+    if (wait == Wait::ServingEvents) {
+        QEventLoop loop;
+        QObject::connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
+        worker->start();
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    } else {
+        worker->start();
+    }
+    worker->wait();
+    if (!failure.isEmpty() && error)
+        *error = failure;
+    return failure.isEmpty();
+}
+
+QString PictureDownloader::transfer(const QString& url, const QString& path) const
+{
+    // A save file writes beside path and renames on commit; dropped uncommitted, it leaves
+    // nothing behind and path untouched.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
+    QNetworkAccessManager manager;
+    QNetworkRequest request{QUrl(url)};
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    const std::unique_ptr<QNetworkReply> reply(manager.get(request));
+    QString failure;
+    qint64 received = 0;
+    const auto takeChunk = [&] {
+        if (!failure.isEmpty())
+            return;
+        const QByteArray chunk = reply->readAll();
+        received += chunk.size();
+        if (received > m_maxBytes) {
+            failure = QStringLiteral("larger than %1 bytes").arg(m_maxBytes);
+            reply->abort();
+            return;
+        }
+        if (file.write(chunk) != chunk.size()) {
+            failure = QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
+            reply->abort();
+        }
+    };
+    QEventLoop loop;
+    QObject::connect(reply.get(), &QNetworkReply::readyRead, &loop, takeChunk);
+    QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    QObject::connect(&deadline, &QTimer::timeout, &loop, [&] {
+        failure = QStringLiteral("no answer within %1 s").arg(m_timeoutMs / 1000);
+        reply->abort();
+    });
+    deadline.start(m_timeoutMs);
+    if (!reply->isFinished())
+        loop.exec();
+    takeChunk();   // whatever came with the end of the reply
+    if (failure.isEmpty() && reply->error() != QNetworkReply::NoError)
+        failure = reply->errorString();
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const bool statusFails = m_successStatusOnly ? status < 200 || status >= 300 : status >= 400;
+    if (failure.isEmpty() && statusFails)
+        failure = QStringLiteral("HTTP status %1").arg(status);
+    if (failure.isEmpty() && !file.commit())
+        failure = QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
+    return failure;
+}

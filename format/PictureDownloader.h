@@ -1,0 +1,37 @@
+#pragma once
+
+// The one downloader both programs fetch pictures with. Each download runs on a thread of its
+// own with its own network manager; the body goes to disk chunk by chunk (never held whole in
+// memory), is bounded in size and in time, and appears at the target path only once complete.
+
+#include <QString>
+
+// No picture the programs print or show comes near this; a larger body is refused.
+inline constexpr qint64 kPictureMaxBytes = 50LL * 1024 * 1024;
+
+class PictureDownloader
+{
+public:
+    // How the caller waits; the transfer runs on the downloader's thread either way.
+    enum class Wait {
+        Blocked,         // the calling thread sleeps: none of its events run meanwhile
+        ServingEvents,   // the calling thread keeps serving its events, user input aside
+    };
+
+    // timeoutMs covers the whole transfer, from request to last byte; maxBytes the body.
+    PictureDownloader(int timeoutMs, qint64 maxBytes);
+
+    // The designer takes only a 2xx answer; the service refuses only answers of 400 and up.
+    void setSuccessStatusOnly(bool only) { m_successStatusOnly = only; }
+
+    // Downloads url into path and answers true once it is there. On failure the reason goes to
+    // error and path is left as it was: no partial file appears. Blocks until done either way.
+    bool download(const QString& url, const QString& path, QString* error, Wait wait) const;
+
+private:
+    QString transfer(const QString& url, const QString& path) const;
+
+    int m_timeoutMs;
+    qint64 m_maxBytes;
+    bool m_successStatusOnly = false;
+};
