@@ -77,10 +77,10 @@ public:
     // refused when its type does not allow it (the new name stays); then every value, and the
     // item comes to the top. The kind never changes.
     EditResult updateFromPage(int id, const QString& name, const TemplateItem& values);
+    // A name is a letter, then letters, digits and underscores, and no other item has it, nor is
+    // it reserved, in any case.
     EditResult rename(int id, const QString& name);
 
-    // A letter first, then letters, digits and underscores; not taken, in any case, by another
-    // item or by a reserved name.
     bool isNameInUse(const QString& name, int exceptId = 0) const;
     QString uniqueName(TQvItemKind kind) const;
     // Names the items may not take besides each other's (the window's own controls).

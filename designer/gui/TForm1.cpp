@@ -4,14 +4,11 @@
 #include "designer/core/TempFiles.h"
 #include "designer/gui/MessageBoxes.h"
 #include "designer/gui/SmallDialogs.h"
-#include "designer/gui/TQvImage.h"
-#include "designer/gui/TQvLabel.h"
+#include "designer/gui/TQvPrintable.h"
 #include "designer/gui/TQvReport.h"
-#include "designer/gui/TQvShape.h"
 
 #include <QApplication>
 #include <QFrame>
-#include <QGridLayout>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -157,13 +154,12 @@ void TForm1::buildTopBar()
 
 void TForm1::buildNudgePanel()
 {
-    auto* nudge = new QFrame(centralWidget());
-    m_nudgePanel = nudge;
-    nudge->setObjectName(QStringLiteral("pnlNudge"));
-    nudge->setFrameShape(QFrame::StyledPanel);
-    nudge->setAutoFillBackground(true);
-    nudge->resize(300, 238);
-    auto* title = new QLabel(QStringLiteral("整体移动所有标签"), nudge);
+    m_nudgePanel = new QFrame(centralWidget());
+    m_nudgePanel->setObjectName(QStringLiteral("pnlNudge"));
+    m_nudgePanel->setFrameShape(QFrame::StyledPanel);
+    m_nudgePanel->setAutoFillBackground(true);
+    m_nudgePanel->resize(300, 238);
+    auto* title = new QLabel(QStringLiteral("整体移动所有标签"), m_nudgePanel);
     title->setObjectName(QStringLiteral("lblNudge"));
     title->setAlignment(Qt::AlignCenter);
     title->setGeometry(0, 4, 300, 24);
@@ -182,7 +178,7 @@ void TForm1::buildNudgePanel()
         {"btnMoveDown", "向下移动", 0.2, 0, 86, 154},
     }};
     for (const NudgeRow& row : kNudge) {
-        QPushButton* b = MakeButton(nudge, row.name, QString::fromUtf8(row.caption));
+        QPushButton* b = MakeButton(m_nudgePanel, row.name, QString::fromUtf8(row.caption));
         b->setGeometry(row.x, row.y, 128, 56);
         const double top = row.topMm, left = row.leftMm;
         connect(b, &QPushButton::clicked, this, [this, top, left] { MoveAllItems(top, left); });

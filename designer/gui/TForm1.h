@@ -10,6 +10,7 @@
 #include <utility>
 
 class QCheckBox;
+class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -40,7 +41,6 @@ public:
     // Shows the refusal in a message box when the name is not allowed.
     bool TryRenameItem(TQvPrintable* component, const QString& newName);
 
-    void AttachDragHandlers(TQvPrintable* component);
     void SelectItem(TQvPrintable* p);
     void ShowDefaultPage();
     void UpdateDeleteButton();
@@ -85,6 +85,7 @@ private:
     void buildTopBar();
     void buildPropertyPages();
     void buildNudgePanel();
+    void AttachDragHandlers(TQvPrintable* component);
     void FormResize();
     void QRBand1MouseDown(Qt::MouseButton button);
     void ItemMouseDown(TQvPrintable* sender, const QPoint& screenPos);
@@ -124,7 +125,7 @@ private:
     TQvReport* m_page = nullptr;
 
     // Nudge panel
-    QWidget* m_nudgePanel = nullptr;
+    QFrame* m_nudgePanel = nullptr;
 
     // Property pages: the default page, then one sheet per item kind
     QTabWidget* m_propertyTabs = nullptr;
