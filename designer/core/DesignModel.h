@@ -24,7 +24,7 @@ class DesignModel : public QObject
 {
     Q_OBJECT
 public:
-    // What changed in an item, so that its widget does no more work than today's design did.
+    // What changed in an item, so that its widget redoes only that: a move never fetches a picture.
     enum class Change {
         Position,      // left and top: the widget moves
         Name,          // the widget takes the new name
