@@ -1,4 +1,4 @@
-#include "designer/gui/MessageBoxes.h"
+#include "designer/core/DesignModel.h"
 #include "designer/gui/TForm1.h"
 
 #include <QApplication>
@@ -19,7 +19,7 @@ const char* ArgValue(int argc, char* argv[], const char* name)
     return nullptr;
 }
 
-// --import IN --export OUT: template text in, template text out, no window shown.
+// --import IN --export OUT: template text in, template text out, through the design alone.
 int RunBatch(const QString& inPath, const QString& outPath)
 {
     QFile in(inPath);
@@ -28,10 +28,10 @@ int RunBatch(const QString& inPath, const QString& outPath)
         return 2;
     }
     const QString text = QString::fromUtf8(in.readAll());
-    TForm1 form;
-    const auto [created, skipped] = form.ImportTemplateText(text);
+    DesignModel design;
+    const auto [created, skipped] = design.importText(text);
     QSaveFile out(outPath);
-    if (!out.open(QIODevice::WriteOnly) || out.write(form.BuildTemplateText().toUtf8()) < 0 || !out.commit()) {
+    if (!out.open(QIODevice::WriteOnly) || out.write(design.exportText().toUtf8()) < 0 || !out.commit()) {
         std::fprintf(stderr, "QvPrintDesigner: cannot write %s: %s\n", qPrintable(outPath),
                      qPrintable(out.errorString()));
         return 3;
@@ -54,7 +54,7 @@ int RunScreenshot(const QString& outPath, const QString& inPath)
         form.ImportTemplateText(QString::fromUtf8(in.readAll()));
     }
     if (!form.items().empty())
-        form.SelectItem(form.items().back()->Control);
+        form.SelectItem(form.itemWidget(form.items().back().id));
     form.resize(1584, 861);
     form.show();
     QApplication::processEvents();

@@ -60,3 +60,13 @@ int IndexToRotation(int index)
 {
     return index >= 1 && index <= 3 ? kRotations[index] : 0;
 }
+
+int ChecksumToIndex(int checksum)
+{
+    return checksum == 1 ? 1 : 0;
+}
+
+int IndexToChecksum(int index)
+{
+    return index == 1 ? 1 : 0;
+}

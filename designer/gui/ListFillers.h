@@ -11,3 +11,5 @@ void FillChecksumList(QComboBox* box);   // "0 - 不使用", "1 - 使用"
 
 int RotationToIndex(int rotation);
 int IndexToRotation(int index);
+int ChecksumToIndex(int checksum);   // 1 uses the check digit, anything else does not
+int IndexToChecksum(int index);

@@ -1,31 +1,13 @@
 #pragma once
 
-#include "designer/core/ItemKind.h"
 #include "designer/gui/TQvDialogBase.h"
-
-class QLineEdit;
-class TQvColorBox;
 
 // TdlgRect and TdlgCircle: the same fields with their own captions and parse defaults.
 class TdlgBox : public TQvDialogBase
 {
     Q_OBJECT
-public:
-    double LeftMm = 0, TopMm = 0, WidthMm = 0, HeightMm = 0;
-    TColor FillColor = clWhite;
-    int PenWidth = 1;
-    TColor PenColor = clBlack;
-
-    bool Execute();
-
 protected:
     TdlgBox(QWidget* owner, bool circle);
-    void btnOKClick() override;
-
-private:
-    double m_defaultWidthMm, m_defaultHeightMm;
-    QLineEdit *edtLeft, *edtTop, *edtWidth, *edtHeight, *edtPenW;
-    TQvColorBox *cbFill, *cbPenC;
 };
 
 class TdlgRect : public TdlgBox
@@ -46,20 +28,8 @@ public:
 class TdlgLine : public TQvDialogBase
 {
     Q_OBJECT
-public:
-    double LeftMm = 0, TopMm = 0, WidthMm = 0, HeightMm = 0;
-    TColor LineColor = clBlack;
-
-    bool Execute();
-
 protected:
     TdlgLine(QWidget* owner, bool vertical);
-    void btnOKClick() override;
-
-private:
-    double m_defaultWidthMm, m_defaultHeightMm;
-    QLineEdit *edtLeft, *edtTop, *edtWidth, *edtHeight;
-    TQvColorBox* cbColor;
 };
 
 class TdlgVLine : public TdlgLine

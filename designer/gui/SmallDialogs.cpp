@@ -49,13 +49,13 @@ TdlgAlias::TdlgAlias(QWidget* owner) : QDialog(owner)
     setObjectName(QStringLiteral("dlgAlias"));
     setWindowTitle(QStringLiteral("设置打印别名"));
     setFont(DialogFont());
-    edtAlias = new QLineEdit(this);
-    edtAlias->setObjectName(QStringLiteral("edtAlias"));
-    edtAlias->setMinimumWidth(260);
+    m_aliasEdit = new QLineEdit(this);
+    m_aliasEdit->setObjectName(QStringLiteral("edtAlias"));
+    m_aliasEdit->setMinimumWidth(260);
     auto* form = new QFormLayout;
     auto* caption = new QLabel(QStringLiteral("打印别名"), this);
-    caption->setBuddy(edtAlias);
-    form->addRow(caption, edtAlias);
+    caption->setBuddy(m_aliasEdit);
+    form->addRow(caption, m_aliasEdit);
     QPushButton* ok = MakeButton(this, "btnOK", QStringLiteral("确定"));
     ok->setDefault(true);
     QPushButton* cancel = MakeButton(this, "btnCancel", QStringLiteral("取消"));
@@ -71,12 +71,12 @@ TdlgAlias::TdlgAlias(QWidget* owner) : QDialog(owner)
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-bool TdlgAlias::Execute(QString& AAlias)
+bool TdlgAlias::Execute(QString& alias)
 {
-    edtAlias->setText(AAlias);
+    m_aliasEdit->setText(alias);
     if (MessageBoxes::execDialog(*this) != QDialog::Accepted)
         return false;
-    AAlias = edtAlias->text().trimmed();
+    alias = m_aliasEdit->text().trimmed();
     return true;
 }
 
@@ -85,21 +85,21 @@ TdlgExport::TdlgExport(QWidget* owner) : QDialog(owner)
     setObjectName(QStringLiteral("dlgExport"));
     setWindowTitle(QStringLiteral("导出"));
     setFont(DialogFont());
-    memoExport = MakeMemo(this, "memoExport", true);
+    m_textView = MakeMemo(this, "memoExport", true);
     QPushButton* close = MakeButton(this, "btnClose", QStringLiteral("关闭"));
     auto* bottom = new QHBoxLayout;
     bottom->addStretch();
     bottom->addWidget(close);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(memoExport);
+    layout->addWidget(m_textView);
     layout->addLayout(bottom);
     resize(760, 520);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void TdlgExport::ShowText(const QString& AText)
+void TdlgExport::ShowText(const QString& text)
 {
-    memoExport->setPlainText(AText);
+    m_textView->setPlainText(text);
     MessageBoxes::execDialog(*this);
 }
 
@@ -108,7 +108,7 @@ TdlgImport::TdlgImport(QWidget* owner) : QDialog(owner)
     setObjectName(QStringLiteral("dlgImport"));
     setWindowTitle(QStringLiteral("导入"));
     setFont(DialogFont());
-    memoImport = MakeMemo(this, "memoImport", false);
+    m_textEdit = MakeMemo(this, "memoImport", false);
     QPushButton* confirm = MakeButton(this, "btnConfirm", QStringLiteral("确定导入"));
     confirm->setDefault(true);
     QPushButton* close = MakeButton(this, "btnClose", QStringLiteral("关闭"));
@@ -117,7 +117,7 @@ TdlgImport::TdlgImport(QWidget* owner) : QDialog(owner)
     bottom->addWidget(confirm);
     bottom->addWidget(close);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(memoImport);
+    layout->addWidget(m_textEdit);
     layout->addLayout(bottom);
     resize(760, 520);
     connect(confirm, &QPushButton::clicked, this, &TdlgImport::btnConfirmClick);
@@ -126,19 +126,19 @@ TdlgImport::TdlgImport(QWidget* owner) : QDialog(owner)
 
 void TdlgImport::btnConfirmClick()
 {
-    if (memoImport->toPlainText().trimmed().isEmpty()) {
+    if (m_textEdit->toPlainText().trimmed().isEmpty()) {
         MessageBoxes::warning(this, QStringLiteral("请输入要导入的内容。"));
         return;
     }
     accept();
 }
 
-bool TdlgImport::Execute(QString& AText)
+bool TdlgImport::Execute(QString& text)
 {
-    AText.clear();
+    text.clear();
     if (MessageBoxes::execDialog(*this) != QDialog::Accepted)
         return false;
-    AText = memoImport->toPlainText();
+    text = m_textEdit->toPlainText();
     return true;
 }
 

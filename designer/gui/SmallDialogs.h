@@ -13,10 +13,10 @@ class TdlgAlias : public QDialog
     Q_OBJECT
 public:
     explicit TdlgAlias(QWidget* owner);
-    bool Execute(QString& AAlias);
+    bool Execute(QString& alias);
 
 private:
-    QLineEdit* edtAlias;
+    QLineEdit* m_aliasEdit;
 };
 
 class TdlgExport : public QDialog
@@ -24,10 +24,10 @@ class TdlgExport : public QDialog
     Q_OBJECT
 public:
     explicit TdlgExport(QWidget* owner);
-    void ShowText(const QString& AText);
+    void ShowText(const QString& text);
 
 private:
-    QPlainTextEdit* memoExport;
+    QPlainTextEdit* m_textView;
 };
 
 class TdlgImport : public QDialog
@@ -35,12 +35,12 @@ class TdlgImport : public QDialog
     Q_OBJECT
 public:
     explicit TdlgImport(QWidget* owner);
-    bool Execute(QString& AText);
+    bool Execute(QString& text);
 
 private:
     void btnConfirmClick();
 
-    QPlainTextEdit* memoImport;
+    QPlainTextEdit* m_textEdit;
 };
 
 class TdlgAbout : public QDialog

@@ -4,14 +4,11 @@
 #include "designer/core/TempFiles.h"
 #include "designer/gui/MessageBoxes.h"
 #include "designer/gui/SmallDialogs.h"
-#include "designer/gui/TQvImage.h"
-#include "designer/gui/TQvLabel.h"
+#include "designer/gui/TQvPrintable.h"
 #include "designer/gui/TQvReport.h"
-#include "designer/gui/TQvShape.h"
 
 #include <QApplication>
 #include <QFrame>
-#include <QGridLayout>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -46,7 +43,6 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     f.setPixelSize(16);
     setFont(f);
     resize(1584, 861);
-    FPrintAlias = QStringLiteral("default");
     TempFolder();
 
     auto* central = new QWidget(this);
@@ -57,7 +53,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     layout->setSpacing(0);
 
     buildTopBar();
-    layout->addWidget(pnlTop);
+    layout->addWidget(m_topBar);
 
     auto* pnlDesign = new QFrame(central);
     pnlDesign->setObjectName(QStringLiteral("pnlDesign"));
@@ -65,43 +61,47 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     pnlDesign->setFrameShadow(QFrame::Sunken);
     auto* designLayout = new QVBoxLayout(pnlDesign);
     designLayout->setContentsMargins(2, 2, 2, 2);
-    ScrollBox1 = new QScrollArea(pnlDesign);
-    ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
-    ScrollBox1->setBackgroundRole(QPalette::Dark);
+    m_pageScroll = new QScrollArea(pnlDesign);
+    m_pageScroll->setObjectName(QStringLiteral("ScrollBox1"));
+    m_pageScroll->setBackgroundRole(QPalette::Dark);
     auto* workspace = new QWidget;
     workspace->setObjectName(QStringLiteral("pnlWorkspace"));
-    QuickRep1 = new TQvReport(workspace);
-    QuickRep1->move(16, 16);
-    ScrollBox1->setWidget(workspace);
-    designLayout->addWidget(ScrollBox1);
+    m_page = new TQvReport(workspace);
+    m_page->move(16, 16);
+    m_pageScroll->setWidget(workspace);
+    designLayout->addWidget(m_pageScroll);
     layout->addWidget(pnlDesign, 1);
 
     buildPropertyPages();
-    layout->addWidget(PageControl1);
+    layout->addWidget(m_propertyTabs);
     buildNudgePanel();
 
-    pnlTop->installEventFilter(this);
+    m_topBar->installEventFilter(this);
     centralWidget()->installEventFilter(this);
-    SetupTextPageLists();
-    SetupPage();
-    connect(QuickRep1->band(), &TQvBand::mouseDown, this, &TForm1::QRBand1MouseDown);
-    lblPleaseSelect->setText(QStringLiteral("请选择或添加标签！"));
+
+    m_model.setReservedNames([this](const QString& name) { return IsWindowName(name); });
+    connect(&m_model, &DesignModel::headerChanged, this, &TForm1::ShowPage);
+    connect(&m_model, &DesignModel::itemAdded, this, &TForm1::ShowAddedItem);
+    connect(&m_model, &DesignModel::itemRemoved, this, &TForm1::ShowRemovedItem);
+    connect(&m_model, &DesignModel::itemChanged, this, &TForm1::ShowChangedItem);
+    connect(&m_model, &DesignModel::itemRaised, this, &TForm1::ShowRaisedItem);
+    connect(&m_model, &DesignModel::selectionChanged, this, &TForm1::ShowSelection);
+    ShowPage();
+
+    connect(m_page->band(), &TQvBand::mouseDown, this, &TForm1::QRBand1MouseDown);
+    m_pleaseSelect->setText(QStringLiteral("请选择或添加标签！"));
     ShowDefaultPage();
     UpdateDeleteButton();
     FormResize();
 }
 
-TForm1::~TForm1()
-{
-    FSelected = nullptr;
-    FItems.clear();
-}
+TForm1::~TForm1() = default;
 
 void TForm1::buildTopBar()
 {
-    pnlTop = new QWidget(centralWidget());
-    pnlTop->setObjectName(QStringLiteral("pnlTop"));
-    pnlTop->setFixedHeight(kTopBarHeight);
+    m_topBar = new QWidget(centralWidget());
+    m_topBar->setObjectName(QStringLiteral("pnlTop"));
+    m_topBar->setFixedHeight(kTopBarHeight);
 
     struct ButtonRow
     {
@@ -122,23 +122,21 @@ void TForm1::buildTopBar()
     }};
     int x = 8;
     for (const ButtonRow& row : kLeft) {
-        QPushButton* b = MakeButton(pnlTop, row.name, QString::fromUtf8(row.caption));
+        QPushButton* b = MakeButton(m_topBar, row.name, QString::fromUtf8(row.caption));
         b->setGeometry(x, kButtonTop, b->sizeHint().width() + 8, kButtonHeight);
         x += b->width() + 4;
         connect(b, &QPushButton::clicked, this, row.handler);
-        m_addButtons << b;
+        m_addBarcodeButton = b;   // the last one: delete and clear follow it
     }
-    btnAlias = m_addButtons.first();
-    btnAddBarcode = m_addButtons.last();
-    btnDelete = MakeButton(pnlTop, "btnDelete", QStringLiteral("删除标签"));
-    btnDelete->resize(btnDelete->sizeHint().width() + 8, kButtonHeight);
-    connect(btnDelete, &QPushButton::clicked, this, &TForm1::btnDeleteClick);
-    btnClear = MakeButton(pnlTop, "btnClear", QStringLiteral("清空标签"));
-    btnClear->resize(btnClear->sizeHint().width() + 8, kButtonHeight);
-    connect(btnClear, &QPushButton::clicked, this, &TForm1::btnClearClick);
+    m_deleteButton = MakeButton(m_topBar, "btnDelete", QStringLiteral("删除标签"));
+    m_deleteButton->resize(m_deleteButton->sizeHint().width() + 8, kButtonHeight);
+    connect(m_deleteButton, &QPushButton::clicked, this, &TForm1::btnDeleteClick);
+    m_clearButton = MakeButton(m_topBar, "btnClear", QStringLiteral("清空标签"));
+    m_clearButton->resize(m_clearButton->sizeHint().width() + 8, kButtonHeight);
+    connect(m_clearButton, &QPushButton::clicked, this, &TForm1::btnClearClick);
 
-    pnlRight = new QWidget(pnlTop);
-    pnlRight->setObjectName(QStringLiteral("pnlRight"));
+    m_rightButtons = new QWidget(m_topBar);
+    m_rightButtons->setObjectName(QStringLiteral("pnlRight"));
     static const std::array<ButtonRow, 3> kRight{{
         {"btnImport", "导入", &TForm1::btnImportClick},
         {"btnExport", "导出", &TForm1::btnExportClick},
@@ -146,22 +144,22 @@ void TForm1::buildTopBar()
     }};
     int rx = 0;
     for (const ButtonRow& row : kRight) {
-        QPushButton* b = MakeButton(pnlRight, row.name, QString::fromUtf8(row.caption));
+        QPushButton* b = MakeButton(m_rightButtons, row.name, QString::fromUtf8(row.caption));
         b->setGeometry(rx, kButtonTop, 72, kButtonHeight);
         rx += 76;
         connect(b, &QPushButton::clicked, this, row.handler);
     }
-    pnlRight->resize(rx + 4, kTopBarHeight);
+    m_rightButtons->resize(rx + 4, kTopBarHeight);
 }
 
 void TForm1::buildNudgePanel()
 {
-    pnlNudge = new QFrame(centralWidget());
-    pnlNudge->setObjectName(QStringLiteral("pnlNudge"));
-    static_cast<QFrame*>(pnlNudge)->setFrameShape(QFrame::StyledPanel);
-    pnlNudge->setAutoFillBackground(true);
-    pnlNudge->resize(300, 238);
-    auto* title = new QLabel(QStringLiteral("整体移动所有标签"), pnlNudge);
+    m_nudgePanel = new QFrame(centralWidget());
+    m_nudgePanel->setObjectName(QStringLiteral("pnlNudge"));
+    m_nudgePanel->setFrameShape(QFrame::StyledPanel);
+    m_nudgePanel->setAutoFillBackground(true);
+    m_nudgePanel->resize(300, 238);
+    auto* title = new QLabel(QStringLiteral("整体移动所有标签"), m_nudgePanel);
     title->setObjectName(QStringLiteral("lblNudge"));
     title->setAlignment(Qt::AlignCenter);
     title->setGeometry(0, 4, 300, 24);
@@ -180,17 +178,11 @@ void TForm1::buildNudgePanel()
         {"btnMoveDown", "向下移动", 0.2, 0, 86, 154},
     }};
     for (const NudgeRow& row : kNudge) {
-        QPushButton* b = MakeButton(pnlNudge, row.name, QString::fromUtf8(row.caption));
+        QPushButton* b = MakeButton(m_nudgePanel, row.name, QString::fromUtf8(row.caption));
         b->setGeometry(row.x, row.y, 128, 56);
         const double top = row.topMm, left = row.leftMm;
         connect(b, &QPushButton::clicked, this, [this, top, left] { MoveAllItems(top, left); });
     }
-}
-
-void TForm1::SetupPage()
-{
-    QuickRep1->setPaper(kPaperCustom, 211, 110);
-    QuickRep1->setLandscape(false);
 }
 
 void TForm1::resizeEvent(QResizeEvent* event)
@@ -201,101 +193,70 @@ void TForm1::resizeEvent(QResizeEvent* event)
 
 void TForm1::FormResize()
 {
-    if (!btnAddBarcode || !btnDelete || !btnClear || !pnlRight || !pnlNudge)
+    if (!m_addBarcodeButton || !m_deleteButton || !m_clearButton || !m_rightButtons || !m_nudgePanel)
         return;
-    pnlRight->move(pnlTop->width() - pnlRight->width(), 0);
-    const int a = btnAddBarcode->x() + btnAddBarcode->width();
-    const int space = pnlRight->x() - a;
-    const int need = btnDelete->width() + 8 + btnClear->width();
+    m_rightButtons->move(m_topBar->width() - m_rightButtons->width(), 0);
+    const int a = m_addBarcodeButton->x() + m_addBarcodeButton->width();
+    const int space = m_rightButtons->x() - a;
+    const int need = m_deleteButton->width() + 8 + m_clearButton->width();
     const int left = space < need + 8 ? a + 6 : a + (space - need) / 2;
-    btnDelete->move(left, kButtonTop);
-    btnClear->move(left + btnDelete->width() + 8, kButtonTop);
+    m_deleteButton->move(left, kButtonTop);
+    m_clearButton->move(left + m_deleteButton->width() + 8, kButtonTop);
     QWidget* client = centralWidget();
-    pnlNudge->move(client->width() - pnlNudge->width(), client->height() - pnlNudge->height());
-    pnlNudge->raise();
+    m_nudgePanel->move(client->width() - m_nudgePanel->width(), client->height() - m_nudgePanel->height());
+    m_nudgePanel->raise();
 }
 
-TQvItemData* TForm1::FindItemData(const QObject* component) const
+TQvPrintable* TForm1::itemWidget(int id) const
 {
-    if (!component)
-        return nullptr;
-    for (const auto& data : FItems)
-        if (data->Control == component)
-            return data.get();
-    return nullptr;
-}
-
-TQvItemData* TForm1::AddItemData(TQvPrintable* component, TQvItemKind kind)
-{
-    FItems.push_back(std::make_unique<TQvItemData>(component, kind));
-    return FItems.back().get();
-}
-
-TQvItemKind TForm1::ItemKindOf(const QObject* component) const
-{
-    const TQvItemData* data = FindItemData(component);
-    return data ? data->Kind : ikRect;
-}
-
-QWidget* TForm1::PageForKind(TQvItemKind kind) const
-{
-    const std::array<QWidget*, kItemKindCount> sheets{m_rect.sheet, m_circle.sheet, m_vline.sheet, m_hline.sheet,
-                                                      m_text.sheet, m_image.sheet,  m_qr.sheet,    m_bc.sheet};
-    return sheets[kind];
+    const auto at = m_itemWidgets.find(id);
+    return at == m_itemWidgets.end() ? nullptr : at->second;
 }
 
 QList<TQvPrintable*> TForm1::bandItems() const
 {
     QList<TQvPrintable*> list;
-    for (QObject* child : QuickRep1->band()->children())
-        if (auto* p = qobject_cast<TQvPrintable*>(child))
-            list << p;
+    for (const int id : m_model.stackingOrder())
+        list << itemWidget(id);
     return list;
 }
 
-bool TForm1::NameInUse(const QString& name, const QObject* except) const
+bool TForm1::IsWindowName(const QString& name) const
 {
-    // Every named object of the window counts, its own controls and the page included.
-    if (objectName().compare(name, Qt::CaseInsensitive) == 0 && this != except)
+    // Every named object of the window counts, its own controls and the page included. The item
+    // widgets carry the items' names, which the model compares itself.
+    if (objectName().compare(name, Qt::CaseInsensitive) == 0)
         return true;
     const QList<QObject*> all = findChildren<QObject*>();
-    for (const QObject* o : all)
-        if (o != except && o->objectName().compare(name, Qt::CaseInsensitive) == 0)
+    for (const QObject* o : all) {
+        const auto* item = qobject_cast<const TQvPrintable*>(o);
+        if ((!item || item->itemId() == 0) && o->objectName().compare(name, Qt::CaseInsensitive) == 0)
             return true;
+    }
     return false;
 }
 
-QString TForm1::UniqueItemName(const QString& base) const
+bool TForm1::ReportEditResult(DesignModel::EditResult result)
 {
-    for (int n = 1;; ++n) {
-        const QString candidate = base + QString::number(n);
-        if (!NameInUse(candidate, nullptr))
-            return candidate;
+    switch (result) {
+    case DesignModel::EditResult::Done:
+        return true;
+    case DesignModel::EditResult::InvalidName:
+        MessageBoxes::warning(this, QStringLiteral("标签名称仅允许英文+数字，且必须以英文字母开头。"));
+        return false;
+    case DesignModel::EditResult::NameTaken:
+        MessageBoxes::warning(this, QStringLiteral("标签名称已存在，请更换名称。"));
+        return false;
+    case DesignModel::EditResult::BarcodeContentRefused:
+        MessageBoxes::warning(this, QStringLiteral("条码内容不符合当前条码类型要求。"));
+        return false;
     }
+    return false;
 }
 
 bool TForm1::TryRenameItem(TQvPrintable* component, const QString& newName)
 {
-    if (!IsValidItemName(newName)) {
-        MessageBoxes::warning(this, QStringLiteral("标签名称仅允许英文+数字，且必须以英文字母开头。"));
-        return false;
-    }
-    if (NameInUse(newName, component)) {
-        MessageBoxes::warning(this, QStringLiteral("标签名称已存在，请更换名称。"));
-        return false;
-    }
-    component->setObjectName(newName);
-    return true;
-}
-
-void TForm1::ApplyLabelSizing(TQvLabel* label, bool fix, double heightMm, double widthMm)
-{
-    label->setAutoSize(!fix);
-    label->setWordWrap(fix);
-    if (fix) {
-        label->setWidthMm(widthMm > 0 ? widthMm : 40);
-        label->setHeightMm(heightMm > 0 ? heightMm : 8);
-    }
+    return ReportEditResult(m_model.rename(component ? component->itemId() : 0, newName));
 }
 
 void TForm1::AttachDragHandlers(TQvPrintable* component)
@@ -310,17 +271,9 @@ void TForm1::AttachDragHandlers(TQvPrintable* component)
 
 void TForm1::SelectItem(TQvPrintable* p)
 {
-    if (p != FSelected) {
-        if (FSelected)
-            FSelected->setFrameShown(false);
-        FSelected = p;
-        if (FSelected) {
-            FSelected->setFrameShown(true);
-            FSelected->raise();
-        }
-    }
-    if (FSelected)
-        FillPropertyPage(FSelected);
+    m_model.select(p ? p->itemId() : 0);
+    if (TQvPrintable* current = selected())
+        FillPropertyPage(current);
     else
         ShowDefaultPage();
     UpdateDeleteButton();
@@ -328,20 +281,20 @@ void TForm1::SelectItem(TQvPrintable* p)
 
 void TForm1::ShowDefaultPage()
 {
-    PageControl1->setCurrentWidget(tsDefault);
+    m_propertyTabs->setCurrentWidget(m_defaultSheet);
 }
 
 void TForm1::UpdateDeleteButton()
 {
-    const bool on = FSelected != nullptr;
-    btnDelete->setEnabled(on);
-    QFont font = btnDelete->font();
+    const bool on = m_model.selectedId() != 0;
+    m_deleteButton->setEnabled(on);
+    QFont font = m_deleteButton->font();
     font.setBold(on);
-    btnDelete->setFont(font);
-    QPalette palette = btnDelete->palette();
+    m_deleteButton->setFont(font);
+    QPalette palette = m_deleteButton->palette();
     palette.setColor(QPalette::ButtonText,
                      on ? QColor(0, 0, 128) : QApplication::palette().color(QPalette::WindowText));
-    btnDelete->setPalette(palette);
+    m_deleteButton->setPalette(palette);
 }
 
 void TForm1::QRBand1MouseDown(Qt::MouseButton button)
@@ -352,7 +305,7 @@ void TForm1::QRBand1MouseDown(Qt::MouseButton button)
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
-    if ((watched == pnlTop || watched == centralWidget()) && event->type() == QEvent::Resize) {
+    if ((watched == m_topBar || watched == centralWidget()) && event->type() == QEvent::Resize) {
         FormResize();
         return false;
     }
@@ -383,65 +336,59 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
 void TForm1::ItemMouseDown(TQvPrintable* sender, const QPoint& screenPos)
 {
     SelectItem(sender);
-    FDragging = true;
-    FDragControl = sender;
-    FDragMouseStart = screenPos;
-    FDragOrigPos = sender->pos();
+    m_dragging = true;
+    m_dragItem = sender;
+    m_dragMouseStart = screenPos;
+    m_dragStartPos = sender->pos();
     // The pressed widget holds the mouse until the button is released, even outside it.
 }
 
 void TForm1::ItemMouseMove(const QPoint& screenPos)
 {
-    if (!FDragging || !FDragControl)
+    if (!m_dragging || !m_dragItem)
         return;
-    int left = FDragOrigPos.x() + (screenPos.x() - FDragMouseStart.x());
-    int top = FDragOrigPos.y() + (screenPos.y() - FDragMouseStart.y());
-    if (QWidget* parent = FDragControl->parentWidget()) {
+    int left = m_dragStartPos.x() + (screenPos.x() - m_dragMouseStart.x());
+    int top = m_dragStartPos.y() + (screenPos.y() - m_dragMouseStart.y());
+    if (QWidget* parent = m_dragItem->parentWidget()) {
         left = std::max(left, 0);
         top = std::max(top, 0);
-        left = std::min(left, parent->width() - FDragControl->width());
-        top = std::min(top, parent->height() - FDragControl->height());
+        left = std::min(left, parent->width() - m_dragItem->width());
+        top = std::min(top, parent->height() - m_dragItem->height());
         left = std::max(left, 0);
         top = std::max(top, 0);
     }
-    if (left == FDragControl->x() && top == FDragControl->y())
+    if (left == m_dragItem->x() && top == m_dragItem->y())
         return;
-    FDragControl->movePixels(QPoint(left, top));
-    FillPropertyPage(FDragControl);
+    // Whole pixels on the band, kept as the millimetres they stand for.
+    m_model.moveItem(m_dragItem->itemId(), PixelsToMm(left), PixelsToMm(top));
+    FillPropertyPage(m_dragItem);
 }
 
 void TForm1::ItemMouseUp()
 {
-    FDragging = false;
-    FDragControl = nullptr;
-    if (FSelected)
-        FillPropertyPage(FSelected);
+    m_dragging = false;
+    m_dragItem = nullptr;
+    if (TQvPrintable* current = selected())
+        FillPropertyPage(current);
 }
 
 void TForm1::MoveAllItems(double topOffsetMm, double leftOffsetMm)
 {
-    for (TQvPrintable* item : bandItems()) {
-        item->setLeftMm(item->leftMm() + leftOffsetMm);
-        item->setTopMm(item->topMm() + topOffsetMm);
-    }
-    if (FSelected)
-        FillPropertyPage(FSelected);
+    m_model.moveAll(topOffsetMm, leftOffsetMm);
+    if (TQvPrintable* current = selected())
+        FillPropertyPage(current);
 }
 
 void TForm1::btnDeleteClick()
 {
-    if (!FSelected)
+    const DesignItem* item = m_model.item(m_model.selectedId());
+    if (!item)
         return;
-    if (!MessageBoxes::confirm(this, QStringLiteral("是否确定要删除标签[%1]？").arg(FSelected->objectName())))
+    if (!MessageBoxes::confirm(this, QStringLiteral("是否确定要删除标签[%1]？").arg(item->name)))
         return;
-    TQvPrintable* doomed = FSelected;
-    FSelected = nullptr;
-    FDragging = false;
-    FDragControl = nullptr;
-    for (auto i = FItems.size(); i-- > 0;)
-        if (FItems[i]->Control == doomed)
-            FItems.erase(FItems.begin() + static_cast<std::ptrdiff_t>(i));
-    delete doomed;
+    m_dragging = false;
+    m_dragItem = nullptr;
+    m_model.removeItem(item->id);
     ShowDefaultPage();
     UpdateDeleteButton();
 }
@@ -450,13 +397,9 @@ void TForm1::btnClearClick()
 {
     if (!MessageBoxes::confirm(this, QStringLiteral("是否确定要清空标签？")))
         return;
-    FSelected = nullptr;
-    FDragging = false;
-    FDragControl = nullptr;
-    FItems.clear();
-    const QList<TQvPrintable*> all = bandItems();
-    for (auto i = all.size(); i-- > 0;)
-        delete all[i];
+    m_dragging = false;
+    m_dragItem = nullptr;
+    m_model.clear();
     ShowDefaultPage();
     UpdateDeleteButton();
 }
@@ -464,9 +407,9 @@ void TForm1::btnClearClick()
 void TForm1::btnAliasClick()
 {
     TdlgAlias dialog(this);
-    QString alias = FPrintAlias;
+    QString alias = printAlias();
     if (dialog.Execute(alias))
-        FPrintAlias = alias;
+        m_model.setPrintAlias(alias);
 }
 
 void TForm1::btnAboutClick()

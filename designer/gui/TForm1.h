@@ -1,29 +1,27 @@
 #pragma once
 
-#include "designer/core/ItemKind.h"
-#include "designer/core/TemplateRecords.h"
-#include "designer/gui/TQvItemData.h"
+#include "designer/core/DesignModel.h"
 
 #include <QMainWindow>
 #include <QPoint>
 
-#include <memory>
-#include <vector>
+#include <array>
+#include <map>
+#include <utility>
 
 class QCheckBox;
-class QComboBox;
+class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QScrollArea;
 class QTabWidget;
-class TQvColorBox;
-class TQvImage;
-class TQvLabel;
 class TQvPrintable;
+class PropertySheet;
 class TQvReport;
 
 // The designer's main window: the page with its items, the property pages, the nudge panel.
+// The design itself lives in the model; the window shows it and turns clicks into its operations.
 class TForm1 : public QMainWindow
 {
     Q_OBJECT
@@ -31,21 +29,18 @@ public:
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
 
-    // Item model
-    TQvItemData* FindItemData(const QObject* component) const;
-    TQvItemData* AddItemData(TQvPrintable* component, TQvItemKind kind);
-    TQvItemKind ItemKindOf(const QObject* component) const;
-    QWidget* PageForKind(TQvItemKind kind) const;
-    const std::vector<std::unique_ptr<TQvItemData>>& items() const { return FItems; }
-    // Items on the band in child order (creation order, each selected item moved to the end).
+    DesignModel& model() { return m_model; }
+    const DesignModel& model() const { return m_model; }
+    // The items in the order they were added.
+    const std::vector<DesignItem>& items() const { return m_model.items(); }
+    // The widget that shows an item; null for no such item.
+    TQvPrintable* itemWidget(int id) const;
+    // Items on the band from the bottom up (added order, each selected item moved to the top).
     QList<TQvPrintable*> bandItems() const;
 
-    bool NameInUse(const QString& name, const QObject* except) const;
-    QString UniqueItemName(const QString& base) const;
+    // Shows the refusal in a message box when the name is not allowed.
     bool TryRenameItem(TQvPrintable* component, const QString& newName);
-    static void ApplyLabelSizing(TQvLabel* label, bool fix, double heightMm, double widthMm);
 
-    void AttachDragHandlers(TQvPrintable* component);
     void SelectItem(TQvPrintable* p);
     void ShowDefaultPage();
     void UpdateDeleteButton();
@@ -57,17 +52,11 @@ public:
     QString BuildTemplateText() const;
     // Adds the items of a template text; returns created and skipped line counts.
     std::pair<int, int> ImportTemplateText(const QString& text);
-    void ApplyHeaderFields(const QStringList& fields);
-    bool ImportItemFields(const QStringList& fields);
 
-    // Creates an item's component from its template values, registered but not selected.
-    TQvPrintable* CreateItem(const TemplateItem& values, const QString& name);
-    TemplateItem ItemValues(const TQvPrintable* component) const;
-
-    TQvPrintable* selected() const { return FSelected; }
-    bool dragging() const { return FDragging; }
-    QString printAlias() const { return FPrintAlias; }
-    TQvReport* report() const { return QuickRep1; }
+    TQvPrintable* selected() const { return itemWidget(m_model.selectedId()); }
+    bool dragging() const { return m_dragging; }
+    QString printAlias() const { return m_model.header().printAlias; }
+    TQvReport* report() const { return m_page; }
 
     // Button handlers
     void btnAliasClick();
@@ -96,84 +85,57 @@ private:
     void buildTopBar();
     void buildPropertyPages();
     void buildNudgePanel();
-    void SetupPage();
-    void SetupTextPageLists();
+    void AttachDragHandlers(TQvPrintable* component);
     void FormResize();
     void QRBand1MouseDown(Qt::MouseButton button);
     void ItemMouseDown(TQvPrintable* sender, const QPoint& screenPos);
     void ItemMouseMove(const QPoint& screenPos);
     void ItemMouseUp();
-    void AddAndSelect(const TemplateItem& values);
-    void ApplyTextValues(TQvLabel* label, const TemplateItem& v);
-    void ShowPreview(TQvPrintable* component);
+    template <class Dialog>
+    void AddWithDialog(TQvItemKind kind);
+    bool IsWindowName(const QString& name) const;
+    // Tells why the model refused an edit; false when it was refused.
+    bool ReportEditResult(DesignModel::EditResult result);
 
-    QString FPrintAlias;
-    std::vector<std::unique_ptr<TQvItemData>> FItems;
-    TQvPrintable* FSelected = nullptr;
-    bool FDragging = false;
-    TQvPrintable* FDragControl = nullptr;
-    QPoint FDragMouseStart;
-    QPoint FDragOrigPos;
-    bool FUpdatingPanel = false;
+    // What the window shows of the model
+    void ShowPage();
+    void ShowAddedItem(int id);
+    void ShowRemovedItem(int id);
+    void ShowChangedItem(int id, DesignModel::Change change);
+    void ShowRaisedItem(int id);
+    void ShowSelection(int previousId, int currentId);
+
+    DesignModel m_model;
+    std::map<int, TQvPrintable*> m_itemWidgets;
+    bool m_dragging = false;
+    TQvPrintable* m_dragItem = nullptr;
+    QPoint m_dragMouseStart;
+    QPoint m_dragStartPos;
+    bool m_fillingSheet = false;
 
     // Top bar
-    QWidget* pnlTop = nullptr;
-    QWidget* pnlRight = nullptr;
-    QList<QPushButton*> m_addButtons;
-    QPushButton* btnAlias = nullptr;
-    QPushButton* btnAddBarcode = nullptr;
-    QPushButton* btnDelete = nullptr;
-    QPushButton* btnClear = nullptr;
+    QWidget* m_topBar = nullptr;
+    QWidget* m_rightButtons = nullptr;
+    QPushButton* m_addBarcodeButton = nullptr;
+    QPushButton* m_deleteButton = nullptr;
+    QPushButton* m_clearButton = nullptr;
 
     // Page
-    QScrollArea* ScrollBox1 = nullptr;
-    TQvReport* QuickRep1 = nullptr;
+    QScrollArea* m_pageScroll = nullptr;
+    TQvReport* m_page = nullptr;
 
     // Nudge panel
-    QWidget* pnlNudge = nullptr;
+    QFrame* m_nudgePanel = nullptr;
 
-    // Property pages
-    QTabWidget* PageControl1 = nullptr;
-    QWidget* tsDefault = nullptr;
-    QLabel* lblPleaseSelect = nullptr;
-    struct BoxSheet
-    {
-        QWidget* sheet;
-        QLineEdit *name, *left, *top, *width, *height, *penW;
-        TQvColorBox *fill, *penC;
-    } m_rect{}, m_circle{};
-    struct LineSheet
-    {
-        QWidget* sheet;
-        QLineEdit *name, *left, *top, *width, *height;
-        TQvColorBox* color;
-    } m_vline{}, m_hline{};
-    struct TextSheet
-    {
-        QWidget* sheet;
-        QLineEdit *name, *content, *left, *top, *width, *height, *size;
-        QComboBox *font, *style, *align;
-        TQvColorBox *fontColor, *back;
-        QCheckBox* fixWidth;
-    } m_text{};
-    struct ImageSheet
-    {
-        QWidget* sheet;
-        QLineEdit *name, *left, *top, *width, *height, *url;
-        QCheckBox* original;
-    } m_image{};
-    struct QRSheet
-    {
-        QWidget* sheet;
-        QLineEdit *name, *left, *top, *module, *content;
-        TQvColorBox *color, *back;
-    } m_qr{};
-    struct BarcodeSheet
-    {
-        QWidget* sheet;
-        QLineEdit *name, *left, *top, *type, *height, *lineW, *content;
-        QPushButton* pickType;
-        QComboBox *rotate, *check;
-        TQvColorBox *color, *back;
-    } m_bc{};
+    // Property pages: the default page, then one sheet per item kind
+    QTabWidget* m_propertyTabs = nullptr;
+    QWidget* m_defaultSheet = nullptr;
+    QLabel* m_pleaseSelect = nullptr;
+    std::array<PropertySheet*, kItemKindCount> m_sheets{};
+    // Sheet fields that the picture size box and the barcode type picker change at once
+    QLineEdit* m_imageWidthEdit = nullptr;
+    QLineEdit* m_imageHeightEdit = nullptr;
+    QLineEdit* m_imageUrlEdit = nullptr;
+    QCheckBox* m_imageOriginalBox = nullptr;
+    QLineEdit* m_barcodeTypeEdit = nullptr;
 };

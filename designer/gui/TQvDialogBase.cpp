@@ -18,13 +18,24 @@ TQvDialogBase::TQvDialogBase(QWidget* owner, const QString& title) : QDialog(own
     auto* outer = new QVBoxLayout(this);
     m_form = new QFormLayout;
     outer->addLayout(m_form);
-    btnOK = new QPushButton(QStringLiteral("确定"), this);
-    btnOK->setObjectName(QStringLiteral("btnOK"));
-    btnOK->setDefault(true);
-    btnCancel = new QPushButton(QStringLiteral("取消"), this);
-    btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    connect(btnOK, &QPushButton::clicked, this, [this] { btnOKClick(); });
-    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+    m_okButton = new QPushButton(QStringLiteral("确定"), this);
+    m_okButton->setObjectName(QStringLiteral("btnOK"));
+    m_okButton->setDefault(true);
+    m_cancelButton = new QPushButton(QStringLiteral("取消"), this);
+    m_cancelButton->setObjectName(QStringLiteral("btnCancel"));
+    connect(m_okButton, &QPushButton::clicked, this, &TQvDialogBase::btnOKClick);
+    connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+bool TQvDialogBase::Execute(TemplateItem& item)
+{
+    m_values = item;
+    m_fields.fill(m_values);
+    valuesShown();
+    if (MessageBoxes::execDialog(*this) != QDialog::Accepted)
+        return false;
+    item = m_values;
+    return true;
 }
 
 QLineEdit* TQvDialogBase::addEdit(const char* name, const QString& caption)
@@ -51,13 +62,23 @@ void TQvDialogBase::finishLayout()
 {
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(btnOK);
-    buttons->addWidget(btnCancel);
+    buttons->addWidget(m_okButton);
+    buttons->addWidget(m_cancelButton);
     static_cast<QVBoxLayout*>(layout())->addLayout(buttons);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-bool TQvDialogBase::runModal()
+bool TQvDialogBase::readValues(TemplateItem& item)
 {
-    return MessageBoxes::execDialog(*this) == QDialog::Accepted;
+    m_fields.apply(item);
+    return true;
+}
+
+void TQvDialogBase::btnOKClick()
+{
+    TemplateItem typed = m_values;
+    if (!readValues(typed))
+        return;
+    m_values = typed;
+    accept();
 }

@@ -1,9 +1,41 @@
 #include "designer/gui/TQvImage.h"
 
+#include "designer/core/TemplateRecords.h"
+#include "designer/gui/ItemPreviews.h"
+
 #include <QPainter>
 
 TQvImage::TQvImage(QWidget* band) : TQvPrintable(band)
 {}
+
+void TQvImage::showItem(const TemplateItem& item)
+{
+    setPositionMm(item.leftMm, item.topMm);
+    switch (item.kind) {
+    case ikQRCode:
+        ShowQRCodeItem(this, item.qrContent, objectName(), item.qrBackColor, item.qrColor, item.qrModuleSize);
+        break;
+    case ikBarcode:
+        ShowBarcodeItem(this, item.barcodeContent, objectName(), item.barcodeBackColor, item.barcodeColor,
+                        item.barcodeChecksum, item.barcodeRotation, item.barcodeLineWidth, item.barcodeHeightPx,
+                        item.barcodeType);
+        break;
+    default:
+        ShowImageItem(this, item.imageUrl, objectName(), item.naturalSize ? 0 : item.heightMm,
+                      item.naturalSize ? 0 : item.widthMm);
+        break;
+    }
+}
+
+void TQvImage::showPictureSize(const TemplateItem& item)
+{
+    setAutoSize(item.naturalSize);
+    setStretch(!item.naturalSize);
+    if (!item.naturalSize) {
+        setWidthMm(item.widthMm);
+        setHeightMm(item.heightMm);
+    }
+}
 
 void TQvImage::setPicture(const QImage& picture)
 {

@@ -11,6 +11,11 @@ class TQvImage : public TQvPrintable
 public:
     explicit TQvImage(QWidget* band);
 
+    // A picture is fetched again, a QR code or barcode drawn again.
+    void showItem(const TemplateItem& item) override;
+    // A picture's natural size or box, keeping the picture it shows.
+    void showPictureSize(const TemplateItem& item);
+
     const QImage& picture() const { return m_picture; }
     void setPicture(const QImage& picture);
     bool autoSize() const { return m_autoSize; }

@@ -1,6 +1,7 @@
 #include "designer/gui/TQvLabel.h"
 
 #include "designer/core/Conversions.h"
+#include "designer/core/TemplateRecords.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -8,6 +9,29 @@
 TQvLabel::TQvLabel(QWidget* band) : TQvPrintable(band)
 {
     setFontSizePt(12);
+}
+
+void TQvLabel::showItem(const TemplateItem& item)
+{
+    setCaption(item.caption);
+    // One family, exactly as written: a name with commas must not become a family list.
+    QFont font;
+    font.setFamilies({item.fontName});
+    ApplyFontStyleCode(font, item.styleCode);
+    setLabelFont(font);
+    setFontSizePt(item.fontSize);
+    setFontColor(item.fontColor);
+    setAlignment(CodeToAlignment(item.alignCode));
+    setTransparent(item.transparent);
+    setColor(item.transparent ? clWhite : item.backColor);
+    setPositionMm(item.leftMm, item.topMm);
+    // A fixed box wraps the text inside it; otherwise the label sizes itself to the text.
+    setAutoSize(!item.fixWidth);
+    setWordWrap(item.fixWidth);
+    if (item.fixWidth) {
+        setWidthMm(item.widthMm);
+        setHeightMm(item.heightMm);
+    }
 }
 
 void TQvLabel::setCaption(const QString& caption)

@@ -12,6 +12,8 @@ class TQvLabel : public TQvPrintable
 public:
     explicit TQvLabel(QWidget* band);
 
+    void showItem(const TemplateItem& item) override;
+
     QString caption() const { return m_caption; }
     void setCaption(const QString& caption);
     // The label's own font; the point size is kept as typed, even 0.

@@ -36,10 +36,10 @@ void TQvPrintable::setHeightMm(double mm)
     syncGeometry();
 }
 
-void TQvPrintable::movePixels(const QPoint& topLeft)
+void TQvPrintable::setPositionMm(double leftMm, double topMm)
 {
-    m_leftMm = PixelsToMm(topLeft.x());
-    m_topMm = PixelsToMm(topLeft.y());
+    m_leftMm = leftMm;
+    m_topMm = topMm;
     syncGeometry();
 }
 

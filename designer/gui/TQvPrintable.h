@@ -2,13 +2,22 @@
 
 #include <QWidget>
 
-// A printable item on the band: keeps its box in millimetres and shows it at the screen's
-// pixels per inch. Moving it in pixels sets the millimetres the pixels stand for.
+struct TemplateItem;
+
+// A printable item on the band: shows one item of the design, keeping its box in millimetres
+// and showing it at the screen's pixels per inch.
 class TQvPrintable : public QWidget
 {
     Q_OBJECT
 public:
     explicit TQvPrintable(QWidget* band);
+
+    // The design item shown; 0 for a widget that shows no item of a design.
+    int itemId() const { return m_itemId; }
+    void setItemId(int id) { m_itemId = id; }
+    // Every value of the item, as after an update from its property sheet; the object name
+    // must already be the item's name.
+    virtual void showItem(const TemplateItem& item) = 0;
 
     double leftMm() const { return m_leftMm; }
     double topMm() const { return m_topMm; }
@@ -19,8 +28,7 @@ public:
     void setWidthMm(double mm);
     void setHeightMm(double mm);
 
-    // Position in whole pixels relative to the band, as dragging sets it.
-    void movePixels(const QPoint& topLeft);
+    void setPositionMm(double leftMm, double topMm);
 
     // The selection frame: red, two pixels, all four sides.
     void setFrameShown(bool shown);
@@ -35,6 +43,7 @@ protected:
 private:
     void syncGeometry();
 
+    int m_itemId = 0;
     double m_leftMm = 0;
     double m_topMm = 0;
     double m_widthMm = 0;

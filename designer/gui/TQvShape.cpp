@@ -1,11 +1,36 @@
 #include "designer/gui/TQvShape.h"
 
 #include "designer/core/Conversions.h"
+#include "designer/core/TemplateRecords.h"
 
 #include <QPainter>
 
 TQvShape::TQvShape(QWidget* band, ShapeType type) : TQvPrintable(band), m_type(type)
 {}
+
+TQvShape::ShapeType TQvShape::shapeTypeOf(TQvItemKind kind)
+{
+    switch (kind) {
+    case ikCircle:
+        return stCircle;
+    case ikVLine:
+        return stVertLine;
+    case ikHLine:
+        return stHorLine;
+    default:
+        return stRectangle;
+    }
+}
+
+void TQvShape::showItem(const TemplateItem& item)
+{
+    setBrushColor(item.fillColor);
+    setPenWidth(item.penWidth);
+    setPenColor(item.penColor);
+    setPositionMm(item.leftMm, item.topMm);
+    setWidthMm(item.widthMm);
+    setHeightMm(item.heightMm);
+}
 
 void TQvShape::setBrushColor(TColor color)
 {

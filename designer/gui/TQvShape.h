@@ -11,6 +11,10 @@ public:
     enum ShapeType { stRectangle, stCircle, stVertLine, stHorLine };
 
     TQvShape(QWidget* band, ShapeType type);
+    // The shape an item of that kind shows: rectangle, circle or one of the lines.
+    static ShapeType shapeTypeOf(TQvItemKind kind);
+
+    void showItem(const TemplateItem& item) override;
 
     ShapeType shapeType() const { return m_type; }
     TColor brushColor() const { return m_brushColor; }

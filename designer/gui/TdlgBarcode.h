@@ -1,12 +1,8 @@
 #pragma once
 
-#include "designer/core/ItemKind.h"
 #include "designer/gui/TQvDialogBase.h"
 
-class QComboBox;
 class QLineEdit;
-class QPushButton;
-class TQvColorBox;
 
 class TdlgBarcode : public TQvDialogBase
 {
@@ -14,27 +10,13 @@ class TdlgBarcode : public TQvDialogBase
 public:
     explicit TdlgBarcode(QWidget* owner);
 
-    double LeftMm = 0, TopMm = 0;
-    int BarcodeType = 3;
-    int HeightPx = 60;
-    int LineWidthPx = 2;
-    int Rotation = 0;
-    int Checksum = 0;
-    TColor BarColor = clBlack;
-    TColor BackColor = clWhite;
-    QString Content;
-
-    bool Execute();
-
 protected:
-    void btnOKClick() override;
+    // The content is checked against the type first; a refused content keeps the dialog open.
+    bool readValues(TemplateItem& item) override;
 
 private:
-    void ShowTypeCaption();
     void btnPickTypeClick();
 
-    QLineEdit *edtLeft, *edtTop, *edtType, *edtHeight, *edtLineWidth, *edtContent;
-    QPushButton* btnPickType;
-    QComboBox *cboRotate, *cboCheck;
-    TQvColorBox *cbColor, *cbBack;
+    QLineEdit* m_type;
+    QLineEdit* m_content;
 };

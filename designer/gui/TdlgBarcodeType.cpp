@@ -15,47 +15,47 @@ TdlgBarcodeType::TdlgBarcodeType(QWidget* owner) : QDialog(owner)
     QFont f(QStringLiteral("Microsoft YaHei UI"));
     f.setPixelSize(16);
     setFont(f);
-    lstTypes = new QListWidget(this);
-    lstTypes->setObjectName(QStringLiteral("lstTypes"));
-    lstTypes->setStyleSheet(QStringLiteral("QListWidget::item { height: 21px; }"));
+    m_typeList = new QListWidget(this);
+    m_typeList->setObjectName(QStringLiteral("lstTypes"));
+    m_typeList->setStyleSheet(QStringLiteral("QListWidget::item { height: 21px; }"));
     QStringList captions;
     FillBarcodeTypeList(captions);
-    lstTypes->addItems(captions);
-    btnOK = new QPushButton(QStringLiteral("确定"), this);
-    btnOK->setObjectName(QStringLiteral("btnOK"));
-    btnOK->setDefault(true);
-    btnCancel = new QPushButton(QStringLiteral("取消"), this);
-    btnCancel->setObjectName(QStringLiteral("btnCancel"));
+    m_typeList->addItems(captions);
+    auto* ok = new QPushButton(QStringLiteral("确定"), this);
+    ok->setObjectName(QStringLiteral("btnOK"));
+    ok->setDefault(true);
+    auto* cancel = new QPushButton(QStringLiteral("取消"), this);
+    cancel->setObjectName(QStringLiteral("btnCancel"));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(btnOK);
-    buttons->addWidget(btnCancel);
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(lstTypes);
+    layout->addWidget(m_typeList);
     layout->addLayout(buttons);
     resize(460, 560);
-    connect(btnOK, &QPushButton::clicked, this, &TdlgBarcodeType::acceptWhenSelected);
-    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(lstTypes, &QListWidget::itemDoubleClicked, this, &TdlgBarcodeType::acceptWhenSelected);
+    connect(ok, &QPushButton::clicked, this, &TdlgBarcodeType::acceptWhenSelected);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_typeList, &QListWidget::itemDoubleClicked, this, &TdlgBarcodeType::acceptWhenSelected);
 }
 
 void TdlgBarcodeType::acceptWhenSelected()
 {
-    if (lstTypes->currentRow() >= 0)
+    if (m_typeList->currentRow() >= 0)
         accept();
 }
 
-bool TdlgBarcodeType::Execute(int& AType)
+bool TdlgBarcodeType::Execute(int& type)
 {
-    if (lstTypes->count() == 0) {
+    if (m_typeList->count() == 0) {
         QStringList captions;
         FillBarcodeTypeList(captions);
-        lstTypes->addItems(captions);
+        m_typeList->addItems(captions);
     }
-    lstTypes->setCurrentRow(AType >= 0 && AType < lstTypes->count() ? AType : kDefaultBarcodeType);
+    m_typeList->setCurrentRow(type >= 0 && type < m_typeList->count() ? type : kDefaultBarcodeType);
     if (MessageBoxes::execDialog(*this) != QDialog::Accepted)
         return false;
-    if (lstTypes->currentRow() >= 0)
-        AType = lstTypes->currentRow();
+    if (m_typeList->currentRow() >= 0)
+        type = m_typeList->currentRow();
     return true;
 }

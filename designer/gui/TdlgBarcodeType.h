@@ -3,7 +3,6 @@
 #include <QDialog>
 
 class QListWidget;
-class QPushButton;
 
 // The barcode type picker: one caption per type number 0..22.
 class TdlgBarcodeType : public QDialog
@@ -12,12 +11,11 @@ class TdlgBarcodeType : public QDialog
 public:
     explicit TdlgBarcodeType(QWidget* owner);
 
-    // AType in and out; true for OK.
-    bool Execute(int& AType);
+    // The type in and out; true for OK.
+    bool Execute(int& type);
 
 private:
     void acceptWhenSelected();
 
-    QListWidget* lstTypes;
-    QPushButton *btnOK, *btnCancel;
+    QListWidget* m_typeList;
 };

@@ -9,61 +9,58 @@
 TdlgImage::TdlgImage(QWidget* owner) : TQvDialogBase(owner, QStringLiteral("添加图片标签"))
 {
     setObjectName(QStringLiteral("dlgImage"));
-    edtLeft = addEdit("edtLeft", QStringLiteral("左边距(单位毫米)"));
-    edtTop = addEdit("edtTop", QStringLiteral("上边距(单位毫米)"));
-    edtWidth = addEdit("edtWidth", QStringLiteral("图片宽度(单位毫米)"));
-    edtHeight = addEdit("edtHeight", QStringLiteral("图片高度(单位毫米)"));
-    edtUrl = addEdit("edtUrl", QStringLiteral("图片URL地址(http或https)"));
-    edtUrl->setMinimumWidth(360);
-    chkOriginalSize = new QCheckBox(QStringLiteral("使用图片原始大小"), this);
-    chkOriginalSize->setObjectName(QStringLiteral("chkOriginalSize"));
-    addWide(chkOriginalSize);
-    connect(chkOriginalSize, &QCheckBox::clicked, this, &TdlgImage::chkOriginalSizeClick);
+    m_fields.mm(addEdit("edtLeft", QStringLiteral("左边距(单位毫米)")), &TemplateItem::leftMm, 10);
+    m_fields.mm(addEdit("edtTop", QStringLiteral("上边距(单位毫米)")), &TemplateItem::topMm, 10);
+    m_width = addEdit("edtWidth", QStringLiteral("图片宽度(单位毫米)"));
+    m_height = addEdit("edtHeight", QStringLiteral("图片高度(单位毫米)"));
+    m_url = addEdit("edtUrl", QStringLiteral("图片URL地址(http或https)"));
+    m_url->setMinimumWidth(360);
+    m_originalSize = new QCheckBox(QStringLiteral("使用图片原始大小"), this);
+    m_originalSize->setObjectName(QStringLiteral("chkOriginalSize"));
+    addWide(m_originalSize);
+    connect(m_originalSize, &QCheckBox::clicked, this, &TdlgImage::chkOriginalSizeClick);
+
+    // The box counts only without the natural size.
+    const auto boxSide = [this](QLineEdit* edit, double TemplateItem::*member, double fallback) {
+        m_fields.custom(
+            [edit, member](const TemplateItem& v) {
+                edit->setText(v.naturalSize ? QStringLiteral("0") : FormatMm(v.*member));
+            },
+            [this, edit, member, fallback](TemplateItem& v) {
+                v.*member = m_originalSize->isChecked() ? 0 : ParseMm(edit->text(), fallback);
+            });
+    };
+    boxSide(m_width, &TemplateItem::widthMm, 22);
+    boxSide(m_height, &TemplateItem::heightMm, 7);
+    m_fields.text(m_url, &TemplateItem::imageUrl, ItemFieldBindings::Trim::Trimmed);
+    m_fields.check(m_originalSize, &TemplateItem::naturalSize);
     finishLayout();
 }
 
-bool TdlgImage::Execute()
+void TdlgImage::valuesShown()
 {
-    edtLeft->setText(FormatMm(LeftMm));
-    edtTop->setText(FormatMm(TopMm));
-    edtUrl->setText(ImageUrl);
-    chkOriginalSize->setChecked(UseOriginalSize);
-    edtWidth->setText(UseOriginalSize ? QStringLiteral("0") : FormatMm(WidthMm));
-    edtHeight->setText(UseOriginalSize ? QStringLiteral("0") : FormatMm(HeightMm));
-    edtWidth->setEnabled(!UseOriginalSize);
-    edtHeight->setEnabled(!UseOriginalSize);
-    return runModal();
+    m_width->setEnabled(!values().naturalSize);
+    m_height->setEnabled(!values().naturalSize);
 }
 
 void TdlgImage::chkOriginalSizeClick()
 {
-    const bool ticked = chkOriginalSize->isChecked();
-    edtWidth->setEnabled(!ticked);
-    edtHeight->setEnabled(!ticked);
+    const bool ticked = m_originalSize->isChecked();
+    m_width->setEnabled(!ticked);
+    m_height->setEnabled(!ticked);
     if (ticked) {
-        edtWidth->setText(QStringLiteral("0"));
-        edtHeight->setText(QStringLiteral("0"));
+        m_width->setText(QStringLiteral("0"));
+        m_height->setText(QStringLiteral("0"));
         return;
     }
     double w = 0, h = 0;
-    if (ImageSizeMm(edtUrl->text().trimmed(), QStringLiteral("Image"), &w, &h)) {
-        edtWidth->setText(FormatMm(w));
-        edtHeight->setText(FormatMm(h));
+    if (ImageSizeMm(m_url->text().trimmed(), QStringLiteral("Image"), &w, &h)) {
+        m_width->setText(FormatMm(w));
+        m_height->setText(FormatMm(h));
         return;
     }
-    if (!(ParseMm(edtWidth->text(), 0) > 0))
-        edtWidth->setText(QStringLiteral("22"));
-    if (!(ParseMm(edtHeight->text(), 0) > 0))
-        edtHeight->setText(QStringLiteral("7"));
-}
-
-void TdlgImage::btnOKClick()
-{
-    UseOriginalSize = chkOriginalSize->isChecked();
-    LeftMm = ParseMm(edtLeft->text(), 10);
-    TopMm = ParseMm(edtTop->text(), 10);
-    WidthMm = UseOriginalSize ? 0 : ParseMm(edtWidth->text(), 22);
-    HeightMm = UseOriginalSize ? 0 : ParseMm(edtHeight->text(), 7);
-    ImageUrl = edtUrl->text().trimmed();
-    accept();
+    if (!(ParseMm(m_width->text(), 0) > 0))
+        m_width->setText(QStringLiteral("22"));
+    if (!(ParseMm(m_height->text(), 0) > 0))
+        m_height->setText(QStringLiteral("7"));
 }

@@ -11,18 +11,14 @@ class TdlgImage : public TQvDialogBase
 public:
     explicit TdlgImage(QWidget* owner);
 
-    double LeftMm = 0, TopMm = 0, WidthMm = 0, HeightMm = 0;
-    QString ImageUrl;
-    bool UseOriginalSize = false;
-
-    bool Execute();
-
 protected:
-    void btnOKClick() override;
+    void valuesShown() override;
 
 private:
     void chkOriginalSizeClick();
 
-    QLineEdit *edtLeft, *edtTop, *edtWidth, *edtHeight, *edtUrl;
-    QCheckBox* chkOriginalSize;
+    QLineEdit* m_width;
+    QLineEdit* m_height;
+    QLineEdit* m_url;
+    QCheckBox* m_originalSize;
 };

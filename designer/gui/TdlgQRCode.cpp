@@ -1,6 +1,5 @@
 #include "designer/gui/TdlgQRCode.h"
 
-#include "designer/core/Conversions.h"
 #include "designer/gui/TQvColorBox.h"
 
 #include <QLineEdit>
@@ -8,40 +7,19 @@
 TdlgQRCode::TdlgQRCode(QWidget* owner) : TQvDialogBase(owner, QStringLiteral("添加二维码标签"))
 {
     setObjectName(QStringLiteral("dlgQRCode"));
-    edtLeft = addEdit("edtLeft", QStringLiteral("左边距(单位毫米)"));
-    edtTop = addEdit("edtTop", QStringLiteral("上边距(单位毫米)"));
-    edtModule = addEdit("edtModule", QStringLiteral("二维码点大小(像素)"));
-    cbColor = new TQvColorBox(this, clBlack);
-    cbColor->setObjectName(QStringLiteral("cbColor"));
-    addRow(QStringLiteral("二维码颜色"), cbColor);
-    cbBack = new TQvColorBox(this, clWhite);
-    cbBack->setObjectName(QStringLiteral("cbBack"));
-    addRow(QStringLiteral("背景颜色"), cbBack);
-    edtContent = addEdit("edtContent", QStringLiteral("二维码内容"));
-    edtContent->setMinimumWidth(360);
+    m_fields.mm(addEdit("edtLeft", QStringLiteral("左边距(单位毫米)")), &TemplateItem::leftMm, 10);
+    m_fields.mm(addEdit("edtTop", QStringLiteral("上边距(单位毫米)")), &TemplateItem::topMm, 10);
+    m_fields.integer(addEdit("edtModule", QStringLiteral("二维码点大小(像素)")), &TemplateItem::qrModuleSize, 3, 1);
+    auto* color = new TQvColorBox(this, clBlack);
+    color->setObjectName(QStringLiteral("cbColor"));
+    addRow(QStringLiteral("二维码颜色"), color);
+    m_fields.color(color, &TemplateItem::qrColor);
+    auto* back = new TQvColorBox(this, clWhite);
+    back->setObjectName(QStringLiteral("cbBack"));
+    addRow(QStringLiteral("背景颜色"), back);
+    m_fields.color(back, &TemplateItem::qrBackColor);
+    QLineEdit* content = addEdit("edtContent", QStringLiteral("二维码内容"));
+    content->setMinimumWidth(360);
+    m_fields.text(content, &TemplateItem::qrContent, ItemFieldBindings::Trim::Trimmed);
     finishLayout();
-}
-
-bool TdlgQRCode::Execute()
-{
-    edtLeft->setText(FormatMm(LeftMm));
-    edtTop->setText(FormatMm(TopMm));
-    edtModule->setText(QString::number(ModuleSize));
-    cbColor->setColorValue(QRColor);
-    cbBack->setColorValue(BackColor);
-    edtContent->setText(Content);
-    return runModal();
-}
-
-void TdlgQRCode::btnOKClick()
-{
-    LeftMm = ParseMm(edtLeft->text(), 10);
-    TopMm = ParseMm(edtTop->text(), 10);
-    ModuleSize = ParseIntOr(edtModule->text(), 3);
-    if (ModuleSize <= 0)
-        ModuleSize = 1;
-    QRColor = cbColor->colorValue();
-    BackColor = cbBack->colorValue();
-    Content = edtContent->text().trimmed();
-    accept();
 }

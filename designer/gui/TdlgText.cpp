@@ -8,78 +8,79 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include <algorithm>
+
+namespace {
+
+const QString kDefaultFont = QStringLiteral("宋体");
+
+}   // namespace
+
 TdlgText::TdlgText(QWidget* owner) : TQvDialogBase(owner, QStringLiteral("添加文字标签"))
 {
     setObjectName(QStringLiteral("dlgText"));
-    edtLeft = addEdit("edtLeft", QStringLiteral("左边距(单位毫米)"));
-    edtTop = addEdit("edtTop", QStringLiteral("上边距(单位毫米)"));
-    edtWidth = addEdit("edtWidth", QStringLiteral("宽度(单位毫米)"));
-    edtHeight = addEdit("edtHeight", QStringLiteral("高度(单位毫米)"));
-    cboFontName = new QComboBox(this);
-    cboFontName->setObjectName(QStringLiteral("cboFontName"));
-    cboFontName->setEditable(true);
-    FillFontList(cboFontName);
-    const int song = cboFontName->findText(QStringLiteral("宋体"));
-    cboFontName->setCurrentIndex(song >= 0 ? song : 0);
-    addRow(QStringLiteral("字体名称"), cboFontName);
-    edtFontSize = addEdit("edtFontSize", QStringLiteral("字体大小"));
-    cbFontColor = new TQvColorBox(this, clBlack);
-    cbFontColor->setObjectName(QStringLiteral("cbFontColor"));
-    addRow(QStringLiteral("字体颜色"), cbFontColor);
-    cbBackColor = new TQvColorBox(this, clWhite);
-    cbBackColor->setObjectName(QStringLiteral("cbBackColor"));
-    addRow(QStringLiteral("字体背景颜色"), cbBackColor);
-    cboStyle = new QComboBox(this);
-    cboStyle->setObjectName(QStringLiteral("cboStyle"));
-    FillStyleList(cboStyle);
-    addRow(QStringLiteral("字体样式"), cboStyle);
-    cboAlign = new QComboBox(this);
-    cboAlign->setObjectName(QStringLiteral("cboAlign"));
-    FillAlignList(cboAlign);
-    addRow(QStringLiteral("字体对齐方式"), cboAlign);
-    edtContent = addEdit("edtContent", QStringLiteral("文字内容"));
-    chkFixWidth = new QCheckBox(QStringLiteral("固定文字标签宽度（自动换行）"), this);
-    chkFixWidth->setObjectName(QStringLiteral("chkFixWidth"));
-    addWide(chkFixWidth);
+    m_fields.mm(addEdit("edtLeft", QStringLiteral("左边距(单位毫米)")), &TemplateItem::leftMm, 10);
+    m_fields.mm(addEdit("edtTop", QStringLiteral("上边距(单位毫米)")), &TemplateItem::topMm, 10);
+    m_fields.mm(addEdit("edtWidth", QStringLiteral("宽度(单位毫米)")), &TemplateItem::widthMm, 0);
+    m_fields.mm(addEdit("edtHeight", QStringLiteral("高度(单位毫米)")), &TemplateItem::heightMm, 0);
+
+    auto* fontName = new QComboBox(this);
+    fontName->setObjectName(QStringLiteral("cboFontName"));
+    fontName->setEditable(true);
+    FillFontList(fontName);
+    const int song = fontName->findText(kDefaultFont);
+    fontName->setCurrentIndex(song >= 0 ? song : 0);
+    addRow(QStringLiteral("字体名称"), fontName);
+    m_fields.custom([fontName](const TemplateItem& v) { fontName->setEditText(v.fontName); },
+                    [fontName](TemplateItem& v) {
+                        v.fontName = fontName->currentText().trimmed();
+                        if (v.fontName.isEmpty())
+                            v.fontName = kDefaultFont;
+                    });
+
+    QLineEdit* fontSize = addEdit("edtFontSize", QStringLiteral("字体大小"));
+    m_fields.custom([fontSize](const TemplateItem& v) { fontSize->setText(QString::number(v.fontSize)); },
+                    [fontSize](TemplateItem& v) {
+                        v.fontSize = ParseIntOr(fontSize->text(), 12);
+                        if (v.fontSize < 1)
+                            v.fontSize = 12;
+                    });
+
+    auto* fontColor = new TQvColorBox(this, clBlack);
+    fontColor->setObjectName(QStringLiteral("cbFontColor"));
+    addRow(QStringLiteral("字体颜色"), fontColor);
+    m_fields.color(fontColor, &TemplateItem::fontColor);
+    auto* backColor = new TQvColorBox(this, clWhite);
+    backColor->setObjectName(QStringLiteral("cbBackColor"));
+    addRow(QStringLiteral("字体背景颜色"), backColor);
+    m_fields.color(backColor, &TemplateItem::backColor);
+    // No box for transparency: a white background is none.
+    m_fields.custom({}, [](TemplateItem& v) { v.transparent = v.backColor == clWhite; });
+
+    // Lists keep their first entry when the code has none.
+    const auto codeList = [this](const char* name, const QString& caption, void (*fillList)(QComboBox*),
+                                 int TemplateItem::*member) {
+        auto* list = new QComboBox(this);
+        list->setObjectName(QLatin1String(name));
+        fillList(list);
+        addRow(caption, list);
+        m_fields.custom(
+            [list, member](const TemplateItem& v) {
+                if (v.*member >= 0 && v.*member < list->count())
+                    list->setCurrentIndex(v.*member);
+            },
+            [list, member](TemplateItem& v) { v.*member = std::max(list->currentIndex(), 0); });
+    };
+    codeList("cboStyle", QStringLiteral("字体样式"), FillStyleList, &TemplateItem::styleCode);
+    codeList("cboAlign", QStringLiteral("字体对齐方式"), FillAlignList, &TemplateItem::alignCode);
+
+    m_fields.text(addEdit("edtContent", QStringLiteral("文字内容")), &TemplateItem::caption,
+                  ItemFieldBindings::Trim::Keep);
+    auto* fixWidth = new QCheckBox(QStringLiteral("固定文字标签宽度（自动换行）"), this);
+    fixWidth->setObjectName(QStringLiteral("chkFixWidth"));
+    addWide(fixWidth);
+    // A typed width fixes it too.
+    m_fields.custom([fixWidth](const TemplateItem& v) { fixWidth->setChecked(v.fixWidth); },
+                    [fixWidth](TemplateItem& v) { v.fixWidth = fixWidth->isChecked() || v.widthMm > 0; });
     finishLayout();
-}
-
-bool TdlgText::Execute()
-{
-    edtLeft->setText(FormatMm(LeftMm));
-    edtTop->setText(FormatMm(TopMm));
-    edtWidth->setText(FormatMm(WidthMm));
-    edtHeight->setText(FormatMm(HeightMm));
-    cboFontName->setEditText(FontName);
-    edtFontSize->setText(QString::number(FontSize));
-    cbFontColor->setColorValue(FontColor);
-    cbBackColor->setColorValue(BackColor);
-    if (StyleCode >= 0 && StyleCode < cboStyle->count())
-        cboStyle->setCurrentIndex(StyleCode);
-    if (AlignCode >= 0 && AlignCode < cboAlign->count())
-        cboAlign->setCurrentIndex(AlignCode);
-    edtContent->setText(Content);
-    chkFixWidth->setChecked(FixWidth);
-    return runModal();
-}
-
-void TdlgText::btnOKClick()
-{
-    LeftMm = ParseMm(edtLeft->text(), 10);
-    TopMm = ParseMm(edtTop->text(), 10);
-    WidthMm = ParseMm(edtWidth->text(), 0);
-    HeightMm = ParseMm(edtHeight->text(), 0);
-    FontName = cboFontName->currentText().trimmed();
-    if (FontName.isEmpty())
-        FontName = QStringLiteral("宋体");
-    FontSize = ParseIntOr(edtFontSize->text(), 12);
-    if (FontSize < 1)
-        FontSize = 12;
-    FontColor = cbFontColor->colorValue();
-    BackColor = cbBackColor->colorValue();
-    StyleCode = std::max(cboStyle->currentIndex(), 0);
-    AlignCode = std::max(cboAlign->currentIndex(), 0);
-    Content = edtContent->text();
-    FixWidth = chkFixWidth->isChecked() || WidthMm > 0;
-    accept();
 }

@@ -100,7 +100,7 @@ void TestService::designPrintsThroughService()
     barcode.barcodeContent = "ABC-123";
     items << fixed << free << image << qr << barcode;
     for (const TemplateItem& v : items)
-        form.AttachDragHandlers(form.CreateItem(v, form.UniqueItemName(ItemKindName(v.kind))));
+        form.model().addItem(v);
     QCOMPARE(form.items().size(), size_t(9));
 
     QStringList lines = form.BuildTemplateText().split(QStringLiteral("\r\n"));

@@ -66,7 +66,7 @@ void TestTemplate::exportOrderShapesTextsImages()
                                      "Barcode|10|10|3|60|2|0|0|000000|FFFFFF|",
                                  }));
     // Selecting brings an item to the front, which moves it last within its pass.
-    m_form->SelectItem(m_form->items().at(2)->Control);
+    m_form->SelectItem(m_form->itemWidget(m_form->items().at(2).id));
     QCOMPARE(ItemLines(*m_form).mid(0, 2),
              (QStringList{"HorizontalLine|10|10|30|2|000000", "Rectangle|20|10|40|10|FFFFFF|1|000000"}));
     QVERIFY(m_form->BuildTemplateText().endsWith(QStringLiteral("|\r\n")));
@@ -103,7 +103,7 @@ void TestTemplate::importRecreatesItems()
     QCOMPARE(m_form->BuildTemplateText(), text);
     QStringList names;
     for (const auto& r : m_form->items())
-        names << r->Control->objectName();
+        names << m_form->itemWidget(r.id)->objectName();
     QCOMPARE(names, (QStringList{"Rectangle1", "Circle1", "VerticalLine1", "HorizontalLine1", "Label1", "Label2",
                                  "Image1", "Image2", "QRCode1", "Barcode1"}));
     // Importing the export again adds new items beside the old ones.
@@ -120,7 +120,7 @@ void TestTemplate::captionWithBarsSurvives()
 {
     const QString line = QStringLiteral("Label|1|2|0|0|Arial|10|000000||0|0|a | b||c|");
     QCOMPARE(m_form->ImportTemplateText(line), std::make_pair(1, 0));
-    auto* label = qobject_cast<TQvLabel*>(m_form->items().front()->Control);
+    auto* label = qobject_cast<TQvLabel*>(m_form->itemWidget(m_form->items().front().id));
     QCOMPARE(label->caption(), QStringLiteral("a | b||c|"));
     QCOMPARE(ItemLines(*m_form), QStringList{line});
 }

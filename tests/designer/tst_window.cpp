@@ -135,7 +135,7 @@ TQvPrintable* TestWindow::add(const char* button, std::function<void(QDialog&)> 
     DesignerFixture::click(*m_form, button);
     if (int(m_form->items().size()) != before + 1)
         return nullptr;
-    return m_form->items().back()->Control;
+    return m_form->itemWidget(m_form->items().back().id);
 }
 
 TQvPrintable* TestWindow::item(const QString& name) const
@@ -551,8 +551,8 @@ void TestWindow::barcodeDialogTypePicker()
         QCOMPARE(d.findChild<QListWidget*>("lstTypes")->currentRow(), 3);
         DesignerFixture::click(d, "btnCancel");
     });
-    m_form->items().back()->BarcodeType = 40;
-    m_form->SelectItem(m_form->items().back()->Control);
+    m_form->model().setBarcodeType(m_form->items().back().id, 40);
+    m_form->SelectItem(m_form->itemWidget(m_form->items().back().id));
     DesignerFixture::click(*m_form, "btnBCType");
     QCOMPARE(m_fx->dialogs.last(), QStringLiteral("dlgBarcodeType"));
 }
@@ -736,7 +736,7 @@ void TestWindow::nudgeFiveTimes()
 {
     TQvPrintable* a = add("btnAddRect");
     TQvPrintable* b = add("btnAddVLine");
-    b->setLeftMm(0);
+    m_form->model().moveItem(b->itemId(), 0, b->topMm());
     for (int i = 0; i < 5; ++i)
         DesignerFixture::click(*m_form, "btnMoveLeft");
     QVERIFY(qFuzzyCompare(a->leftMm(), 19.0));
@@ -889,7 +889,7 @@ void TestWindow::applyRefusals()
 void TestWindow::barcodeContentRuleAfterRename()
 {
     TQvPrintable* c = add("btnAddBarcode");
-    m_form->items().back()->BarcodeType = 13;
+    m_form->model().setBarcodeType(m_form->items().back().id, 13);
     DesignerFixture::setText(*m_form, "edtBCName", QStringLiteral("Ean8"));
     DesignerFixture::setText(*m_form, "edtBCContent", QStringLiteral("12345"));
     DesignerFixture::setText(*m_form, "edtBCLeft", QStringLiteral("3"));
@@ -897,7 +897,7 @@ void TestWindow::barcodeContentRuleAfterRename()
     QCOMPARE(m_fx->boxTexts(), QStringList{QStringLiteral("条码内容不符合当前条码类型要求。")});
     QCOMPARE(c->objectName(), QStringLiteral("Ean8"));   // the name was applied first
     QCOMPARE(c->leftMm(), 10.0);
-    QCOMPARE(m_form->items().back()->BarcodeContent, QString());
+    QCOMPARE(m_form->items().back().values.barcodeContent, QString());
 }
 
 void TestWindow::textSheetSizingAndBackground()

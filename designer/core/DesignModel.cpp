@@ -1,0 +1,308 @@
+#include "designer/core/DesignModel.h"
+
+#include "designer/core/Conversions.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+// The values an item holds once the rules that tie its fields together are applied; the
+// export writes them and the sheets show them.
+TemplateItem Normalized(TemplateItem v)
+{
+    switch (v.kind) {
+    case ikVLine:
+    case ikHLine:
+        v.penWidth = 1;   // a line is drawn one pixel wide; its record has no pen width
+        break;
+    case ikText:
+        if (v.fixWidth) {
+            if (!(v.widthMm > 0))
+                v.widthMm = 40;
+            if (!(v.heightMm > 0))
+                v.heightMm = 8;
+        } else {
+            v.widthMm = v.heightMm = 0;   // the text sizes itself
+        }
+        if (v.styleCode < 0 || v.styleCode > 4)
+            v.styleCode = 0;
+        if (v.alignCode < 0 || v.alignCode > 2)
+            v.alignCode = 0;
+        if (v.transparent)
+            v.backColor = clWhite;
+        break;
+    case ikImage:
+        if (!(v.widthMm > 0 && v.heightMm > 0))
+            v.naturalSize = true;
+        if (v.naturalSize)
+            v.widthMm = v.heightMm = 0;
+        break;
+    default:
+        break;
+    }
+    return v;
+}
+
+// The export writes shapes first, then texts, then pictures and symbols.
+int ExportGroup(TQvItemKind kind)
+{
+    switch (kind) {
+    case ikRect:
+    case ikCircle:
+    case ikVLine:
+    case ikHLine:
+        return 0;
+    case ikText:
+        return 1;
+    default:
+        return 2;
+    }
+}
+
+}   // namespace
+
+DesignModel::DesignModel(QObject* parent) : QObject(parent)
+{}
+
+TemplateItem DesignModel::newItemValues(TQvItemKind kind)
+{
+    struct StartRow
+    {
+        TQvItemKind kind;
+        double leftMm, topMm, widthMm, heightMm;
+    };
+    static constexpr std::array<StartRow, kItemKindCount> kStart{{
+        {ikRect, 20, 10, 40, 10},
+        {ikCircle, 20, 20, 20, 20},
+        {ikVLine, 10, 10, 2, 30},
+        {ikHLine, 10, 10, 30, 2},
+        {ikText, 10, 10, 0, 0},
+        {ikImage, 20, 12, 22, 7},
+        {ikQRCode, 10, 10, 0, 0},
+        {ikBarcode, 10, 10, 0, 0},
+    }};
+    TemplateItem v;
+    for (const StartRow& row : kStart) {
+        if (row.kind == kind) {
+            v.kind = kind;
+            v.leftMm = row.leftMm, v.topMm = row.topMm, v.widthMm = row.widthMm, v.heightMm = row.heightMm;
+        }
+    }
+    v.fontName = QStringLiteral("宋体");
+    v.naturalSize = false;   // the picture dialog opens with the box above
+    return v;
+}
+
+void DesignModel::setHeader(const TemplateHeader& header)
+{
+    m_header = header;
+    if (header.paperSize != kPaperCustom) {
+        const QSizeF size = PaperSizeMm(header.paperSize);
+        m_header.widthMm = size.width();
+        m_header.lengthMm = size.height();
+    }
+    emit headerChanged();
+}
+
+void DesignModel::setPrintAlias(const QString& alias)
+{
+    m_header.printAlias = alias;
+    emit headerChanged();
+}
+
+const DesignItem* DesignModel::item(int id) const
+{
+    for (const DesignItem& entry : m_items)
+        if (entry.id == id)
+            return &entry;
+    return nullptr;
+}
+
+DesignItem* DesignModel::find(int id)
+{
+    return const_cast<DesignItem*>(std::as_const(*this).item(id));
+}
+
+int DesignModel::addItem(const TemplateItem& values)
+{
+    DesignItem entry;
+    entry.id = ++m_lastId;
+    entry.name = uniqueName(values.kind);
+    entry.values = Normalized(values);
+    m_items.push_back(entry);
+    m_stack.push_back(entry.id);
+    emit itemAdded(entry.id);
+    return entry.id;
+}
+
+void DesignModel::removeItem(int id)
+{
+    const auto at = std::find_if(m_items.begin(), m_items.end(), [id](const DesignItem& e) { return e.id == id; });
+    if (at == m_items.end())
+        return;
+    if (m_selectedId == id)
+        select(0);
+    m_items.erase(at);
+    m_stack.erase(std::find(m_stack.begin(), m_stack.end(), id));
+    emit itemRemoved(id);
+}
+
+void DesignModel::clear()
+{
+    select(0);
+    while (!m_items.empty())
+        removeItem(m_items.back().id);
+}
+
+void DesignModel::moveItem(int id, double leftMm, double topMm)
+{
+    DesignItem* entry = find(id);
+    if (!entry)
+        return;
+    entry->values.leftMm = leftMm;
+    entry->values.topMm = topMm;
+    emit itemChanged(id, Change::Position);
+}
+
+void DesignModel::moveAll(double topOffsetMm, double leftOffsetMm)
+{
+    for (const int id : m_stack) {
+        const TemplateItem& v = find(id)->values;
+        moveItem(id, v.leftMm + leftOffsetMm, v.topMm + topOffsetMm);
+    }
+}
+
+void DesignModel::setPictureSize(int id, bool naturalSize, double widthMm, double heightMm)
+{
+    DesignItem* entry = find(id);
+    if (!entry)
+        return;
+    TemplateItem v = entry->values;
+    v.naturalSize = naturalSize;
+    v.widthMm = widthMm;
+    v.heightMm = heightMm;
+    entry->values = Normalized(v);
+    emit itemChanged(id, Change::PictureSize);
+}
+
+void DesignModel::setBarcodeType(int id, int type)
+{
+    DesignItem* entry = find(id);
+    if (!entry)
+        return;
+    entry->values.barcodeType = type;
+    emit itemChanged(id, Change::BarcodeType);
+}
+
+DesignModel::EditResult DesignModel::updateFromPage(int id, const QString& name, const TemplateItem& values)
+{
+    if (!find(id))
+        return EditResult::Done;
+    const EditResult renamed = rename(id, name);
+    if (renamed != EditResult::Done)
+        return renamed;
+    DesignItem* entry = find(id);
+    TemplateItem v = values;
+    v.kind = entry->values.kind;
+    if (v.kind == ikBarcode && !CheckBarcodeContent(v.barcodeType, v.barcodeContent))
+        return EditResult::BarcodeContentRefused;
+    entry->values = Normalized(v);
+    emit itemChanged(id, Change::Values);
+    bringToFront(id);
+    return EditResult::Done;
+}
+
+DesignModel::EditResult DesignModel::rename(int id, const QString& name)
+{
+    DesignItem* entry = find(id);
+    if (!entry)
+        return EditResult::Done;
+    if (!IsValidItemName(name))
+        return EditResult::InvalidName;
+    if (isNameInUse(name, id))
+        return EditResult::NameTaken;
+    entry->name = name;
+    emit itemChanged(id, Change::Name);
+    return EditResult::Done;
+}
+
+bool DesignModel::isNameInUse(const QString& name, int exceptId) const
+{
+    for (const DesignItem& entry : m_items)
+        if (entry.id != exceptId && entry.name.compare(name, Qt::CaseInsensitive) == 0)
+            return true;
+    return m_isReserved && m_isReserved(name);
+}
+
+QString DesignModel::uniqueName(TQvItemKind kind) const
+{
+    const QString base = ItemKindName(kind);
+    for (int n = 1;; ++n) {
+        const QString candidate = base + QString::number(n);
+        if (!isNameInUse(candidate))
+            return candidate;
+    }
+}
+
+void DesignModel::setReservedNames(std::function<bool(const QString&)> isReserved)
+{
+    m_isReserved = std::move(isReserved);
+}
+
+void DesignModel::select(int id)
+{
+    if (id != 0 && !find(id))
+        id = 0;
+    if (id == m_selectedId)
+        return;
+    const int previous = m_selectedId;
+    m_selectedId = id;
+    emit selectionChanged(previous, id);
+    if (id != 0)
+        bringToFront(id);
+}
+
+void DesignModel::bringToFront(int id)
+{
+    const auto at = std::find(m_stack.begin(), m_stack.end(), id);
+    if (at == m_stack.end() || at + 1 == m_stack.end())
+        return;
+    m_stack.erase(at);
+    m_stack.push_back(id);
+    emit itemRaised(id);
+}
+
+QString DesignModel::exportText() const
+{
+    QStringList lines{FormatHeaderRecord(m_header)};
+    for (int group = 0; group < 3; ++group) {
+        for (const int id : m_stack) {
+            const TemplateItem& v = item(id)->values;
+            if (ExportGroup(v.kind) == group)
+                lines << FormatItemRecord(v);
+        }
+    }
+    return JoinTemplateLines(lines);
+}
+
+DesignModel::ImportSummary DesignModel::importText(const QString& text)
+{
+    ImportSummary summary;
+    for (const QString& rawLine : SplitTemplateText(text)) {
+        const QString line = TrimBlanksAndSpaces(rawLine);
+        if (line.isEmpty())
+            continue;
+        const QStringList fields = SplitTemplateLine(line);
+        TemplateItem values;
+        if (IsHeaderLine(fields)) {
+            setHeader(ParseHeaderFields(fields));
+        } else if (ParseItemFields(fields, &values)) {
+            addItem(values);
+            ++summary.created;
+        } else {
+            ++summary.skipped;
+        }
+    }
+    return summary;
+}

@@ -1,0 +1,116 @@
+#pragma once
+
+// The design without windows: the page header, the items with their names, the selection and
+// the stacking order. The window, the item widgets, the add dialogs and the property sheets
+// read and write it; its signals tell the window what to show again.
+
+#include "designer/core/TemplateRecords.h"
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+// One item of the design. The id names it for its whole life and is never given again.
+struct DesignItem
+{
+    int id = 0;
+    QString name;
+    TemplateItem values;
+};
+
+class DesignModel : public QObject
+{
+    Q_OBJECT
+public:
+    // What changed in an item, so that its widget redoes only that: a move never fetches a picture.
+    enum class Change {
+        Position,      // left and top: the widget moves
+        Name,          // the widget takes the new name
+        PictureSize,   // a picture's natural size or box: the widget resizes, keeping its picture
+        BarcodeType,   // the type alone: the preview follows on the next update from the sheet
+        Values,        // everything from a property sheet: the widget shows the item again
+    };
+    Q_ENUM(Change)
+
+    enum class EditResult { Done, InvalidName, NameTaken, BarcodeContentRefused };
+    Q_ENUM(EditResult)
+
+    struct ImportSummary
+    {
+        int created = 0;
+        int skipped = 0;
+    };
+
+    explicit DesignModel(QObject* parent = nullptr);
+
+    // What an add dialog opens with for a new item of that kind.
+    static TemplateItem newItemValues(TQvItemKind kind);
+
+    // The page. A named paper brings its own width and length.
+    const TemplateHeader& header() const { return m_header; }
+    void setHeader(const TemplateHeader& header);
+    void setPrintAlias(const QString& alias);
+
+    // Items in the order they were added.
+    const std::vector<DesignItem>& items() const { return m_items; }
+    const DesignItem* item(int id) const;
+    // Item ids from the bottom of the page to the top: added items go on top, and so does an
+    // item when it is selected or updated.
+    const std::vector<int>& stackingOrder() const { return m_stack; }
+
+    // Adds the item on top under the next free name of its kind ("Rectangle1", ...); not selected.
+    int addItem(const TemplateItem& values);
+    // The selection goes with a removed item.
+    void removeItem(int id);
+    // Removes every item; the page stays as it is.
+    void clear();
+    void moveItem(int id, double leftMm, double topMm);
+    // Moves every item by the same offsets: the nudge buttons.
+    void moveAll(double topOffsetMm, double leftOffsetMm);
+    // A picture's size: natural, or stretched to the box (which must not be empty).
+    void setPictureSize(int id, bool naturalSize, double widthMm, double heightMm);
+    void setBarcodeType(int id, int type);
+
+    // The name first, refused when it breaks the rule or is taken; then a barcode's content,
+    // refused when its type does not allow it (the new name stays); then every value, and the
+    // item comes to the top. The kind never changes.
+    EditResult updateFromPage(int id, const QString& name, const TemplateItem& values);
+    // A name is a letter, then letters, digits and underscores, and no other item has it, nor is
+    // it reserved, in any case.
+    EditResult rename(int id, const QString& name);
+
+    bool isNameInUse(const QString& name, int exceptId = 0) const;
+    QString uniqueName(TQvItemKind kind) const;
+    // Names the items may not take besides each other's (the window's own controls).
+    void setReservedNames(std::function<bool(const QString&)> isReserved);
+
+    // 0 when nothing is selected. Selecting another item brings it to the top.
+    int selectedId() const { return m_selectedId; }
+    void select(int id);
+    void bringToFront(int id);
+
+    // The header, then shapes, texts, pictures and symbols, each group in stacking order.
+    QString exportText() const;
+    // Header lines replace the page; item lines add items. Blank lines count as neither.
+    ImportSummary importText(const QString& text);
+
+signals:
+    void headerChanged();
+    void itemAdded(int id);
+    void itemRemoved(int id);
+    void itemChanged(int id, DesignModel::Change change);
+    void itemRaised(int id);
+    void selectionChanged(int previousId, int currentId);
+
+private:
+    DesignItem* find(int id);
+
+    TemplateHeader m_header;
+    std::vector<DesignItem> m_items;
+    std::vector<int> m_stack;
+    int m_selectedId = 0;
+    int m_lastId = 0;
+    std::function<bool(const QString&)> m_isReserved;
+};

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "designer/core/TemplateRecords.h"
+#include "designer/gui/ItemFieldBindings.h"
+
+#include <QWidget>
+
+class QCheckBox;
+class QComboBox;
+class QGridLayout;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+class TQvColorBox;
+
+// One property page: the name and the fields of one item kind, each row bound to a member of
+// TemplateItem, four caption/field pairs to a grid row, the update button at the end. Filled
+// from the selected item; what was typed comes back as that item's values.
+class PropertySheet : public QWidget
+{
+    Q_OBJECT
+public:
+    PropertySheet(QTabWidget* tabs, TQvItemKind kind, const char* name, const QString& caption);
+
+    TQvItemKind kind() const { return m_kind; }
+
+    // Rows, in the order they are laid out.
+    QLineEdit* nameRow(const char* name);
+    // Millimetres; text that is not a number gives the fallback, or keeps the value without one.
+    QLineEdit* mmRow(const char* name, const QString& caption, double TemplateItem::*member,
+                     std::optional<double> fallback = std::nullopt);
+    QLineEdit* integerRow(const char* name, const QString& caption, int TemplateItem::*member, int fallback,
+                          int minimum = INT_MIN);
+    TQvColorBox* colorRow(const char* name, const QString& caption, TColor TemplateItem::*member,
+                          TColor initial = clBlack);
+    QComboBox* listRow(const char* name, const QString& caption, int TemplateItem::*member,
+                       void (*fillList)(QComboBox*), int (*toIndex)(int) = nullptr, int (*fromIndex)(int) = nullptr);
+    QCheckBox* checkRow(const char* name, const QString& text, bool TemplateItem::*member);
+    // Across the rest of the grid row.
+    QLineEdit* wideTextRow(const char* name, const QString& caption, QString TemplateItem::*member,
+                           ItemFieldBindings::Trim trim);
+    // A field of the sheet's own making; bind it through fields().
+    template <class W>
+    W* addRow(W* field, const char* name, const QString& caption)
+    {
+        placeRow(field, name, caption);
+        return field;
+    }
+    // Ends the rows; a click asks the window to apply the sheet.
+    QPushButton* addUpdateButton(const char* name);
+
+    ItemFieldBindings& fields() { return m_fields; }
+
+    void fill(const QString& name, const TemplateItem& item);
+    QString typedName() const;
+    // The current values with what the sheet shows written over them.
+    TemplateItem typedValues(const TemplateItem& current) const;
+
+signals:
+    void updateClicked();
+
+private:
+    void placeRow(QWidget* field, const char* name, const QString& caption);
+
+    TQvItemKind m_kind;
+    QGridLayout* m_grid;
+    int m_count = 0;
+    QLineEdit* m_name = nullptr;
+    ItemFieldBindings m_fields;
+};
