@@ -133,101 +133,124 @@ using D = TDesignerForm;
 // of the line, so a "|" typed in the designer survives its own round trip.
 
 inline constexpr TFieldSchema kPaperHeaderFields[] = {
-    // field, how the service reads it, how the designer writes it, the designer's default
-    {F::PrinterAlias, S::AsWritten, D::Text, 0}, {F::PaperName, S::AsWritten, D::PaperName, 0},
-    {F::PaperWidth, S::Decimal, D::Mm, 211},     {F::PaperLength, S::Decimal, D::Mm, 110},
-    {F::Orientation, S::Integer, D::Integer, 0},
+    // field, how the service reads it, how the designer writes it, the designer's default; position
+    {F::PrinterAlias, S::AsWritten, D::Text, 0},     // 1
+    {F::PaperName, S::AsWritten, D::PaperName, 0},   // 2
+    {F::PaperWidth, S::Decimal, D::Mm, 211},         // 3
+    {F::PaperLength, S::Decimal, D::Mm, 110},        // 4
+    {F::Orientation, S::Integer, D::Integer, 0},     // 5
 };
 
 inline constexpr TFieldSchema kLabelFields[] = {
-    {F::Left, S::Decimal, D::Mm, 0},           {F::Top, S::Decimal, D::Mm, 0},
-    {F::Width, S::Decimal, D::Mm, 0},   // 0 and 0: the label sizes itself
-    {F::Height, S::Decimal, D::Mm, 0},         {F::FontName, S::Trimmed, D::Text, 0},
-    {F::FontSize, S::Integer, D::Integer, 12}, {F::FontColor, S::Trimmed, D::Color, 0},
-    {F::BackColor, S::Trimmed, D::Color, 0},   {F::FontStyle, S::AsWritten, D::Integer, 0},
-    {F::Align, S::Integer, D::Integer, 0},     {F::Text, S::AsWritten, D::RestOfLine, 0},
+    {F::Left, S::Decimal, D::Mm, 0},               // 1
+    {F::Top, S::Decimal, D::Mm, 0},                // 2
+    {F::Width, S::Decimal, D::Mm, 0},              // 3: 0 and 0: the label sizes itself
+    {F::Height, S::Decimal, D::Mm, 0},             // 4
+    {F::FontName, S::Trimmed, D::Text, 0},         // 5
+    {F::FontSize, S::Integer, D::Integer, 12},     // 6
+    {F::FontColor, S::Trimmed, D::Color, 0},       // 7
+    {F::BackColor, S::Trimmed, D::Color, 0},       // 8
+    {F::FontStyle, S::AsWritten, D::Integer, 0},   // 9
+    {F::Align, S::Integer, D::Integer, 0},         // 10
+    {F::Text, S::AsWritten, D::RestOfLine, 0},     // 11
 };
 
 inline constexpr TFieldSchema kShapeFields[] = {
-    {F::Left, S::Decimal, D::Mm, 0},         {F::Top, S::Decimal, D::Mm, 0},
-    {F::Width, S::Decimal, D::Mm, 10},       {F::Height, S::Decimal, D::Mm, 10},
-    {F::FillColor, S::Trimmed, D::Color, 0}, {F::LineWidth, S::Integer, D::Integer, 1},
-    {F::LineColor, S::Trimmed, D::Color, 0},
+    {F::Left, S::Decimal, D::Mm, 0},             // 1
+    {F::Top, S::Decimal, D::Mm, 0},              // 2
+    {F::Width, S::Decimal, D::Mm, 10},           // 3
+    {F::Height, S::Decimal, D::Mm, 10},          // 4
+    {F::FillColor, S::Trimmed, D::Color, 0},     // 5
+    {F::LineWidth, S::Integer, D::Integer, 1},   // 6
+    {F::LineColor, S::Trimmed, D::Color, 0},     // 7
 };
 
 inline constexpr TFieldSchema kLineFields[] = {
-    {F::Left, S::Decimal, D::Mm, 0},         {F::Top, S::Decimal, D::Mm, 0},
-    {F::Width, S::Decimal, D::Mm, 2},    // a vertical line's thickness
-    {F::Height, S::Decimal, D::Mm, 2},   // a horizontal line's thickness
-    {F::LineColor, S::Trimmed, D::Color, 0},
+    {F::Left, S::Decimal, D::Mm, 0},           // 1
+    {F::Top, S::Decimal, D::Mm, 0},            // 2
+    {F::Width, S::Decimal, D::Mm, 2},          // 3: a vertical line's thickness
+    {F::Height, S::Decimal, D::Mm, 2},         // 4: a horizontal line's thickness
+    {F::LineColor, S::Trimmed, D::Color, 0},   // 5
 };
 
 inline constexpr TFieldSchema kImageFields[] = {
-    {F::Left, S::Decimal, D::Mm, 0},   {F::Top, S::Decimal, D::Mm, 0},
-    {F::Width, S::Decimal, D::Mm, 0},   // 0 and 0: the picture's natural size
-    {F::Height, S::Decimal, D::Mm, 0}, {F::PictureUrl, S::AsWritten, D::RestOfLine, 0},
+    {F::Left, S::Decimal, D::Mm, 0},                   // 1
+    {F::Top, S::Decimal, D::Mm, 0},                    // 2
+    {F::Width, S::Decimal, D::Mm, 0},                  // 3: 0 and 0: the picture's natural size
+    {F::Height, S::Decimal, D::Mm, 0},                 // 4
+    {F::PictureUrl, S::AsWritten, D::RestOfLine, 0},   // 5
 };
 
 inline constexpr TFieldSchema kQRCodeFields[] = {
-    {F::Left, S::Decimal, D::Mm, 0},
-    {F::Top, S::Decimal, D::Mm, 0},
-    {F::ModuleSize, S::Integer, D::Integer, 3},
-    {F::SymbolColor, S::AsWritten, D::Color, 0},
-    {F::SymbolBackColor, S::AsWritten, D::Color, 0},
-    {F::SymbolContent, S::AsWritten, D::RestOfLine, 0},
+    {F::Left, S::Decimal, D::Mm, 0},                      // 1
+    {F::Top, S::Decimal, D::Mm, 0},                       // 2
+    {F::ModuleSize, S::Integer, D::Integer, 3},           // 3
+    {F::SymbolColor, S::AsWritten, D::Color, 0},          // 4
+    {F::SymbolBackColor, S::AsWritten, D::Color, 0},      // 5
+    {F::SymbolContent, S::AsWritten, D::RestOfLine, 0},   // 6
 };
 
 inline constexpr TFieldSchema kBarcodeFields[] = {
-    {F::Left, S::Decimal, D::Mm, 0},
-    {F::Top, S::Decimal, D::Mm, 0},
-    {F::BarcodeType, S::Integer, D::Integer, 3},
-    {F::BarcodeHeight, S::Integer, D::Integer, 60},
-    {F::BarcodeLineWidth, S::Integer, D::Integer, 2},
-    {F::BarcodeRotation, S::Integer, D::Integer, 0},
-    {F::BarcodeChecksum, S::Integer, D::Integer, 0},
-    {F::SymbolColor, S::AsWritten, D::Color, 0},
-    {F::SymbolBackColor, S::AsWritten, D::Color, 0},
-    {F::SymbolContent, S::AsWritten, D::RestOfLine, 0},
+    {F::Left, S::Decimal, D::Mm, 0},                      // 1
+    {F::Top, S::Decimal, D::Mm, 0},                       // 2
+    {F::BarcodeType, S::Integer, D::Integer, 3},          // 3
+    {F::BarcodeHeight, S::Integer, D::Integer, 60},       // 4
+    {F::BarcodeLineWidth, S::Integer, D::Integer, 2},     // 5
+    {F::BarcodeRotation, S::Integer, D::Integer, 0},      // 6
+    {F::BarcodeChecksum, S::Integer, D::Integer, 0},      // 7
+    {F::SymbolColor, S::AsWritten, D::Color, 0},          // 8
+    {F::SymbolBackColor, S::AsWritten, D::Color, 0},      // 9
+    {F::SymbolContent, S::AsWritten, D::RestOfLine, 0},   // 10
 };
 
 // Tickets: every record starts with a text, then carries its own tail. The designer writes
 // no ticket records.
 
 inline constexpr TFieldSchema kTicketHeaderFields[] = {
-    {F::PrinterAlias, S::AsWritten, D::None, 0}, {F::PaperWidth, S::Decimal, D::None, 0},
-    {F::TopMargin, S::Decimal, D::None, 0},      {F::BottomMargin, S::Decimal, D::None, 0},
-    {F::LeftMargin, S::Decimal, D::None, 0},     {F::RightMargin, S::Decimal, D::None, 0},
-    {F::RowSpacing, S::Decimal, D::None, 0},
+    {F::PrinterAlias, S::AsWritten, D::None, 0},   // 1
+    {F::PaperWidth, S::Decimal, D::None, 0},       // 2
+    {F::TopMargin, S::Decimal, D::None, 0},        // 3
+    {F::BottomMargin, S::Decimal, D::None, 0},     // 4
+    {F::LeftMargin, S::Decimal, D::None, 0},       // 5
+    {F::RightMargin, S::Decimal, D::None, 0},      // 6
+    {F::RowSpacing, S::Decimal, D::None, 0},       // 7
 };
 
 inline constexpr TFieldSchema kTicketTextFields[] = {
-    {F::FontName, S::AsWritten, D::None, 0},  {F::FontSize, S::Integer, D::None, 0},
-    {F::FontColor, S::AsWritten, D::None, 0}, {F::BackColor, S::AsWritten, D::None, 0},
-    {F::FontStyle, S::AsWritten, D::None, 0}, {F::Text, S::AsWritten, D::None, 0},
+    {F::FontName, S::AsWritten, D::None, 0},    // 1
+    {F::FontSize, S::Integer, D::None, 0},      // 2
+    {F::FontColor, S::AsWritten, D::None, 0},   // 3
+    {F::BackColor, S::AsWritten, D::None, 0},   // 4
+    {F::FontStyle, S::AsWritten, D::None, 0},   // 5
+    {F::Text, S::AsWritten, D::None, 0},        // 6
 };
 
 inline constexpr TFieldSchema kTicketLabelTail[] = {
-    {F::SecondText, S::AsWritten, D::None, 0},
+    {F::SecondText, S::AsWritten, D::None, 0},   // 7
 };
 
 inline constexpr TFieldSchema kTicketImageTail[] = {
-    {F::Width, S::Decimal, D::None, 0},
-    {F::Height, S::Decimal, D::None, 0},
-    {F::PictureUrl, S::AsWritten, D::None, 0},
+    {F::Width, S::Decimal, D::None, 0},          // 7
+    {F::Height, S::Decimal, D::None, 0},         // 8
+    {F::PictureUrl, S::AsWritten, D::None, 0},   // 9
 };
 
 inline constexpr TFieldSchema kTicketQRCodeTail[] = {
-    {F::ModuleSize, S::Integer, D::None, 0},
-    {F::SymbolColor, S::AsWritten, D::None, 0},
-    {F::SymbolBackColor, S::AsWritten, D::None, 0},
-    {F::SymbolContent, S::AsWritten, D::None, 0},
+    {F::ModuleSize, S::Integer, D::None, 0},          // 7
+    {F::SymbolColor, S::AsWritten, D::None, 0},       // 8
+    {F::SymbolBackColor, S::AsWritten, D::None, 0},   // 9
+    {F::SymbolContent, S::AsWritten, D::None, 0},     // 10
 };
 
 inline constexpr TFieldSchema kTicketBarcodeTail[] = {
-    {F::BarcodeType, S::Integer, D::None, 0},       {F::BarcodeHeight, S::Integer, D::None, 0},
-    {F::BarcodeLineWidth, S::Integer, D::None, 0},  {F::BarcodeRotation, S::Integer, D::None, 0},
-    {F::BarcodeChecksum, S::Integer, D::None, 0},   {F::SymbolColor, S::AsWritten, D::None, 0},
-    {F::SymbolBackColor, S::AsWritten, D::None, 0}, {F::SymbolContent, S::AsWritten, D::None, 0},
+    {F::BarcodeType, S::Integer, D::None, 0},         // 7
+    {F::BarcodeHeight, S::Integer, D::None, 0},       // 8
+    {F::BarcodeLineWidth, S::Integer, D::None, 0},    // 9
+    {F::BarcodeRotation, S::Integer, D::None, 0},     // 10
+    {F::BarcodeChecksum, S::Integer, D::None, 0},     // 11
+    {F::SymbolColor, S::AsWritten, D::None, 0},       // 12
+    {F::SymbolBackColor, S::AsWritten, D::None, 0},   // 13
+    {F::SymbolContent, S::AsWritten, D::None, 0},     // 14
 };
 }   // namespace recordschema
 

@@ -68,26 +68,26 @@ QString TPrintTicketHelper::AddPrintFormat(const QString& p_strFormatString)
     for (const TRecordField field : v.fields()) {
         switch (field) {
         case PrinterAlias:
-            m_settings.printerAlias = v.text(PrinterAlias);
-            SetPrinter(m_settings.printerAlias);
+            m_header.printerAlias = v.text(PrinterAlias);
+            SetPrinter(m_header.printerAlias);
             break;
         case PaperWidth:
-            m_settings.paperWidthMm = v.decimal(PaperWidth);
+            m_header.paperWidthMm = v.decimal(PaperWidth);
             break;
         case TopMargin:
-            m_settings.topMarginMm = v.decimal(TopMargin);
+            m_header.topMarginMm = v.decimal(TopMargin);
             break;
         case BottomMargin:
-            m_settings.bottomMarginMm = v.decimal(BottomMargin);
+            m_header.bottomMarginMm = v.decimal(BottomMargin);
             break;
         case LeftMargin:
-            m_settings.leftMarginMm = v.decimal(LeftMargin);
+            m_header.leftMarginMm = v.decimal(LeftMargin);
             break;
         case RightMargin:
-            m_settings.rightMarginMm = v.decimal(RightMargin);
+            m_header.rightMarginMm = v.decimal(RightMargin);
             break;
         case RowSpacing:
-            m_settings.rowSpacingMm = v.decimal(RowSpacing);
+            m_header.rowSpacingMm = v.decimal(RowSpacing);
             break;
         default:
             break;
@@ -95,7 +95,7 @@ QString TPrintTicketHelper::AddPrintFormat(const QString& p_strFormatString)
     }
     if (error)
         return *error;
-    m_page.paperWidthMm = m_settings.paperWidthMm;
+    m_page.paperWidthMm = m_header.paperWidthMm;
     return QStringLiteral("1");
 }
 
@@ -231,19 +231,19 @@ const TTicketRecordSchema* ticketRecordOf(const QString& keyword, int count)
 QString TPrintTicketHelper::AddPrintValue(const QString& p_strPrintValue)
 {
     using enum TRecordField;
-    const TTicketSettings& s = m_settings;
+    const TTicketHeader& roll = m_header;
     // The page is as long as this job's content: it starts again with every job and takes in
     // pictures and symbols as well as text, so tickets never grow from one job to the next.
-    m_contentBottomMm = s.topMarginMm;
+    m_contentBottomMm = roll.topMarginMm;
     QString result = QStringLiteral("1");
     try {
-        double y = s.topMarginMm;
+        double y = roll.topMarginMm;
         const QStringList records = SplitKeepEmpty(p_strPrintValue, QStringLiteral("&"));
         for (qsizetype index = 0; index < records.size(); ++index) {
-            double x = s.leftMarginMm;
-            double freeWidthPx = MmToReferencePx(s.paperWidthMm - s.leftMarginMm - s.rightMarginMm);
+            double x = roll.leftMarginMm;
+            const double freeWidthPx = MmToReferencePx(roll.paperWidthMm - roll.leftMarginMm - roll.rightMarginMm);
             if (index > 0)
-                y += s.rowSpacingMm;
+                y += roll.rowSpacingMm;
             const QStringList fields = SplitKeepEmpty(records.at(index), QStringLiteral("|"));
             const TFields f(fields);
             const TTicketRecordSchema* schema = ticketRecordOf(fields.first(), f.count());
@@ -267,13 +267,12 @@ QString TPrintTicketHelper::AddPrintValue(const QString& p_strPrintValue)
                 continue;
             }
             x = textCorner.x();
-            if (schema->kind == TRecordKind::Label)
-                freeWidthPx = MmToReferencePx(s.paperWidthMm - x - s.rightMarginMm);
             ReadServiceFields(schema->tail, TTicketRecordSchema::tailPosition(), f, v);
             QPointF second;
             switch (schema->kind) {
             case TRecordKind::Label:
-                second = AddWrappedText(RandomName(), v.text(SecondText), part, y, x, freeWidthPx);
+                second = AddWrappedText(RandomName(), v.text(SecondText), part, y, x,
+                                        MmToReferencePx(roll.paperWidthMm - x - roll.rightMarginMm));
                 break;
             case TRecordKind::Image:
                 second = AddImageItem(v.text(PictureUrl), x, y, v.decimal(Width), v.decimal(Height));
@@ -300,7 +299,7 @@ QString TPrintTicketHelper::AddPrintValue(const QString& p_strPrintValue)
     } catch (const PictureError& e) {
         result = e.message();
     }
-    m_page.paperLengthMm = m_contentBottomMm + s.bottomMarginMm;
+    m_page.paperLengthMm = m_contentBottomMm + roll.bottomMarginMm;
     return result;
 }
 

@@ -37,8 +37,8 @@ public:
     TPrinterChoice& printerChoice() { return m_printers; }
     void setLog(TJobLog log) { m_log = std::move(log); }
 
-    // What the last header set: the printer alias, and the roll in millimetres.
-    struct TTicketSettings
+    // What the last ticket header set: the printer alias, and the roll in millimetres.
+    struct TTicketHeader
     {
         QString printerAlias;
         double paperWidthMm = 100;
@@ -48,7 +48,7 @@ public:
         double rightMarginMm = 0;
         double rowSpacingMm = 0;
     };
-    const TTicketSettings& settings() const { return m_settings; }
+    const TTicketHeader& header() const { return m_header; }
 
 private:
     struct TTextPart
@@ -73,7 +73,7 @@ private:
                            const QString& BarcodeBackColor, double left, double top);
     void extendPage(double bottomMm);
 
-    TTicketSettings m_settings;
+    TTicketHeader m_header;
     TPage m_page;
     TPrinterChoice m_printers;
     TJobLog m_log;

@@ -204,9 +204,9 @@ private slots:
         QFETCH(double, pageWidth);
         QCOMPARE(engine.AddPrintFormat(QStringLiteral("QvPrintPaper|Old|50|1|1|1|1|1")), QStringLiteral("1"));
         QCOMPARE(engine.AddPrintFormat(header), result);
-        QCOMPARE(engine.settings().printerAlias, alias);
-        QCOMPARE(engine.settings().paperWidthMm, paperWidth);
-        QCOMPARE(engine.settings().topMarginMm, topMargin);
+        QCOMPARE(engine.header().printerAlias, alias);
+        QCOMPARE(engine.header().paperWidthMm, paperWidth);
+        QCOMPARE(engine.header().topMarginMm, topMargin);
         QCOMPARE(engine.page().paperWidthMm, pageWidth);
     }
 
