@@ -1,5 +1,7 @@
 #pragma once
 
+#include "format/RecordSchema.h"
+
 #include <QString>
 
 // A job text cut into its paper header and its item records.
@@ -8,8 +10,6 @@ struct TJobParts
     QString PrintFormat;
     QString PrintValue;
 };
-
-inline constexpr char16_t kPaperKeyword[] = u"QvPrintPaper";
 
 // The header is the first "&" element whose trimmed text begins with the keyword (any case);
 // every occurrence of it is removed from the job text to give the item records, and one

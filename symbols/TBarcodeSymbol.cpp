@@ -15,41 +15,45 @@ using namespace barcode;
 namespace {
 
 // One row per type number. Ratio bounds apply to the two-width symbologies; 0/0 keeps the ratio.
+// typed: what the designer accepts as typed content; it asks digits of Codabar, which the
+// encoder does not.
 struct TypeRow
 {
     TBarcodeType type;
     const char* name;
     bool digitsOnly;
+    TBarcodeSymbol::TTypedContent typed;
     double minRatio;
     double maxRatio;
     Encoder encode;
 };
 
+using T = TBarcodeSymbol::TTypedContent;
 constexpr std::array<TypeRow, TBarcodeSymbol::kTypeCount> kTypes{{
-    // type                   name                      digits  min   max   encoder
-    {bcCode_2_5_interleaved, "bcCode_2_5_interleaved", true, 2.0, 3.0, encodeInterleaved25},
-    {bcCode_2_5_industrial, "bcCode_2_5_industrial", true, 2.0, 3.0, encodeIndustrial25},
-    {bcCode_2_5_matrix, "bcCode_2_5_matrix", true, 2.25, 3.0, encodeMatrix25},
-    {bcCode39, "bcCode39", false, 2.0, 3.0, encodeCode39},
-    {bcCode39Extended, "bcCode39Extended", false, 2.0, 3.0, encodeCode39FullAscii},
-    {bcCode128A, "bcCode128A", false, 0.0, 0.0, encodeCode128},
-    {bcCode128B, "bcCode128B", false, 0.0, 0.0, encodeCode128},
-    {bcCode128C, "bcCode128C", true, 0.0, 0.0, encodeCode128},
-    {bcCode93, "bcCode93", false, 0.0, 0.0, encodeCode93},
-    {bcCode93Extended, "bcCode93Extended", false, 0.0, 0.0, encodeCode93FullAscii},
-    {bcCodeMSI, "bcCodeMSI", true, 0.0, 0.0, encodeMsi},
-    {bcCodePostNet, "bcCodePostNet", true, 0.0, 0.0, encodePostnet},
-    {bcCodeCodabar, "bcCodeCodabar", false, 2.0, 3.0, encodeCodabar},
-    {bcCodeEAN8, "bcCodeEAN8", true, 2.0, 3.0, encodeEan8},
-    {bcCodeEAN13, "bcCodeEAN13", true, 2.0, 3.0, encodeEan13},
-    {bcCodeUPC_A, "bcCodeUPC_A", true, 2.0, 3.0, encodeUpcA},
-    {bcCodeUPC_E0, "bcCodeUPC_E0", true, 2.0, 3.0, encodeUpcE},
-    {bcCodeUPC_E1, "bcCodeUPC_E1", true, 2.0, 3.0, encodeUpcE},
-    {bcCodeUPC_Supp2, "bcCodeUPC_Supp2", true, 2.0, 3.0, encodeAddOn2},
-    {bcCodeUPC_Supp5, "bcCodeUPC_Supp5", true, 2.0, 3.0, encodeAddOn5},
-    {bcCodeEAN128A, "bcCodeEAN128A", false, 0.0, 0.0, encodeCode128},
-    {bcCodeEAN128B, "bcCodeEAN128B", false, 0.0, 0.0, encodeCode128},
-    {bcCodeEAN128C, "bcCodeEAN128C", true, 0.0, 0.0, encodeCode128},
+    // type, name, digits only, typed in the designer, min and max ratio, encoder
+    {bcCode_2_5_interleaved, "bcCode_2_5_interleaved", true, T::Digits, 2.0, 3.0, encodeInterleaved25},
+    {bcCode_2_5_industrial, "bcCode_2_5_industrial", true, T::Digits, 2.0, 3.0, encodeIndustrial25},
+    {bcCode_2_5_matrix, "bcCode_2_5_matrix", true, T::Digits, 2.25, 3.0, encodeMatrix25},
+    {bcCode39, "bcCode39", false, T::Any, 2.0, 3.0, encodeCode39},
+    {bcCode39Extended, "bcCode39Extended", false, T::Any, 2.0, 3.0, encodeCode39FullAscii},
+    {bcCode128A, "bcCode128A", false, T::Any, 0.0, 0.0, encodeCode128},
+    {bcCode128B, "bcCode128B", false, T::Any, 0.0, 0.0, encodeCode128},
+    {bcCode128C, "bcCode128C", true, T::Digits, 0.0, 0.0, encodeCode128},
+    {bcCode93, "bcCode93", false, T::Any, 0.0, 0.0, encodeCode93},
+    {bcCode93Extended, "bcCode93Extended", false, T::Any, 0.0, 0.0, encodeCode93FullAscii},
+    {bcCodeMSI, "bcCodeMSI", true, T::Digits, 0.0, 0.0, encodeMsi},
+    {bcCodePostNet, "bcCodePostNet", true, T::Digits, 0.0, 0.0, encodePostnet},
+    {bcCodeCodabar, "bcCodeCodabar", false, T::Digits, 2.0, 3.0, encodeCodabar},
+    {bcCodeEAN8, "bcCodeEAN8", true, T::EightDigits, 2.0, 3.0, encodeEan8},
+    {bcCodeEAN13, "bcCodeEAN13", true, T::Digits, 2.0, 3.0, encodeEan13},
+    {bcCodeUPC_A, "bcCodeUPC_A", true, T::Digits, 2.0, 3.0, encodeUpcA},
+    {bcCodeUPC_E0, "bcCodeUPC_E0", true, T::Digits, 2.0, 3.0, encodeUpcE},
+    {bcCodeUPC_E1, "bcCodeUPC_E1", true, T::Digits, 2.0, 3.0, encodeUpcE},
+    {bcCodeUPC_Supp2, "bcCodeUPC_Supp2", true, T::Digits, 2.0, 3.0, encodeAddOn2},
+    {bcCodeUPC_Supp5, "bcCodeUPC_Supp5", true, T::Digits, 2.0, 3.0, encodeAddOn5},
+    {bcCodeEAN128A, "bcCodeEAN128A", false, T::Any, 0.0, 0.0, encodeCode128},
+    {bcCodeEAN128B, "bcCodeEAN128B", false, T::Any, 0.0, 0.0, encodeCode128},
+    {bcCodeEAN128C, "bcCodeEAN128C", true, T::Digits, 0.0, 0.0, encodeCode128},
 }};
 
 constexpr bool typesInOrder()
@@ -93,6 +97,12 @@ bool TBarcodeSymbol::IsDigitsOnly(int type)
 {
     const TypeRow* row = rowOf(type);
     return row && row->digitsOnly;
+}
+
+TBarcodeSymbol::TTypedContent TBarcodeSymbol::TypedContent(int type)
+{
+    const TypeRow* row = rowOf(type);
+    return row ? row->typed : TTypedContent::Any;
 }
 
 void TBarcodeSymbol::changed()

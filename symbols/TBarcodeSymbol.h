@@ -52,6 +52,10 @@ public:
     // The type's name ("bcCodeEAN13"), or an empty string for a number outside the table.
     static const char* TypeName(int type);
     static bool IsDigitsOnly(int type);
+    // What the designer accepts as a type's content when it is typed; Any for a number outside
+    // the table.
+    enum class TTypedContent { Any, Digits, EightDigits };
+    static TTypedContent TypedContent(int type);
 
     int Height() const { return m_height; }
     void setHeight(int value);

@@ -2,78 +2,36 @@
 
 #include "designer/core/Conversions.h"
 
-#include <array>
-
 namespace {
-
-enum class ContentRule { Any, Digits, EightDigits };
-
-struct BarcodeTypeRow
-{
-    const char* name;
-    ContentRule rule;
-};
-
-// One row per barcode type number, in number order.
-constexpr std::array<BarcodeTypeRow, kBarcodeTypeCount> kTypes{{
-    {"bcCode_2_5_interleaved", ContentRule::Digits},
-    {"bcCode_2_5_industrial", ContentRule::Digits},
-    {"bcCode_2_5_matrix", ContentRule::Digits},
-    {"bcCode39", ContentRule::Any},
-    {"bcCode39Extended", ContentRule::Any},
-    {"bcCode128A", ContentRule::Any},
-    {"bcCode128B", ContentRule::Any},
-    {"bcCode128C", ContentRule::Digits},
-    {"bcCode93", ContentRule::Any},
-    {"bcCode93Extended", ContentRule::Any},
-    {"bcCodeMSI", ContentRule::Digits},
-    {"bcCodePostNet", ContentRule::Digits},
-    {"bcCodeCodabar", ContentRule::Digits},
-    {"bcCodeEAN8", ContentRule::EightDigits},
-    {"bcCodeEAN13", ContentRule::Digits},
-    {"bcCodeUPC_A", ContentRule::Digits},
-    {"bcCodeUPC_E0", ContentRule::Digits},
-    {"bcCodeUPC_E1", ContentRule::Digits},
-    {"bcCodeUPC_Supp2", ContentRule::Digits},
-    {"bcCodeUPC_Supp5", ContentRule::Digits},
-    {"bcCodeEAN128A", ContentRule::Any},
-    {"bcCodeEAN128B", ContentRule::Any},
-    {"bcCodeEAN128C", ContentRule::Digits},
-}};
+using TTypedContent = TBarcodeSymbol::TTypedContent;
 
 bool ValidType(int type)
 {
     return type >= 0 && type < kBarcodeTypeCount;
 }
-
-ContentRule RuleOf(int type)
-{
-    return ValidType(type) ? kTypes[type].rule : ContentRule::Any;
-}
-
 }   // namespace
 
 QString BarcodeTypeName(int type)
 {
-    return QString::fromLatin1(kTypes[ValidType(type) ? type : kDefaultBarcodeType].name);
+    return QString::fromLatin1(TBarcodeSymbol::TypeName(ValidType(type) ? type : kDefaultBarcodeType));
 }
 
 bool IsDigitsOnlyBarcodeType(int type)
 {
-    return RuleOf(type) != ContentRule::Any;
+    return TBarcodeSymbol::TypedContent(type) != TTypedContent::Any;
 }
 
 QString BarcodeTypeCaption(int type)
 {
     QString caption = QStringLiteral("%1 = %2").arg(type).arg(BarcodeTypeName(type));
-    switch (RuleOf(type)) {
-    case ContentRule::EightDigits:
+    switch (TBarcodeSymbol::TypedContent(type)) {
+    case TTypedContent::EightDigits:
         caption += QStringLiteral("  (必须是数字，且只能是8位)");
         break;
-    case ContentRule::Digits:
+    case TTypedContent::Digits:
         caption += QStringLiteral("  (必须是数字)");
         break;
-    case ContentRule::Any:
+    case TTypedContent::Any:
         break;
     }
     return caption;
@@ -91,11 +49,11 @@ bool CheckBarcodeContent(int type, const QString& content)
     const QString text = TrimBlanksAndSpaces(content);
     if (text.isEmpty())
         return true;
-    const ContentRule rule = RuleOf(type);
-    if (rule == ContentRule::Any)
+    const TTypedContent rule = TBarcodeSymbol::TypedContent(type);
+    if (rule == TTypedContent::Any)
         return true;
     for (QChar c : text)
         if (c < u'0' || c > u'9')
             return false;
-    return rule != ContentRule::EightDigits || text.size() == 8;
+    return rule != TTypedContent::EightDigits || text.size() == 8;
 }

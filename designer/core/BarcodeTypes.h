@@ -1,11 +1,14 @@
 #pragma once
 
+#include "symbols/TBarcodeSymbol.h"
+
 #include <QString>
 #include <QStringList>
 
-// The barcode type numbers 0..22 as the picker, the pages and the template show them.
-constexpr int kBarcodeTypeCount = 23;
-constexpr int kDefaultBarcodeType = 3;   // bcCode39
+// The barcode type numbers 0..22 as the picker, the pages and the template show them; names and
+// content rules come from the renderer's type table (TBarcodeSymbol).
+constexpr int kBarcodeTypeCount = TBarcodeSymbol::kTypeCount;
+constexpr int kDefaultBarcodeType = bcCode39;
 
 QString BarcodeTypeName(int type);
 bool IsDigitsOnlyBarcodeType(int type);

@@ -1,31 +1,18 @@
 #include "designer/core/Conversions.h"
 
-#include <QGuiApplication>
-#include <QLocale>
-#include <QScreen>
+#include "format/PixelUnits.h"
 
-#include <array>
+#include <QLocale>
+#include <QStringView>
+
 #include <cmath>
 
 namespace {
 
-struct KindRow
+bool IsItemKind(TQvItemKind kind)
 {
-    TQvItemKind kind;
-    const char* keyword;
-    int fieldCount;   // fields a template record of this kind needs at least
-};
-
-constexpr std::array<KindRow, kItemKindCount> kKinds{{
-    {ikRect, "Rectangle", 8},
-    {ikCircle, "Circle", 8},
-    {ikVLine, "VerticalLine", 6},
-    {ikHLine, "HorizontalLine", 6},
-    {ikText, "Label", 12},
-    {ikImage, "Image", 6},
-    {ikQRCode, "QRCode", 7},
-    {ikBarcode, "Barcode", 11},
-}};
+    return kind >= 0 && kind < kItemKindCount;
+}
 
 bool IsAsciiLetter(QChar c)
 {
@@ -172,18 +159,12 @@ int ParseIntOr(const QString& text, int defaultValue)
 
 QString ItemKindName(TQvItemKind kind)
 {
-    for (const KindRow& row : kKinds)
-        if (row.kind == kind)
-            return QString::fromLatin1(row.keyword);
-    return QString();
+    return IsItemKind(kind) ? QString::fromUtf16(ItemRecordSchema(kind).keyword) : QString();
 }
 
 int ItemKindFieldCount(TQvItemKind kind)
 {
-    for (const KindRow& row : kKinds)
-        if (row.kind == kind)
-            return row.fieldCount;
-    return 0;
+    return IsItemKind(kind) ? ItemRecordSchema(kind).fieldCount() : 0;
 }
 
 bool IsValidItemName(const QString& name)
@@ -223,7 +204,8 @@ QString JoinFieldsFrom(const QStringList& fields, int first)
 
 bool IsHeaderLine(const QStringList& fields)
 {
-    return fields.size() >= 6 && TrimBlanksAndSpaces(fields.at(0)).compare(kHeaderKeyword, Qt::CaseInsensitive) == 0;
+    return fields.size() >= kPaperHeaderRecord.fieldCount() &&
+           TrimBlanksAndSpaces(fields.at(0)).compare(kHeaderKeyword, Qt::CaseInsensitive) == 0;
 }
 
 bool ParseItemKind(const QStringList& fields, TQvItemKind* kind)
@@ -233,12 +215,13 @@ bool ParseItemKind(const QStringList& fields, TQvItemKind* kind)
     const QString keyword = TrimBlanksAndSpaces(fields.at(0));
     if (keyword.compare(kHeaderKeyword, Qt::CaseInsensitive) == 0)
         return false;
-    for (const KindRow& row : kKinds) {
-        if (keyword.compare(QLatin1String(row.keyword), Qt::CaseInsensitive) == 0) {
-            if (fields.size() < row.fieldCount)
+    for (int code = 0; code < kItemKindCount; ++code) {
+        const TRecordSchema& schema = ItemRecordSchema(TQvItemKind(code));
+        if (keyword.compare(QStringView(schema.keyword), Qt::CaseInsensitive) == 0) {
+            if (fields.size() < schema.fieldCount())
                 return false;
             if (kind)
-                *kind = row.kind;
+                *kind = TQvItemKind(code);
             return true;
         }
     }
@@ -247,22 +230,15 @@ bool ParseItemKind(const QStringList& fields, TQvItemKind* kind)
 
 double ScreenPixelsPerInch()
 {
-    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
-        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-            const double ppi = screen->logicalDotsPerInch();
-            if (ppi > 0)
-                return ppi;
-        }
-    }
-    return 96.0;
+    return ScreenPxPerInch();
 }
 
 double PixelsToMm(double px)
 {
-    return px * 25.4 / ScreenPixelsPerInch();
+    return ScreenPxToMm(px);
 }
 
 double MmToPixels(double mm)
 {
-    return mm * ScreenPixelsPerInch() / 25.4;
+    return MmToScreenPx(mm);
 }

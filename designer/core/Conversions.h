@@ -38,9 +38,9 @@ bool IsHeaderLine(const QStringList& fields);
 bool ParseItemKind(const QStringList& fields, TQvItemKind* kind);
 int ItemKindFieldCount(TQvItemKind kind);
 
-inline const QString kHeaderKeyword = QStringLiteral("QvPrintPaper");
+inline const QString kHeaderKeyword = QString::fromUtf16(kPaperKeyword);
 
-// The screen's logical pixels per inch, 96 when there is no screen or it reports none.
-double ScreenPixelsPerInch();
-double PixelsToMm(double px);
-double MmToPixels(double mm);
+// The designer's names for the screen-pixel conversions of format/PixelUnits.h.
+double ScreenPixelsPerInch();   // ScreenPxPerInch
+double PixelsToMm(double px);   // ScreenPxToMm
+double MmToPixels(double mm);   // MmToScreenPx

@@ -4,64 +4,212 @@
 
 #include <QRegularExpression>
 
+#include <optional>
+#include <stdexcept>
+
+namespace {
+using F = TRecordField;
+using D = TDesignerForm;
+
+[[noreturn]] void NotAnItemField()
+{
+    throw std::logic_error("the field belongs to no item record");
+}
+
+// What the record carries in place of the item's own value: 0 and 0 for an auto-sized label or
+// a picture of natural size, nothing for a transparent label background.
+std::optional<QString> WrittenInstead(const TemplateItem& item, TRecordField field)
+{
+    const bool box = field == F::Width || field == F::Height;
+    if (box && ((item.kind == ikText && !item.fixWidth) || (item.kind == ikImage && item.naturalSize)))
+        return QStringLiteral("0");
+    if (field == F::BackColor && item.kind == ikText && item.transparent)
+        return QString();
+    return std::nullopt;
+}
+
+QString ItemFieldText(const TemplateItem& item, const TFieldSchema& row)
+{
+    if (const std::optional<QString> instead = WrittenInstead(item, row.field))
+        return *instead;
+    const TemplateItemMember member = ItemFieldMember(item.kind, row.field);
+    switch (row.designer) {
+    case D::Mm:
+        return FormatMm(item.*std::get<double TemplateItem::*>(member));
+    case D::Integer:
+        return QString::number(item.*std::get<int TemplateItem::*>(member));
+    case D::Color:
+        return ColorToHexText(item.*std::get<TColor TemplateItem::*>(member));
+    case D::Text:
+    case D::RestOfLine:
+        return item.*std::get<QString TemplateItem::*>(member);
+    case D::None:
+    case D::PaperName:
+        break;
+    }
+    NotAnItemField();
+}
+
+void ReadItemField(const QStringList& fields, int position, const TFieldSchema& row, TemplateItem& item)
+{
+    const QString& text = fields.at(position);
+    const TemplateItemMember member = ItemFieldMember(item.kind, row.field);
+    switch (row.designer) {
+    case D::Mm:
+        item.*std::get<double TemplateItem::*>(member) = ParseMm(text, row.designerDefault);
+        return;
+    case D::Integer:
+        item.*std::get<int TemplateItem::*>(member) = ParseIntOr(text, int(row.designerDefault));
+        return;
+    case D::Color:
+        item.*std::get<TColor TemplateItem::*>(member) = HexTextToColor(text);
+        return;
+    case D::Text:
+        item.*std::get<QString TemplateItem::*>(member) = text;
+        return;
+    case D::RestOfLine:
+        item.*std::get<QString TemplateItem::*>(member) = JoinFieldsFrom(fields, position);
+        return;
+    case D::None:
+    case D::PaperName:
+        break;
+    }
+    NotAnItemField();
+}
+
+QString HeaderFieldText(const TemplateHeader& header, TRecordField field)
+{
+    switch (field) {
+    case F::PrinterAlias:
+        return header.printAlias;
+    case F::PaperName:
+        return PaperSizeName(header.paperSize);
+    case F::PaperWidth:
+        return FormatMm(header.widthMm);
+    case F::PaperLength:
+        return FormatMm(header.lengthMm);
+    case F::Orientation:
+        return QString::number(header.landscape ? 2 : 1);
+    default:
+        throw std::logic_error("the field belongs to no page header");
+    }
+}
+
+void ReadHeaderField(const QString& text, const TFieldSchema& row, TemplateHeader& header)
+{
+    switch (row.field) {
+    case F::PrinterAlias:
+        header.printAlias = text;
+        return;
+    case F::PaperName:
+        header.paperSize = PaperSizeFromName(text);
+        return;
+    case F::PaperWidth:
+        header.widthMm = ParseMm(text, row.designerDefault);
+        return;
+    case F::PaperLength:
+        header.lengthMm = ParseMm(text, row.designerDefault);
+        return;
+    case F::Orientation:
+        header.landscape = ParseIntOr(text, int(row.designerDefault)) == 2;
+        return;
+    default:
+        throw std::logic_error("the field belongs to no page header");
+    }
+}
+}   // namespace
+
+TemplateItemMember ItemFieldMember(TQvItemKind kind, TRecordField field)
+{
+    const bool qr = kind == ikQRCode;
+    switch (field) {
+    case F::Left:
+        return &TemplateItem::leftMm;
+    case F::Top:
+        return &TemplateItem::topMm;
+    case F::Width:
+        return &TemplateItem::widthMm;
+    case F::Height:
+        return &TemplateItem::heightMm;
+    case F::FontName:
+        return &TemplateItem::fontName;
+    case F::FontSize:
+        return &TemplateItem::fontSize;
+    case F::FontColor:
+        return &TemplateItem::fontColor;
+    case F::BackColor:
+        return &TemplateItem::backColor;
+    case F::FontStyle:
+        return &TemplateItem::styleCode;
+    case F::Align:
+        return &TemplateItem::alignCode;
+    case F::Text:
+        return &TemplateItem::caption;
+    case F::FillColor:
+        return &TemplateItem::fillColor;
+    case F::LineWidth:
+        return &TemplateItem::penWidth;
+    case F::LineColor:
+        return &TemplateItem::penColor;
+    case F::PictureUrl:
+        return &TemplateItem::imageUrl;
+    case F::ModuleSize:
+        return &TemplateItem::qrModuleSize;
+    case F::BarcodeType:
+        return &TemplateItem::barcodeType;
+    case F::BarcodeHeight:
+        return &TemplateItem::barcodeHeightPx;
+    case F::BarcodeLineWidth:
+        return &TemplateItem::barcodeLineWidth;
+    case F::BarcodeRotation:
+        return &TemplateItem::barcodeRotation;
+    case F::BarcodeChecksum:
+        return &TemplateItem::barcodeChecksum;
+    case F::SymbolColor:
+        return qr ? &TemplateItem::qrColor : &TemplateItem::barcodeColor;
+    case F::SymbolBackColor:
+        return qr ? &TemplateItem::qrBackColor : &TemplateItem::barcodeBackColor;
+    case F::SymbolContent:
+        return qr ? &TemplateItem::qrContent : &TemplateItem::barcodeContent;
+    case F::SecondText:
+    case F::PrinterAlias:
+    case F::PaperName:
+    case F::PaperWidth:
+    case F::PaperLength:
+    case F::Orientation:
+    case F::TopMargin:
+    case F::BottomMargin:
+    case F::LeftMargin:
+    case F::RightMargin:
+    case F::RowSpacing:
+        break;
+    }
+    NotAnItemField();
+}
+
 QString FormatHeaderRecord(const TemplateHeader& header)
 {
-    return QStringLiteral("%1|%2|%3|%4|%5|%6")
-        .arg(kHeaderKeyword, header.printAlias, PaperSizeName(header.paperSize), FormatMm(header.widthMm),
-             FormatMm(header.lengthMm))
-        .arg(header.landscape ? 2 : 1);
+    QStringList fields{kHeaderKeyword};
+    for (const TFieldSchema& row : kPaperHeaderRecord.fields)
+        fields << HeaderFieldText(header, row.field);
+    return fields.join(u'|');
 }
 
 QString FormatItemRecord(const TemplateItem& item)
 {
-    QStringList f{ItemKindName(item.kind), FormatMm(item.leftMm), FormatMm(item.topMm)};
-    auto box = [&](bool zero) {
-        f << (zero ? QStringLiteral("0") : FormatMm(item.widthMm))
-          << (zero ? QStringLiteral("0") : FormatMm(item.heightMm));
-    };
-    switch (item.kind) {
-    case ikRect:
-    case ikCircle:
-        box(false);
-        f << ColorToHexText(item.fillColor) << QString::number(item.penWidth) << ColorToHexText(item.penColor);
-        break;
-    case ikVLine:
-    case ikHLine:
-        box(false);
-        f << ColorToHexText(item.penColor);
-        break;
-    case ikText:
-        box(!item.fixWidth);
-        f << item.fontName << QString::number(item.fontSize) << ColorToHexText(item.fontColor)
-          << (item.transparent ? QString() : ColorToHexText(item.backColor)) << QString::number(item.styleCode)
-          << QString::number(item.alignCode) << item.caption;
-        break;
-    case ikImage:
-        box(item.naturalSize);
-        f << item.imageUrl;
-        break;
-    case ikQRCode:
-        f << QString::number(item.qrModuleSize) << ColorToHexText(item.qrColor) << ColorToHexText(item.qrBackColor)
-          << item.qrContent;
-        break;
-    case ikBarcode:
-        f << QString::number(item.barcodeType) << QString::number(item.barcodeHeightPx)
-          << QString::number(item.barcodeLineWidth) << QString::number(item.barcodeRotation)
-          << QString::number(item.barcodeChecksum) << ColorToHexText(item.barcodeColor)
-          << ColorToHexText(item.barcodeBackColor) << item.barcodeContent;
-        break;
-    }
-    return f.join(u'|');
+    QStringList fields{ItemKindName(item.kind)};
+    for (const TFieldSchema& row : ItemRecordSchema(item.kind).fields)
+        fields << ItemFieldText(item, row);
+    return fields.join(u'|');
 }
 
 TemplateHeader ParseHeaderFields(const QStringList& fields)
 {
+    // Missing fields read as empty and take their defaults.
     TemplateHeader header;
-    header.printAlias = fields.value(1);
-    header.paperSize = PaperSizeFromName(fields.value(2));
-    header.widthMm = ParseMm(fields.value(3), 211);
-    header.lengthMm = ParseMm(fields.value(4), 110);
-    header.landscape = ParseIntOr(fields.value(5), 0) == 2;
+    int position = 1;
+    for (const TFieldSchema& row : kPaperHeaderRecord.fields)
+        ReadHeaderField(fields.value(position++), row, header);
     return header;
 }
 
@@ -72,58 +220,18 @@ bool ParseItemFields(const QStringList& f, TemplateItem* item)
         return false;
     TemplateItem it;
     it.kind = kind;
-    it.leftMm = ParseMm(f[1], 0);
-    it.topMm = ParseMm(f[2], 0);
-    switch (kind) {
-    case ikRect:
-    case ikCircle:
-        it.widthMm = ParseMm(f[3], 10);
-        it.heightMm = ParseMm(f[4], 10);
-        it.fillColor = HexTextToColor(f[5]);
-        it.penWidth = ParseIntOr(f[6], 1);
-        it.penColor = HexTextToColor(f[7]);
-        break;
-    case ikVLine:
-    case ikHLine:
-        it.widthMm = ParseMm(f[3], 2);
-        it.heightMm = ParseMm(f[4], 2);
-        it.penColor = HexTextToColor(f[5]);
-        break;
-    case ikText:
-        it.widthMm = ParseMm(f[3], 0);
-        it.heightMm = ParseMm(f[4], 0);
+    const TRecordSchema& schema = ItemRecordSchema(kind);
+    int position = 1;
+    for (const TFieldSchema& row : schema.fields)
+        ReadItemField(f, position++, row, it);
+    // What the record implies rather than carries.
+    if (kind == ikText) {
         it.fixWidth = it.widthMm > 0 || it.heightMm > 0;
-        it.fontName = f[5];
-        it.fontSize = ParseIntOr(f[6], 12);
-        it.fontColor = HexTextToColor(f[7]);
-        it.transparent = TrimBlanksAndSpaces(f[8]).isEmpty();
-        it.backColor = it.transparent ? clWhite : HexTextToColor(f[8]);
-        it.styleCode = ParseIntOr(f[9], 0);
-        it.alignCode = ParseIntOr(f[10], 0);
-        it.caption = JoinFieldsFrom(f, 11);
-        break;
-    case ikImage:
-        it.widthMm = ParseMm(f[3], 0);
-        it.heightMm = ParseMm(f[4], 0);
+        it.transparent = TrimBlanksAndSpaces(f.at(FieldPosition(schema, F::BackColor))).isEmpty();
+        if (it.transparent)
+            it.backColor = clWhite;
+    } else if (kind == ikImage) {
         it.naturalSize = !(it.widthMm > 0 && it.heightMm > 0);
-        it.imageUrl = JoinFieldsFrom(f, 5);
-        break;
-    case ikQRCode:
-        it.qrModuleSize = ParseIntOr(f[3], 3);
-        it.qrColor = HexTextToColor(f[4]);
-        it.qrBackColor = HexTextToColor(f[5]);
-        it.qrContent = JoinFieldsFrom(f, 6);
-        break;
-    case ikBarcode:
-        it.barcodeType = ParseIntOr(f[3], 3);
-        it.barcodeHeightPx = ParseIntOr(f[4], 60);
-        it.barcodeLineWidth = ParseIntOr(f[5], 2);
-        it.barcodeRotation = ParseIntOr(f[6], 0);
-        it.barcodeChecksum = ParseIntOr(f[7], 0);
-        it.barcodeColor = HexTextToColor(f[8]);
-        it.barcodeBackColor = HexTextToColor(f[9]);
-        it.barcodeContent = JoinFieldsFrom(f, 10);
-        break;
     }
     if (item)
         *item = it;

@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <variant>
+
 struct TemplateHeader
 {
     QString printAlias = QStringLiteral("default");
@@ -63,6 +65,12 @@ struct TemplateItem
     TColor barcodeBackColor = clWhite;
     QString barcodeContent;
 };
+
+// The TemplateItem member that holds a field of an item's record; the record's field order
+// and the designer's defaults come from the kind's schema (ItemRecordSchema).
+using TemplateItemMember =
+    std::variant<double TemplateItem::*, int TemplateItem::*, TColor TemplateItem::*, QString TemplateItem::*>;
+TemplateItemMember ItemFieldMember(TQvItemKind kind, TRecordField field);
 
 QString FormatHeaderRecord(const TemplateHeader& header);
 QString FormatItemRecord(const TemplateItem& item);

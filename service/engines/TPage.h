@@ -1,6 +1,7 @@
 #pragma once
 
 #include "format/LayoutHelpers.h"
+#include "format/PixelUnits.h"   // PxToMm, MmToPx
 
 #include <QColor>
 #include <QFont>
@@ -9,18 +10,6 @@
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
-
-// Pixels of the 96-dpi reference device per millimetre: every text measurement and every
-// symbol's natural size is in these pixels.
-inline constexpr double kPixelsPerMm = 3.7795284673;
-inline double PxToMm(double px)
-{
-    return px / kPixelsPerMm;
-}
-inline double MmToPx(double mm)
-{
-    return mm * kPixelsPerMm;
-}
 
 enum class TItemKind { Label, Rectangle, Circle, HorizontalLine, VerticalLine, Image, Symbol };
 

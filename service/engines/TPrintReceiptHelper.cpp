@@ -1,8 +1,8 @@
 #include "service/engines/TPrintReceiptHelper.h"
 
 #include "format/FieldReader.h"
-#include "format/JobText.h"
 #include "format/PaperTable.h"
+#include "format/RecordSchema.h"
 #include "service/engines/ImageSource.h"
 #include "service/engines/PagePrinter.h"
 #include "service/engines/TextMetrics.h"
@@ -56,9 +56,10 @@ void TPrintReceiptHelper::applyPaper()
 {
     if (m_paperRow) {
         const TPaperRow& row = kPaperTable[size_t(*m_paperRow)];
+        const QSizeF sizeMm = PaperRowSizeMm(row);
         m_page.paperName = QString::fromUtf16(row.name);
-        m_page.paperWidthMm = row.widthMm;
-        m_page.paperLengthMm = row.lengthMm;
+        m_page.paperWidthMm = sizeMm.width();
+        m_page.paperLengthMm = sizeMm.height();
     } else {
         m_page.paperName = QString::fromUtf16(kCustomPaperName);
         m_page.paperWidthMm = m_customWidthMm;
@@ -68,19 +69,14 @@ void TPrintReceiptHelper::applyPaper()
 
 void TPrintReceiptHelper::SetPaperSize(const QString& p_strPaperSize)
 {
-    if (p_strPaperSize.compare(QStringView(kCustomPaperName), Qt::CaseInsensitive) == 0) {
+    // A name the service does not offer keeps the paper as it is.
+    const TPaperRow* row = FindServicePaper(p_strPaperSize);
+    if (!row)
+        return;
+    if (row->number == kCustomPaperNumber)
         m_paperRow.reset();
-    } else {
-        bool found = false;
-        for (size_t i = 0; i < kPaperTable.size() && !found; ++i) {
-            if (p_strPaperSize.compare(QStringView(kPaperTable[i].name), Qt::CaseInsensitive) == 0) {
-                m_paperRow = int(i);
-                found = true;
-            }
-        }
-        if (!found)
-            return;
-    }
+    else
+        m_paperRow = row->number;
     applyPaper();
 }
 
@@ -127,7 +123,7 @@ void TPrintReceiptHelper::AddLabel(double dblLeft, double dblTop, double dblWidt
     QStringList lines;
     if (fixedWidth) {
         item.align = AlignmentFromCode(intAlign);
-        const double availablePx = MmToPx(dblWidth) - measure.widthPx(QStringLiteral("cn"));
+        const double availablePx = MmToReferencePx(dblWidth) - measure.widthPx(QStringLiteral("cn"));
         if (availablePx <= 0 || measure.widthPx(strValue) <= availablePx) {
             lines << strValue;
         } else {
@@ -153,9 +149,9 @@ void TPrintReceiptHelper::AddLabel(double dblLeft, double dblTop, double dblWidt
     int widestPx = 0;
     for (const QString& line : std::as_const(item.lines))
         widestPx = std::max(widestPx, measure.widthPx(line));
-    item.widthMm = fixedWidth ? dblWidth : PxToMm(widestPx);
+    item.widthMm = fixedWidth ? dblWidth : ReferencePxToMm(widestPx);
     item.fixedHeight = dblHeight > 0;
-    item.heightMm = item.fixedHeight ? dblHeight : PxToMm(item.lineHeightPx * item.lines.size());
+    item.heightMm = item.fixedHeight ? dblHeight : ReferencePxToMm(item.lineHeightPx * item.lines.size());
     m_page.items.append(std::move(item));
 }
 
@@ -236,8 +232,8 @@ void TPrintReceiptHelper::AddImage(double dblLeft, double dblTop, double dblWidt
     item.topMm = dblTop;
     item.stretch = dblWidth > 0 && dblHeight > 0;
     item.picture = LoadFetchedImage(*fetched);
-    item.widthMm = item.stretch ? dblWidth : PxToMm(item.picture.width());
-    item.heightMm = item.stretch ? dblHeight : PxToMm(item.picture.height());
+    item.widthMm = item.stretch ? dblWidth : ReferencePxToMm(item.picture.width());
+    item.heightMm = item.stretch ? dblHeight : ReferencePxToMm(item.picture.height());
     m_page.items.append(std::move(item));
 }
 
@@ -249,8 +245,8 @@ TPageItem symbolItem(const QString& prefix, double dblLeft, double dblTop, QImag
     item.name = prefix + RandomName();
     item.leftMm = dblLeft;
     item.topMm = dblTop;
-    item.widthMm = PxToMm(bitmap.width());
-    item.heightMm = PxToMm(bitmap.height());
+    item.widthMm = ReferencePxToMm(bitmap.width());
+    item.heightMm = ReferencePxToMm(bitmap.height());
     item.picture = std::move(bitmap);
     return item;
 }
@@ -276,98 +272,87 @@ void TPrintReceiptHelper::AddBarcode(double dblLeft, double dblTop, int BarcodeT
 
 QString TPrintReceiptHelper::AddPrintFormat(const QString& p_strFormatString)
 {
+    using enum TRecordField;
     try {
         const TFields f(SplitKeepEmpty(p_strFormatString, QStringLiteral("|")));
-        if (f.trimmed(0).compare(QStringView(kPaperKeyword), Qt::CaseInsensitive) != 0)
+        if (f.trimmed(0).compare(QStringView(kPaperHeaderRecord.keyword), Qt::CaseInsensitive) != 0)
             return QStringLiteral("1");
-        const QString alias = f.text(1);
-        const QString paperSize = f.text(2);
-        const double width = f.decimal(3);
-        const double height = f.decimal(4);
-        const int orientation = f.integer(5);
-        SetPrinter(alias);
-        SetPaperSize(paperSize);
-        SetPaperWidth(width);
-        SetPaperHeight(height);
-        SetOrientation(orientation);
+        // Nothing applies unless every field reads.
+        const TRecordValues v = ReadServiceRecord(kPaperHeaderRecord, f);
+        SetPrinter(v.text(PrinterAlias));
+        SetPaperSize(v.text(PaperName));
+        SetPaperWidth(v.decimal(PaperWidth));
+        SetPaperHeight(v.decimal(PaperLength));
+        SetOrientation(v.integer(Orientation));
         return QStringLiteral("1");
     } catch (const FieldError& e) {
         return e.message();
     }
 }
 
+namespace {
+// The free-layout record a keyword names, in any letter case; nullptr for none.
+const TRecordSchema* freeLayoutRecordOf(const QString& keyword)
+{
+    const QString lower = keyword.toLower();
+    for (const TRecordSchema& schema : kFreeLayoutRecords)
+        if (lower == QString::fromUtf16(schema.keyword).toLower())
+            return &schema;
+    return nullptr;
+}
+}   // namespace
+
 QString TPrintReceiptHelper::AddPrintValue(const QString& p_strPrintValue)
 {
+    using enum TRecordField;
     try {
         for (const QString& rawRecord : SplitKeepEmpty(p_strPrintValue, QStringLiteral("&"))) {
             const QString record = TrimBlanksAndControls(rawRecord);
             if (record.isEmpty() || record.startsWith(QLatin1Char(';')))
                 continue;
             const TFields f(SplitKeepEmpty(record, QStringLiteral("|")));
-            const QString kind = f.trimmed(0).toLower();
+            const TRecordSchema* schema = freeLayoutRecordOf(f.trimmed(0));
+            if (!schema)
+                continue;
             // Fields are read strictly in field order, so the first bad one names the error.
-            if (kind == QLatin1String("label")) {
-                const double left = f.decimal(1);
-                const double top = f.decimal(2);
-                const double width = f.decimal(3);
-                const double height = f.decimal(4);
-                const QString fontName = f.trimmed(5);
-                const int fontSize = f.integer(6);
-                const QString fontColor = f.trimmed(7);
-                const QString fontBgColor = f.trimmed(8);
-                const QString fontStyle = f.text(9);
-                const int align = f.integer(10);
-                const QString value = f.text(11);
-                AddLabel(left, top, width, height, fontName, fontSize, fontColor, fontBgColor, fontStyle, align, value);
-            } else if (kind == QLatin1String("rectangle") || kind == QLatin1String("circle")) {
-                const double left = f.decimal(1);
-                const double top = f.decimal(2);
-                const double width = f.decimal(3);
-                const double height = f.decimal(4);
-                const QString fillColor = f.trimmed(5);
-                const int lineWidth = f.integer(6);
-                const QString lineColor = f.trimmed(7);
-                if (kind == QLatin1String("rectangle"))
-                    AddRectangle(left, top, width, height, fillColor, lineWidth, lineColor);
-                else
-                    AddCircle(left, top, width, height, fillColor, lineWidth, lineColor);
-            } else if (kind == QLatin1String("verticalline") || kind == QLatin1String("horizontalline")) {
-                const double left = f.decimal(1);
-                const double top = f.decimal(2);
-                const double width = f.decimal(3);
-                const double height = f.decimal(4);
-                const QString lineColor = f.trimmed(5);
-                if (kind == QLatin1String("verticalline"))
-                    AddVerticalLine(left, top, width, height, lineColor);
-                else
-                    AddHorizontalLine(left, top, width, height, lineColor);
-            } else if (kind == QLatin1String("image")) {
-                const double left = f.decimal(1);
-                const double top = f.decimal(2);
-                const double width = f.decimal(3);
-                const double height = f.decimal(4);
-                const QString url = f.text(5);
-                AddImage(left, top, width, height, url);
-            } else if (kind == QLatin1String("qrcode")) {
-                const double left = f.decimal(1);
-                const double top = f.decimal(2);
-                const int moduleSize = f.integer(3);
-                const QString color = f.text(4);
-                const QString backColor = f.text(5);
-                const QString content = f.text(6);
-                AddQRCode(left, top, moduleSize, color, backColor, content);
-            } else if (kind == QLatin1String("barcode")) {
-                const double left = f.decimal(1);
-                const double top = f.decimal(2);
-                const int type = f.integer(3);
-                const int heightPx = f.integer(4);
-                const int lineWidth = f.integer(5);
-                const int rotation = f.integer(6);
-                const int checksum = f.integer(7);
-                const QString color = f.text(8);
-                const QString backColor = f.text(9);
-                const QString content = f.text(10);
-                AddBarcode(left, top, type, heightPx, lineWidth, rotation, checksum, color, backColor, content);
+            const TRecordValues v = ReadServiceRecord(*schema, f);
+            switch (schema->kind) {
+            case TRecordKind::Label:
+                AddLabel(v.decimal(Left), v.decimal(Top), v.decimal(Width), v.decimal(Height), v.text(FontName),
+                         v.integer(FontSize), v.text(FontColor), v.text(BackColor), v.text(FontStyle), v.integer(Align),
+                         v.text(Text));
+                break;
+            case TRecordKind::Rectangle:
+                AddRectangle(v.decimal(Left), v.decimal(Top), v.decimal(Width), v.decimal(Height), v.text(FillColor),
+                             v.integer(LineWidth), v.text(LineColor));
+                break;
+            case TRecordKind::Circle:
+                AddCircle(v.decimal(Left), v.decimal(Top), v.decimal(Width), v.decimal(Height), v.text(FillColor),
+                          v.integer(LineWidth), v.text(LineColor));
+                break;
+            case TRecordKind::VerticalLine:
+                AddVerticalLine(v.decimal(Left), v.decimal(Top), v.decimal(Width), v.decimal(Height),
+                                v.text(LineColor));
+                break;
+            case TRecordKind::HorizontalLine:
+                AddHorizontalLine(v.decimal(Left), v.decimal(Top), v.decimal(Width), v.decimal(Height),
+                                  v.text(LineColor));
+                break;
+            case TRecordKind::Image:
+                AddImage(v.decimal(Left), v.decimal(Top), v.decimal(Width), v.decimal(Height), v.text(PictureUrl));
+                break;
+            case TRecordKind::QRCode:
+                AddQRCode(v.decimal(Left), v.decimal(Top), v.integer(ModuleSize), v.text(SymbolColor),
+                          v.text(SymbolBackColor), v.text(SymbolContent));
+                break;
+            case TRecordKind::Barcode:
+                AddBarcode(v.decimal(Left), v.decimal(Top), v.integer(BarcodeType), v.integer(BarcodeHeight),
+                           v.integer(BarcodeLineWidth), v.integer(BarcodeRotation), v.integer(BarcodeChecksum),
+                           v.text(SymbolColor), v.text(SymbolBackColor), v.text(SymbolContent));
+                break;
+            case TRecordKind::PaperHeader:
+            case TRecordKind::TicketHeader:
+                break;
             }
         }
         return QStringLiteral("1");

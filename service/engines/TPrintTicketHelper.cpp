@@ -1,7 +1,7 @@
 #include "service/engines/TPrintTicketHelper.h"
 
 #include "format/FieldReader.h"
-#include "format/JobText.h"
+#include "format/RecordSchema.h"
 #include "service/engines/ImageSource.h"
 #include "service/engines/PagePrinter.h"
 #include "service/engines/TextMetrics.h"
@@ -12,6 +12,7 @@
 #include <QStringView>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 const QString kFailed = QStringLiteral("失败");
@@ -52,24 +53,50 @@ void TPrintTicketHelper::SetPrinter(const QString& p_strPrinterAlias)
 
 QString TPrintTicketHelper::AddPrintFormat(const QString& p_strFormatString)
 {
+    using enum TRecordField;
+    const TFields f(SplitKeepEmpty(p_strFormatString, QStringLiteral("|")));
+    if (f.text(0).compare(QStringView(kTicketHeaderRecord.keyword), Qt::CaseInsensitive) != 0)
+        return kFailed;
+    TRecordValues v;
+    std::optional<QString> error;
     try {
-        const TFields f(SplitKeepEmpty(p_strFormatString, QStringLiteral("|")));
-        if (f.text(0).compare(QStringView(kPaperKeyword), Qt::CaseInsensitive) != 0)
-            return kFailed;
-        // Each value is taken over the moment it is read; a later bad field keeps them.
-        m_strPrinterAlias = f.text(1);
-        SetPrinter(m_strPrinterAlias);
-        m_dblPaperWidth = f.decimal(2);
-        m_dblTopMargin = f.decimal(3);
-        m_dblBottomMargin = f.decimal(4);
-        m_dblLeftMargin = f.decimal(5);
-        m_dblRightMargin = f.decimal(6);
-        m_dblRowSpacing = f.decimal(7);
-        m_page.paperWidthMm = m_dblPaperWidth;
-        return QStringLiteral("1");
+        ReadServiceFields(kTicketHeaderRecord.fields, 1, f, v);
     } catch (const FieldError& e) {
-        return e.message();
+        error = e.message();
     }
+    // Each value read is taken over; a later bad field keeps them.
+    for (const TRecordField field : v.fields()) {
+        switch (field) {
+        case PrinterAlias:
+            m_header.printerAlias = v.text(PrinterAlias);
+            SetPrinter(m_header.printerAlias);
+            break;
+        case PaperWidth:
+            m_header.paperWidthMm = v.decimal(PaperWidth);
+            break;
+        case TopMargin:
+            m_header.topMarginMm = v.decimal(TopMargin);
+            break;
+        case BottomMargin:
+            m_header.bottomMarginMm = v.decimal(BottomMargin);
+            break;
+        case LeftMargin:
+            m_header.leftMarginMm = v.decimal(LeftMargin);
+            break;
+        case RightMargin:
+            m_header.rightMarginMm = v.decimal(RightMargin);
+            break;
+        case RowSpacing:
+            m_header.rowSpacingMm = v.decimal(RowSpacing);
+            break;
+        default:
+            break;
+        }
+    }
+    if (error)
+        return *error;
+    m_page.paperWidthMm = m_header.paperWidthMm;
+    return QStringLiteral("1");
 }
 
 void TPrintTicketHelper::extendPage(double bottomMm)
@@ -85,8 +112,8 @@ void TPrintTicketHelper::AddTextLine(const QString& name, const QString& caption
     item.name = QStringLiteral("Label_") + name;
     item.leftMm = left;
     item.topMm = top;
-    item.widthMm = PxToMm(widthPx);
-    item.heightMm = PxToMm(heightPx);
+    item.widthMm = ReferencePxToMm(widthPx);
+    item.heightMm = ReferencePxToMm(heightPx);
     item.lines << caption;
     item.lineHeightPx = heightPx;
     item.font = MakeReportFont(CheckFontName(part.fontName), CheckFontSize(part.fontSize),
@@ -109,8 +136,8 @@ QPointF TPrintTicketHelper::AddWrappedText(const QString& name, const QString& t
         const int widthPx = measure.widthPx(line);
         const int heightPx = measure.lineHeightPx();
         AddTextLine(name, line, part, left, lineTop, widthPx, heightPx);
-        widestMm = std::max(widestMm, PxToMm(widthPx));
-        lineTop += PxToMm(heightPx);
+        widestMm = std::max(widestMm, ReferencePxToMm(widthPx));
+        lineTop += ReferencePxToMm(heightPx);
         extendPage(lineTop);
     };
     QString line;
@@ -135,8 +162,8 @@ QPointF TPrintTicketHelper::AddBitmapItem(const QString& name, const QImage& bit
     item.name = QStringLiteral("Image_") + name;
     item.leftMm = left;
     item.topMm = top;
-    item.widthMm = PxToMm(bitmap.width());
-    item.heightMm = PxToMm(bitmap.height());
+    item.widthMm = ReferencePxToMm(bitmap.width());
+    item.heightMm = ReferencePxToMm(bitmap.height());
     item.picture = bitmap;
     const QPointF corner(left + item.widthMm, top + item.heightMm);
     m_page.items.append(std::move(item));
@@ -158,8 +185,8 @@ QPointF TPrintTicketHelper::AddImageItem(const QString& strImageURL, double left
     item.topMm = top;
     item.stretch = width > 0 && height > 0;
     item.picture = LoadFetchedImage(*fetched);
-    item.widthMm = item.stretch ? width : PxToMm(item.picture.width());
-    item.heightMm = item.stretch ? height : PxToMm(item.picture.height());
+    item.widthMm = item.stretch ? width : ReferencePxToMm(item.picture.width());
+    item.heightMm = item.stretch ? height : ReferencePxToMm(item.picture.height());
     if (!item.picture.isNull()) {
         corner = QPointF(left + item.widthMm, top + item.heightMm);
         extendPage(corner.y());
@@ -185,72 +212,83 @@ QPointF TPrintTicketHelper::AddBarcodeItem(const QString& name, const QString& B
                          left, top);
 }
 
+namespace {
+// The ticket record a record's keyword (as written, any letter case) and field count name;
+// nullptr for none.
+const TTicketRecordSchema* ticketRecordOf(const QString& keyword, int count)
+{
+    const QString lower = keyword.toLower();
+    for (const TTicketRecordSchema& schema : kTicketRecords) {
+        const bool counted =
+            count == schema.fieldCount() || (schema.tailOptional && count == TTicketRecordSchema::tailPosition());
+        if (counted && lower == QString::fromUtf16(schema.keyword).toLower())
+            return &schema;
+    }
+    return nullptr;
+}
+}   // namespace
+
 QString TPrintTicketHelper::AddPrintValue(const QString& p_strPrintValue)
 {
+    using enum TRecordField;
+    const TTicketHeader& roll = m_header;
     // The page is as long as this job's content: it starts again with every job and takes in
     // pictures and symbols as well as text, so tickets never grow from one job to the next.
-    m_contentBottomMm = m_dblTopMargin;
+    m_contentBottomMm = roll.topMarginMm;
     QString result = QStringLiteral("1");
     try {
-        double y = m_dblTopMargin;
+        double y = roll.topMarginMm;
         const QStringList records = SplitKeepEmpty(p_strPrintValue, QStringLiteral("&"));
         for (qsizetype index = 0; index < records.size(); ++index) {
-            double x = m_dblLeftMargin;
-            double freeWidthPx = MmToPx(m_dblPaperWidth - m_dblLeftMargin - m_dblRightMargin);
+            double x = roll.leftMarginMm;
+            const double freeWidthPx = MmToReferencePx(roll.paperWidthMm - roll.leftMarginMm - roll.rightMarginMm);
             if (index > 0)
-                y += m_dblRowSpacing;
+                y += roll.rowSpacingMm;
             const QStringList fields = SplitKeepEmpty(records.at(index), QStringLiteral("|"));
             const TFields f(fields);
-            const QString kind = fields.first().toLower();
-            const int count = f.count();
-            const bool isLabel = kind == QLatin1String("label") && (count == 7 || count == 8);
-            const bool isImage = kind == QLatin1String("image") && count == 10;
-            const bool isQRCode = kind == QLatin1String("qrcode") && count == 11;
-            const bool isBarcode = kind == QLatin1String("barcode") && count == 15;
-            if (!isLabel && !isImage && !isQRCode && !isBarcode)
+            const TTicketRecordSchema* schema = ticketRecordOf(fields.first(), f.count());
+            if (!schema)
                 continue;   // ignored, yet it has taken its row spacing
 
+            // The text first: it stands even when a field of the tail is bad.
+            TRecordValues v;
+            ReadServiceFields(kTicketTextPart, 1, f, v);
             TTextPart part;
-            part.fontName = f.text(1);
-            part.fontSize = f.integer(2);
-            part.fontColor = f.text(3);
-            part.fontBgColor = f.text(4);
-            part.fontStyle = f.text(5);
-            const QString text = f.text(6);
+            part.fontName = v.text(FontName);
+            part.fontSize = v.integer(FontSize);
+            part.fontColor = v.text(FontColor);
+            part.fontBgColor = v.text(BackColor);
+            part.fontStyle = v.text(FontStyle);
             const QString name = RandomName();
-            const QPointF textCorner = AddWrappedText(name, text, part, y, x, freeWidthPx);
+            const QPointF textCorner = AddWrappedText(name, v.text(Text), part, y, x, freeWidthPx);
 
-            if (isLabel && count == 7) {
+            if (f.count() < schema->fieldCount()) {   // a label without its second text
                 y = textCorner.y();
                 continue;
             }
             x = textCorner.x();
+            ReadServiceFields(schema->tail, TTicketRecordSchema::tailPosition(), f, v);
             QPointF second;
-            if (isLabel) {
-                freeWidthPx = MmToPx(m_dblPaperWidth - x - m_dblRightMargin);
-                second = AddWrappedText(RandomName(), f.text(7), part, y, x, freeWidthPx);
-            } else if (isImage) {
-                const double width = f.decimal(7);
-                const double height = f.decimal(8);
-                const QString url = f.text(9);
-                second = AddImageItem(url, x, y, width, height);
-            } else if (isQRCode) {
-                const int moduleSize = f.integer(7);
-                const QString color = f.text(8);
-                const QString backColor = f.text(9);
-                const QString content = f.text(10);
-                second = AddQRCodeItem(RandomName(), content, moduleSize, color, backColor, x, y);
-            } else {
-                const int type = f.integer(7);
-                const int heightPx = f.integer(8);
-                const int lineWidth = f.integer(9);
-                const int rotation = f.integer(10);
-                const int checksum = f.integer(11);
-                const QString color = f.text(12);
-                const QString backColor = f.text(13);
-                const QString content = f.text(14);
-                second = AddBarcodeItem(RandomName(), content, type, heightPx, lineWidth, rotation, checksum, color,
-                                        backColor, x, y);
+            switch (schema->kind) {
+            case TRecordKind::Label:
+                second = AddWrappedText(RandomName(), v.text(SecondText), part, y, x,
+                                        MmToReferencePx(roll.paperWidthMm - x - roll.rightMarginMm));
+                break;
+            case TRecordKind::Image:
+                second = AddImageItem(v.text(PictureUrl), x, y, v.decimal(Width), v.decimal(Height));
+                break;
+            case TRecordKind::QRCode:
+                second = AddQRCodeItem(RandomName(), v.text(SymbolContent), v.integer(ModuleSize), v.text(SymbolColor),
+                                       v.text(SymbolBackColor), x, y);
+                break;
+            case TRecordKind::Barcode:
+                second =
+                    AddBarcodeItem(RandomName(), v.text(SymbolContent), v.integer(BarcodeType),
+                                   v.integer(BarcodeHeight), v.integer(BarcodeLineWidth), v.integer(BarcodeRotation),
+                                   v.integer(BarcodeChecksum), v.text(SymbolColor), v.text(SymbolBackColor), x, y);
+                break;
+            default:
+                break;
             }
             y = std::max(textCorner.y(), second.y());
         }
@@ -261,7 +299,7 @@ QString TPrintTicketHelper::AddPrintValue(const QString& p_strPrintValue)
     } catch (const PictureError& e) {
         result = e.message();
     }
-    m_page.paperLengthMm = m_contentBottomMm + m_dblBottomMargin;
+    m_page.paperLengthMm = m_contentBottomMm + roll.bottomMarginMm;
     return result;
 }
 

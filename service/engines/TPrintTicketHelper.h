@@ -37,13 +37,18 @@ public:
     TPrinterChoice& printerChoice() { return m_printers; }
     void setLog(TJobLog log) { m_log = std::move(log); }
 
-    QString m_strPrinterAlias;
-    double m_dblPaperWidth = 100;
-    double m_dblTopMargin = 0;
-    double m_dblBottomMargin = 0;
-    double m_dblLeftMargin = 0;
-    double m_dblRightMargin = 0;
-    double m_dblRowSpacing = 0;
+    // What the last ticket header set: the printer alias, and the roll in millimetres.
+    struct TTicketHeader
+    {
+        QString printerAlias;
+        double paperWidthMm = 100;
+        double topMarginMm = 0;
+        double bottomMarginMm = 0;
+        double leftMarginMm = 0;
+        double rightMarginMm = 0;
+        double rowSpacingMm = 0;
+    };
+    const TTicketHeader& header() const { return m_header; }
 
 private:
     struct TTextPart
@@ -68,6 +73,7 @@ private:
                            const QString& BarcodeBackColor, double left, double top);
     void extendPage(double bottomMm);
 
+    TTicketHeader m_header;
     TPage m_page;
     TPrinterChoice m_printers;
     TJobLog m_log;

@@ -204,9 +204,9 @@ private slots:
         QFETCH(double, pageWidth);
         QCOMPARE(engine.AddPrintFormat(QStringLiteral("QvPrintPaper|Old|50|1|1|1|1|1")), QStringLiteral("1"));
         QCOMPARE(engine.AddPrintFormat(header), result);
-        QCOMPARE(engine.m_strPrinterAlias, alias);
-        QCOMPARE(engine.m_dblPaperWidth, paperWidth);
-        QCOMPARE(engine.m_dblTopMargin, topMargin);
+        QCOMPARE(engine.header().printerAlias, alias);
+        QCOMPARE(engine.header().paperWidthMm, paperWidth);
+        QCOMPARE(engine.header().topMarginMm, topMargin);
         QCOMPARE(engine.page().paperWidthMm, pageWidth);
     }
 
