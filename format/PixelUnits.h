@@ -18,16 +18,6 @@ inline double MmToReferencePx(double mm)
     return mm * kReferencePxPerMm;
 }
 
-// The engines' short names: Px is a reference pixel.
-inline double PxToMm(double px)
-{
-    return ReferencePxToMm(px);
-}
-inline double MmToPx(double mm)
-{
-    return MmToReferencePx(mm);
-}
-
 // The screen's logical pixels per inch, 96 when there is no screen or it reports none.
 double ScreenPxPerInch();
 double ScreenPxToMm(double px);

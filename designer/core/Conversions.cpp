@@ -227,18 +227,3 @@ bool ParseItemKind(const QStringList& fields, TQvItemKind* kind)
     }
     return false;
 }
-
-double ScreenPixelsPerInch()
-{
-    return ScreenPxPerInch();
-}
-
-double PixelsToMm(double px)
-{
-    return ScreenPxToMm(px);
-}
-
-double MmToPixels(double mm)
-{
-    return MmToScreenPx(mm);
-}

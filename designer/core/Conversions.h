@@ -3,6 +3,7 @@
 // Small stateless conversions used wherever a value is shown, typed, exported or imported.
 
 #include "designer/core/ItemKind.h"
+#include "format/PixelUnits.h"
 
 #include <QColor>
 #include <QFont>
@@ -39,8 +40,3 @@ bool ParseItemKind(const QStringList& fields, TQvItemKind* kind);
 int ItemKindFieldCount(TQvItemKind kind);
 
 inline const QString kHeaderKeyword = QString::fromUtf16(kPaperKeyword);
-
-// The designer's names for the screen-pixel conversions of format/PixelUnits.h.
-double ScreenPixelsPerInch();   // ScreenPxPerInch
-double PixelsToMm(double px);   // ScreenPxToMm
-double MmToPixels(double mm);   // MmToScreenPx

@@ -141,8 +141,8 @@ bool ImageSizeMm(const QString& urlOrPath, const QString& base, double* widthMm,
     const QImage image = LoadPictureImage(FetchImageFile(urlOrPath, base));
     if (image.width() <= 0 || image.height() <= 0)
         return false;
-    *widthMm = PixelsToMm(image.width());
-    *heightMm = PixelsToMm(image.height());
+    *widthMm = ScreenPxToMm(image.width());
+    *heightMm = ScreenPxToMm(image.height());
     return true;
 }
 

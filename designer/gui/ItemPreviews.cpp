@@ -104,8 +104,8 @@ void ShowBarcodePlaceholder(TQvImage* image, int heightPx, int lineWidthPx, cons
     if (rotation == 90 || rotation == 270)
         std::swap(w, h);
     image->setAutoSize(false);
-    image->setWidthMm(PixelsToMm(w));
-    image->setHeightMm(PixelsToMm(h));
+    image->setWidthMm(ScreenPxToMm(w));
+    image->setHeightMm(ScreenPxToMm(h));
     image->setStretch(true);
     ShowPlaceholder(image, caption, 9);
 }

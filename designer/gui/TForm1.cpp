@@ -360,7 +360,7 @@ void TForm1::ItemMouseMove(const QPoint& screenPos)
     if (left == m_dragItem->x() && top == m_dragItem->y())
         return;
     // Whole pixels on the band, kept as the millimetres they stand for.
-    m_model.moveItem(m_dragItem->itemId(), PixelsToMm(left), PixelsToMm(top));
+    m_model.moveItem(m_dragItem->itemId(), ScreenPxToMm(left), ScreenPxToMm(top));
     FillPropertyPage(m_dragItem);
 }
 

@@ -232,8 +232,8 @@ void TForm1::chkImageOriginalClick()
         w = image->widthMm();
         h = image->heightMm();
     } else if (image->picture().width() > 0 && image->picture().height() > 0) {
-        w = PixelsToMm(image->picture().width());
-        h = PixelsToMm(image->picture().height());
+        w = ScreenPxToMm(image->picture().width());
+        h = ScreenPxToMm(image->picture().height());
     }
     if (!(w > 0) || !(h > 0))
         ImageSizeMm(m_imageUrlEdit->text().trimmed(), SafeFileName(item->name), &w, &h);

@@ -45,8 +45,8 @@ void TQvPrintable::setPositionMm(double leftMm, double topMm)
 
 void TQvPrintable::setSizePixels(const QSize& size)
 {
-    m_widthMm = PixelsToMm(size.width());
-    m_heightMm = PixelsToMm(size.height());
+    m_widthMm = ScreenPxToMm(size.width());
+    m_heightMm = ScreenPxToMm(size.height());
     syncGeometry();
 }
 
@@ -58,7 +58,7 @@ void TQvPrintable::setFrameShown(bool shown)
 
 void TQvPrintable::syncGeometry()
 {
-    const auto px = [](double mm) { return static_cast<int>(std::lround(MmToPixels(mm))); };
+    const auto px = [](double mm) { return static_cast<int>(std::lround(MmToScreenPx(mm))); };
     setGeometry(px(m_leftMm), px(m_topMm), std::max(px(m_widthMm), 0), std::max(px(m_heightMm), 0));
     update();
 }

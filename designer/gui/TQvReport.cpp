@@ -53,7 +53,7 @@ void TQvReport::applySize()
 {
     const double w = m_landscape ? m_lengthMm : m_widthMm;
     const double h = m_landscape ? m_widthMm : m_lengthMm;
-    const QSize px(std::max(1L, std::lround(MmToPixels(w))), std::max(1L, std::lround(MmToPixels(h))));
+    const QSize px(std::max(1L, std::lround(MmToScreenPx(w))), std::max(1L, std::lround(MmToScreenPx(h))));
     setFixedSize(px);
     m_band->setGeometry(QRect(QPoint(0, 0), px));
     // The scrolled workspace keeps a 16-pixel margin around the page.

@@ -19,7 +19,7 @@ int dots(double mm, double dotsPerInch)
 
 QRectF boxPx(const TPageItem& item)
 {
-    return QRectF(MmToPx(item.leftMm), MmToPx(item.topMm), MmToPx(item.widthMm), MmToPx(item.heightMm));
+    return QRectF(MmToReferencePx(item.leftMm), MmToReferencePx(item.topMm), MmToReferencePx(item.widthMm), MmToReferencePx(item.heightMm));
 }
 
 // A pen in reference pixels; width 0 is the thinnest line the device can draw.
@@ -94,7 +94,7 @@ void paintImage(QPainter& painter, const TPageItem& item)
         return;
     const QRectF target =
         item.stretch ? boxPx(item)
-                     : QRectF(MmToPx(item.leftMm), MmToPx(item.topMm), item.picture.width(), item.picture.height());
+                     : QRectF(MmToReferencePx(item.leftMm), MmToReferencePx(item.topMm), item.picture.width(), item.picture.height());
     painter.drawImage(target, item.picture);
 }
 

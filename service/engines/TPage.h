@@ -1,7 +1,7 @@
 #pragma once
 
 #include "format/LayoutHelpers.h"
-#include "format/PixelUnits.h"   // PxToMm, MmToPx
+#include "format/PixelUnits.h"   // ReferencePxToMm, MmToReferencePx
 
 #include <QColor>
 #include <QFont>

@@ -41,6 +41,8 @@ private slots:
     void itemRecordsRoundTrip();
     void headerFields_data();
     void headerFields();
+    void formatHeaderRecord_data();
+    void formatHeaderRecord();
 };
 
 void TestConversions::formatMm_data()
@@ -435,6 +437,32 @@ void TestConversions::headerFields()
     QTEST(h.lengthMm, "lengthMm");
     QTEST(h.landscape, "landscape");
     QVERIFY(!IsHeaderLine(SplitTemplateLine("QvPrintPaper|a|b|c|d")));
+}
+
+void TestConversions::formatHeaderRecord_data()
+{
+    QTest::addColumn<QString>("alias");
+    QTest::addColumn<int>("paper");
+    QTest::addColumn<bool>("landscape");
+    QTest::addColumn<QString>("record");
+    QTest::newRow("custom") << "Counter" << 69 << false << "QvPrintPaper|Counter|Custom|80|60.5|1";
+    QTest::newRow("landscape A4") << "Office" << 9 << true << "QvPrintPaper|Office|A4|80|60.5|2";
+    // A per cent sign followed by a digit is text like any other, never a placeholder.
+    QTest::newRow("alias with %1") << "Till%1 50%2" << 69 << false << "QvPrintPaper|Till%1 50%2|Custom|80|60.5|1";
+}
+
+void TestConversions::formatHeaderRecord()
+{
+    QFETCH(QString, alias);
+    QFETCH(int, paper);
+    QFETCH(bool, landscape);
+    TemplateHeader header;
+    header.printAlias = alias;
+    header.paperSize = paper;
+    header.widthMm = 80;
+    header.lengthMm = 60.5;
+    header.landscape = landscape;
+    QTEST(FormatHeaderRecord(header), "record");
 }
 
 QTEST_GUILESS_MAIN(TestConversions)

@@ -223,8 +223,8 @@ void TestPreviews::imageSizeFromUrl()
 {
     double w = -1, h = -1;
     QVERIFY(ImageSizeMm(m_http.url("/pic.png"), "Image", &w, &h));
-    QCOMPARE(w, PixelsToMm(30));
-    QCOMPARE(h, PixelsToMm(20));
+    QCOMPARE(w, ScreenPxToMm(30));
+    QCOMPARE(h, ScreenPxToMm(20));
     QVERIFY(!ImageSizeMm(m_http.url("/nothing"), "Image", &w, &h));
     QCOMPARE(w, 0.0);
     QCOMPARE(h, 0.0);
@@ -284,8 +284,8 @@ void TestPreviews::barcodePlaceholderSize()
     // Letters on EAN-8 cannot be drawn.
     ShowBarcodeItem(&image, "ABCDEFGH", "Barcode1", clWhite, clBlack, 0, rotation, 2, 60, 13);
     QVERIFY(!image.autoSize());
-    QCOMPARE(image.widthMm(), PixelsToMm(size.width()));
-    QCOMPARE(image.heightMm(), PixelsToMm(size.height()));
+    QCOMPARE(image.widthMm(), ScreenPxToMm(size.width()));
+    QCOMPARE(image.heightMm(), ScreenPxToMm(size.height()));
     QCOMPARE(image.picture().size(), size);
     QVERIFY(DarkPixels(image.picture(), image.picture().rect()) > 0);
 }
@@ -314,7 +314,7 @@ void TestPreviews::qrModuleZeroDrawsOne()
     ShowQRCodeItem(&image, "HELLO", "QRCode1", 0x00FFFF, 0xFF0000, 4);
     QCOMPARE(image.picture().size(), QSize(84, 84));
     QCOMPARE(image.picture().pixelColor(0, 0), QColor(0, 0, 255));   // finder corner in the dark colour
-    QCOMPARE(image.widthMm(), PixelsToMm(84));
+    QCOMPARE(image.widthMm(), ScreenPxToMm(84));
 }
 
 void TestPreviews::eachItemItsOwnFile()

@@ -157,8 +157,8 @@ void TestWindow::startUp()
     TQvReport* page = m_form->report();
     QCOMPARE(page->pageWidthMm(), 211.0);
     QCOMPARE(page->pageLengthMm(), 110.0);
-    QCOMPARE(page->width(), qRound(MmToPixels(211)));
-    QCOMPARE(page->height(), qRound(MmToPixels(110)));
+    QCOMPARE(page->width(), qRound(MmToScreenPx(211)));
+    QCOMPARE(page->height(), qRound(MmToScreenPx(110)));
     QCOMPARE(page->pos(), QPoint(16, 16));
     QCOMPARE(page->band()->size(), page->size());
 
@@ -682,8 +682,8 @@ void TestWindow::dragClampsToBand()
     else
         want += delta;
     QCOMPARE(c->pos(), want);
-    QCOMPARE(c->leftMm(), PixelsToMm(want.x()));
-    QCOMPARE(c->topMm(), PixelsToMm(want.y()));
+    QCOMPARE(c->leftMm(), ScreenPxToMm(want.x()));
+    QCOMPARE(c->topMm(), ScreenPxToMm(want.y()));
 }
 
 void TestWindow::dragThroughWindowSystem()
@@ -700,7 +700,7 @@ void TestWindow::dragThroughWindowSystem()
     QCOMPARE(c->pos(), QPoint(band->width() - c->width(), 0));
     QTest::mouseRelease(c, Qt::LeftButton, {}, c->mapFromGlobal(band->mapToGlobal(QPoint(band->width() + 400, 3))));
     QVERIFY(!m_form->dragging());
-    QCOMPARE(DesignerFixture::text(*m_form, "edtRectLeft"), FormatMm(PixelsToMm(band->width() - c->width())));
+    QCOMPARE(DesignerFixture::text(*m_form, "edtRectLeft"), FormatMm(ScreenPxToMm(band->width() - c->width())));
 }
 
 void TestWindow::rightButtonDoesNothing()

@@ -231,7 +231,7 @@ private slots:
         QCOMPARE(engine.AddPrintValue(
                      QStringLiteral("label|%1|5|1|%2|Arial|14|#000000||0|%3|WWWWWWWWWWWW\nMMMM")
                          .arg(leftMm)
-                         .arg(PxToMm(TTextMeasure(MakeReportFont(QStringLiteral("Arial"), 14, {})).lineHeightPx()))
+                         .arg(ReferencePxToMm(TTextMeasure(MakeReportFont(QStringLiteral("Arial"), 14, {})).lineHeightPx()))
                          .arg(align)),
                  QStringLiteral("1"));
         const TPageItem& label = engine.page().items.first();

@@ -148,7 +148,7 @@ private slots:
             else
                 QVERIFY(item.picture.isNull());
             QVERIFY(!item.stretch);
-            QCOMPARE(item.widthMm, PxToMm(item.picture.width()));
+            QCOMPARE(item.widthMm, ReferencePxToMm(item.picture.width()));
             QCOMPARE(item.leftMm, 3.0);
             QCOMPARE(item.topMm, 4.0);
         }
@@ -198,7 +198,7 @@ private slots:
         QCOMPARE(QSizeF(stretched.widthMm, stretched.heightMm), QSizeF(30, 15));
         const TPageItem& natural = receipt.page().items.at(1);
         QVERIFY(!natural.stretch);
-        QCOMPARE(QSizeF(natural.widthMm, natural.heightMm), QSizeF(PxToMm(25), PxToMm(50)));
+        QCOMPARE(QSizeF(natural.widthMm, natural.heightMm), QSizeF(ReferencePxToMm(25), ReferencePxToMm(50)));
     }
 
     void unreadableBitmapEndsTheList()
@@ -231,7 +231,7 @@ private slots:
         // Natural size right of "Logo"; the next row starts below the taller picture.
         QCOMPARE(images.at(0).leftMm, 2 + labels.at(0).widthMm);
         QCOMPARE(images.at(0).topMm, 2.0);
-        const double secondRow = 2 + PxToMm(50) + 1;
+        const double secondRow = 2 + ReferencePxToMm(50) + 1;
         QCOMPARE(images.at(1).topMm, secondRow);
         QCOMPARE(images.at(1).leftMm, 2.0);   // empty text: at the left margin
         QCOMPARE(QSizeF(images.at(1).widthMm, images.at(1).heightMm), QSizeF(10, 5));

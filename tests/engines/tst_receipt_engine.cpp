@@ -47,7 +47,7 @@ private slots:
         engine.AddLabel(1, 2, widthMm, 0, QStringLiteral("Arial"), 10, {}, {}, {}, 0, text);
         const TPageItem& label = onlyItem();
         const TTextMeasure measure = measureOf(QStringLiteral("Arial"), 10, {});
-        const double availablePx = MmToPx(widthMm) - measure.widthPx(QStringLiteral("cn"));
+        const double availablePx = MmToReferencePx(widthMm) - measure.widthPx(QStringLiteral("cn"));
         QVERIFY2(label.lines.size() > 1, qPrintable(label.lines.join(QLatin1Char('/'))));
         QCOMPARE(label.lines.join(QString()), text);
         for (qsizetype i = 0; i + 1 < label.lines.size(); ++i) {
@@ -57,7 +57,7 @@ private slots:
         }
         QVERIFY(measure.widthPx(label.lines.last()) <= availablePx + measure.widthPx(label.lines.last().right(1)));
         QCOMPARE(label.widthMm, widthMm);
-        QCOMPARE(label.heightMm, PxToMm(measure.lineHeightPx() * label.lines.size()));
+        QCOMPARE(label.heightMm, ReferencePxToMm(measure.lineHeightPx() * label.lines.size()));
     }
 
     void labelStaysOneLine_data()
@@ -83,7 +83,7 @@ private slots:
         QCOMPARE(label.lines, QStringList{text});
         QCOMPARE(int(label.align), expectedAlign);
         const TTextMeasure measure = measureOf(QStringLiteral("Arial"), 12, QStringLiteral("1"));
-        QCOMPARE(label.widthMm, widthMm > 0 ? widthMm : PxToMm(measure.widthPx(text)));
+        QCOMPARE(label.widthMm, widthMm > 0 ? widthMm : ReferencePxToMm(measure.widthPx(text)));
         QCOMPARE(label.leftMm, 3.0);
         QCOMPARE(label.topMm, 4.0);
     }
@@ -251,8 +251,8 @@ private slots:
         for (const TPageItem& item : engine.page().items) {
             QCOMPARE(item.kind, TItemKind::Symbol);
             QVERIFY(!item.picture.isNull());
-            QCOMPARE(item.widthMm, PxToMm(item.picture.width()));
-            QCOMPARE(item.heightMm, PxToMm(item.picture.height()));
+            QCOMPARE(item.widthMm, ReferencePxToMm(item.picture.width()));
+            QCOMPARE(item.heightMm, ReferencePxToMm(item.picture.height()));
         }
         QVERIFY(engine.page().items.at(0).name.startsWith(QLatin1String("QRCode_")));
         QVERIFY(engine.page().items.at(1).name.startsWith(QLatin1String("Barcode_")));

@@ -17,7 +17,7 @@ TTextMeasure arial(int size, const QString& style = {})
 }
 double lineMm(int size)
 {
-    return PxToMm(arial(size).lineHeightPx());
+    return ReferencePxToMm(arial(size).lineHeightPx());
 }
 QString label(const QString& text, int size = 10)
 {
@@ -99,7 +99,7 @@ private slots:
         const QList<TPageItem> lines = itemsOf(engine, TItemKind::Label);
         QVERIFY(lines.size() > 1);
         const TTextMeasure measure = arial(10);
-        const double freePx = MmToPx(kWidth - kLeft - kRight);
+        const double freePx = MmToReferencePx(kWidth - kLeft - kRight);
         QString joined;
         for (qsizetype i = 0; i < lines.size(); ++i) {
             const QString line = lines.at(i).lines.first();
@@ -121,7 +121,7 @@ private slots:
         QCOMPARE(labels.size(), 2);
         QCOMPARE(labels.at(1).lines.first(), QStringLiteral("x2"));
         QCOMPARE(labels.at(1).topMm, kTop);
-        QCOMPARE(labels.at(1).leftMm, kLeft + PxToMm(arial(10).widthPx(QStringLiteral("Noodles "))));
+        QCOMPARE(labels.at(1).leftMm, kLeft + ReferencePxToMm(arial(10).widthPx(QStringLiteral("Noodles "))));
     }
 
     void symbolStandsRightOfTheWidestLine()

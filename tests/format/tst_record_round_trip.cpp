@@ -291,8 +291,8 @@ private slots:
                 QCOMPARE(int(ToQtAlignment(placed.align)), int(CodeToAlignment(item.alignCode)));
             } else {
                 // The designer's 0 and 0 let the service size the label to its text.
-                QCOMPARE(placed.widthMm, PxToMm(measure.widthPx(item.caption)));
-                QCOMPARE(placed.heightMm, PxToMm(measure.lineHeightPx()));
+                QCOMPARE(placed.widthMm, ReferencePxToMm(measure.widthPx(item.caption)));
+                QCOMPARE(placed.heightMm, ReferencePxToMm(measure.lineHeightPx()));
             }
             break;
         }
@@ -302,7 +302,7 @@ private slots:
             QCOMPARE(placed.stretch, !item.naturalSize);
             if (item.naturalSize)
                 QCOMPARE(QSizeF(placed.widthMm, placed.heightMm),
-                         QSizeF(PxToMm(placed.picture.width()), PxToMm(placed.picture.height())));
+                         QSizeF(ReferencePxToMm(placed.picture.width()), ReferencePxToMm(placed.picture.height())));
             else
                 QCOMPARE(QSizeF(placed.widthMm, placed.heightMm), QSizeF(item.widthMm, item.heightMm));
             break;
