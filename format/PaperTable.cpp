@@ -14,8 +14,7 @@ QSizeF PaperRowSizeMm(const TPaperRow& row)
 const TPaperRow* FindServicePaper(const QString& name)
 {
     for (const TPaperRow& row : kPaperTable)
-        if (row.offer == TPaperOffer::Both &&
-            name.compare(QStringView(row.name), Qt::CaseInsensitive) == 0)
+        if (row.offer == TPaperOffer::Both && name.compare(QStringView(row.name), Qt::CaseInsensitive) == 0)
             return &row;
     return nullptr;
 }

@@ -144,33 +144,33 @@ TQRCodeSymbol::TQRCodeSymbol() : m_encoded(emptySymbol())
 
 void TQRCodeSymbol::setData(const QString& data)
 {
-    if (data == FData)
+    if (data == m_data)
         return;
-    encode(data, FEncoding);
-    FData = data;
+    encode(data, m_encoding);
+    m_data = data;
 }
 
 void TQRCodeSymbol::setEncoding(TQREncoding encoding)
 {
-    if (encoding == FEncoding)
+    if (encoding == m_encoding)
         return;
-    encode(FData, encoding);
-    FEncoding = encoding;
+    encode(m_data, encoding);
+    m_encoding = encoding;
 }
 
 void TQRCodeSymbol::setQuietZone(int quietZone)
 {
-    if (quietZone < 0 || quietZone > MaxQuietZone || quietZone == FQuietZone)
+    if (quietZone < 0 || quietZone > MaxQuietZone || quietZone == m_quietZone)
         return;
     // The matrix does not depend on the quiet zone; only the outer size changes.
-    FQuietZone = quietZone;
+    m_quietZone = quietZone;
     updateSize();
 }
 
 bool TQRCodeSymbol::IsBlack(int row, int column) const
 {
-    const int r = row - FQuietZone;
-    const int c = column - FQuietZone;
+    const int r = row - m_quietZone;
+    const int c = column - m_quietZone;
     const int size = m_encoded.size;
     if (r < 0 || c < 0 || r >= size || c >= size)
         return false;
@@ -191,6 +191,6 @@ void TQRCodeSymbol::encode(const QString& data, TQREncoding encoding)
 
 void TQRCodeSymbol::updateSize()
 {
-    FRows = m_encoded.size + 2 * FQuietZone;
-    FColumns = FRows;
+    m_rows = m_encoded.size + 2 * m_quietZone;
+    m_columns = m_rows;
 }

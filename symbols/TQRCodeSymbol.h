@@ -24,19 +24,19 @@ public:
 
     TQRCodeSymbol();
 
-    const QString& Data() const { return FData; }
+    const QString& Data() const { return m_data; }
     void setData(const QString& data);
 
-    TQREncoding Encoding() const { return FEncoding; }
+    TQREncoding Encoding() const { return m_encoding; }
     void setEncoding(TQREncoding encoding);
 
-    int QuietZone() const { return FQuietZone; }
+    int QuietZone() const { return m_quietZone; }
     // Values outside 0..100 are ignored.
     void setQuietZone(int quietZone);
 
     // Size with the quiet zone on both sides.
-    int Rows() const { return FRows; }
-    int Columns() const { return FColumns; }
+    int Rows() const { return m_rows; }
+    int Columns() const { return m_columns; }
 
     // Row and column count from 0 at the outer edge of the quiet zone; the quiet zone and
     // anything outside the symbol are light.
@@ -62,11 +62,11 @@ private:
     void encode(const QString& data, TQREncoding encoding);
     void updateSize();
 
-    QString FData;
-    TQREncoding FEncoding = TQREncoding::Auto;
-    int FQuietZone = 4;
-    int FRows = 0;
-    int FColumns = 0;
+    QString m_data;
+    TQREncoding m_encoding = TQREncoding::Auto;
+    int m_quietZone = 4;
+    int m_rows = 0;
+    int m_columns = 0;
     // The module matrix and the segment it encodes.
     Encoded m_encoded;
 };

@@ -19,7 +19,8 @@ int dots(double mm, double dotsPerInch)
 
 QRectF boxPx(const TPageItem& item)
 {
-    return QRectF(MmToReferencePx(item.leftMm), MmToReferencePx(item.topMm), MmToReferencePx(item.widthMm), MmToReferencePx(item.heightMm));
+    return QRectF(MmToReferencePx(item.leftMm), MmToReferencePx(item.topMm), MmToReferencePx(item.widthMm),
+                  MmToReferencePx(item.heightMm));
 }
 
 // A pen in reference pixels; width 0 is the thinnest line the device can draw.
@@ -92,9 +93,9 @@ void paintImage(QPainter& painter, const TPageItem& item)
 {
     if (item.picture.isNull())
         return;
-    const QRectF target =
-        item.stretch ? boxPx(item)
-                     : QRectF(MmToReferencePx(item.leftMm), MmToReferencePx(item.topMm), item.picture.width(), item.picture.height());
+    const QRectF target = item.stretch ? boxPx(item)
+                                       : QRectF(MmToReferencePx(item.leftMm), MmToReferencePx(item.topMm),
+                                                item.picture.width(), item.picture.height());
     painter.drawImage(target, item.picture);
 }
 

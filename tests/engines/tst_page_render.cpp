@@ -228,12 +228,13 @@ private slots:
         engine.printerChoice().setCatalog(fakePrinters({}, {}));
         QCOMPARE(engine.AddPrintFormat(QStringLiteral("QvPrintPaper|x|Custom|80|30|1")), QStringLiteral("1"));
         // Two lines of text in a box one line high; only the first may show.
-        QCOMPARE(engine.AddPrintValue(
-                     QStringLiteral("label|%1|5|1|%2|Arial|14|#000000||0|%3|WWWWWWWWWWWW\nMMMM")
-                         .arg(leftMm)
-                         .arg(ReferencePxToMm(TTextMeasure(MakeReportFont(QStringLiteral("Arial"), 14, {})).lineHeightPx()))
-                         .arg(align)),
-                 QStringLiteral("1"));
+        QCOMPARE(
+            engine.AddPrintValue(
+                QStringLiteral("label|%1|5|1|%2|Arial|14|#000000||0|%3|WWWWWWWWWWWW\nMMMM")
+                    .arg(leftMm)
+                    .arg(ReferencePxToMm(TTextMeasure(MakeReportFont(QStringLiteral("Arial"), 14, {})).lineHeightPx()))
+                    .arg(align)),
+            QStringLiteral("1"));
         const TPageItem& label = engine.page().items.first();
         QCOMPARE(label.lines.size(), 2);
         QVERIFY(label.fixedHeight);
