@@ -10,7 +10,7 @@ PACKAGES=(
   qt6-image-formats-plugins
   libqrencode-dev libzxing-dev libcups2-dev
   # tests and benchmarks
-  libgtest-dev libbenchmark-dev
+  libgtest-dev libbenchmark-dev libzint-dev
   # printing: a real scheduler, the ordinary virtual printer, and tools to inspect what printed
   cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils
   # fonts metric-compatible with the ones jobs name, and a CJK font

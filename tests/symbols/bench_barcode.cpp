@@ -1,37 +1,63 @@
-// Time to draw the two symbols a receipt prints most: EAN-13 and a 20-character Code 128 B.
+// Time to draw linear symbols at module 2 and 60 pixels high, ours beside zint's for the same
+// symbol (encoding and a 24-bit bitmap each time), plus the turned case.
 
 #include "symbols/BarcodeRenderer.h"
+#include "tests/symbols/ZintReference.h"
 
 #include <benchmark/benchmark.h>
 
-static void BM_Ean13Module2Height60(benchmark::State& state)
-{
-    const QString text = QStringLiteral("123456789012");
-    for (auto _ : state) {
-        QImage image = CreateBarcodeBitmap(14, 60, 2, 0, 1, QStringLiteral("000000"), QStringLiteral("FFFFFF"), text);
-        benchmark::DoNotOptimize(image.constBits());
-    }
-}
-BENCHMARK(BM_Ean13Module2Height60)->Unit(benchmark::kMicrosecond);
+#include <array>
 
-static void BM_Code128B20Chars(benchmark::State& state)
-{
-    const QString text = QStringLiteral("Order 2026-12-15 #42");
-    for (auto _ : state) {
-        QImage image = CreateBarcodeBitmap(6, 60, 2, 0, 0, QStringLiteral("000000"), QStringLiteral("FFFFFF"), text);
-        benchmark::DoNotOptimize(image.constBits());
-    }
-}
-BENCHMARK(BM_Code128B20Chars)->Unit(benchmark::kMicrosecond);
+namespace {
 
-static void BM_Ean13Turned90(benchmark::State& state)
+struct LinearCase
 {
-    const QString text = QStringLiteral("123456789012");
+    const char* name;
+    int ourType;
+    int checksum;
+    int zintSymbology;
+    const char* text;
+};
+
+// The symbols a receipt prints most.
+constexpr std::array<LinearCase, 4> Cases{{
+    {"Ean13", 14, 1, BARCODE_EANX, "123456789012"},
+    {"Code128", 6, 0, BARCODE_CODE128, "Order 2026-12-15 #42"},
+    {"Code39", 3, 0, BARCODE_CODE39, "QVPRINT-2026 42"},
+    {"Interleaved25", 0, 0, BARCODE_C25INTER, "12345678901234"},
+}};
+
+void Ours(benchmark::State& state, const LinearCase& c, int angle)
+{
+    const QString text = QString::fromLatin1(c.text);
     for (auto _ : state) {
-        QImage image = CreateBarcodeBitmap(14, 60, 2, 90, 1, QStringLiteral("000000"), QStringLiteral("FFFFFF"), text);
+        QImage image = CreateBarcodeBitmap(c.ourType, 60, 2, angle, c.checksum, QStringLiteral("000000"),
+                                           QStringLiteral("FFFFFF"), text);
         benchmark::DoNotOptimize(image.constBits());
+        state.counters["px"] = double(image.width()) * image.height();
     }
 }
-BENCHMARK(BM_Ean13Turned90)->Unit(benchmark::kMicrosecond);
+
+void Zint(benchmark::State& state, const LinearCase& c)
+{
+    RunZint(state, c.zintSymbology, c.text, 1.0f, 30.0f);
+}
+
+const bool Registered = [] {
+    for (const LinearCase& c : Cases) {
+        benchmark::RegisterBenchmark((std::string("Linear/") + c.name + "/ours").c_str(), [&c](benchmark::State& s) {
+            Ours(s, c, 0);
+        })->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark((std::string("Linear/") + c.name + "/zint").c_str(), [&c](benchmark::State& s) {
+            Zint(s, c);
+        })->Unit(benchmark::kMicrosecond);
+    }
+    benchmark::RegisterBenchmark("Linear/Ean13Turned90/ours", [](benchmark::State& s) {
+        Ours(s, Cases[0], 90);
+    })->Unit(benchmark::kMicrosecond);
+    return true;
+}();
+
+}   // namespace
 
 BENCHMARK_MAIN();
