@@ -1,6 +1,7 @@
 #include "symbols/QrMask.h"
 
 #include <array>
+#include <bit>
 #include <climits>
 #include <cstdlib>
 #include <stdexcept>
@@ -179,6 +180,171 @@ void applyMaskTo(std::vector<std::uint8_t>& dark, const std::vector<std::uint8_t
     Masks[mask](dark, isFunction, size);
 }
 
+// --- Scoring on packed rows -----------------------------------------------------------------
+// A line (a row, or a column read as a row) is 192 bits: module k at bit Pad + k, and at least
+// four light bits on each side, so the rule 3 quiet-zone test needs no bounds.
+constexpr int Pad = 4;
+constexpr int LineWords = 3;
+static_assert(Pad + MaxSize + Pad <= 64 * LineWords, "a padded line of version 40 fits");
+using Line = std::array<std::uint64_t, LineWords>;
+
+// Bit b of the result is bit b + k of x (k < 64).
+Line down(const Line& x, int k)
+{
+    Line r{};
+    for (int w = 0; w < LineWords; ++w) {
+        r[w] = x[w] >> k;
+        if (k && w + 1 < LineWords)
+            r[w] |= x[w + 1] << (64 - k);
+    }
+    return r;
+}
+
+// Bit b of the result is bit b - k of x (k < 64).
+Line up(const Line& x, int k)
+{
+    Line r{};
+    for (int w = 0; w < LineWords; ++w) {
+        r[w] = x[w] << k;
+        if (k && w > 0)
+            r[w] |= x[w - 1] >> (64 - k);
+    }
+    return r;
+}
+
+Line operator&(Line a, const Line& b)
+{
+    for (int w = 0; w < LineWords; ++w)
+        a[w] &= b[w];
+    return a;
+}
+Line operator|(Line a, const Line& b)
+{
+    for (int w = 0; w < LineWords; ++w)
+        a[w] |= b[w];
+    return a;
+}
+Line operator^(Line a, const Line& b)
+{
+    for (int w = 0; w < LineWords; ++w)
+        a[w] ^= b[w];
+    return a;
+}
+Line operator~(Line a)
+{
+    for (auto& word : a)
+        word = ~word;
+    return a;
+}
+
+int ones(const Line& x)
+{
+    int count = 0;
+    for (const std::uint64_t word : x)
+        count += std::popcount(word);
+    return count;
+}
+
+// Bits first .. last set, both included.
+Line span(int first, int last)
+{
+    Line r{};
+    for (int b = first; b <= last; ++b)
+        r[std::size_t(b / 64)] |= std::uint64_t(1) << (b % 64);
+    return r;
+}
+
+void setBit(Line& line, int bit, bool value)
+{
+    const std::uint64_t one = std::uint64_t(1) << (bit % 64);
+    std::uint64_t& word = line[std::size_t(bit / 64)];
+    word = value ? (word | one) : (word & ~one);
+}
+
+// The spans of valid positions for one symbol size.
+struct LineSpans
+{
+    Line pairs;          // b where modules b and b + 1 are both in the symbol
+    Line finderStarts;   // b where seven modules from b are in the symbol
+};
+
+// Rules 1 and 3 of one line, the same counts as runPenalty and finderLikeCount.
+int packedLinePenalty(const Line& x, const LineSpans& spans)
+{
+    // A run of L >= 5 holds L - 4 windows of five equal modules, and costs N1 + L - 5.
+    const Line same = ~(x ^ down(x, 1)) & spans.pairs;
+    const Line five = same & down(same, 1) & down(same, 2) & down(same, 3);
+    const Line runStarts = five & ~up(five, 1);
+    const int runs = ones(five) + (N1 - 1) * ones(runStarts);
+
+    const Line light = ~x;
+    const Line finder = x & down(light, 1) & down(x, 2) & down(x, 3) & down(x, 4) & down(light, 5) & down(x, 6);
+    const Line lightBefore = up(light, 1) & up(light, 2) & up(light, 3) & up(light, 4);
+    const Line lightAfter = down(light, 7) & down(light, 8) & down(light, 9) & down(light, 10);
+    const int finders = ones(finder & (lightBefore | lightAfter) & spans.finderStarts);
+    return runs + finders * N3;
+}
+
+// A symbol as rows and as columns, each a padded line.
+struct PackedSymbol
+{
+    int size = 0;
+    std::vector<Line> rows;
+    std::vector<Line> columns;
+
+    explicit PackedSymbol(int side) : size(side), rows(std::size_t(side)), columns(std::size_t(side)) {}
+
+    void set(int row, int column, bool value)
+    {
+        setBit(rows[std::size_t(row)], Pad + column, value);
+        setBit(columns[std::size_t(column)], Pad + row, value);
+    }
+};
+
+PackedSymbol pack(const std::vector<std::uint8_t>& modules, int size)
+{
+    PackedSymbol packed(size);
+    for (int row = 0; row < size; ++row) {
+        const std::uint8_t* line = &modules[std::size_t(row) * size];
+        for (int column = 0; column < size; ++column) {
+            if (line[column]) {
+                const int rowBit = Pad + column;
+                const int columnBit = Pad + row;
+                packed.rows[std::size_t(row)][std::size_t(rowBit / 64)] |= std::uint64_t(1) << (rowBit % 64);
+                packed.columns[std::size_t(column)][std::size_t(columnBit / 64)] |= std::uint64_t(1)
+                                                                                    << (columnBit % 64);
+            }
+        }
+    }
+    return packed;
+}
+
+// The same score as penaltyScore, on packed rows and columns.
+int packedPenalty(const PackedSymbol& symbol)
+{
+    const int size = symbol.size;
+    const LineSpans spans{span(Pad, Pad + size - 2), span(Pad, Pad + size - 7)};
+    int penalty = 0;
+    int darkCount = 0;
+    for (int k = 0; k < size; ++k) {
+        const Line& row = symbol.rows[std::size_t(k)];
+        penalty += packedLinePenalty(row, spans) + packedLinePenalty(symbol.columns[std::size_t(k)], spans);
+        darkCount += ones(row);
+        if (k + 1 < size) {
+            // Rule 2: equal above and below at b and b + 1, and equal across.
+            const Line& below = symbol.rows[std::size_t(k + 1)];
+            const Line vertical = ~(row ^ below);
+            penalty += N2 * ones(vertical & down(vertical, 1) & ~(row ^ down(row, 1)) & spans.pairs);
+        }
+    }
+    const int total = size * size;
+    return penalty + std::abs(darkCount * 2 - total) * 10 / total * N4;
+}
+
+// Every mask pattern repeats after 12 rows and 12 columns, so its lines for row (or column)
+// k are those of k mod 12.
+constexpr int PatternPeriod = 12;
+
 }   // namespace
 
 bool inverts(int mask, int row, int column)
@@ -257,27 +423,68 @@ int penaltyScore(const std::vector<std::uint8_t>& dark, int size)
            balancePenalty(dark, size);
 }
 
+int packedPenaltyScore(const std::vector<std::uint8_t>& dark, int size)
+{
+    if (size <= 0 || size > MaxSize || dark.size() != std::size_t(size) * size)
+        throw std::invalid_argument("QR module matrix of unexpected size");
+    return packedPenalty(pack(dark, size));
+}
+
 int applyBestMask(std::vector<std::uint8_t>& dark, const std::vector<std::uint8_t>& isFunction, int size,
                   int currentMask)
 {
+    if (size <= 0 || size > MaxSize || dark.size() != std::size_t(size) * size || isFunction.size() != dark.size())
+        throw std::invalid_argument("QR module matrix of unexpected size");
     // Data modules as they were before masking.
     std::vector<std::uint8_t> unmasked = dark;
     applyMaskTo(unmasked, isFunction, size, currentMask);
 
+    // Each candidate is the unmasked symbol with the mask's pattern flipped in over the data
+    // modules, scored on packed rows and columns: a few word operations a line.
+    const PackedSymbol base = pack(unmasked, size);
+    std::vector<std::uint8_t> isData(isFunction.size());
+    for (std::size_t i = 0; i < isData.size(); ++i)
+        isData[i] = isFunction[i] ? 0 : 1;
+    const PackedSymbol data = pack(isData, size);
+
     int bestMask = 0;
     int bestScore = INT_MAX;
-    std::vector<std::uint8_t> candidate;
+    PackedSymbol candidate(size);
     for (int mask = 0; mask < MaskCount; ++mask) {
-        candidate = unmasked;
-        applyMaskTo(candidate, isFunction, size, mask);
-        placeFormatInformation(candidate, size, mask);
-        const int score = penaltyScore(candidate, size);
+        std::array<Line, PatternPeriod> rowPattern{};
+        std::array<Line, PatternPeriod> columnPattern{};
+        for (int p = 0; p < PatternPeriod; ++p) {
+            for (int k = 0; k < size; ++k) {
+                if (inverts(mask, p, k))
+                    setBit(rowPattern[std::size_t(p)], Pad + k, true);
+                if (inverts(mask, k, p))
+                    setBit(columnPattern[std::size_t(p)], Pad + k, true);
+            }
+        }
+        for (int k = 0; k < size; ++k) {
+            const std::size_t line = std::size_t(k);
+            const std::size_t phase = std::size_t(k % PatternPeriod);
+            candidate.rows[line] = base.rows[line] ^ (rowPattern[phase] & data.rows[line]);
+            candidate.columns[line] = base.columns[line] ^ (columnPattern[phase] & data.columns[line]);
+        }
+        const std::uint16_t format = formatInformation(mask);
+        for (int bit = 0; bit < 15; ++bit) {
+            const bool value = (format >> bit) & 1;
+            candidate.set(FirstCopy[std::size_t(bit)][0], FirstCopy[std::size_t(bit)][1], value);
+            const auto [row, column] = secondCopy(bit, size);
+            candidate.set(row, column, value);
+        }
+        candidate.set(size - 8, 8, true);
+        const int score = packedPenalty(candidate);
         if (score < bestScore) {
             bestScore = score;
             bestMask = mask;
-            dark.swap(candidate);
         }
     }
+
+    dark.swap(unmasked);
+    applyMaskTo(dark, isFunction, size, bestMask);
+    placeFormatInformation(dark, size, bestMask);
     return bestMask;
 }
 

@@ -28,6 +28,9 @@ int readMask(const std::vector<std::uint8_t>& dark, int size);
 // Penalty score with the four rules of section 7.8.3 (N1 = 3, N2 = 3, N3 = 40, N4 = 10).
 int penaltyScore(const std::vector<std::uint8_t>& dark, int size);
 
+// The same score as penaltyScore, counted on rows packed into machine words.
+int packedPenaltyScore(const std::vector<std::uint8_t>& dark, int size);
+
 // Re-masks the data modules (where isFunction is 0) of a symbol currently masked with
 // `currentMask` with each of the eight masks, writes the matching format information,
 // and keeps the one of lowest penalty, the lowest mask number on a tie. Returns that mask.
