@@ -1,7 +1,6 @@
 #include "symbols/QrMask.h"
 
 #include <array>
-#include <bit>
 #include <climits>
 #include <cstdlib>
 #include <stdexcept>
@@ -184,27 +183,31 @@ void applyMaskTo(std::vector<std::uint8_t>& dark, const std::vector<std::uint8_t
 // A line (a row, or a column read as a row) is 192 bits: module k at bit Pad + k, and at least
 // four light bits on each side, so the rule 3 quiet-zone test needs no bounds.
 constexpr int Pad = 4;
-constexpr int LineWords = 3;
-static_assert(Pad + MaxSize + Pad <= 64 * LineWords, "a padded line of version 40 fits");
-using Line = std::array<std::uint64_t, LineWords>;
+// Lines take one, two or three words as the symbol needs, so small symbols cost little.
+constexpr std::size_t MaxW = 3;
+static_assert(Pad + MaxSize + Pad <= 64 * MaxW, "a padded line of version 40 fits");
+template <std::size_t W>
+using Line = std::array<std::uint64_t, W>;
 
 // Bit b of the result is bit b + k of x (k < 64).
-Line down(const Line& x, int k)
+template <std::size_t W>
+Line<W> down(const Line<W>& x, int k)
 {
-    Line r{};
-    for (int w = 0; w < LineWords; ++w) {
+    Line<W> r{};
+    for (std::size_t w = 0; w < W; ++w) {
         r[w] = x[w] >> k;
-        if (k && w + 1 < LineWords)
+        if (k && w + 1 < W)
             r[w] |= x[w + 1] << (64 - k);
     }
     return r;
 }
 
 // Bit b of the result is bit b - k of x (k < 64).
-Line up(const Line& x, int k)
+template <std::size_t W>
+Line<W> up(const Line<W>& x, int k)
 {
-    Line r{};
-    for (int w = 0; w < LineWords; ++w) {
+    Line<W> r{};
+    for (std::size_t w = 0; w < W; ++w) {
         r[w] = x[w] << k;
         if (k && w > 0)
             r[w] |= x[w - 1] >> (64 - k);
@@ -212,49 +215,61 @@ Line up(const Line& x, int k)
     return r;
 }
 
-Line operator&(Line a, const Line& b)
+template <std::size_t W>
+Line<W> operator&(Line<W> a, const Line<W>& b)
 {
-    for (int w = 0; w < LineWords; ++w)
+    for (std::size_t w = 0; w < W; ++w)
         a[w] &= b[w];
     return a;
 }
-Line operator|(Line a, const Line& b)
+template <std::size_t W>
+Line<W> operator|(Line<W> a, const Line<W>& b)
 {
-    for (int w = 0; w < LineWords; ++w)
+    for (std::size_t w = 0; w < W; ++w)
         a[w] |= b[w];
     return a;
 }
-Line operator^(Line a, const Line& b)
+template <std::size_t W>
+Line<W> operator^(Line<W> a, const Line<W>& b)
 {
-    for (int w = 0; w < LineWords; ++w)
+    for (std::size_t w = 0; w < W; ++w)
         a[w] ^= b[w];
     return a;
 }
-Line operator~(Line a)
+template <std::size_t W>
+Line<W> operator~(Line<W> a)
 {
     for (auto& word : a)
         word = ~word;
     return a;
 }
 
-int ones(const Line& x)
+template <std::size_t W>
+int ones(const Line<W>& x)
 {
     int count = 0;
-    for (const std::uint64_t word : x)
-        count += std::popcount(word);
+    for (std::uint64_t word : x) {
+        // Bits counted in parallel: the baseline instruction set has no population count.
+        word -= (word >> 1) & 0x5555555555555555u;
+        word = (word & 0x3333333333333333u) + ((word >> 2) & 0x3333333333333333u);
+        word = (word + (word >> 4)) & 0x0F0F0F0F0F0F0F0Fu;
+        count += int((word * 0x0101010101010101u) >> 56);
+    }
     return count;
 }
 
 // Bits first .. last set, both included.
-Line span(int first, int last)
+template <std::size_t W>
+Line<W> span(int first, int last)
 {
-    Line r{};
+    Line<W> r{};
     for (int b = first; b <= last; ++b)
         r[std::size_t(b / 64)] |= std::uint64_t(1) << (b % 64);
     return r;
 }
 
-void setBit(Line& line, int bit, bool value)
+template <std::size_t W>
+void setBit(Line<W>& line, int bit, bool value)
 {
     const std::uint64_t one = std::uint64_t(1) << (bit % 64);
     std::uint64_t& word = line[std::size_t(bit / 64)];
@@ -262,35 +277,38 @@ void setBit(Line& line, int bit, bool value)
 }
 
 // The spans of valid positions for one symbol size.
+template <std::size_t W>
 struct LineSpans
 {
-    Line pairs;          // b where modules b and b + 1 are both in the symbol
-    Line finderStarts;   // b where seven modules from b are in the symbol
+    Line<W> pairs;          // b where modules b and b + 1 are both in the symbol
+    Line<W> finderStarts;   // b where seven modules from b are in the symbol
 };
 
 // Rules 1 and 3 of one line, the same counts as runPenalty and finderLikeCount.
-int packedLinePenalty(const Line& x, const LineSpans& spans)
+template <std::size_t W>
+int packedLinePenalty(const Line<W>& x, const LineSpans<W>& spans)
 {
     // A run of L >= 5 holds L - 4 windows of five equal modules, and costs N1 + L - 5.
-    const Line same = ~(x ^ down(x, 1)) & spans.pairs;
-    const Line five = same & down(same, 1) & down(same, 2) & down(same, 3);
-    const Line runStarts = five & ~up(five, 1);
+    const Line<W> same = ~(x ^ down(x, 1)) & spans.pairs;
+    const Line<W> five = same & down(same, 1) & down(same, 2) & down(same, 3);
+    const Line<W> runStarts = five & ~up(five, 1);
     const int runs = ones(five) + (N1 - 1) * ones(runStarts);
 
-    const Line light = ~x;
-    const Line finder = x & down(light, 1) & down(x, 2) & down(x, 3) & down(x, 4) & down(light, 5) & down(x, 6);
-    const Line lightBefore = up(light, 1) & up(light, 2) & up(light, 3) & up(light, 4);
-    const Line lightAfter = down(light, 7) & down(light, 8) & down(light, 9) & down(light, 10);
+    const Line<W> light = ~x;
+    const Line<W> finder = x & down(light, 1) & down(x, 2) & down(x, 3) & down(x, 4) & down(light, 5) & down(x, 6);
+    const Line<W> lightBefore = up(light, 1) & up(light, 2) & up(light, 3) & up(light, 4);
+    const Line<W> lightAfter = down(light, 7) & down(light, 8) & down(light, 9) & down(light, 10);
     const int finders = ones(finder & (lightBefore | lightAfter) & spans.finderStarts);
     return runs + finders * N3;
 }
 
 // A symbol as rows and as columns, each a padded line.
+template <std::size_t W>
 struct PackedSymbol
 {
     int size = 0;
-    std::vector<Line> rows;
-    std::vector<Line> columns;
+    std::vector<Line<W>> rows;
+    std::vector<Line<W>> columns;
 
     explicit PackedSymbol(int side) : size(side), rows(std::size_t(side)), columns(std::size_t(side)) {}
 
@@ -301,9 +319,10 @@ struct PackedSymbol
     }
 };
 
-PackedSymbol pack(const std::vector<std::uint8_t>& modules, int size)
+template <std::size_t W>
+PackedSymbol<W> pack(const std::vector<std::uint8_t>& modules, int size)
 {
-    PackedSymbol packed(size);
+    PackedSymbol<W> packed(size);
     for (int row = 0; row < size; ++row) {
         const std::uint8_t* line = &modules[std::size_t(row) * size];
         for (int column = 0; column < size; ++column) {
@@ -320,20 +339,21 @@ PackedSymbol pack(const std::vector<std::uint8_t>& modules, int size)
 }
 
 // The same score as penaltyScore, on packed rows and columns.
-int packedPenalty(const PackedSymbol& symbol)
+template <std::size_t W>
+int packedPenalty(const PackedSymbol<W>& symbol)
 {
     const int size = symbol.size;
-    const LineSpans spans{span(Pad, Pad + size - 2), span(Pad, Pad + size - 7)};
+    const LineSpans<W> spans{span<W>(Pad, Pad + size - 2), span<W>(Pad, Pad + size - 7)};
     int penalty = 0;
     int darkCount = 0;
     for (int k = 0; k < size; ++k) {
-        const Line& row = symbol.rows[std::size_t(k)];
+        const Line<W>& row = symbol.rows[std::size_t(k)];
         penalty += packedLinePenalty(row, spans) + packedLinePenalty(symbol.columns[std::size_t(k)], spans);
         darkCount += ones(row);
         if (k + 1 < size) {
             // Rule 2: equal above and below at b and b + 1, and equal across.
-            const Line& below = symbol.rows[std::size_t(k + 1)];
-            const Line vertical = ~(row ^ below);
+            const Line<W>& below = symbol.rows[std::size_t(k + 1)];
+            const Line<W> vertical = ~(row ^ below);
             penalty += N2 * ones(vertical & down(vertical, 1) & ~(row ^ down(row, 1)) & spans.pairs);
         }
     }
@@ -344,6 +364,83 @@ int packedPenalty(const PackedSymbol& symbol)
 // Every mask pattern repeats after 12 rows and 12 columns, so its lines for row (or column)
 // k are those of k mod 12.
 constexpr int PatternPeriod = 12;
+
+// Mask patterns over one period, [mask][row][column].
+using PatternTable = std::array<std::array<std::array<bool, PatternPeriod>, PatternPeriod>, MaskCount>;
+
+bool invertsAnyMask(int mask, int i, int j);
+
+const PatternTable& patternTable()
+{
+    static const PatternTable table = [] {
+        PatternTable t{};
+        for (int mask = 0; mask < MaskCount; ++mask)
+            for (int i = 0; i < PatternPeriod; ++i)
+                for (int j = 0; j < PatternPeriod; ++j)
+                    t[std::size_t(mask)][std::size_t(i)][std::size_t(j)] = invertsAnyMask(mask, i, j);
+        return t;
+    }();
+    return table;
+}
+
+// Each candidate is the unmasked symbol with the mask's pattern flipped in over the data
+// modules, with its format information, scored on packed rows and columns. The lowest score
+// wins, the lowest mask number on a tie.
+template <std::size_t W>
+int lowestPenaltyMask(const std::vector<std::uint8_t>& unmasked, const std::vector<std::uint8_t>& isFunction, int size)
+{
+    const PackedSymbol<W> base = pack<W>(unmasked, size);
+    std::vector<std::uint8_t> isData(isFunction.size());
+    for (std::size_t i = 0; i < isData.size(); ++i)
+        isData[i] = isFunction[i] ? 0 : 1;
+    const PackedSymbol<W> data = pack<W>(isData, size);
+    const PatternTable& patterns = patternTable();
+
+    int bestMask = 0;
+    int bestScore = INT_MAX;
+    PackedSymbol<W> candidate(size);
+    for (int mask = 0; mask < MaskCount; ++mask) {
+        const auto& pattern = patterns[std::size_t(mask)];
+        // Lines of the pattern for row (or column) phase p; a column's pattern is the table
+        // read down, since some masks are not symmetric.
+        std::array<Line<W>, PatternPeriod> rowPattern{};
+        std::array<Line<W>, PatternPeriod> columnPattern{};
+        for (std::size_t p = 0; p < PatternPeriod; ++p) {
+            for (int k = 0; k < size; ++k) {
+                const std::size_t q = std::size_t(k % PatternPeriod);
+                if (pattern[p][q])
+                    setBit(rowPattern[p], Pad + k, true);
+                if (pattern[q][p])
+                    setBit(columnPattern[p], Pad + k, true);
+            }
+        }
+        for (int k = 0; k < size; ++k) {
+            const std::size_t line = std::size_t(k);
+            const std::size_t phase = std::size_t(k % PatternPeriod);
+            candidate.rows[line] = base.rows[line] ^ (rowPattern[phase] & data.rows[line]);
+            candidate.columns[line] = base.columns[line] ^ (columnPattern[phase] & data.columns[line]);
+        }
+        const std::uint16_t format = formatInformation(mask);
+        for (int bit = 0; bit < 15; ++bit) {
+            const bool value = (format >> bit) & 1;
+            candidate.set(FirstCopy[std::size_t(bit)][0], FirstCopy[std::size_t(bit)][1], value);
+            const auto [row, column] = secondCopy(bit, size);
+            candidate.set(row, column, value);
+        }
+        candidate.set(size - 8, 8, true);
+        const int score = packedPenalty(candidate);
+        if (score < bestScore) {
+            bestScore = score;
+            bestMask = mask;
+        }
+    }
+    return bestMask;
+}
+
+bool invertsAnyMask(int mask, int i, int j)
+{
+    return inverts(mask, i, j);
+}
 
 }   // namespace
 
@@ -427,7 +524,11 @@ int packedPenaltyScore(const std::vector<std::uint8_t>& dark, int size)
 {
     if (size <= 0 || size > MaxSize || dark.size() != std::size_t(size) * size)
         throw std::invalid_argument("QR module matrix of unexpected size");
-    return packedPenalty(pack(dark, size));
+    if (size + 2 * Pad <= 64)
+        return packedPenalty(pack<1>(dark, size));
+    if (size + 2 * Pad <= 128)
+        return packedPenalty(pack<2>(dark, size));
+    return packedPenalty(pack<3>(dark, size));
 }
 
 int applyBestMask(std::vector<std::uint8_t>& dark, const std::vector<std::uint8_t>& isFunction, int size,
@@ -439,48 +540,13 @@ int applyBestMask(std::vector<std::uint8_t>& dark, const std::vector<std::uint8_
     std::vector<std::uint8_t> unmasked = dark;
     applyMaskTo(unmasked, isFunction, size, currentMask);
 
-    // Each candidate is the unmasked symbol with the mask's pattern flipped in over the data
-    // modules, scored on packed rows and columns: a few word operations a line.
-    const PackedSymbol base = pack(unmasked, size);
-    std::vector<std::uint8_t> isData(isFunction.size());
-    for (std::size_t i = 0; i < isData.size(); ++i)
-        isData[i] = isFunction[i] ? 0 : 1;
-    const PackedSymbol data = pack(isData, size);
-
     int bestMask = 0;
-    int bestScore = INT_MAX;
-    PackedSymbol candidate(size);
-    for (int mask = 0; mask < MaskCount; ++mask) {
-        std::array<Line, PatternPeriod> rowPattern{};
-        std::array<Line, PatternPeriod> columnPattern{};
-        for (int p = 0; p < PatternPeriod; ++p) {
-            for (int k = 0; k < size; ++k) {
-                if (inverts(mask, p, k))
-                    setBit(rowPattern[std::size_t(p)], Pad + k, true);
-                if (inverts(mask, k, p))
-                    setBit(columnPattern[std::size_t(p)], Pad + k, true);
-            }
-        }
-        for (int k = 0; k < size; ++k) {
-            const std::size_t line = std::size_t(k);
-            const std::size_t phase = std::size_t(k % PatternPeriod);
-            candidate.rows[line] = base.rows[line] ^ (rowPattern[phase] & data.rows[line]);
-            candidate.columns[line] = base.columns[line] ^ (columnPattern[phase] & data.columns[line]);
-        }
-        const std::uint16_t format = formatInformation(mask);
-        for (int bit = 0; bit < 15; ++bit) {
-            const bool value = (format >> bit) & 1;
-            candidate.set(FirstCopy[std::size_t(bit)][0], FirstCopy[std::size_t(bit)][1], value);
-            const auto [row, column] = secondCopy(bit, size);
-            candidate.set(row, column, value);
-        }
-        candidate.set(size - 8, 8, true);
-        const int score = packedPenalty(candidate);
-        if (score < bestScore) {
-            bestScore = score;
-            bestMask = mask;
-        }
-    }
+    if (size + 2 * Pad <= 64)
+        bestMask = lowestPenaltyMask<1>(unmasked, isFunction, size);
+    else if (size + 2 * Pad <= 128)
+        bestMask = lowestPenaltyMask<2>(unmasked, isFunction, size);
+    else
+        bestMask = lowestPenaltyMask<3>(unmasked, isFunction, size);
 
     dark.swap(unmasked);
     applyMaskTo(dark, isFunction, size, bestMask);
