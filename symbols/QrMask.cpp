@@ -180,12 +180,12 @@ void applyMaskTo(std::vector<std::uint8_t>& dark, const std::vector<std::uint8_t
 }
 
 // --- Scoring on packed rows -----------------------------------------------------------------
-// A line (a row, or a column read as a row) is 192 bits: module k at bit Pad + k, and at least
+// A line (a row, or a column read as a row) is up to 192 bits: module k at bit Pad + k, and at least
 // four light bits on each side, so the rule 3 quiet-zone test needs no bounds.
 constexpr int Pad = 4;
 // Lines take one, two or three words as the symbol needs, so small symbols cost little.
-constexpr std::size_t MaxW = 3;
-static_assert(Pad + MaxSize + Pad <= 64 * MaxW, "a padded line of version 40 fits");
+constexpr std::size_t MaxLineWords = 3;
+static_assert(Pad + MaxSize + Pad <= 64 * MaxLineWords, "a padded line of version 40 fits");
 template <std::size_t W>
 using Line = std::array<std::uint64_t, W>;
 
@@ -365,22 +365,39 @@ int packedPenalty(const PackedSymbol<W>& symbol)
 // k are those of k mod 12.
 constexpr int PatternPeriod = 12;
 
-// Mask patterns over one period, [mask][row][column].
-using PatternTable = std::array<std::array<std::array<bool, PatternPeriod>, PatternPeriod>, MaskCount>;
-
 bool invertsAnyMask(int mask, int i, int j);
 
-const PatternTable& patternTable()
+// Pattern lines of every mask for row (or column) phase p, across the widest symbol; bits
+// beyond a smaller symbol do no harm, as they meet no data module. A column's lines are the
+// pattern read down, since some masks are not symmetric.
+struct PatternLines
 {
-    static const PatternTable table = [] {
-        PatternTable t{};
+    std::array<std::array<Line<MaxLineWords>, PatternPeriod>, MaskCount> rows{};
+    std::array<std::array<Line<MaxLineWords>, PatternPeriod>, MaskCount> columns{};
+};
+
+const PatternLines& patternLines()
+{
+    static const PatternLines lines = [] {
+        PatternLines l;
         for (int mask = 0; mask < MaskCount; ++mask)
-            for (int i = 0; i < PatternPeriod; ++i)
-                for (int j = 0; j < PatternPeriod; ++j)
-                    t[std::size_t(mask)][std::size_t(i)][std::size_t(j)] = invertsAnyMask(mask, i, j);
-        return t;
+            for (int p = 0; p < PatternPeriod; ++p)
+                for (int k = 0; k < MaxSize; ++k) {
+                    setBit(l.rows[std::size_t(mask)][std::size_t(p)], Pad + k, invertsAnyMask(mask, p, k));
+                    setBit(l.columns[std::size_t(mask)][std::size_t(p)], Pad + k, invertsAnyMask(mask, k, p));
+                }
+        return l;
     }();
-    return table;
+    return lines;
+}
+
+template <std::size_t W>
+Line<W> firstWords(const Line<MaxLineWords>& line)
+{
+    Line<W> r{};
+    for (std::size_t w = 0; w < W; ++w)
+        r[w] = line[w];
+    return r;
 }
 
 // Each candidate is the unmasked symbol with the mask's pattern flipped in over the data
@@ -394,25 +411,17 @@ int lowestPenaltyMask(const std::vector<std::uint8_t>& unmasked, const std::vect
     for (std::size_t i = 0; i < isData.size(); ++i)
         isData[i] = isFunction[i] ? 0 : 1;
     const PackedSymbol<W> data = pack<W>(isData, size);
-    const PatternTable& patterns = patternTable();
+    const PatternLines& patterns = patternLines();
 
     int bestMask = 0;
     int bestScore = INT_MAX;
     PackedSymbol<W> candidate(size);
     for (int mask = 0; mask < MaskCount; ++mask) {
-        const auto& pattern = patterns[std::size_t(mask)];
-        // Lines of the pattern for row (or column) phase p; a column's pattern is the table
-        // read down, since some masks are not symmetric.
         std::array<Line<W>, PatternPeriod> rowPattern{};
         std::array<Line<W>, PatternPeriod> columnPattern{};
         for (std::size_t p = 0; p < PatternPeriod; ++p) {
-            for (int k = 0; k < size; ++k) {
-                const std::size_t q = std::size_t(k % PatternPeriod);
-                if (pattern[p][q])
-                    setBit(rowPattern[p], Pad + k, true);
-                if (pattern[q][p])
-                    setBit(columnPattern[p], Pad + k, true);
-            }
+            rowPattern[p] = firstWords<W>(patterns.rows[std::size_t(mask)][p]);
+            columnPattern[p] = firstWords<W>(patterns.columns[std::size_t(mask)][p]);
         }
         for (int k = 0; k < size; ++k) {
             const std::size_t line = std::size_t(k);
