@@ -8,7 +8,21 @@
 #include <cerrno>
 #include <memory>
 
+// libqrencode's encoder with a fixed mask: exported by the library but not declared in its
+// header. Declared weak, so a build of the library without it links and falls back to the
+// library's own mask choice, which we redo anyway.
+extern "C" QRcode* QRcode_encodeMask(QRinput* input, int mask) __attribute__((weak));
+
 namespace {
+
+// The library's mask choice costs more than the rest of its encoding and is thrown away
+// here, so the symbol comes masked with pattern 0 when the library allows it.
+QRcode* encodeUnscored(QRinput* input)
+{
+    if (QRcode_encodeMask)
+        return QRcode_encodeMask(input, 0);
+    return QRcode_encodeInput(input);
+}
 
 // libqrencode marks every module outside the data and error correction area (finder, timing
 // and alignment patterns, format and version information, the dark module) with this bit.
@@ -101,7 +115,7 @@ TQRCodeSymbol::Encoded encodeSegment(const Segment& segment)
             throw outOfMemory();
         throw tooLong(segment);
     }
-    std::unique_ptr<QRcode, CodeDeleter> code(QRcode_encodeInput(input.get()));
+    std::unique_ptr<QRcode, CodeDeleter> code(encodeUnscored(input.get()));
     if (!code) {
         if (errno == ENOMEM)
             throw outOfMemory();
