@@ -19,6 +19,7 @@ void TPrintReceiptHelper::Initialize()
 {
     InstallFontSubstitutions();
     m_page = TPage();
+    m_fonts.clear();
     m_paperRow.reset();
     m_customWidthMm = 100;
     m_customLengthMm = 100;
