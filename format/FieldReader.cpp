@@ -5,6 +5,8 @@
 #include <QLocale>
 #include <QtNumeric>
 
+#include <optional>
+
 QString TrimBlanksAndControls(const QString& text)
 {
     qsizetype begin = 0;
@@ -21,15 +23,34 @@ QString ListIndexError(int index)
     return QStringLiteral("List index out of bounds (%1)").arg(index);
 }
 
+namespace {
+// The process locale with group separators rejected. Made once per thread and made again only
+// when the process locale changes: setting the option copies the locale's data every time.
+const QLocale& decimalLocale()
+{
+    struct TCached
+    {
+        QLocale processLocale;
+        QLocale reading;
+    };
+    thread_local std::optional<TCached> cached;
+    const QLocale processLocale;
+    if (!cached || cached->processLocale != processLocale) {
+        QLocale reading = processLocale;
+        reading.setNumberOptions(reading.numberOptions() | QLocale::RejectGroupSeparator);
+        cached = TCached{processLocale, reading};
+    }
+    return cached->reading;
+}
+}   // namespace
+
 double ParseDecimalField(const QString& text)
 {
     // The process locale decides the decimal separator; group separators are not numbers.
     // Blanks around the number are tolerated (web pages pad their fields), blanks inside are
     // not. Infinity and NaN are no lengths.
-    QLocale locale;
-    locale.setNumberOptions(locale.numberOptions() | QLocale::RejectGroupSeparator);
     bool ok = false;
-    const double value = locale.toDouble(TrimBlanksAndControls(text), &ok);
+    const double value = decimalLocale().toDouble(TrimBlanksAndControls(text), &ok);
     if (!ok || !qIsFinite(value))
         throw FieldError(QStringLiteral("'%1' is not a valid floating point value").arg(text));
     return value;

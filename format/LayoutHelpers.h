@@ -13,6 +13,10 @@ void SplitText(const QString& text, const QString& separator, QStringList& list)
 // Convenience form of SplitText.
 QStringList SplitKeepEmpty(const QString& text, const QString& separator);
 
+// The lines of a text cut at every CR LF, CR or LF (in that order of preference), keeping
+// empty lines: "a\r\n\nb" gives a, "", b.
+QStringList SplitLineBreaks(const QString& text);
+
 // 20 characters drawn from 0-9, a-z, A-Z.
 QString RandomName();
 

@@ -3,6 +3,7 @@
 #include "service/engines/TPage.h"
 #include "service/engines/TextMetrics.h"
 
+#include <QImageWriter>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
@@ -222,8 +223,38 @@ void WritePagePdf(const TPage& page, const QString& path, int dotsPerInch, const
         throw std::runtime_error(QStringLiteral("Cannot write %1").arg(path).toStdString());
 }
 
+std::optional<QImage> GreyPageImage(const QImage& page)
+{
+    const QImage rgb = page.convertToFormat(QImage::Format_RGB32);
+    QImage grey(rgb.size(), QImage::Format_Grayscale8);
+    for (int y = 0; y < rgb.height(); ++y) {
+        const auto* in = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+        uchar* out = grey.scanLine(y);
+        for (int x = 0; x < rgb.width(); ++x) {
+            const QRgb pixel = in[x];
+            const int blue = qBlue(pixel);
+            if (qRed(pixel) != blue || qGreen(pixel) != blue)
+                return std::nullopt;
+            out[x] = uchar(blue);
+        }
+    }
+    grey.setDotsPerMeterX(page.dotsPerMeterX());
+    grey.setDotsPerMeterY(page.dotsPerMeterY());
+    return grey;
+}
+
 void WritePagePng(const TPage& page, const QString& path, int dotsPerInch)
 {
-    if (!RenderPageImage(page, dotsPerInch).save(path, "PNG"))
+    const QImage image = RenderPageImage(page, dotsPerInch);
+    const std::optional<QImage> grey = GreyPageImage(image);
+    QImageWriter writer(path, "PNG");
+    if (grey) {
+        // A third of the bytes of RGB, at deflate level 1: a page of text and symbols is mostly
+        // long white runs, which the fast level packs nearly as tightly as the default one.
+        // (Qt spreads this ratio of 0-100 over the zlib levels 0-9: 20 is level 1.)
+        constexpr int kFastDeflateRatio = 20;
+        writer.setCompression(kFastDeflateRatio);
+    }
+    if (!writer.write(grey ? *grey : image))
         throw std::runtime_error(QStringLiteral("Cannot write %1").arg(path).toStdString());
 }

@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QString>
 
+#include <optional>
+
 class QPainter;
 struct TPage;
 
@@ -21,5 +23,10 @@ QImage RenderPageImage(const TPage& page, int dotsPerInch);
 
 // Writes the page as a one-page PDF of its exact size; throws std::runtime_error.
 void WritePagePdf(const TPage& page, const QString& path, int dotsPerInch, const QString& title);
-// Writes the page as a PNG at dotsPerInch; throws std::runtime_error.
+// The page image as 8-bit grey when every pixel is grey (red, green and blue equal), so that
+// grey v reads back as RGB (v, v, v); nothing for a page with colour.
+std::optional<QImage> GreyPageImage(const QImage& page);
+
+// Writes the page as a PNG at dotsPerInch: 8-bit grey when the page has no colour, RGB as
+// rendered otherwise; throws std::runtime_error.
 void WritePagePng(const TPage& page, const QString& path, int dotsPerInch);

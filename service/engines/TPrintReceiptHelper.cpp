@@ -10,7 +10,6 @@
 #include "symbols/QRCodeRenderer.h"
 #include "symbols/SymbolError.h"
 
-#include <QRegularExpression>
 #include <QStringView>
 #include <QtMath>
 
@@ -20,6 +19,7 @@ void TPrintReceiptHelper::Initialize()
 {
     InstallFontSubstitutions();
     m_page = TPage();
+    m_fonts.clear();
     m_paperRow.reset();
     m_customWidthMm = 100;
     m_customLengthMm = 100;
@@ -29,6 +29,7 @@ void TPrintReceiptHelper::Initialize()
 void TPrintReceiptHelper::Close()
 {
     m_page.items.clear();
+    m_fonts.clear();
     m_printers.ClearPrinterRelevance();
 }
 
@@ -111,20 +112,21 @@ void TPrintReceiptHelper::AddLabel(double dblLeft, double dblTop, double dblWidt
     item.name = QStringLiteral("Label_") + RandomName();
     item.leftMm = dblLeft;
     item.topMm = dblTop;
-    item.font =
-        MakeReportFont(CheckFontName(strFontName), CheckFontSize(intFontSize), FontStyleCodeToStyles(strFontStyle));
+    TReportFontCache::TEntry& fontEntry =
+        m_fonts.get(CheckFontName(strFontName), CheckFontSize(intFontSize), FontStyleCodeToStyles(strFontStyle));
+    item.font = fontEntry.font;
     item.textColor = ColorTextToQColor(strFontColor);
     if (!strFontBgColor.isEmpty())
         item.background = ColorTextToQColor(strFontBgColor);
-    const TTextMeasure measure(item.font);
+    const TTextMeasure& measure = fontEntry.measure;
     item.lineHeightPx = measure.lineHeightPx();
 
     const bool fixedWidth = dblWidth > 0;
     QStringList lines;
     if (fixedWidth) {
         item.align = AlignmentFromCode(intAlign);
-        const double availablePx = MmToReferencePx(dblWidth) - measure.widthPx(QStringLiteral("cn"));
-        if (availablePx <= 0 || measure.widthPx(strValue) <= availablePx) {
+        const double availablePx = MmToReferencePx(dblWidth) - fontEntry.cachedWidthPx(QStringLiteral("cn"));
+        if (availablePx <= 0 || fontEntry.cachedWidthPx(strValue) <= availablePx) {
             lines << strValue;
         } else {
             // Breaks fall between any two characters: a line closes as soon as it reaches the width.
@@ -144,11 +146,11 @@ void TPrintReceiptHelper::AddLabel(double dblLeft, double dblTop, double dblWidt
     }
     // Line breaks inside the text start new lines on paper as well.
     for (const QString& line : std::as_const(lines))
-        item.lines << line.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
+        item.lines << SplitLineBreaks(line);
 
     int widestPx = 0;
     for (const QString& line : std::as_const(item.lines))
-        widestPx = std::max(widestPx, measure.widthPx(line));
+        widestPx = std::max(widestPx, fontEntry.cachedWidthPx(line));
     item.widthMm = fixedWidth ? dblWidth : ReferencePxToMm(widestPx);
     item.fixedHeight = dblHeight > 0;
     item.heightMm = item.fixedHeight ? dblHeight : ReferencePxToMm(item.lineHeightPx * item.lines.size());
@@ -380,4 +382,5 @@ void TPrintReceiptHelper::Preview()
 void TPrintReceiptHelper::Clear()
 {
     m_page.items.clear();
+    m_fonts.clear();
 }

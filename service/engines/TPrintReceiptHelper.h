@@ -3,6 +3,7 @@
 #include "service/engines/EngineTypes.h"
 #include "service/engines/PrinterChoice.h"
 #include "service/engines/TPage.h"
+#include "service/engines/TextMetrics.h"
 
 #include <QString>
 #include <optional>
@@ -71,4 +72,5 @@ private:
     double m_customLengthMm = 100;
     TJobLog m_log;
     QString m_lastPrinted;
+    TReportFontCache m_fonts;   // of the current job
 };

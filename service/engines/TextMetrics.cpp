@@ -76,6 +76,36 @@ int TTextMeasure::lineHeightPx() const
     return int(qCeil(m_metrics.height() - 1e-9));
 }
 
+int TReportFontCache::TEntry::cachedWidthPx(const QString& text)
+{
+    // Bounded: a job of many different texts starts over rather than growing without end.
+    constexpr qsizetype kMaxWidths = 1024;
+    const auto found = widthsPx.constFind(text);
+    if (found != widthsPx.constEnd())
+        return *found;
+    if (widthsPx.size() >= kMaxWidths)
+        widthsPx.clear();
+    const int widthPx = measure.widthPx(text);
+    widthsPx.insert(text, widthPx);
+    return widthPx;
+}
+
+TReportFontCache::TEntry& TReportFontCache::get(const QString& fontName, int sizePt, const TFontStyles& styles)
+{
+    constexpr qsizetype kMaxFonts = 64;
+    TKey key{fontName, sizePt, styles};
+    const auto found = m_entries.constFind(key);
+    if (found != m_entries.constEnd())
+        return **found;
+    if (m_entries.size() >= kMaxFonts)
+        m_entries.clear();
+    const QFont font = MakeReportFont(fontName, sizePt, styles);
+    auto entry = std::make_shared<TEntry>(TEntry{font, TTextMeasure(font), {}});
+    TEntry& result = *entry;
+    m_entries.insert(std::move(key), std::move(entry));
+    return result;
+}
+
 QStringList SplitCharacters(const QString& text)
 {
     QStringList characters;

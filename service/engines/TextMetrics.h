@@ -4,7 +4,10 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QString>
+
+#include <memory>
 
 // Text measurement on the 96-dpi reference device. Fonts are unhinted, so advances scale
 // linearly and a line measured here takes the same share of the page at any printer resolution.
@@ -28,6 +31,41 @@ public:
 
 private:
     QFontMetricsF m_metrics;
+};
+
+// The report fonts of one engine, each made and measured once: a job sets the same few fonts
+// up for every one of its labels, and the font engine look-up behind a measure is the dear part.
+class TReportFontCache
+{
+public:
+    struct TEntry
+    {
+        QFont font;
+        TTextMeasure measure;
+        // widthPx of whole texts that come back often ("cn", prices); wrapping prefixes stay out.
+        int cachedWidthPx(const QString& text);
+        QHash<QString, int> widthsPx;
+    };
+
+    // The font MakeReportFont makes for these values, with its measure.
+    TEntry& get(const QString& fontName, int sizePt, const TFontStyles& styles);
+    void clear() { m_entries.clear(); }
+
+private:
+    struct TKey
+    {
+        QString fontName;
+        int sizePt = 0;
+        TFontStyles styles;
+        bool operator==(const TKey&) const = default;
+    };
+    friend size_t qHash(const TKey& key, size_t seed)
+    {
+        const int styleBits = int(key.styles.bold) | int(key.styles.italic) << 1 | int(key.styles.underline) << 2 |
+                              int(key.styles.strikeOut) << 3;
+        return qHashMulti(seed, key.fontName, key.sizePt, styleBits);
+    }
+    QHash<TKey, std::shared_ptr<TEntry>> m_entries;
 };
 
 // Splits a text into its characters, keeping surrogate pairs together.

@@ -5,7 +5,9 @@
 #include "service/engines/TPrintTicketHelper.h"
 #include "tests/engines/EngineTestSupport.h"
 
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -29,6 +31,44 @@ Engine& engineWithoutPrinters()
         return e;
     }();
     return engine;
+}
+
+// A shop receipt of 127 items: header labels, 55 article rows (name and a right-aligned price),
+// totals, rules, a frame, a QR code and a barcode.
+QString receipt127Job()
+{
+    QStringList records{QStringLiteral("QvPrintPaper|Counter|Custom|80|400|1"),
+                        QStringLiteral("label|5|4|70|8|Arial|14|#000000||1|1|QvPrint Corner Shop"),
+                        QStringLiteral("label|5|12|70|5|Arial|9|#000000|||1|12 Harbour Street, 4021 Lakeside"),
+                        QStringLiteral("label|5|17|0|0|Arial|9|#000000|||0|2024-05-17 14:32  Till 3  Receipt 88412"),
+                        QStringLiteral("horizontalline|5|23|70|1|#000000")};
+    double top = 26;
+    for (int i = 1; i <= 55; ++i) {
+        records << QStringLiteral("label|5|%1|50|0|Arial|9|#000000|||0|%2 x Article number %3 with a long name")
+                       .arg(top)
+                       .arg(1 + i % 3)
+                       .arg(1000 + i * 7);
+        records << QStringLiteral("label|55|%1|20|0|Arial|9|#000000|||2|%2.%3")
+                       .arg(top)
+                       .arg(i % 40 + 1)
+                       .arg(i * 13 % 100, 2, 10, QLatin1Char('0'));
+        top += 5;
+    }
+    records << QStringLiteral("horizontalline|5|%1|70|1|#000000").arg(top);
+    const char* totals[][2] = {{"Subtotal", "1234.56"}, {"VAT 19%", "197.13"}, {"Total", "1431.69"}};
+    for (const auto& row : totals) {
+        top += 5;
+        records << QStringLiteral("label|5|%1|40|0|Arial|10|#000000||1|0|%2").arg(top).arg(QLatin1String(row[0]));
+        records << QStringLiteral("label|45|%1|30|0|Arial|10|#000000||1|2|%2").arg(top).arg(QLatin1String(row[1]));
+    }
+    top += 7;
+    records << QStringLiteral("horizontalline|5|%1|70|1|#000000").arg(top);
+    records << QStringLiteral("verticalline|40|%1|1|10|#000000").arg(top + 2);
+    records << QStringLiteral("label|5|%1|70|0|Arial|10|#000000|||1|Thank you for shopping with us!").arg(top + 14);
+    records << QStringLiteral("rectangle|3|2|74|%1|FFFFFF|1|000000").arg(top + 70);
+    records << QStringLiteral("qrcode|25|%1|4|#000000|#FFFFFF|https://example.com/r/88412?t=1431.69").arg(top + 22);
+    records << QStringLiteral("barcode|10|%1|6|40|2|0|0|#000000|#FFFFFF|88412-0003-1431").arg(top + 52);
+    return records.join(QLatin1Char('&'));
 }
 }   // namespace
 
@@ -86,6 +126,34 @@ static void BM_TicketWrap500Characters(benchmark::State& state)
     }
 }
 BENCHMARK(BM_TicketWrap500Characters)->Unit(benchmark::kMicrosecond);
+
+static void BM_Receipt127Layout(benchmark::State& state)
+{
+    auto& engine = engineWithoutPrinters<TPrintReceiptHelper>();
+    const QString job = receipt127Job();
+    for (auto _ : state) {
+        layout(engine, job);
+        benchmark::DoNotOptimize(engine.page().items.size());
+    }
+    if (engine.page().items.size() != 127)
+        state.SkipWithError("the receipt does not hold 127 items");
+}
+BENCHMARK(BM_Receipt127Layout)->Unit(benchmark::kMicrosecond);
+
+// What --render does once the job file is read: layout, then the page as a 203-dpi PNG file.
+static void BM_Receipt127RenderPng(benchmark::State& state)
+{
+    auto& engine = engineWithoutPrinters<TPrintReceiptHelper>();
+    const QString job = receipt127Job();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("receipt127.png"));
+    for (auto _ : state) {
+        layout(engine, job);
+        WritePagePng(engine.page(), path, 203);
+    }
+    state.counters["bytes"] = double(QFileInfo(path).size());
+}
+BENCHMARK(BM_Receipt127RenderPng)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

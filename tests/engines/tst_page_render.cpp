@@ -212,6 +212,37 @@ private slots:
 
     // A fixed height cuts lines off below the box, never sideways: a box narrower than "cn"
     // does not wrap, so its one line runs on past the box in the direction of its alignment.
+    void greyPageImage_data()
+    {
+        QTest::addColumn<QRgb>("pixel");
+        QTest::addColumn<bool>("grey");
+        QTest::newRow("white") << qRgb(255, 255, 255) << true;
+        QTest::newRow("black") << qRgb(0, 0, 0) << true;
+        QTest::newRow("mid grey") << qRgb(128, 128, 128) << true;
+        QTest::newRow("red differs") << qRgb(129, 128, 128) << false;
+        QTest::newRow("green differs") << qRgb(128, 127, 128) << false;
+        QTest::newRow("blue differs") << qRgb(128, 128, 0) << false;
+    }
+    void greyPageImage()
+    {
+        // One pixel of its own in the last corner of a white page: a scan that stops early misses it.
+        QFETCH(QRgb, pixel);
+        QFETCH(bool, grey);
+        QImage page(31, 17, QImage::Format_RGB32);
+        page.fill(Qt::white);
+        page.setPixel(10, 3, qRgb(77, 77, 77));
+        page.setPixel(30, 16, pixel);
+        page.setDotsPerMeterX(7992);
+        page.setDotsPerMeterY(7992);
+        const std::optional<QImage> converted = GreyPageImage(page);
+        QCOMPARE(converted.has_value(), grey);
+        if (grey) {
+            QCOMPARE(converted->format(), QImage::Format_Grayscale8);
+            QCOMPARE(converted->convertToFormat(QImage::Format_RGB32), page);
+            QCOMPARE(converted->dotsPerMeterY(), 7992);
+        }
+    }
+
     void fixedHeightClipsOnlyBelow_data()
     {
         QTest::addColumn<double>("leftMm");

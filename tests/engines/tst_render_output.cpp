@@ -1,6 +1,8 @@
 // Output without a printer: QvPrint --render to PDF and PNG, and the built-in PDF printer.
+#include "format/JobText.h"
 #include "service/core/ServiceConfig.h"
 #include "service/engines/PagePrinter.h"
+#include "service/engines/PageRenderer.h"
 #include "service/engines/TPrintReceiptHelper.h"
 #include "tests/engines/EngineTestSupport.h"
 #include "tests/engines/PrintedOutput.h"
@@ -129,6 +131,44 @@ private slots:
             page = printed::rasterise(out, 300);
         }
         QCOMPARE(decodeAll(page), symbols);
+    }
+
+    // A page without colour is written as 8-bit grey, one with colour as RGB; either way every
+    // pixel reads back as the page rendered in this process.
+    void pngIsGreyOnlyWithoutColour_data()
+    {
+        QTest::addColumn<QString>("job");
+        QTest::addColumn<bool>("grey");
+        QTest::newRow("grey page") << kReceiptJob << true;
+        QTest::newRow("grey text on a grey background")
+            << "QvPrintPaper|x|Custom|60|30|1&label|2|2|50|0|Arial|12|#808080|#E0E0E0||0|Grey on grey, wrapped "
+               "over lines&rectangle|2|20|20|5|C0C0C0|2|404040"
+            << true;
+        QTest::newRow("colour page")
+            << "QvPrintPaper|x|Custom|60|30|1&label|2|2|0|0|Arial|12|#FF0000|||0|Red&qrcode|30|2|3|#000080|#FFFFFF|"
+               "BLUE"
+            << false;
+        QTest::newRow("one coloured line") << "QvPrintPaper|x|Custom|40|20|1&horizontalline|2|10|30|1|#00A000" << false;
+    }
+    void pngIsGreyOnlyWithoutColour()
+    {
+        QFETCH(QString, job);
+        QFETCH(bool, grey);
+        const QString out = dir.filePath(QStringLiteral("grey.png"));
+        const TRun run = render({"PrintReceipt", writeJob(QStringLiteral("grey.txt"), job), out});
+        QCOMPARE(run.out, QStringLiteral("1\n"));
+        const QImage written(out);
+        QCOMPARE(written.format(), grey ? QImage::Format_Grayscale8 : QImage::Format_RGB32);
+
+        TPrintReceiptHelper engine;
+        engine.Initialize();
+        engine.printerChoice().setCatalog(fakePrinters({}, {}));
+        const TJobParts parts = SplitJobText(job);
+        QCOMPARE(engine.AddPrintFormat(parts.PrintFormat), QStringLiteral("1"));
+        QCOMPARE(engine.AddPrintValue(parts.PrintValue), QStringLiteral("1"));
+        const QImage expected = RenderPageImage(engine.page(), 203);
+        QCOMPARE(written.convertToFormat(QImage::Format_RGB32), expected);
+        QCOMPARE(written.dotsPerMeterX(), expected.dotsPerMeterX());
     }
 
     // A job file saved by an editor ends with a line break that is not part of the job.

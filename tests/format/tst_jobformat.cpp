@@ -43,6 +43,26 @@ private slots:
         QCOMPARE(list, QStringList{"kept"} + pieces);
     }
 
+    void splitLineBreaks_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("no break") << "abc" << QStringList{"abc"};
+        QTest::newRow("empty text") << "" << QStringList{""};
+        QTest::newRow("CR LF is one break") << "a\r\nb" << QStringList{"a", "b"};
+        QTest::newRow("CR and LF alone") << "a\rb\nc" << QStringList{"a", "b", "c"};
+        QTest::newRow("LF CR is two breaks") << "a\n\rb" << QStringList{"a", "", "b"};
+        QTest::newRow("CR CR LF") << "a\r\r\nb" << QStringList{"a", "", "b"};
+        QTest::newRow("breaks at both ends") << "\r\nx\r" << QStringList{"", "x", ""};
+        QTest::newRow("blanks and tabs are kept") << " a\t\n b " << QStringList{" a\t", " b "};
+    }
+    void splitLineBreaks()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, lines);
+        QCOMPARE(SplitLineBreaks(text), lines);
+    }
+
     void splitJobText_data()
     {
         QTest::addColumn<QString>("job");
@@ -124,6 +144,18 @@ private slots:
         QTest::newRow("point under comma locale") << "de_DE"
                                                   << "decimal"
                                                   << "12.5" << 0.0 << "'12.5' is not a valid floating point value";
+        // Back to a point locale: the reader follows the process locale as it changes.
+        QTest::newRow("point decimal after a comma locale") << "C"
+                                                            << "decimal"
+                                                            << "0.5" << 0.5 << noError;
+        QTest::newRow("group separator under point locale")
+            << "C"
+            << "decimal"
+            << "1,000.5" << 0.0 << "'1,000.5' is not a valid floating point value";
+        QTest::newRow("group separator under comma locale")
+            << "de_DE"
+            << "decimal"
+            << "1.000,5" << 0.0 << "'1.000,5' is not a valid floating point value";
         QTest::newRow("empty decimal") << "C"
                                        << "decimal"
                                        << "" << 0.0 << "'' is not a valid floating point value";
