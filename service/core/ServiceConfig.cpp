@@ -69,6 +69,29 @@ QString TServiceConfig::pdfOutputDir() const
     return QFileInfo(m_ini.fileName()).absolutePath() + QStringLiteral("/pdf");
 }
 
+TPauseSetting TServiceConfig::pauseMs(const TConfigKey& key) const
+{
+    const int fallback = key.defaultValue.toInt();
+    const QString text = read(key);
+    qint32 ms = 0;
+    if (IsInteger(text, &ms) && ms >= 0 && ms <= kMaxPauseMs)
+        return {ms, QString()};
+    return {fallback, QStringLiteral("[%1] %2=%3 is not a number of milliseconds from 0 to %4; %5 is used")
+                          .arg(key.section, key.name, text)
+                          .arg(kMaxPauseMs)
+                          .arg(fallback)};
+}
+
+TPauseSetting TServiceConfig::jobGapMs() const
+{
+    return pauseMs(ConfigKeys::JobGapMs);
+}
+
+TPauseSetting TServiceConfig::receiptPauseMs() const
+{
+    return pauseMs(ConfigKeys::ReceiptPauseMs);
+}
+
 void TServiceConfig::setServerPortText(const QString& text)
 {
     write(ConfigKeys::ServerPort, text);

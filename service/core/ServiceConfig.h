@@ -23,9 +23,21 @@ inline constexpr TConfigKey AutoStart{u"Main", u"AutoStart", u"0"};
 inline constexpr TConfigKey Language{u"Main", u"Language", u"1"};
 // Folder for the files of the built-in PDF printer; empty means <config folder>/pdf.
 inline constexpr TConfigKey PdfOutputDir{u"Output", u"PdfOutputDir", u""};
+// Milliseconds the worker rests after each job: slow printers and spoolers may rely on it.
+inline constexpr TConfigKey JobGapMs{u"Queue", u"JobGapMs", u"500"};
+// Milliseconds a free-layout job waits before its layout starts; nothing here needs it.
+inline constexpr TConfigKey ReceiptPauseMs{u"Queue", u"ReceiptPauseMs", u"0"};
 
-inline constexpr std::array kAll{ServerPort, AutoRun, AutoStart, Language, PdfOutputDir};
+inline constexpr std::array kAll{ServerPort, AutoRun, AutoStart, Language, PdfOutputDir, JobGapMs, ReceiptPauseMs};
 }   // namespace ConfigKeys
+
+// A pause read from config.ini: the milliseconds to use and, when the stored text was not
+// usable, why (the default is used then).
+struct TPauseSetting
+{
+    int ms = 0;
+    QString problem;
+};
 
 // config.ini read once, changed in memory and written back whole by save(): for a dialog
 // that changes several keys at once. The one-shot helpers below open, change and save it.
@@ -34,6 +46,8 @@ class TServiceConfig
 public:
     static constexpr int kDefaultServerPort = 8918;
     static constexpr int kDefaultLanguage = 1;
+    // A pause longer than a minute is a typing error rather than pacing.
+    static constexpr int kMaxPauseMs = 60000;
 
     // The file is read now; an empty path means ConfigFilePath().
     explicit TServiceConfig(const QString& path = QString());
@@ -55,6 +69,10 @@ public:
     int language() const;
     // PdfOutputDir, or <folder of config.ini>/pdf when it is empty.
     QString pdfOutputDir() const;
+    // JobGapMs and ReceiptPauseMs: an integer from 0 to kMaxPauseMs; anything else (a missing
+    // key aside) gives the key's default and says why.
+    TPauseSetting jobGapMs() const;
+    TPauseSetting receiptPauseMs() const;
 
     void setServerPortText(const QString& text);   // stored as typed; callers test it first
     void setAutoRun(bool on);
@@ -62,6 +80,8 @@ public:
     void setLanguage(int language);
 
 private:
+    TPauseSetting pauseMs(const TConfigKey& key) const;
+
     TIniFile m_ini;
 };
 

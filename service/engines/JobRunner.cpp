@@ -32,6 +32,12 @@ void TJobEngines::doClearPrinterRelevance()
     m_PrintTicketHelper.ClearPrinterRelevance();
 }
 
+void TJobEngines::setPrinterRelevances(const QList<TPrinterRelevance>& pairs)
+{
+    m_PrintReceiptHelper.printerChoice().setPrinterRelevances(pairs);
+    m_PrintTicketHelper.printerChoice().setPrinterRelevances(pairs);
+}
+
 void TJobEngines::setPrintSettings(const TPrintSettings& settings)
 {
     m_PrintReceiptHelper.printerChoice().setPrintSettings(settings);
@@ -55,11 +61,11 @@ struct TJobMessages
     TMessage completed;
 };
 
-// Both engines run a job the same way; they differ in the pause after Clear, the start and
+// Both engines run a job the same way; they differ in the pause after Clear (free layout only), the start and
 // completion lines and whether a rejected header hides the item error.
 template <typename Engine>
-QString runWith(Engine& engine, bool isReceipt, const QString& ip, const QString& document, const QString& receiveData,
-                const TKqLanguage& lng, const TJobLog& addLog, const TPageOutput& output)
+QString runWith(Engine& engine, bool isReceipt, int pauseMs, const QString& ip, const QString& document,
+                const QString& receiveData, const TKqLanguage& lng, const TJobLog& addLog, const TPageOutput& output)
 {
     const TJobMessages messages = isReceipt ? TJobMessages{TMessage::ReceiptStarted, TMessage::ReceiptCompleted}
                                             : TJobMessages{TMessage::TicketStarted, TMessage::TicketCompleted};
@@ -86,8 +92,8 @@ QString runWith(Engine& engine, bool isReceipt, const QString& ip, const QString
             } resetLog{engine};
 
             engine.Clear();
-            if (isReceipt)
-                QThread::msleep(100);
+            if (pauseMs > 0)
+                QThread::msleep(pauseMs);
             const QString r1 = engine.AddPrintFormat(parts.PrintFormat);
             const QString r2 = engine.AddPrintValue(parts.PrintValue);
             if (r1 == QLatin1String("1") && r2 == QLatin1String("1")) {
@@ -123,9 +129,10 @@ QString RunPrintJob(TJobEngines& engines, const QString& ip, const QString& docu
 {
     switch (JobDocumentOf(document)) {
     case TJobDocument::PrintReceipt:
-        return runWith(engines.m_PrintReceiptHelper, true, ip, document, receiveData, lng, addLog, output);
+        return runWith(engines.m_PrintReceiptHelper, true, engines.m_receiptPauseMs, ip, document, receiveData, lng,
+                       addLog, output);
     case TJobDocument::PrintTicket:
-        return runWith(engines.m_PrintTicketHelper, false, ip, document, receiveData, lng, addLog, output);
+        return runWith(engines.m_PrintTicketHelper, false, 0, ip, document, receiveData, lng, addLog, output);
     case TJobDocument::Other:
         break;
     }

@@ -9,16 +9,22 @@
 class TKqLanguage;
 
 // The two engines that the worker owns for the whole run. The alias operations reach the
-// free-layout engine first, then the ticket engine.
+// free-layout engine first, then the ticket engine; they may come from another thread than the
+// job's. Everything else belongs to the thread that runs the jobs.
 struct TJobEngines
 {
     TPrintReceiptHelper m_PrintReceiptHelper;
     TPrintTicketHelper m_PrintTicketHelper;
+    // Milliseconds a free-layout job waits after Clear (ReceiptPauseMs of config.ini).
+    int m_receiptPauseMs = 0;
 
     void Initialize();
     void Close();
     void doAddPrinterRelevance(const QString& p_strPrinterAlias, const QString& p_strPrinterName);
     void doClearPrinterRelevance();
+    // Replaces both engines' alias lists, each at once.
+    void setPrinterRelevances(const QList<TPrinterRelevance>& pairs);
+    void setReceiptPauseMs(int ms) { m_receiptPauseMs = ms; }
     // Hands both engines the settings they print with (see TPrintSettings).
     void setPrintSettings(const TPrintSettings& settings);
 };
@@ -33,7 +39,8 @@ inline bool IsPrintDocument(const QString& document)
 }
 
 // Runs one job the way the worker does: start line, the PrintFormat and PrintValue lines,
-// "-1" when either part is empty, Clear (plus the free-layout engine's 100 ms pause),
+// "-1" when either part is empty, Clear (plus the free-layout engine's pause, see
+// TJobEngines::m_receiptPauseMs),
 // AddPrintFormat and AddPrintValue, then printing, and the completion or error line.
 // Returns the result code "1", "-1", "-2" or "-3". Every log line goes to addLog, already
 // stamped and in lng's language. When output is set it receives the finished page in place

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <mutex>
 
 // The installed printers as the engines see them. The system's catalogue comes from CUPS and
 // ends with the built-in PDF printer; tests hand in their own.
@@ -21,11 +22,15 @@ public:
 std::shared_ptr<const TPrinterCatalog> SystemPrinterCatalog();
 
 // The alias list, the chosen printer and the settings it prints with, which both engines
-// share in behaviour.
+// share in behaviour. The alias list may be changed from another thread while a job reads it
+// (the window reloads printer.ini while the worker prints); the rest belongs to the job's thread.
 class TPrinterChoice
 {
 public:
     explicit TPrinterChoice(std::shared_ptr<const TPrinterCatalog> catalog = SystemPrinterCatalog());
+    // Copies take the other's alias list under its guard; the guard itself is never shared.
+    TPrinterChoice(const TPrinterChoice& other);
+    TPrinterChoice& operator=(const TPrinterChoice& other);
 
     void setCatalog(std::shared_ptr<const TPrinterCatalog> catalog);
     const TPrinterCatalog& catalog() const { return *m_catalog; }
@@ -33,7 +38,9 @@ public:
     // Replaces an entry whose alias differs only in letter case, then appends.
     void AddPrinterRelevance(const QString& p_strPrinterAlias, const QString& p_strPrinterName);
     void ClearPrinterRelevance();
-    const QList<TPrinterRelevance>& aliases() const { return m_arrPrinterRelevance; }
+    // Replaces the whole list at once, each pair added as AddPrinterRelevance adds it.
+    void setPrinterRelevances(const QList<TPrinterRelevance>& pairs);
+    QList<TPrinterRelevance> aliases() const;
 
     QString GetSystemDefaultPrinterName() const;
     // Alias, else the default printer; an installed name (any case) becomes the choice,
@@ -50,7 +57,8 @@ public:
 
 private:
     std::shared_ptr<const TPrinterCatalog> m_catalog;
-    QList<TPrinterRelevance> m_arrPrinterRelevance;
+    mutable std::mutex m_aliasMutex;
+    QList<TPrinterRelevance> m_arrPrinterRelevance;   // guarded by m_aliasMutex
     QString m_chosen;
     TPrintSettings m_settings;
 };

@@ -3,6 +3,7 @@
 #include "service/core/LogTimeStamp.h"
 #include "service/core/ServiceConfig.h"
 
+#include <chrono>
 #include <exception>
 
 TPrintThread::TPrintThread()
@@ -20,22 +21,28 @@ TPrintThread::~TPrintThread()
 
 void TPrintThread::setLanguage(int language)
 {
+    std::lock_guard lock(m_mutex);
     m_lng.ChangeTo(language);
 }
 
 void TPrintThread::ClearQueue()
 {
+    std::lock_guard lock(m_mutex);
     m_printQueue.clear();
-    m_queueCount.store(0);
+    updateCount();
 }
 
 void TPrintThread::doEnqueue(const QString& p_strClientIP, const QString& p_strClientPort,
                              const QString& p_strClientGuid, const QString& p_strDocument,
                              const QString& p_strReceiveData)
 {
-    m_printQueue.enqueue(
-        TClientPrintData{0, p_strClientIP, p_strClientPort, p_strClientGuid, p_strDocument, p_strReceiveData});
-    m_queueCount.store(int(m_printQueue.size()));
+    {
+        std::lock_guard lock(m_mutex);
+        m_printQueue.enqueue(
+            TClientPrintData{0, p_strClientIP, p_strClientPort, p_strClientGuid, p_strDocument, p_strReceiveData});
+        updateCount();
+    }
+    m_wake.notify_all();
 }
 
 void TPrintThread::doAddPrinterRelevance(const QString& p_strPrinterAlias, const QString& p_strPrinterName)
@@ -48,89 +55,128 @@ void TPrintThread::doClearPrinterRelevance()
     m_engines.doClearPrinterRelevance();
 }
 
+void TPrintThread::setPrinterRelevances(const QList<TPrinterRelevance>& pairs)
+{
+    m_engines.setPrinterRelevances(pairs);
+}
+
 void TPrintThread::Stop()
 {
     {
-        std::lock_guard lock(m_wakeMutex);
-        m_stopRequested.store(true);
+        std::lock_guard lock(m_mutex);
+        m_stopRequested = true;
     }
     m_wake.notify_all();
-    {
-        // A worker waiting for a job step that the main thread will no longer run (it is
-        // here) must not wait forever.
-        std::lock_guard lock(m_stepMutex);
-    }
-    m_stepDone.notify_all();
     if (isRunning())
         wait();
 }
 
 void TPrintThread::pause(int ms)
 {
-    std::unique_lock lock(m_wakeMutex);
-    m_wake.wait_for(lock, std::chrono::milliseconds(ms), [this] { return m_stopRequested.load(); });
+    if (ms <= 0)
+        return;
+    std::unique_lock lock(m_mutex);
+    m_wake.wait_for(lock, std::chrono::milliseconds(ms), [this] { return m_stopRequested; });
+}
+
+bool TPrintThread::takeJob(TClientPrintData* job)
+{
+    std::unique_lock lock(m_mutex);
+    m_wake.wait(lock, [this] { return m_stopRequested || !m_printQueue.isEmpty(); });
+    if (m_stopRequested)
+        return false;
+    *job = m_printQueue.dequeue();
+    m_inTurn = true;
+    updateCount();
+    return true;
+}
+
+void TPrintThread::endTurn()
+{
+    std::lock_guard lock(m_mutex);
+    m_inTurn = false;
+    updateCount();
+}
+
+void TPrintThread::updateCount()
+{
+    m_queueCount.store(int(m_printQueue.size()) + (m_inTurn ? 1 : 0));
 }
 
 void TPrintThread::run()
 {
-    while (!m_stopRequested.load()) {
-        while (m_queueCount.load() > 0 && !m_stopRequested.load()) {
+    int jobGapMs = 0;
+    readSettings(&jobGapMs);   // a bad setting shows when the worker starts, not at the first job
+    TClientPrintData job;
+    while (takeJob(&job)) {
+        readSettings(&jobGapMs);
+        // Other documents are dropped without reply, but still take their turn.
+        if (IsPrintDocument(job.Document)) {
+            TKqLanguage lng;
             {
-                std::lock_guard lock(m_stepMutex);
-                m_stepFinished = false;
+                std::lock_guard lock(m_mutex);
+                lng = m_lng;
             }
-            // Synchronous hand-over: the step runs on the main thread (this object lives there).
-            QMetaObject::invokeMethod(
-                this,
-                [this] {
-                    if (!m_stopRequested.load())
-                        doJobStep();
-                    {
-                        std::lock_guard lock(m_stepMutex);
-                        m_stepFinished = true;
-                    }
-                    m_stepDone.notify_all();
-                },
-                Qt::QueuedConnection);
-            {
-                std::unique_lock lock(m_stepMutex);
-                m_stepDone.wait(lock, [this] { return m_stepFinished || m_stopRequested.load(); });
-            }
-            pause(kAfterJobSleepMs);
+            runJob(job, lng);
         }
-        pause(kIdleSleepMs);
+        pause(jobGapMs);
+        endTurn();
     }
 }
 
-void TPrintThread::doJobStep()
+void TPrintThread::readSettings(int* jobGapMs)
 {
-    if (m_printQueue.isEmpty())
-        return;
-    const TClientPrintData job = m_printQueue.dequeue();
-    m_queueCount.store(int(m_printQueue.size()));
-    if (!IsPrintDocument(job.Document))
-        return;   // other documents are dropped without reply
-    runJob(job);
+    // config.ini as it is now: a changed setting applies from the next job on.
+    const TServiceConfig config;
+    QStringList problems;
+    const TPauseSetting gap = config.jobGapMs();
+    const TPauseSetting receiptPause = config.receiptPauseMs();
+    for (const TPauseSetting& setting : {gap, receiptPause})
+        if (!setting.problem.isEmpty())
+            problems << setting.problem;
+    const QString problemText = problems.join(u'\n');
+    if (problemText != m_lastConfigProblems) {
+        for (const QString& problem : problems)
+            postLog(QStringLiteral("[%1] %2: %3").arg(LogTimeStamp(), config.fileName(), problem));
+        m_lastConfigProblems = problemText;
+    }
+    *jobGapMs = gap.ms;
+    m_engines.setReceiptPauseMs(receiptPause.ms);
+    m_engines.setPrintSettings(TPrintSettings{config.pdfOutputDir()});
 }
 
-void TPrintThread::runJob(const TClientPrintData& job)
+void TPrintThread::postToMainThread(std::function<void()> call)
 {
-    const TJobLog addLog = [this](const QString& line) {
+    // Events posted to one object from one thread arrive in order; the worker's own log lines
+    // and replies therefore keep the order the job made them in.
+    QMetaObject::invokeMethod(this, std::move(call), Qt::QueuedConnection);
+}
+
+void TPrintThread::postLog(const QString& line)
+{
+    postToMainThread([this, line] {
         if (m_doAddLogsCallBackProcedure)
             m_doAddLogsCallBackProcedure(line);
-    };
-    // config.ini as it is now: a changed PDF folder applies from the next job on.
-    m_engines.setPrintSettings(TPrintSettings{ReadPdfOutputDir()});
+    });
+}
+
+void TPrintThread::runJob(const TClientPrintData& job, const TKqLanguage& lng)
+{
+    const TJobLog addLog = [this](const QString& line) { postLog(line); };
     QString result;
     try {
-        result = RunPrintJob(m_engines, job.IP, job.Document, job.ReceiveData, m_lng, addLog, m_pageOutput);
+        result = RunPrintJob(m_engines, job.IP, job.Document, job.ReceiveData, lng, addLog, m_pageOutput);
     } catch (const std::exception& error) {
-        // The job's own guard catches layout and printing errors; this one keeps the event
-        // loop alive and the client answered if anything escapes it.
+        // The job's own guard catches layout and printing errors; this one keeps the worker
+        // alive and the client answered if anything escapes it.
         addLog(QStringLiteral("[%1]%2/%3: %4")
                    .arg(LogTimeStamp(), job.IP, job.Document, QString::fromLocal8Bit(error.what())));
         result = QStringLiteral("-1");
     }
-    if (m_doSendDataCallBackProcedure && !result.isEmpty())
-        m_doSendDataCallBackProcedure(job.Guid, result);
+    if (result.isEmpty())
+        return;
+    postToMainThread([this, guid = job.Guid, result] {
+        if (m_doSendDataCallBackProcedure)
+            m_doSendDataCallBackProcedure(guid, result);
+    });
 }

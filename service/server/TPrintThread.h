@@ -25,62 +25,79 @@ struct TClientPrintData
 using TAddLogsCallBackProcedure = std::function<void(const QString& p_strLog)>;
 using TSendDataCallBackProcedure = std::function<void(const QString& p_strClientGuid, const QString& p_strData)>;
 
-// The worker: owns the queue and both engines. Its thread only paces the queue (1000 ms when
-// idle, 500 ms after each job) and hands each job step to the main thread, waiting until it
-// has run there; jobs, engines, language and queue changes all happen on the main thread.
-// Before each job it hands the engines the print settings of config.ini as they are then.
+// The worker: owns the queue and both engines, and runs every job on its own thread, one at a
+// time, so the main thread keeps serving connections meanwhile. An idle worker waits for
+// doEnqueue or Stop; after each job it rests JobGapMs of config.ini. Log lines and replies are
+// posted to the main thread in the order the job makes them, and the callbacks run there.
+// Before each job it hands the engines the settings of config.ini as they are then.
 class TPrintThread : public QThread
 {
     Q_OBJECT
 
 public:
-    static constexpr int kIdleSleepMs = 1000;
-    static constexpr int kAfterJobSleepMs = 500;
-
     // Created on the main thread, not yet started; engines initialised, log lines in English.
     TPrintThread();
     // Stops the thread and waits for it before the engines are closed.
     ~TPrintThread() override;
 
+    // Both run on the main thread; set them before start().
     TAddLogsCallBackProcedure m_doAddLogsCallBackProcedure;
     TSendDataCallBackProcedure m_doSendDataCallBackProcedure;
 
+    // Applies from the next job on.
     void setLanguage(int language);
     void ClearQueue();
     void doEnqueue(const QString& p_strClientIP, const QString& p_strClientPort, const QString& p_strClientGuid,
                    const QString& p_strDocument, const QString& p_strReceiveData);
+    // Safe while a job runs: the engines' alias lists have their own guard.
     void doAddPrinterRelevance(const QString& p_strPrinterAlias, const QString& p_strPrinterName);
     void doClearPrinterRelevance();
+    // Replaces both alias lists at once, so a job never sees one half loaded.
+    void setPrinterRelevances(const QList<TPrinterRelevance>& pairs);
 
-    // Sets the stop flag, wakes the thread and waits until it has ended. Queued jobs stay unrun.
+    // Sets the stop flag, wakes the thread and waits until it has ended: a job under way
+    // finishes, queued jobs stay unrun and unanswered.
     void Stop();
+    // Jobs not yet done with: those waiting, plus the one whose turn is under way (its rest
+    // after the job included).
     int queuedJobs() const { return m_queueCount.load(); }
+    // The queue itself: only for a stopped worker (tests look at what was queued).
     const QQueue<TClientPrintData>& pendingJobs() const { return m_printQueue; }
-    // The engines themselves, main thread only: lets the window's tests see what they were given.
+    // The engines themselves, for a worker between jobs: lets the window's tests see what they
+    // were given.
     TJobEngines& engines() { return m_engines; }
 
     // The finished page goes here instead of to the printer (used to look at pages in tests).
+    // Set it before start(); it is called on the worker's thread.
     void setPageOutput(TPageOutput output) { m_pageOutput = std::move(output); }
 
 protected:
     void run() override;
 
 private:
-    void doJobStep();   // main thread
-    void runJob(const TClientPrintData& job);
+    // Waits for a job or the stop flag; false once the worker is to stop.
+    bool takeJob(TClientPrintData* job);
+    void endTurn();
+    void updateCount();   // under m_mutex
+    void runJob(const TClientPrintData& job, const TKqLanguage& lng);
+    // Reads config.ini now; a bad value is logged once until it changes.
+    void readSettings(int* jobGapMs);
     // Sleeps up to ms milliseconds; returns early once the stop flag is set.
     void pause(int ms);
+    // Runs call on the main thread, after everything posted before it.
+    void postToMainThread(std::function<void()> call);
+    void postLog(const QString& line);
 
-    TKqLanguage m_lng;
-    QQueue<TClientPrintData> m_printQueue;
     TJobEngines m_engines;
     TPageOutput m_pageOutput;
-    std::atomic<bool> m_stopRequested{false};
-    std::atomic<int> m_queueCount{0};
+    QString m_lastConfigProblems;   // worker thread only
 
-    std::mutex m_wakeMutex;
+    // Guards the queue, the stop flag and the language.
+    mutable std::mutex m_mutex;
     std::condition_variable m_wake;
-    std::mutex m_stepMutex;
-    std::condition_variable m_stepDone;
-    bool m_stepFinished = false;
+    QQueue<TClientPrintData> m_printQueue;
+    TKqLanguage m_lng;
+    bool m_stopRequested = false;
+    bool m_inTurn = false;
+    std::atomic<int> m_queueCount{0};
 };

@@ -84,13 +84,12 @@ void TServiceHost::LoadPrinterAliases()
 {
     if (!m_printThread)
         return;
-    m_printThread->doClearPrinterRelevance();
     QString error;
     const QList<TPrinterRelevance> pairs = ReadPrinterRelevances(PrinterFilePath(), &error);
     if (!error.isEmpty())
         AddLog(QStringLiteral("[%1] %2: %3").arg(LogTimeStamp(), PrinterFilePath(), error));
-    for (const TPrinterRelevance& pair : pairs)
-        m_printThread->doAddPrinterRelevance(pair.PrinterAlias, pair.PrinterName);
+    // At once: a job running meanwhile sees the old list or the new one, never half of it.
+    m_printThread->setPrinterRelevances(pairs);
 }
 
 void TServiceHost::ReadServerPortFromConfig()

@@ -30,7 +30,7 @@ struct TConnection
 // Everything the service owns for its whole run apart from the widgets: the WebSocket
 // endpoint with its connection table, the worker with both engines, and the port. The main
 // window and headless mode both drive the service through this class; all of it runs on
-// the main thread.
+// the main thread, while the worker lays out and prints jobs on its own thread.
 class TServiceHost : public QObject
 {
     Q_OBJECT
@@ -47,8 +47,8 @@ public:
     // callbacks, sets its language to 1, loads the aliases, starts its thread), then
     // ReadServerPortFromConfig. Both may be called once.
     void CreateWorker();
-    // Clears the aliases of both engines, then adds every pair of printer.ini in file order.
-    // Also used after each close of the alias dialog.
+    // Replaces the aliases of both engines with every pair of printer.ini in file order, each
+    // engine's list at once. Also used after each close of the alias dialog.
     void LoadPrinterAliases();
     // ServerPort of config.ini when it is an integer, else 8918.
     void ReadServerPortFromConfig();
