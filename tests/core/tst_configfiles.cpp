@@ -313,6 +313,46 @@ private slots:
                                          "[Mine]\r\nColour=blue\r\n");
     }
 
+    void queuePauses_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("jobGapMs");
+        QTest::addColumn<int>("receiptPauseMs");
+        QTest::addColumn<QString>("problem");   // of JobGapMs; ReceiptPauseMs is always usable here
+
+        QTest::newRow("no file") << QByteArray() << 500 << 0 << "";
+        QTest::newRow("both set") << QByteArray("[Queue]\nJobGapMs=120\nReceiptPauseMs=100\n") << 120 << 100 << "";
+        QTest::newRow("zero is allowed") << QByteArray("[Queue]\nJobGapMs=0\n") << 0 << 0 << "";
+        QTest::newRow("a minute is the most") << QByteArray("[Queue]\nJobGapMs=60000\n") << 60000 << 0 << "";
+        QTest::newRow("not a number") << QByteArray("[Queue]\nJobGapMs=abc\n") << 500 << 0
+                                      << "[Queue] JobGapMs=abc is not a number of milliseconds from 0 to 60000; "
+                                         "500 is used";
+        QTest::newRow("negative") << QByteArray("[Queue]\nJobGapMs=-5\n") << 500 << 0
+                                  << "[Queue] JobGapMs=-5 is not a number of milliseconds from 0 to 60000; "
+                                     "500 is used";
+        QTest::newRow("above a minute") << QByteArray("[Queue]\nJobGapMs=60001\n") << 500 << 0
+                                        << "[Queue] JobGapMs=60001 is not a number of milliseconds from 0 to "
+                                           "60000; 500 is used";
+        QTest::newRow("empty") << QByteArray("[Queue]\nJobGapMs=\n") << 500 << 0
+                               << "[Queue] JobGapMs= is not a number of milliseconds from 0 to 60000; 500 is used";
+    }
+    void queuePauses()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, jobGapMs);
+        QFETCH(int, receiptPauseMs);
+        QFETCH(QString, problem);
+        const QString file = path("queue.ini");
+        QFile::remove(file);
+        if (!bytes.isEmpty())
+            writeBytes(file, bytes);
+        const TServiceConfig config(file);
+        QCOMPARE(config.jobGapMs().ms, jobGapMs);
+        QCOMPARE(config.jobGapMs().problem, problem);
+        QCOMPARE(config.receiptPauseMs().ms, receiptPauseMs);
+        QVERIFY(config.receiptPauseMs().problem.isEmpty());
+    }
+
     void pdfOutputDir()
     {
         const QString file = path("pdf.ini");

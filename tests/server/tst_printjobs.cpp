@@ -33,6 +33,7 @@ private slots:
     void engineErrorAnswersMinusOneAndNextJobRuns();
     void jobOfClosedConnectionStillPrints();
     void languageSwitchChangesLaterJobs();
+    void jobsStartAtOnceWithoutGap();
 
 private:
     struct Client
@@ -279,6 +280,26 @@ void TestPrintJobs::languageSwitchChangesLaterJobs()
     QCOMPARE(LinesContaining(lines, germanStart).size(), 1);
     QVERIFY(lines.indexOf(QRegularExpression(".*PrintTicket task start.*")) <
             lines.indexOf(QRegularExpression(".*" + QRegularExpression::escape(germanStart))));
+}
+
+// An idle worker wakes for a job instead of polling, and JobGapMs=0 drops the rest after each
+// job: eight jobs sent one after another's reply take far less than the 500 ms each that the
+// old fixed rest alone would cost (3.5 s).
+void TestPrintJobs::jobsStartAtOnceWithoutGap()
+{
+    QFile config(m_dir->filePath("config.ini"));
+    QVERIFY(config.open(QIODevice::Append));
+    config.write("[Queue]\r\nJobGapMs=0\r\n");
+    config.close();
+    auto client = openClient("/PrintReceipt");
+    QElapsedTimer elapsed;
+    elapsed.start();
+    for (int i = 1; i <= 8; ++i) {
+        client->socket->sendTextMessage(receiptJob(QStringLiteral("Order %1").arg(i)) + "`");
+        QTRY_COMPARE_WITH_TIMEOUT(client->replies.size(), i, 15000);
+    }
+    QCOMPARE(client->replies, QStringList(8, QStringLiteral("1")));
+    QVERIFY2(elapsed.elapsed() < 3000, qPrintable(QStringLiteral("%1 ms").arg(elapsed.elapsed())));
 }
 
 QTEST_MAIN(TestPrintJobs)
