@@ -1,8 +1,7 @@
 #include "designer/core/TemplateRecords.h"
 
 #include "designer/core/Conversions.h"
-
-#include <QRegularExpression>
+#include "format/LayoutHelpers.h"
 
 #include <optional>
 #include <stdexcept>
@@ -248,6 +247,5 @@ QString JoinTemplateLines(const QStringList& lines)
 
 QStringList SplitTemplateText(const QString& text)
 {
-    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
-    return text.split(lineBreak);
+    return SplitLineBreaks(text);
 }
