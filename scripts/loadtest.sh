@@ -3,7 +3,8 @@
 # config folder (alias Counter on the built-in PDF printer, files in a temporary folder), opens
 # 200 connections that send 5 jobs each, and checks every reply. Takes about ten minutes:
 # the worker paces jobs half a second apart.
-#   scripts/loadtest.sh [CONNECTIONS=200] [JOBS_PER_CONNECTION=5]
+#   [JOB_GAP_MS=500] [RECEIPT_PAUSE_MS=0] scripts/loadtest.sh [CONNECTIONS=200] [JOBS_PER_CONNECTION=5]
+# JOB_GAP_MS and RECEIPT_PAUSE_MS become the service's [Queue] JobGapMs and ReceiptPauseMs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD=${BUILD_DIR:-build}
@@ -13,7 +14,8 @@ work=$(mktemp -d)
 chmod 0700 "$work"
 trap 'kill "$service" 2>/dev/null || true; rm -rf "$work"' EXIT
 printf 'Counter=QvPrint PDF\r\n' > "$work/printer.ini"
-printf '[Main]\r\nLanguage=3\r\nPdfOutputFolder=%s/pdf\r\n[Output]\r\nPdfOutputDir=%s/pdf\r\n' "$work" "$work" > "$work/config.ini"
+printf '[Main]\r\nLanguage=3\r\n[Output]\r\nPdfOutputDir=%s/pdf\r\n[Queue]\r\nJobGapMs=%s\r\nReceiptPauseMs=%s\r\n' \
+  "$work" "${JOB_GAP_MS:-500}" "${RECEIPT_PAUSE_MS:-0}" > "$work/config.ini"
 port=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
 
 XDG_RUNTIME_DIR="$work" QT_QPA_PLATFORM=offscreen \

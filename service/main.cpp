@@ -9,6 +9,7 @@
 #include <QApplication>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 bool hasDisplay()
@@ -38,9 +39,15 @@ int main(int argc, char* argv[])
     if (commandLine.mode != TCommandLine::Mode::Gui && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("QvPrint"));
-    QApplication::setApplicationVersion(QStringLiteral(QVPRINT_VERSION));
+    // Rendering needs fonts and painters, not widgets: without a window the lighter
+    // application object starts faster and holds less memory.
+    std::unique_ptr<QGuiApplication> app;
+    if (commandLine.mode == TCommandLine::Mode::Gui)
+        app = std::make_unique<QApplication>(argc, argv);
+    else
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("QvPrint"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(QVPRINT_VERSION));
     if (!commandLine.configDir.isEmpty())
         SetConfigDirOverride(commandLine.configDir);
 

@@ -1,0 +1,235 @@
+// Measures a service from the outside, as a page would see it (not part of CTest; run by
+// scripts/bench-service.sh, which starts the service with its own settings).
+//
+//   qvprint_servicebench startup PORT PROGRAM [ARGS...]
+//       starts PROGRAM, times until PORT accepts a connection, waits a second and reads the
+//       process's resident memory; prints "listen_ms=… rss_kb=…" and stops the process.
+//   qvprint_servicebench idle PORT ALIAS COUNT PAUSE_MS
+//       sends COUNT receipt jobs for ALIAS one at a time, each after the service has been idle
+//       for PAUSE_MS, and prints the send-to-reply times.
+//   qvprint_servicebench stream PORT CONNECTIONS JOBS_PER_CONNECTION
+//       opens CONNECTIONS connections sending JOBS_PER_CONNECTION jobs each (alias Counter) while
+//       one more connection asks /version every 10 ms; prints the job rate and the /version
+//       round trips.
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTcpSocket>
+#include <QThread>
+#include <QTimer>
+#include <QWebSocket>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+namespace {
+// The receipt example of the README with a unique order number.
+const QString kReceiptJob = QStringLiteral(
+    "QvPrintPaper|%1|Custom|80|60|1&label|5|4|70|8|Arial|12|#000000||1|1|Order %2"
+    "&horizontalline|5|14|70|1|#000000&rectangle|5|17|30|20|FFFFFF|1|000000&qrcode|45|17|4|#000000|#FFFFFF|ORDER-%2"
+    "&barcode|5|40|6|40|2|0|0|#000000|#FFFFFF|ABC-%2`");
+
+struct TPercentiles
+{
+    double median = 0;
+    double p90 = 0;
+    double p99 = 0;
+    double max = 0;
+};
+
+TPercentiles percentiles(std::vector<double> values)
+{
+    TPercentiles result;
+    if (values.empty())
+        return result;
+    std::sort(values.begin(), values.end());
+    const auto at = [&values](double q) { return values[std::min(values.size() - 1, size_t(q * values.size()))]; };
+    result.median = at(0.5);
+    result.p90 = at(0.9);
+    result.p99 = at(0.99);
+    result.max = values.back();
+    return result;
+}
+
+void printPercentiles(const char* what, const std::vector<double>& values)
+{
+    const TPercentiles p = percentiles(values);
+    std::printf("%s: n=%zu median=%.2f ms p90=%.2f ms p99=%.2f ms max=%.2f ms\n", what, values.size(), p.median, p.p90,
+                p.p99, p.max);
+}
+
+long residentKb(qint64 pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    }
+    return -1;
+}
+
+// Waits for one text reply on `socket`, running the event loop; false on time-out.
+bool waitForReply(QWebSocket& socket, QString* reply, int timeoutMs)
+{
+    bool got = false;
+    const auto connection = QObject::connect(&socket, &QWebSocket::textMessageReceived, [&](const QString& text) {
+        *reply = text;
+        got = true;
+    });
+    QElapsedTimer clock;
+    clock.start();
+    while (!got && clock.elapsed() < timeoutMs)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    QObject::disconnect(connection);
+    return got;
+}
+
+bool openSocket(QWebSocket& socket, int port, const QString& path)
+{
+    socket.open(QUrl(QStringLiteral("ws://127.0.0.1:%1/%2").arg(port).arg(path)));
+    QElapsedTimer clock;
+    clock.start();
+    while (socket.state() != QAbstractSocket::ConnectedState && clock.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    return socket.state() == QAbstractSocket::ConnectedState;
+}
+
+int runStartup(int port, const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.setStandardOutputFile(QProcess::nullDevice());
+    QElapsedTimer clock;
+    clock.start();
+    process.start(program, arguments);
+    if (!process.waitForStarted(5000)) {
+        std::fprintf(stderr, "cannot start %s\n", qPrintable(program));
+        return 1;
+    }
+    double listenMs = -1;
+    while (clock.elapsed() < 10000) {
+        QTcpSocket probe;
+        probe.connectToHost(QStringLiteral("127.0.0.1"), quint16(port));
+        if (probe.waitForConnected(50)) {
+            listenMs = clock.nsecsElapsed() / 1e6;
+            break;
+        }
+        QThread::usleep(500);
+    }
+    QThread::msleep(1000);
+    const long rss = residentKb(process.processId());
+    process.terminate();
+    if (!process.waitForFinished(5000))
+        process.kill();
+    if (listenMs < 0) {
+        std::fprintf(stderr, "%s never listened on port %d\n", qPrintable(program), port);
+        return 1;
+    }
+    std::printf("listen_ms=%.2f rss_kb=%ld\n", listenMs, rss);
+    return 0;
+}
+
+int runIdle(int port, const QString& alias, int count, int pauseMs)
+{
+    QWebSocket socket;
+    if (!openSocket(socket, port, QStringLiteral("PrintReceipt"))) {
+        std::fputs("cannot connect\n", stderr);
+        return 1;
+    }
+    std::vector<double> times;
+    for (int i = 0; i < count; ++i) {
+        QThread::msleep(pauseMs);
+        QElapsedTimer clock;
+        clock.start();
+        socket.sendTextMessage(kReceiptJob.arg(alias).arg(i));
+        QString reply;
+        if (!waitForReply(socket, &reply, 60000) || reply != u"1") {
+            std::fprintf(stderr, "job %d: reply \"%s\"\n", i, qPrintable(reply));
+            return 1;
+        }
+        times.push_back(clock.nsecsElapsed() / 1e6);
+    }
+    printPercentiles(qPrintable(QStringLiteral("idle job answered (%1)").arg(alias)), times);
+    return 0;
+}
+
+int runStream(int port, int connections, int jobsPerConnection)
+{
+    QWebSocket version;
+    if (!openSocket(version, port, QStringLiteral("version"))) {
+        std::fputs("cannot connect to /version\n", stderr);
+        return 1;
+    }
+    const int total = connections * jobsPerConnection;
+    std::vector<std::unique_ptr<QWebSocket>> sockets;
+    int answered = 0;
+    int wrong = 0;
+    QElapsedTimer clock;
+    clock.start();
+    for (int i = 0; i < connections; ++i) {
+        auto socket = std::make_unique<QWebSocket>();
+        QWebSocket* raw = socket.get();
+        QObject::connect(raw, &QWebSocket::textMessageReceived, [&](const QString& text) {
+            ++answered;
+            wrong += text != u"1" ? 1 : 0;
+        });
+        QObject::connect(raw, &QWebSocket::connected, [raw, i, jobsPerConnection] {
+            for (int j = 0; j < jobsPerConnection; ++j)
+                raw->sendTextMessage(kReceiptJob.arg(QStringLiteral("Counter")).arg(i * 1000 + j));
+        });
+        raw->open(QUrl(QStringLiteral("ws://127.0.0.1:%1/PrintReceipt").arg(port)));
+        sockets.push_back(std::move(socket));
+    }
+
+    // /version round trips, one at a time, every 10 ms while jobs are answered.
+    std::vector<double> roundTrips;
+    QElapsedTimer roundTrip;
+    bool waiting = false;
+    QObject::connect(&version, &QWebSocket::textMessageReceived, [&](const QString&) {
+        roundTrips.push_back(roundTrip.nsecsElapsed() / 1e6);
+        waiting = false;
+    });
+    QTimer ask;
+    QObject::connect(&ask, &QTimer::timeout, [&] {
+        if (waiting)
+            return;
+        waiting = true;
+        roundTrip.start();
+        version.sendTextMessage(QStringLiteral("v"));
+    });
+    ask.start(10);
+    while (answered < total && clock.elapsed() < qint64(total) * 2000 + 30000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+    const double seconds = clock.nsecsElapsed() / 1e9;
+    ask.stop();
+
+    std::printf("jobs: %d sent over %d connections, %d answered, %d not \"1\", %.1f s, %.1f jobs/s\n", total,
+                connections, answered, wrong, seconds, answered / seconds);
+    printPercentiles("/version round trip while jobs stream", roundTrips);
+    return answered == total && wrong == 0 ? 0 : 1;
+}
+}   // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    const QString mode = args.value(1);
+    const int port = args.value(2).toInt();
+    if (mode == u"startup" && args.size() >= 4)
+        return runStartup(port, args.at(3), args.mid(4));
+    if (mode == u"idle" && args.size() == 6)
+        return runIdle(port, args.at(3), args.at(4).toInt(), args.at(5).toInt());
+    if (mode == u"stream" && args.size() == 5)
+        return runStream(port, args.at(3).toInt(), args.at(4).toInt());
+    std::fputs("usage: qvprint_servicebench startup PORT PROGRAM [ARGS...]\n"
+               "       qvprint_servicebench idle PORT ALIAS COUNT PAUSE_MS\n"
+               "       qvprint_servicebench stream PORT CONNECTIONS JOBS_PER_CONNECTION\n",
+               stderr);
+    return 2;
+}
