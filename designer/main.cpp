@@ -17,7 +17,7 @@ const char kUsage[] = "Usage:\n"
                       "  QvPrintDesigner --import DESIGN.txt --export OUT.txt\n"
                       "  QvPrintDesigner --screenshot OUT.png [--import DESIGN.txt]\n"
                       "  QvPrintDesigner --version\n"
-                      "  QvPrintDesigner --help\n";
+                      "  QvPrintDesigner --help | -h\n";
 
 bool HasArg(int argc, char* argv[], const char* name)
 {

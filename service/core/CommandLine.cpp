@@ -70,5 +70,5 @@ QString CommandLineUsage()
         "  QvPrint --headless [--port N] [--config-dir DIR]\n"
         "  QvPrint --render PrintReceipt|PrintTicket JOBFILE OUTFILE.pdf|.png [--dpi N] [--config-dir DIR]\n"
         "  QvPrint --version\n"
-        "  QvPrint --help\n");
+        "  QvPrint --help | -h\n");
 }
