@@ -55,7 +55,7 @@ version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$BUILD/CMakeCache.txt")
 deb=$(realpath "$BUILD/qvprint_${version}_$(dpkg --print-architecture).deb")
 
 step "lintian (errors fail the test; warnings are listed)"
-lintian --fail-on error --no-tag-display-limit "$deb" || fail "lintian reports errors"
+lintian --fail-on error --tag-display-limit 0 "$deb" || fail "lintian reports errors"
 
 dpkg-deb -f "$deb" Depends | grep -q "libqt6widgets6" || fail "Depends lacks the Qt libraries (shlibdeps)"
 dpkg-deb -f "$deb" Recommends | grep -q "fonts-wqy-microhei" || fail "Recommends lacks the fonts"
@@ -85,11 +85,11 @@ home=$(getent passwd "$TEST_USER" | cut -d: -f6)
 runtime="$work/runtime"
 mkdir -m 0700 "$runtime"
 chown "$TEST_USER:" "$runtime"
-# setpriv runs the command in place (no child process), so a signal reaches the program itself.
-as_user() {
-  setpriv --reuid="$TEST_USER" --regid="$TEST_USER" --init-groups env -i -C "$home" HOME="$home" \
-    USER="$TEST_USER" PATH=/usr/bin:/bin LC_ALL=C.UTF-8 XDG_RUNTIME_DIR="$runtime" "$@"
-}
+# setpriv and env run the command in place (no child process): started in the background as
+# "${as_user[@]}" PROGRAM &, $! is the program itself and a signal reaches it.
+as_user=(setpriv --reuid="$TEST_USER" --regid="$TEST_USER" --init-groups env -i -C "$home" HOME="$home"
+  USER="$TEST_USER" PATH=/usr/bin:/bin LC_ALL=C.UTF-8 XDG_RUNTIME_DIR="$runtime")
+as_user() { "${as_user[@]}" "$@"; }
 in_user_dir() { install -o "$TEST_USER" -m 0644 /dev/stdin "$home/$1"; }
 
 # The worked examples, read from the one place the tests keep them.
@@ -137,7 +137,7 @@ printf 'Counter=QvCapture\r\nKitchen=QvPrint PDF\r\n' | in_user_dir .config/QvPr
 printf '[Main]\r\nLanguage=3\r\n' | in_user_dir .config/QvPrint/config.ini
 port=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
 captured_before=$(wc -l 2>/dev/null </var/spool/qvcapture/jobs.log || echo 0)
-as_user /usr/bin/QvPrint --headless --port "$port" >"$work/service.log" 2>&1 &
+"${as_user[@]}" /usr/bin/QvPrint --headless --port "$port" >"$work/service.log" 2>&1 &
 service_pid=$!
 for _ in $(seq 1 100); do
   grep -q "\[$port\] started" "$work/service.log" && break
