@@ -1,5 +1,6 @@
 #include "designer/core/DesignModel.h"
 #include "designer/gui/TForm1.h"
+#include "format/BuildInfo.h"
 
 #include <QApplication>
 #include <QFile>
@@ -10,6 +11,21 @@
 #include <cstring>
 
 namespace {
+
+const char kUsage[] = "Usage:\n"
+                      "  QvPrintDesigner\n"
+                      "  QvPrintDesigner --import DESIGN.txt --export OUT.txt\n"
+                      "  QvPrintDesigner --screenshot OUT.png [--import DESIGN.txt]\n"
+                      "  QvPrintDesigner --version\n"
+                      "  QvPrintDesigner --help | -h\n";
+
+bool HasArg(int argc, char* argv[], const char* name)
+{
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], name) == 0)
+            return true;
+    return false;
+}
 
 const char* ArgValue(int argc, char* argv[], const char* name)
 {
@@ -69,6 +85,14 @@ int RunScreenshot(const QString& outPath, const QString& inPath)
 
 int main(int argc, char* argv[])
 {
+    if (HasArg(argc, argv, "--help") || HasArg(argc, argv, "-h")) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    if (HasArg(argc, argv, "--version")) {
+        std::printf("QvPrintDesigner %s\n", kQvPrintVersion);
+        return 0;
+    }
     const char* importPath = ArgValue(argc, argv, "--import");
     const char* exportPath = ArgValue(argc, argv, "--export");
     const char* screenshotPath = ArgValue(argc, argv, "--screenshot");
@@ -78,6 +102,7 @@ int main(int argc, char* argv[])
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("QvPrintDesigner"));
+    QApplication::setApplicationVersion(QString::fromLatin1(kQvPrintVersion));
     // No display name: the X11 and Wayland platforms would append it to every dialog's title.
     if (screenshotPath)
         return RunScreenshot(QString::fromLocal8Bit(screenshotPath),

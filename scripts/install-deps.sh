@@ -17,6 +17,8 @@ PACKAGES=(
   fonts-liberation fonts-wqy-microhei fontconfig
   # test helpers: network namespaces, a browser for the end-to-end page test
   iproute2 python3 xvfb xauth chromium
+  # the Debian package and its test: cpack's dpkg tools, lintian, menu entry, manual page and unit checks
+  dpkg-dev fakeroot lintian desktop-file-utils man-db systemd file util-linux passwd
 )
 
 missing=()

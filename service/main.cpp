@@ -1,3 +1,4 @@
+#include "format/BuildInfo.h"
 #include "service/core/AppPaths.h"
 #include "service/core/CommandLine.h"
 #include "service/core/SingleInstance.h"
@@ -33,6 +34,10 @@ int main(int argc, char* argv[])
         std::fputs(qPrintable(CommandLineUsage()), stdout);
         return 0;
     }
+    if (commandLine.mode == TCommandLine::Mode::Version) {
+        std::printf("QvPrint %s\n", kQvPrintVersion);
+        return 0;
+    }
     // Without a display the window cannot open; the service still can.
     if (commandLine.mode == TCommandLine::Mode::Gui && !hasDisplay())
         commandLine.mode = TCommandLine::Mode::Headless;
@@ -47,7 +52,7 @@ int main(int argc, char* argv[])
     else
         app = std::make_unique<QGuiApplication>(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("QvPrint"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(QVPRINT_VERSION));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(kQvPrintVersion));
     if (!commandLine.configDir.isEmpty())
         SetConfigDirOverride(commandLine.configDir);
 

@@ -1,6 +1,7 @@
 #include "designer/core/TempFiles.h"
 
 #include "designer/core/Conversions.h"
+#include "format/BuildInfo.h"
 #include "format/PictureDownloader.h"
 
 #include <QCoreApplication>
@@ -38,8 +39,9 @@ bool IsWritableFolder(const QString& path)
 
 QString TempFolder()
 {
-    QString folder = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("temp"));
-    if (!IsWritableFolder(folder)) {
+    const QString programDir = QCoreApplication::applicationDirPath();
+    QString folder = QDir(programDir).filePath(QStringLiteral("temp"));
+    if (programDir == QLatin1String(kInstalledProgramDir) || !IsWritableFolder(folder)) {
         folder = QDir(QStandardPaths::writableLocation(QStandardPaths::CacheLocation)).filePath(QStringLiteral("temp"));
         QDir().mkpath(folder);
     }

@@ -1,5 +1,7 @@
 #include "service/core/AppPaths.h"
 
+#include "format/BuildInfo.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -20,7 +22,7 @@ QString resolveConfigDir()
     if (!fromEnv.isEmpty())
         return fromEnv;
     const QString exeDir = QCoreApplication::applicationDirPath();
-    if (!exeDir.isEmpty() && QFileInfo(exeDir).isWritable())
+    if (!exeDir.isEmpty() && exeDir != QLatin1String(kInstalledProgramDir) && QFileInfo(exeDir).isWritable())
         return exeDir;
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/QvPrint");
 }

@@ -23,6 +23,8 @@ TCommandLine ParseCommandLine(const QStringList& arguments)
             cl.mode = TCommandLine::Mode::Headless;
         } else if (arg == QLatin1String("--help") || arg == QLatin1String("-h")) {
             cl.mode = TCommandLine::Mode::Help;
+        } else if (arg == QLatin1String("--version")) {
+            cl.mode = TCommandLine::Mode::Version;
         } else if (arg == QLatin1String("--config-dir")) {
             if (!hasValue)
                 cl.error = QStringLiteral("--config-dir needs a folder");
@@ -66,5 +68,7 @@ QString CommandLineUsage()
         "Usage:\n"
         "  QvPrint [--config-dir DIR]\n"
         "  QvPrint --headless [--port N] [--config-dir DIR]\n"
-        "  QvPrint --render PrintReceipt|PrintTicket JOBFILE OUTFILE.pdf|.png [--dpi N] [--config-dir DIR]\n");
+        "  QvPrint --render PrintReceipt|PrintTicket JOBFILE OUTFILE.pdf|.png [--dpi N] [--config-dir DIR]\n"
+        "  QvPrint --version\n"
+        "  QvPrint --help | -h\n");
 }

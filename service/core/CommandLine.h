@@ -8,9 +8,10 @@
 //   QvPrint [--config-dir DIR]                     window (or headless where no display exists)
 //   QvPrint --headless [--port N] [--config-dir DIR]
 //   QvPrint --render DOCUMENT JOBFILE OUTFILE [--dpi N] [--config-dir DIR]
+//   QvPrint --version | --help
 struct TCommandLine
 {
-    enum class Mode { Gui, Headless, Render, Help };
+    enum class Mode { Gui, Headless, Render, Help, Version };
     Mode mode = Mode::Gui;
     QString configDir;
     std::optional<int> port;

@@ -34,6 +34,7 @@ private slots:
         QTest::newRow("headless with port")
             << QStringList{"--headless", "--port", "9000"} << M::Headless << "" << 9000 << 203 << none << false;
         QTest::newRow("help") << QStringList{"-h"} << M::Help << "" << 0 << 203 << none << false;
+        QTest::newRow("version") << QStringList{"--version"} << M::Version << "" << 0 << 203 << none << false;
         QTest::newRow("render") << QStringList{"--render", "PrintTicket", "job.txt",      "out.pdf",
                                                "--dpi",    "300",         "--config-dir", "c"}
                                 << M::Render << "c" << 0 << 300 << QStringList{"PrintTicket", "job.txt", "out.pdf"}
@@ -75,7 +76,7 @@ private slots:
     void usageNamesEveryOption()
     {
         const QString usage = CommandLineUsage();
-        for (const char* option : {"--config-dir", "--headless", "--port", "--render", "--dpi"})
+        for (const char* option : {"--config-dir", "--headless", "--port", "--render", "--dpi", "--version", "--help"})
             QVERIFY2(usage.contains(QLatin1String(option)), option);
     }
 
