@@ -101,14 +101,13 @@ QString PrintPage(const TPage& page, const QString& printerName, const QString& 
     optionCount = cupsAddOption("page-bottom", "0", optionCount, &options);
     optionCount = cupsAddOption("page-left", "0", optionCount, &options);
     optionCount = cupsAddOption("page-right", "0", optionCount, &options);
-    const int jobId = cupsPrintFile2(connection.http(), printerName.toUtf8().constData(), pdfPath.toUtf8().constData(),
-                                     documentName.toUtf8().constData(), optionCount, options);
+    QString refusal;
+    const int jobId = PrintFileOnCups(connection, printerName, pdfPath, documentName, optionCount, options, &refusal);
     cupsFreeOptions(optionCount, options);
     if (jobId <= 0 && connection.timedOut())
         fail(connection.problem());
     if (jobId <= 0)
-        fail(QStringLiteral("Printer \"%1\" refused the job: %2")
-                 .arg(printerName, QString::fromUtf8(cupsLastErrorString())));
+        fail(QStringLiteral("Printer \"%1\" refused the job: %2").arg(printerName, refusal));
     return QStringLiteral("%1-%2").arg(printerName).arg(jobId);
 }
 
