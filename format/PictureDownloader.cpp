@@ -33,6 +33,16 @@ bool PictureDownloader::download(const QString& url, const QString& path, QStrin
     return failure.isEmpty();
 }
 
+bool PictureDownloader::redirectAllowed(const QUrl& from, const QUrl& to)
+{
+    // A page may only lead the programs on within the host it named, and never from https
+    // down to http.
+    const bool sameHost = from.host().compare(to.host(), Qt::CaseInsensitive) == 0;
+    const bool downgrade = from.scheme() == QLatin1String("https") && to.scheme() != QLatin1String("https");
+    const bool web = to.scheme() == QLatin1String("http") || to.scheme() == QLatin1String("https");
+    return sameHost && web && !downgrade;
+}
+
 QString PictureDownloader::transfer(const QString& url, const QString& path) const
 {
     // A save file writes beside path and renames on commit; dropped uncommitted, it leaves
@@ -42,9 +52,18 @@ QString PictureDownloader::transfer(const QString& url, const QString& path) con
         return QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
     QNetworkAccessManager manager;
     QNetworkRequest request{QUrl(url)};
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    // Each redirect is looked at before it is followed (see redirectAllowed).
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
     const std::unique_ptr<QNetworkReply> reply(manager.get(request));
     QString failure;
+    QObject::connect(reply.get(), &QNetworkReply::redirected, reply.get(), [&](const QUrl& target) {
+        if (redirectAllowed(request.url(), target)) {
+            emit reply->redirectAllowed();
+            return;
+        }
+        failure = QStringLiteral("redirected to %1, which is not on the same host").arg(target.toDisplayString());
+        reply->abort();
+    });
     qint64 received = 0;
     const auto takeChunk = [&] {
         if (!failure.isEmpty())
@@ -66,6 +85,7 @@ QString PictureDownloader::transfer(const QString& url, const QString& path) con
     QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
     QTimer deadline;
     deadline.setSingleShot(true);
+    deadline.setTimerType(Qt::PreciseTimer);   // a coarse timer may end early, leaving crumbs of a shared time
     QObject::connect(&deadline, &QTimer::timeout, &loop, [&] {
         failure = QStringLiteral("no answer within %1 s").arg(m_timeoutMs / 1000);
         reply->abort();

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+class QUrl;
+
 // No picture the programs print or show comes near this; a larger body is refused.
 inline constexpr qint64 kPictureMaxBytes = 50LL * 1024 * 1024;
 
@@ -27,6 +29,10 @@ public:
     // Downloads url into path and answers true once it is there. On failure the reason goes to
     // error and path is left as it was: no partial file appears. Blocks until done either way.
     bool download(const QString& url, const QString& path, QString* error, Wait wait) const;
+
+    // A redirect is followed only to the same host (any port), over http(s), and never from
+    // https to http; any other ends the download with a failure.
+    static bool redirectAllowed(const QUrl& from, const QUrl& to);
 
 private:
     QString transfer(const QString& url, const QString& path) const;

@@ -92,6 +92,29 @@ TPauseSetting TServiceConfig::receiptPauseMs() const
     return pauseMs(ConfigKeys::ReceiptPauseMs);
 }
 
+TPauseSetting TServiceConfig::timeoutMs(const TConfigKey& key) const
+{
+    const int fallback = key.defaultValue.toInt();
+    const QString text = read(key);
+    qint32 seconds = 0;
+    if (IsInteger(text, &seconds) && seconds >= 1 && seconds <= kMaxTimeoutSec)
+        return {seconds * 1000, QString()};
+    return {fallback * 1000, QStringLiteral("[%1] %2=%3 is not a number of seconds from 1 to %4; %5 is used")
+                                 .arg(key.section, key.name, text)
+                                 .arg(kMaxTimeoutSec)
+                                 .arg(fallback)};
+}
+
+TPauseSetting TServiceConfig::cupsTimeoutMs() const
+{
+    return timeoutMs(ConfigKeys::CupsTimeoutSec);
+}
+
+TPauseSetting TServiceConfig::pictureTimeoutMs() const
+{
+    return timeoutMs(ConfigKeys::PictureTimeoutSec);
+}
+
 void TServiceConfig::setServerPortText(const QString& text)
 {
     write(ConfigKeys::ServerPort, text);

@@ -28,7 +28,13 @@ inline constexpr TConfigKey JobGapMs{u"Queue", u"JobGapMs", u"500"};
 // Milliseconds a free-layout job waits before its layout starts; nothing here needs it.
 inline constexpr TConfigKey ReceiptPauseMs{u"Queue", u"ReceiptPauseMs", u"0"};
 
-inline constexpr std::array kAll{ServerPort, AutoRun, AutoStart, Language, PdfOutputDir, JobGapMs, ReceiptPauseMs};
+// Seconds CUPS may stay silent before a job gives up with -1.
+inline constexpr TConfigKey CupsTimeoutSec{u"Limits", u"CupsTimeoutSec", u"10"};
+// Seconds all picture downloads of one job share.
+inline constexpr TConfigKey PictureTimeoutSec{u"Limits", u"PictureTimeoutSec", u"30"};
+
+inline constexpr std::array kAll{ServerPort, AutoRun,        AutoStart,      Language,         PdfOutputDir,
+                                 JobGapMs,   ReceiptPauseMs, CupsTimeoutSec, PictureTimeoutSec};
 }   // namespace ConfigKeys
 
 // A pause read from config.ini: the milliseconds to use and, when the stored text was not
@@ -48,6 +54,8 @@ public:
     static constexpr int kDefaultLanguage = 1;
     // A pause longer than a minute is a typing error rather than pacing.
     static constexpr int kMaxPauseMs = 60000;
+    // A time-out beyond ten minutes no longer protects anything.
+    static constexpr int kMaxTimeoutSec = 600;
 
     // The file is read now; an empty path means ConfigFilePath().
     explicit TServiceConfig(const QString& path = QString());
@@ -73,6 +81,10 @@ public:
     // key aside) gives the key's default and says why.
     TPauseSetting jobGapMs() const;
     TPauseSetting receiptPauseMs() const;
+    // CupsTimeoutSec and PictureTimeoutSec, in milliseconds: a whole number of seconds from 1 to
+    // kMaxTimeoutSec; anything else (a missing key aside) gives the key's default and says why.
+    TPauseSetting cupsTimeoutMs() const;
+    TPauseSetting pictureTimeoutMs() const;
 
     void setServerPortText(const QString& text);   // stored as typed; callers test it first
     void setAutoRun(bool on);
@@ -81,6 +93,7 @@ public:
 
 private:
     TPauseSetting pauseMs(const TConfigKey& key) const;
+    TPauseSetting timeoutMs(const TConfigKey& key) const;
 
     TIniFile m_ini;
 };

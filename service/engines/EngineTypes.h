@@ -10,6 +10,9 @@ using TJobLog = std::function<void(const QString&)>;
 // Takes the finished page in place of printing it.
 using TPageOutput = std::function<void(const TPage&)>;
 
+inline constexpr int kDefaultCupsTimeoutMs = 10000;
+inline constexpr int kDefaultPictureTimeoutMs = 30000;
+
 // The service's settings that printing needs. The owner of config.ini reads them and hands
 // them in; the printing layer never reads the file itself.
 struct TPrintSettings
@@ -17,4 +20,8 @@ struct TPrintSettings
     // Where the built-in PDF printer writes; created on demand. Empty: not given, and a page
     // for the built-in printer is refused.
     QString pdfFolder;
+    // How long CUPS may stay silent ([Limits] CupsTimeoutSec) before a job gives up with -1.
+    int cupsTimeoutMs = kDefaultCupsTimeoutMs;
+    // The time all picture downloads of one job share ([Limits] PictureTimeoutSec).
+    int pictureTimeoutMs = kDefaultPictureTimeoutMs;
 };

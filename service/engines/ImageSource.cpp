@@ -3,6 +3,7 @@
 #include "format/LayoutHelpers.h"
 #include "format/PictureDownloader.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -16,12 +17,30 @@ constexpr std::array<const char16_t*, 8> kAcceptedExtensions = {
     u".jpeg", u".jpg", u".gif", u".png", u".emf", u".wmf", u".tif", u".bmp",
 };
 
+// The job on this thread: when its picture time runs out, and how much it had.
+struct TPictureTime
+{
+    QDeadlineTimer end;
+    int totalMs = 0;
+};
+thread_local std::optional<TPictureTime> t_pictureTime;
+
 bool isUrl(const QString& source)
 {
     return source.left(7).toLower() == QLatin1String("http://") ||
            source.left(8).toLower() == QLatin1String("https://");
 }
 }   // namespace
+
+TPictureTimeBudget::TPictureTimeBudget(int totalMs)
+{
+    t_pictureTime = TPictureTime{QDeadlineTimer(totalMs), totalMs};
+}
+
+TPictureTimeBudget::~TPictureTimeBudget()
+{
+    t_pictureTime.reset();
+}
 
 QString GetTempFolder()
 {
@@ -73,10 +92,21 @@ std::optional<TFetchedImage> FetchImageSource(const QString& source, const TJobL
             return std::nullopt;
         return TFetchedImage{source, extension, false};
     }
+    int timeoutMs = kDefaultPictureTimeoutMs;
+    if (t_pictureTime) {
+        timeoutMs = int(t_pictureTime->end.remainingTime());
+        if (timeoutMs <= 0) {
+            if (log)
+                log(QStringLiteral("Picture %1 could not be downloaded: the job's %2 s for pictures are used up")
+                        .arg(source)
+                        .arg(t_pictureTime->totalMs / 1000.0));
+            return std::nullopt;
+        }
+    }
     const QString target = GetTempFolder() + QLatin1Char('/') + RandomName() + extension;
     QFile::remove(target);
     QString error;
-    if (!DownloadUrlToFile(source, target, &error)) {
+    if (!DownloadUrlToFile(source, target, &error, timeoutMs)) {
         if (log)
             log(QStringLiteral("Picture %1 could not be downloaded: %2").arg(source, error));
         return std::nullopt;

@@ -36,9 +36,20 @@ struct TFetchedImage
     bool downloaded = false;
 };
 
-// http(s) URLs are downloaded into GetTempFolder() under a random name; local paths are used
-// in place. Nothing when the extension is not accepted, the file is missing or the download
-// fails (the reason goes to log).
+// The picture downloads of one job share one time ([Limits] PictureTimeoutSec): the job holds
+// this while it lays out, on its own thread. Outside one, each download has the default time.
+class TPictureTimeBudget
+{
+public:
+    explicit TPictureTimeBudget(int totalMs);
+    ~TPictureTimeBudget();
+    TPictureTimeBudget(const TPictureTimeBudget&) = delete;
+    TPictureTimeBudget& operator=(const TPictureTimeBudget&) = delete;
+};
+
+// http(s) URLs are downloaded into GetTempFolder() under a random name, within the time the
+// job has left for its pictures; local paths are used in place. Nothing when the extension is
+// not accepted, the file is missing or the download fails (the reason goes to log).
 std::optional<TFetchedImage> FetchImageSource(const QString& source, const TJobLog& log);
 
 // Downloads url into path, blocking the caller: at most timeoutMs in all and maxBytes of body.

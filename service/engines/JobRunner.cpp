@@ -3,6 +3,8 @@
 #include "format/JobText.h"
 #include "service/core/LogTimeStamp.h"
 #include "service/core/TKqLanguage.h"
+#include "service/engines/ImageSource.h"
+#include "service/engines/PagePrinter.h"
 
 #include <QThread>
 
@@ -94,15 +96,21 @@ QString runWith(Engine& engine, bool isReceipt, int pauseMs, const QString& ip, 
             engine.Clear();
             if (pauseMs > 0)
                 QThread::msleep(pauseMs);
+            const TPictureTimeBudget pictureTime(engine.printerChoice().printSettings().pictureTimeoutMs);
             const QString r1 = engine.AddPrintFormat(parts.PrintFormat);
             const QString r2 = engine.AddPrintValue(parts.PrintValue);
             if (r1 == QLatin1String("1") && r2 == QLatin1String("1")) {
-                if (output)
+                QString file;
+                if (output) {
                     output(engine.page());
-                else
+                } else {
                     engine.Print();
+                    // A page kept as a file says where, so nobody takes it for paper.
+                    if (engine.printerChoice().printerName() == BuiltInPdfPrinterName())
+                        file = QStringLiteral(" File: %1").arg(engine.lastPrinted());
+                }
                 result = QStringLiteral("1");
-                log(lng.GetSI(messages.completed, LogTimeStamp(), ip, document));
+                log(lng.GetSI(messages.completed, LogTimeStamp(), ip, document) + file);
             }
             if (r1 != QLatin1String("1")) {
                 result = QStringLiteral("-2");

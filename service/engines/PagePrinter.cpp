@@ -1,7 +1,9 @@
 #include "service/engines/PagePrinter.h"
 
 #include "format/PaperTable.h"
+#include "service/engines/CupsLookup.h"
 #include "service/engines/PageRenderer.h"
+#include "service/engines/PrinterChoice.h"
 #include "service/engines/TPage.h"
 
 #include <QDateTime>
@@ -62,27 +64,10 @@ QString BuiltInPdfPrinterName()
     return QStringLiteral("QvPrint PDF");
 }
 
-int PrinterResolutionDpi(const QString& printerName)
+int PrinterResolutionDpi(const QString& printerName, int timeoutMs)
 {
-    const QByteArray name = printerName.toUtf8();
-    cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.constData(), nullptr);
-    if (!dest)
-        return kFallbackResolutionDpi;
-    int dpi = kFallbackResolutionDpi;
-    if (cups_dinfo_t* info = cupsCopyDestInfo(CUPS_HTTP_DEFAULT, dest)) {
-        ipp_attribute_t* attribute = cupsFindDestDefault(CUPS_HTTP_DEFAULT, dest, info, "printer-resolution");
-        if (attribute && ippGetValueTag(attribute) == IPP_TAG_RESOLUTION) {
-            int yres = 0;
-            ipp_res_t units = IPP_RES_PER_INCH;
-            const int xres = ippGetResolution(attribute, 0, &yres, &units);
-            const int perInch = units == IPP_RES_PER_CM ? int(std::lround(xres * 2.54)) : xres;
-            if (perInch > 0)
-                dpi = perInch;
-        }
-        cupsFreeDestInfo(info);
-    }
-    cupsFreeDests(1, dest);
-    return dpi;
+    const TCupsConnection connection(timeoutMs);
+    return SystemPrinterResolutionDpi(printerName, connection);
 }
 
 QString PrintPage(const TPage& page, const QString& printerName, const QString& documentName,
@@ -91,12 +76,21 @@ QString PrintPage(const TPage& page, const QString& printerName, const QString& 
     if (printerName.compare(BuiltInPdfPrinterName(), Qt::CaseInsensitive) == 0)
         return writeBuiltInPdf(page, documentName, settings);
 
+    // One connection for the whole print, each wait on it bounded: a silent CUPS fails the
+    // job after the time-out instead of holding the worker.
+    const TCupsConnection connection(settings.cupsTimeoutMs);
+    if (!connection.http())
+        fail(connection.problem());
+    const int dpi = SystemPrinterResolutionDpi(printerName, connection);
+    if (connection.timedOut())
+        fail(connection.problem());
+
     // The page goes to CUPS as a PDF of its exact size, drawn on the printer's dot grid.
     QTemporaryDir scratch;
     if (!scratch.isValid())
         fail(QStringLiteral("Cannot create a temporary folder for printing"));
     const QString pdfPath = scratch.filePath(QStringLiteral("page.pdf"));
-    WritePagePdf(page, pdfPath, PrinterResolutionDpi(printerName), documentName);
+    WritePagePdf(page, pdfPath, dpi, documentName);
 
     const QByteArray media = cupsMediaOf(page);
     cups_option_t* options = nullptr;
@@ -107,12 +101,13 @@ QString PrintPage(const TPage& page, const QString& printerName, const QString& 
     optionCount = cupsAddOption("page-bottom", "0", optionCount, &options);
     optionCount = cupsAddOption("page-left", "0", optionCount, &options);
     optionCount = cupsAddOption("page-right", "0", optionCount, &options);
-    const int jobId = cupsPrintFile(printerName.toUtf8().constData(), pdfPath.toUtf8().constData(),
-                                    documentName.toUtf8().constData(), optionCount, options);
+    QString refusal;
+    const int jobId = PrintFileOnCups(connection, printerName, pdfPath, documentName, optionCount, options, &refusal);
     cupsFreeOptions(optionCount, options);
+    if (jobId <= 0 && connection.timedOut())
+        fail(connection.problem());
     if (jobId <= 0)
-        fail(QStringLiteral("Printer \"%1\" refused the job: %2")
-                 .arg(printerName, QString::fromUtf8(cupsLastErrorString())));
+        fail(QStringLiteral("Printer \"%1\" refused the job: %2").arg(printerName, refusal));
     return QStringLiteral("%1-%2").arg(printerName).arg(jobId);
 }
 

@@ -21,5 +21,6 @@ QString PrintPage(const TPage& page, const QString& printerName, const QString& 
 // there the user may print it or leave. Needs a QApplication.
 void PreviewPage(const TPage& page, const QString& printerName, const QString& documentName);
 
-// The resolution CUPS reports for the printer (dots per inch), or 300 when it reports none.
-int PrinterResolutionDpi(const QString& printerName);
+// The resolution CUPS reports for the printer (dots per inch), or 300 when it reports none;
+// remembered for a short time (see SystemPrinterResolutionDpi).
+int PrinterResolutionDpi(const QString& printerName, int timeoutMs = kDefaultCupsTimeoutMs);

@@ -2,30 +2,87 @@
 
 #include "service/engines/PagePrinter.h"
 
-#include <QPrinterInfo>
+#include "service/engines/CupsLookup.h"
+
+#include <QDeadlineTimer>
+#include <QHash>
+
+#include <stdexcept>
 
 namespace {
-// The window and the worker both ask; Qt's printer support is not made to be asked from two
-// threads at once, so one asks at a time.
+constexpr int kFallbackResolutionDpi = 300;
+
+// The window and the worker both ask. One asks CUPS at a time, and the answer serves both for
+// a short time, so a job to a known printer asks CUPS nothing but to print. The answer belongs
+// to the scheduler it came from: pointing CUPS elsewhere asks anew.
 class TSystemPrinterCatalog final : public TPrinterCatalog
 {
 public:
-    QStringList installedPrinters() const override
+    QStringList installedPrinters() const override { return printerList(kDefaultCupsTimeoutMs, false).names; }
+    QString defaultPrinter() const override { return printerList(kDefaultCupsTimeoutMs, false).defaultName; }
+
+    TPrinterList printerList(int timeoutMs, bool fresh) const override
     {
-        std::lock_guard lock(m_lookupMutex);
-        QStringList names = QPrinterInfo::availablePrinterNames();
-        names << BuiltInPdfPrinterName();
-        return names;
+        const QString server = CupsServerName();
+        std::lock_guard asking(m_askMutex);
+        {
+            std::lock_guard lock(m_cacheMutex);
+            // A scheduler that did not answer in time is not asked again at once: each try would
+            // cost the whole time-out. One that is not there at all fails at once, so it is.
+            const bool usable = m_cache.server == server && !m_cache.stale.hasExpired();
+            if (usable && (!fresh || !m_cache.answer.problem.isEmpty()))
+                return listOf(m_cache.answer);
+        }
+        TCupsPrinters answer = AskCupsForPrinters(timeoutMs);
+        std::lock_guard lock(m_cacheMutex);
+        if (!answer.problem.isEmpty() && !answer.timedOut) {
+            m_cache = TCache{};
+            return listOf(answer);
+        }
+        m_cache = TCache{server, std::move(answer), QDeadlineTimer(kPrinterListFreshMs), {}};
+        return listOf(m_cache.answer);
     }
-    QString defaultPrinter() const override
+
+    int resolutionDpi(const QString& printerName, const TCupsConnection& connection) const
     {
-        std::lock_guard lock(m_lookupMutex);
-        return QPrinterInfo::defaultPrinterName();
+        const QString server = CupsServerName();
+        {
+            std::lock_guard lock(m_cacheMutex);
+            if (m_cache.server == server && !m_cache.stale.hasExpired() && m_cache.dpi.contains(printerName))
+                return m_cache.dpi.value(printerName);
+        }
+        const int dpi = AskCupsForResolutionDpi(connection, printerName).value_or(kFallbackResolutionDpi);
+        std::lock_guard lock(m_cacheMutex);
+        // Kept only beside a list from the same scheduler, and forgotten with it.
+        if (m_cache.server == server && !m_cache.stale.hasExpired() && !connection.timedOut())
+            m_cache.dpi.insert(printerName, dpi);
+        return dpi;
     }
 
 private:
-    mutable std::mutex m_lookupMutex;
+    struct TCache
+    {
+        QString server;
+        TCupsPrinters answer;
+        QDeadlineTimer stale{0};
+        QHash<QString, int> dpi;
+    };
+
+    static TPrinterList listOf(const TCupsPrinters& answer)
+    {
+        return TPrinterList{answer.names + QStringList{BuiltInPdfPrinterName()}, answer.defaultName, answer.problem};
+    }
+
+    mutable std::mutex m_askMutex;
+    mutable std::mutex m_cacheMutex;
+    mutable TCache m_cache;   // guarded by m_cacheMutex
 };
+
+std::shared_ptr<const TSystemPrinterCatalog> systemCatalog()
+{
+    static const auto catalog = std::make_shared<const TSystemPrinterCatalog>();
+    return catalog;
+}
 
 void addRelevance(QList<TPrinterRelevance>& list, const QString& alias, const QString& name)
 {
@@ -35,10 +92,19 @@ void addRelevance(QList<TPrinterRelevance>& list, const QString& alias, const QS
 }
 }   // namespace
 
+TPrinterList TPrinterCatalog::printerList(int /*timeoutMs*/, bool /*fresh*/) const
+{
+    return TPrinterList{installedPrinters(), defaultPrinter(), {}};
+}
+
 std::shared_ptr<const TPrinterCatalog> SystemPrinterCatalog()
 {
-    static const auto catalog = std::make_shared<const TSystemPrinterCatalog>();
-    return catalog;
+    return systemCatalog();
+}
+
+int SystemPrinterResolutionDpi(const QString& printerName, const TCupsConnection& connection)
+{
+    return systemCatalog()->resolutionDpi(printerName, connection);
 }
 
 TPrinterChoice::TPrinterChoice(std::shared_ptr<const TPrinterCatalog> catalog) : m_catalog(std::move(catalog))
@@ -48,6 +114,7 @@ TPrinterChoice::TPrinterChoice(const TPrinterChoice& other)
     : m_catalog(other.m_catalog)
     , m_arrPrinterRelevance(other.aliases())
     , m_chosen(other.m_chosen)
+    , m_unreachable(other.m_unreachable)
     , m_settings(other.m_settings)
 {}
 
@@ -58,6 +125,7 @@ TPrinterChoice& TPrinterChoice::operator=(const TPrinterChoice& other)
     m_catalog = other.m_catalog;
     setPrinterRelevances(other.aliases());
     m_chosen = other.m_chosen;
+    m_unreachable = other.m_unreachable;
     m_settings = other.m_settings;
     return *this;
 }
@@ -66,6 +134,7 @@ void TPrinterChoice::setCatalog(std::shared_ptr<const TPrinterCatalog> catalog)
 {
     m_catalog = std::move(catalog);
     m_chosen.clear();
+    m_unreachable.clear();
 }
 
 void TPrinterChoice::AddPrinterRelevance(const QString& p_strPrinterAlias, const QString& p_strPrinterName)
@@ -97,35 +166,58 @@ QList<TPrinterRelevance> TPrinterChoice::aliases() const
 
 QString TPrinterChoice::GetSystemDefaultPrinterName() const
 {
-    if (m_catalog->installedPrinters().isEmpty())
+    const TPrinterList list = m_catalog->printerList(m_settings.cupsTimeoutMs, false);
+    if (list.names.isEmpty())
         return {};
-    return m_catalog->defaultPrinter();
+    return list.defaultName;
 }
 
 void TPrinterChoice::SetPrinter(const QString& p_strPrinterAlias)
 {
-    QString printerName;
+    QString wanted;
     const QList<TPrinterRelevance> relevances = aliases();
     for (const TPrinterRelevance& entry : relevances) {
         if (entry.PrinterAlias.compare(p_strPrinterAlias, Qt::CaseInsensitive) == 0) {
-            printerName = entry.PrinterName;
+            wanted = entry.PrinterName;
             break;
         }
     }
-    if (printerName.isEmpty())
-        printerName = GetSystemDefaultPrinterName();
-    for (const QString& installed : m_catalog->installedPrinters()) {
-        if (installed.compare(printerName, Qt::CaseInsensitive) == 0) {
-            m_chosen = installed;
-            return;
-        }
+    const auto find = [&](const TPrinterList& list) {
+        const QString name = wanted.isEmpty() && !list.names.isEmpty() ? list.defaultName : wanted;
+        for (const QString& installed : list.names)
+            if (installed.compare(name, Qt::CaseInsensitive) == 0)
+                return installed;
+        return QString();
+    };
+    // The built-in printer is always there: choosing it needs no word from CUPS.
+    if (wanted.compare(BuiltInPdfPrinterName(), Qt::CaseInsensitive) == 0) {
+        m_chosen = BuiltInPdfPrinterName();
+        m_unreachable.clear();
+        return;
+    }
+    TPrinterList list = m_catalog->printerList(m_settings.cupsTimeoutMs, false);
+    QString found = find(list);
+    if (found.isEmpty() && !wanted.isEmpty()) {
+        // A printer added a moment ago is not in the list kept from before.
+        list = m_catalog->printerList(m_settings.cupsTimeoutMs, true);
+        found = find(list);
+    }
+    if (!found.isEmpty()) {
+        m_chosen = found;
+        m_unreachable.clear();
+    } else {
+        m_unreachable = list.problem;
     }
 }
 
 QString TPrinterChoice::printerName() const
 {
+    if (!m_unreachable.isEmpty())
+        throw std::runtime_error(m_unreachable.toStdString());
     if (!m_chosen.isEmpty())
         return m_chosen;
-    const QString systemDefault = GetSystemDefaultPrinterName();
-    return systemDefault.isEmpty() ? BuiltInPdfPrinterName() : systemDefault;
+    const TPrinterList list = m_catalog->printerList(m_settings.cupsTimeoutMs, false);
+    if (!list.problem.isEmpty())
+        throw std::runtime_error(list.problem.toStdString());
+    return list.names.isEmpty() || list.defaultName.isEmpty() ? BuiltInPdfPrinterName() : list.defaultName;
 }

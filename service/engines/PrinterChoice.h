@@ -9,6 +9,16 @@
 #include <memory>
 #include <mutex>
 
+class TCupsConnection;
+
+// The installed printers in one look, and whether the system could be asked at all.
+struct TPrinterList
+{
+    QStringList names;     // in the system's order; the system's list ends with the built-in PDF printer
+    QString defaultName;   // empty when there is none
+    QString problem;       // why the system could not be asked; then names holds the built-in printer only
+};
+
 // The installed printers as the engines see them. The system's catalogue comes from CUPS and
 // ends with the built-in PDF printer; tests hand in their own.
 class TPrinterCatalog
@@ -17,9 +27,20 @@ public:
     virtual ~TPrinterCatalog() = default;
     virtual QStringList installedPrinters() const = 0;   // in the system's order
     virtual QString defaultPrinter() const = 0;          // empty when there is none
+    // Both at once, the system given timeoutMs to answer. The system's answer is kept for a
+    // short time (kPrinterListFreshMs); fresh asks again at once. A catalogue that cannot fail
+    // answers from the two above.
+    virtual TPrinterList printerList(int timeoutMs, bool fresh) const;
 };
 
+// How long the system's printer list and resolutions are used before CUPS is asked again.
+inline constexpr int kPrinterListFreshMs = 5000;
+
 std::shared_ptr<const TPrinterCatalog> SystemPrinterCatalog();
+
+// The printer's resolution in dots per inch, or 300 when CUPS reports none: remembered as long
+// as the system's printer list, else asked on connection.
+int SystemPrinterResolutionDpi(const QString& printerName, const TCupsConnection& connection);
 
 // The alias list, the chosen printer and the settings it prints with, which both engines
 // share in behaviour. The alias list may be changed from another thread while a job reads it
@@ -44,11 +65,15 @@ public:
 
     QString GetSystemDefaultPrinterName() const;
     // Alias, else the default printer; an installed name (any case) becomes the choice,
-    // anything else leaves the previous choice.
+    // anything else leaves the previous choice. A name not in the list kept from a moment ago
+    // makes the system be asked again. When the system cannot be asked and the alias does not
+    // lead to the built-in PDF printer, the job cannot be printed (see printerName).
     void SetPrinter(const QString& p_strPrinterAlias);
 
     // The installed name of the chosen printer; before any choice, the default printer, or the
-    // built-in PDF printer when the system has none.
+    // built-in PDF printer when the system has none. Throws std::runtime_error, saying why, when
+    // the system could not be asked and the built-in printer was not chosen: a page never goes
+    // to the PDF folder because CUPS is down.
     QString printerName() const;
 
     // Handed in by the owner of the configuration before printing; see TPrintSettings.
@@ -60,5 +85,6 @@ private:
     mutable std::mutex m_aliasMutex;
     QList<TPrinterRelevance> m_arrPrinterRelevance;   // guarded by m_aliasMutex
     QString m_chosen;
+    QString m_unreachable;   // why the last SetPrinter could not reach the printer it wanted
     TPrintSettings m_settings;
 };

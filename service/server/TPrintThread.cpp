@@ -131,7 +131,9 @@ void TPrintThread::readSettings(int* jobGapMs)
     QStringList problems;
     const TPauseSetting gap = config.jobGapMs();
     const TPauseSetting receiptPause = config.receiptPauseMs();
-    for (const TPauseSetting& setting : {gap, receiptPause})
+    const TPauseSetting cupsTimeout = config.cupsTimeoutMs();
+    const TPauseSetting pictureTimeout = config.pictureTimeoutMs();
+    for (const TPauseSetting& setting : {gap, receiptPause, cupsTimeout, pictureTimeout})
         if (!setting.problem.isEmpty())
             problems << setting.problem;
     const QString problemText = problems.join(u'\n');
@@ -142,7 +144,7 @@ void TPrintThread::readSettings(int* jobGapMs)
     }
     *jobGapMs = gap.ms;
     m_engines.setReceiptPauseMs(receiptPause.ms);
-    m_engines.setPrintSettings(TPrintSettings{config.pdfOutputDir()});
+    m_engines.setPrintSettings(TPrintSettings{config.pdfOutputDir(), cupsTimeout.ms, pictureTimeout.ms});
 }
 
 void TPrintThread::postToMainThread(std::function<void()> call)

@@ -353,6 +353,44 @@ private slots:
         QVERIFY(config.receiptPauseMs().problem.isEmpty());
     }
 
+    void limitTimeouts_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("cupsTimeoutMs");
+        QTest::addColumn<int>("pictureTimeoutMs");
+        QTest::addColumn<QString>("problem");   // of CupsTimeoutSec; PictureTimeoutSec is always usable here
+
+        QTest::newRow("no file") << QByteArray() << 10000 << 30000 << "";
+        QTest::newRow("both set") << QByteArray("[Limits]\nCupsTimeoutSec=3\nPictureTimeoutSec=45\n") << 3000 << 45000
+                                  << "";
+        QTest::newRow("ten minutes is the most")
+            << QByteArray("[Limits]\nCupsTimeoutSec=600\n") << 600000 << 30000 << "";
+        QTest::newRow("zero would fail every job")
+            << QByteArray("[Limits]\nCupsTimeoutSec=0\n") << 10000 << 30000
+            << "[Limits] CupsTimeoutSec=0 is not a number of seconds from 1 to 600; 10 is used";
+        QTest::newRow("above ten minutes")
+            << QByteArray("[Limits]\nCupsTimeoutSec=601\n") << 10000 << 30000
+            << "[Limits] CupsTimeoutSec=601 is not a number of seconds from 1 to 600; 10 is used";
+        QTest::newRow("fraction") << QByteArray("[Limits]\nCupsTimeoutSec=2.5\n") << 10000 << 30000
+                                  << "[Limits] CupsTimeoutSec=2.5 is not a number of seconds from 1 to 600; 10 is used";
+    }
+    void limitTimeouts()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, cupsTimeoutMs);
+        QFETCH(int, pictureTimeoutMs);
+        QFETCH(QString, problem);
+        const QString file = path("limits.ini");
+        QFile::remove(file);
+        if (!bytes.isEmpty())
+            writeBytes(file, bytes);
+        const TServiceConfig config(file);
+        QCOMPARE(config.cupsTimeoutMs().ms, cupsTimeoutMs);
+        QCOMPARE(config.cupsTimeoutMs().problem, problem);
+        QCOMPARE(config.pictureTimeoutMs().ms, pictureTimeoutMs);
+        QVERIFY(config.pictureTimeoutMs().problem.isEmpty());
+    }
+
     void pdfOutputDir()
     {
         const QString file = path("pdf.ini");

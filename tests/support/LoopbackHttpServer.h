@@ -42,6 +42,12 @@ public:
         QMutexLocker lock(&m_mutex);
         m_files.insert(path, body);
     }
+    // path -> answered "302 Found" with this Location.
+    void redirect(const QByteArray& path, const QByteArray& location)
+    {
+        QMutexLocker lock(&m_mutex);
+        m_redirects.insert(path, location);
+    }
     // path -> a body of size filler bytes, written only as fast as the client takes it, so a
     // body far larger than anything held in memory costs nothing. With sentBytes below size the
     // server stops there and keeps the connection open: a server that stalls in mid-body.
@@ -92,9 +98,11 @@ private:
         QByteArray body;
         bool found = false;
         std::optional<Filler> filler;
+        QByteArray location;
         {
             QMutexLocker lock(&m_mutex);
             m_requests << path;
+            location = m_redirects.value(path);
             found = m_files.contains(path);
             body = m_files.value(path);
             if (m_fillers.contains(path))
@@ -102,6 +110,12 @@ private:
         }
         if (filler) {
             sendFiller(socket, *filler);
+            return;
+        }
+        if (!location.isEmpty()) {
+            socket->write("HTTP/1.0 302 Found\r\nLocation: " + location +
+                          "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+            socket->disconnectFromHost();
             return;
         }
         const QByteArray status = found ? "200 OK" : "404 Not Found";
@@ -145,5 +159,6 @@ private:
     mutable QMutex m_mutex;
     QHash<QByteArray, QByteArray> m_files;
     QHash<QByteArray, Filler> m_fillers;
+    QHash<QByteArray, QByteArray> m_redirects;
     QList<QByteArray> m_requests;
 };

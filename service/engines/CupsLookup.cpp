@@ -1,0 +1,142 @@
+#include "service/engines/CupsLookup.h"
+
+#include <cups/cups.h>
+
+#include <cmath>
+
+namespace {
+constexpr double kSilenceCheckSec = 0.25;
+}   // namespace
+
+TCupsConnection::TCupsConnection(int timeoutMs) : m_server(CupsServerName()), m_timeoutMs(timeoutMs)
+{
+    const QByteArray host = m_server.toUtf8();
+    m_http = httpConnect2(host.constData(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, timeoutMs, nullptr);
+    if (!m_http) {
+        m_connectProblem =
+            QStringLiteral("CUPS at %1 cannot be reached: %2").arg(m_server, QString::fromUtf8(cupsLastErrorString()));
+        return;
+    }
+    // CUPS asks the callback after each quarter second of silence whether to wait on.
+    httpSetTimeout(m_http, kSilenceCheckSec, &TCupsConnection::keepWaiting, this);
+}
+
+TCupsConnection::~TCupsConnection()
+{
+    if (m_http)
+        httpClose(m_http);
+}
+
+int TCupsConnection::keepWaiting(http_t* http, void* self)
+{
+    const auto* connection = static_cast<const TCupsConnection*>(self);
+    if (!connection->m_timedOut && !connection->m_deadline.hasExpired())
+        return 1;
+    if (!connection->m_timedOut)
+        httpShutdown(http);
+    connection->m_timedOut = true;
+    return 0;
+}
+
+QString TCupsConnection::problem() const
+{
+    if (!m_http)
+        return m_connectProblem;
+    if (m_timedOut)
+        return QStringLiteral("CUPS at %1 did not answer within %2 s").arg(m_server).arg(m_timeoutMs / 1000.0);
+    return QStringLiteral("CUPS at %1: %2").arg(m_server, QString::fromUtf8(cupsLastErrorString()));
+}
+
+QString CupsServerName()
+{
+    return QString::fromUtf8(cupsServer());
+}
+
+TCupsPrinters AskCupsForPrinters(int timeoutMs)
+{
+    TCupsPrinters printers;
+    const TCupsConnection connection(timeoutMs);
+    if (!connection.http()) {
+        printers.problem = connection.problem();
+        return printers;
+    }
+    cups_dest_t* dests = nullptr;
+    connection.startStep();
+    const int count = cupsGetDests2(connection.http(), &dests);
+    // No destinations is an answer only when CUPS said so; a failed request is not.
+    if (count == 0 && cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE &&
+        cupsLastError() != IPP_STATUS_ERROR_NOT_FOUND) {
+        printers.problem = connection.problem();
+        printers.timedOut = connection.timedOut();
+        return printers;
+    }
+    for (int i = 0; i < count; ++i) {
+        QString name = QString::fromLocal8Bit(dests[i].name);
+        if (dests[i].instance)
+            name += QLatin1Char('/') + QString::fromLocal8Bit(dests[i].instance);
+        printers.names << name;
+        if (dests[i].is_default)
+            printers.defaultName = name;
+    }
+    cupsFreeDests(count, dests);
+    return printers;
+}
+
+namespace {
+// The queue's address on the scheduler; an instance prints on its queue.
+QByteArray printerUri(const QString& printerName)
+{
+    const QByteArray queue = printerName.section(QLatin1Char('/'), 0, 0).toUtf8();
+    char uri[HTTP_MAX_URI];
+    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof(uri), "ipp", nullptr, "localhost", 0, "/printers/%s",
+                     queue.constData());
+    return QByteArray(uri);
+}
+}   // namespace
+
+int PrintFileOnCups(const TCupsConnection& connection, const QString& printerName, const QString& path,
+                    const QString& title, int optionCount, cups_option_t* options, QString* error)
+{
+    ipp_t* request = ippNewRequest(IPP_OP_PRINT_JOB);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, printerUri(printerName).constData());
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, title.toUtf8().constData());
+    // The scheduler finds the file's type itself, as for any file handed to lp.
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_MIMETYPE, "document-format", nullptr, CUPS_FORMAT_AUTO);
+    cupsEncodeOptions2(request, optionCount, options, IPP_TAG_OPERATION);
+    cupsEncodeOptions2(request, optionCount, options, IPP_TAG_JOB);
+    connection.startStep();
+    const QByteArray resource = "/printers/" + printerName.section(QLatin1Char('/'), 0, 0).toUtf8();
+    ipp_t* response = cupsDoFileRequest(connection.http(), request, resource.constData(), path.toUtf8().constData());
+    int jobId = 0;
+    if (cupsLastError() <= IPP_STATUS_OK_CONFLICTING)
+        if (ipp_attribute_t* attribute = ippFindAttribute(response, "job-id", IPP_TAG_INTEGER))
+            jobId = ippGetInteger(attribute, 0);
+    ippDelete(response);
+    if (jobId <= 0 && error)
+        *error = QString::fromUtf8(cupsLastErrorString());
+    return jobId;
+}
+
+std::optional<int> AskCupsForResolutionDpi(const TCupsConnection& connection, const QString& printerName)
+{
+    if (!connection.http() || connection.timedOut())
+        return std::nullopt;
+    ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, printerUri(printerName).constData());
+    static const char* const wanted[] = {"printer-resolution-default"};
+    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 1, nullptr, wanted);
+    connection.startStep();
+    ipp_t* response = cupsDoRequest(connection.http(), request, "/");
+    std::optional<int> dpi;
+    if (ipp_attribute_t* attribute = ippFindAttribute(response, "printer-resolution-default", IPP_TAG_RESOLUTION)) {
+        int yres = 0;
+        ipp_res_t units = IPP_RES_PER_INCH;
+        const int xres = ippGetResolution(attribute, 0, &yres, &units);
+        const int perInch = units == IPP_RES_PER_CM ? int(std::lround(xres * 2.54)) : xres;
+        if (perInch > 0)
+            dpi = perInch;
+    }
+    ippDelete(response);
+    return dpi;
+}

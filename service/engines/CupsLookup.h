@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QDeadlineTimer>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+typedef struct _http_s http_t;
+typedef struct cups_option_s cups_option_t;
+
+// One connection to the CUPS scheduler (cupsServer(): CUPS_SERVER, client.conf or the local
+// socket) with a time-out on connecting and on each step done on it: a scheduler that accepts
+// and then stays silent costs the time-out once, and every later wait on the connection
+// (CUPS's own retries included) fails at once.
+class TCupsConnection
+{
+public:
+    explicit TCupsConnection(int timeoutMs);
+    ~TCupsConnection();
+    TCupsConnection(const TCupsConnection&) = delete;
+    TCupsConnection& operator=(const TCupsConnection&) = delete;
+
+    // Null when the scheduler could not be reached; problem() then says why.
+    http_t* http() const { return m_http; }
+    // Why the last step failed: the connection, or (after a request) CUPS's own error text,
+    // or that CUPS gave no answer within the time-out.
+    QString problem() const;
+    // A wait on the scheduler ran out of time; every later wait on the connection then fails
+    // at once.
+    bool timedOut() const { return m_timedOut; }
+    // Gives the next step (a request, a print) the whole time-out anew.
+    void startStep() const { m_deadline.setRemainingTime(m_timeoutMs); }
+    // Where the scheduler was looked for, as the messages name it.
+    const QString& server() const { return m_server; }
+
+private:
+    static int keepWaiting(http_t* http, void* self);
+
+    QString m_server;
+    int m_timeoutMs;
+    mutable QDeadlineTimer m_deadline;
+    http_t* m_http = nullptr;
+    QString m_connectProblem;
+    mutable bool m_timedOut = false;
+};
+
+// What the scheduler said when asked for its printers.
+struct TCupsPrinters
+{
+    QStringList names;       // in the scheduler's order; an instance as "name/instance"
+    QString defaultName;     // empty when there is none
+    QString problem;         // set when the scheduler could not be asked; names is empty then
+    bool timedOut = false;   // the scheduler was there but did not answer in time
+};
+
+// Asks the scheduler for its destinations, within timeoutMs.
+TCupsPrinters AskCupsForPrinters(int timeoutMs);
+
+// The default resolution the scheduler reports for the printer, in dots per inch; nothing
+// when it reports none or cannot be asked.
+std::optional<int> AskCupsForResolutionDpi(const TCupsConnection& connection, const QString& printerName);
+
+// Sends the file to the printer's queue as one job titled title, all on connection (CUPS's own
+// helpers would look the printer up again on a connection without a time-out). Answers the job
+// id, or 0 with the reason in error.
+int PrintFileOnCups(const TCupsConnection& connection, const QString& printerName, const QString& path,
+                    const QString& title, int optionCount, cups_option_t* options, QString* error);
+
+// Where CUPS is looked for in this thread (the name CUPS_SERVER would give).
+QString CupsServerName();
