@@ -5,6 +5,7 @@
 #include "service/engines/CupsLookup.h"
 
 #include <QDeadlineTimer>
+#include <algorithm>
 #include <QHash>
 
 #include <stdexcept>
@@ -219,5 +220,14 @@ QString TPrinterChoice::printerName() const
     const TPrinterList list = m_catalog->printerList(m_settings.cupsTimeoutMs, false);
     if (!list.problem.isEmpty())
         throw std::runtime_error(list.problem.toStdString());
-    return list.names.isEmpty() || list.defaultName.isEmpty() ? BuiltInPdfPrinterName() : list.defaultName;
+    if (!list.defaultName.isEmpty())
+        return list.defaultName;
+    // Only a system without any printer falls back to the built-in one: a job meant for a
+    // real printer must not end up as a file with a reply that says it printed.
+    const bool onlyBuiltIn = std::all_of(list.names.cbegin(), list.names.cend(), [](const QString& name) {
+        return name.compare(BuiltInPdfPrinterName(), Qt::CaseInsensitive) == 0;
+    });
+    if (onlyBuiltIn)
+        return BuiltInPdfPrinterName();
+    throw std::runtime_error("no printer alias matched and CUPS has no default printer");
 }

@@ -295,7 +295,8 @@ private slots:
             << office << "Office" << QStringList{"Empty"} << "Office";
         QTest::newRow("printer not installed keeps the previous")
             << office << "Office" << QStringList{"Counter", "Gone"} << "QvCapture";
-        QTest::newRow("nothing ever chosen, no default") << office << "" << QStringList{"Gone"} << "QvPrint PDF";
+        // An empty name: the choice fails, so the job is answered -1 instead of becoming a file.
+        QTest::newRow("nothing ever chosen, no default") << office << "" << QStringList{"Gone"} << "";
         QTest::newRow("default not installed keeps the previous")
             << office << "Elsewhere" << QStringList{"Counter", "Nobody"} << "QvCapture";
     }
@@ -311,7 +312,10 @@ private slots:
         choice.AddPrinterRelevance(QStringLiteral("Gone"), QStringLiteral("Removed printer"));
         for (const QString& alias : aliasJobs)
             choice.SetPrinter(alias);
-        QCOMPARE(choice.printerName(), chosen);
+        if (chosen.isEmpty())
+            QVERIFY_THROWS_EXCEPTION(std::runtime_error, choice.printerName());
+        else
+            QCOMPARE(choice.printerName(), chosen);
     }
 
     void aliasInAnotherCaseReplacesTheEntry()
