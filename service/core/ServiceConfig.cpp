@@ -92,6 +92,31 @@ TPauseSetting TServiceConfig::receiptPauseMs() const
     return pauseMs(ConfigKeys::ReceiptPauseMs);
 }
 
+TLimitSetting TServiceConfig::limit(const TConfigKey& key, qint64 lowest, qint64 highest, const char* unit) const
+{
+    const qint64 fallback = key.defaultValue.toLongLong();
+    const QString text = read(key);
+    bool ok = false;
+    const qint64 value = text.toLongLong(&ok);
+    if (ok && value >= lowest && value <= highest)
+        return {value, QString()};
+    return {fallback, QStringLiteral("[%1] %2=%3 is not a number of %4 from %5 to %6; %7 is used")
+                          .arg(key.section, key.name, text, QLatin1String(unit))
+                          .arg(lowest)
+                          .arg(highest)
+                          .arg(fallback)};
+}
+
+TLimitSetting TServiceConfig::maxJobBytes() const
+{
+    return limit(ConfigKeys::MaxJobBytes, kMinJobBytes, kMaxJobBytes, "bytes");
+}
+
+TLimitSetting TServiceConfig::maxRemoteConnections() const
+{
+    return limit(ConfigKeys::MaxRemoteConnections, 0, kMaxRemoteConnections, "connections");
+}
+
 void TServiceConfig::setServerPortText(const QString& text)
 {
     write(ConfigKeys::ServerPort, text);

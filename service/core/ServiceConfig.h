@@ -28,7 +28,14 @@ inline constexpr TConfigKey JobGapMs{u"Queue", u"JobGapMs", u"500"};
 // Milliseconds a free-layout job waits before its layout starts; nothing here needs it.
 inline constexpr TConfigKey ReceiptPauseMs{u"Queue", u"ReceiptPauseMs", u"0"};
 
-inline constexpr std::array kAll{ServerPort, AutoRun, AutoStart, Language, PdfOutputDir, JobGapMs, ReceiptPauseMs};
+// Largest job text, in bytes, that a peer on this machine may send in one message or leave
+// waiting for its separator.
+inline constexpr TConfigKey MaxJobBytes{u"Limits", u"MaxJobBytes", u"16777216"};
+// Connections open at once from other hosts, which may only ask for information.
+inline constexpr TConfigKey MaxRemoteConnections{u"Limits", u"MaxRemoteConnections", u"64"};
+
+inline constexpr std::array kAll{ServerPort,     AutoRun,     AutoStart,           Language, PdfOutputDir, JobGapMs,
+                                 ReceiptPauseMs, MaxJobBytes, MaxRemoteConnections};
 }   // namespace ConfigKeys
 
 // A pause read from config.ini: the milliseconds to use and, when the stored text was not
@@ -36,6 +43,14 @@ inline constexpr std::array kAll{ServerPort, AutoRun, AutoStart, Language, PdfOu
 struct TPauseSetting
 {
     int ms = 0;
+    QString problem;
+};
+
+// A limit read from config.ini, as TPauseSetting: the value to use and, when the stored text
+// was not usable, why.
+struct TLimitSetting
+{
+    qint64 value = 0;
     QString problem;
 };
 
@@ -74,6 +89,15 @@ public:
     TPauseSetting jobGapMs() const;
     TPauseSetting receiptPauseMs() const;
 
+    // [Limits]: MaxJobBytes from kMinJobBytes to kMaxJobBytes, MaxRemoteConnections from 0
+    // (no other host) to kMaxRemoteConnections; anything else (a missing key aside) gives the
+    // key's default and says why.
+    static constexpr qint64 kMinJobBytes = 1024;
+    static constexpr qint64 kMaxJobBytes = 256 * 1024 * 1024;
+    static constexpr qint64 kMaxRemoteConnections = 10000;
+    TLimitSetting maxJobBytes() const;
+    TLimitSetting maxRemoteConnections() const;
+
     void setServerPortText(const QString& text);   // stored as typed; callers test it first
     void setAutoRun(bool on);
     void setAutoStart(bool on);
@@ -81,6 +105,7 @@ public:
 
 private:
     TPauseSetting pauseMs(const TConfigKey& key) const;
+    TLimitSetting limit(const TConfigKey& key, qint64 lowest, qint64 highest, const char* unit) const;
 
     TIniFile m_ini;
 };
