@@ -7,13 +7,13 @@
 #include <QtGlobal>
 
 // The pixels of symbols and pictures that one job may hold, counted as each item is added
-// and before its bitmap is allocated. 128 million pixels hold several symbols at their
-// largest (kMaxSymbolPixels) or a dozen page-sized pictures at 300 dpi, more than any real
-// label, ticket or receipt, while keeping a job's bitmaps to roughly half a gigabyte.
+// and before its bitmap is allocated. 64 million pixels hold a symbol at its largest
+// (kMaxSymbolPixels) or seven A4-sized pictures at 300 dpi, more than any real label, ticket
+// or receipt carries, while a job's bitmaps stay within about 256 MB.
 class JobBudget
 {
 public:
-    static constexpr qint64 kMaxJobPixels = 128'000'000;
+    static constexpr qint64 kMaxJobPixels = 64'000'000;
 
     explicit JobBudget(qint64 limitPixels = kMaxJobPixels) : m_limit(limitPixels) {}
 
