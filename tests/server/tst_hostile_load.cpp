@@ -57,7 +57,8 @@ bool run(const QString& program, const QStringList& args)
 // Before these limits the same jobs took 3 to 7.4 GB; now the largest bitmaps a job may hold
 // are 64 million pixels, a few hundred MB at most.
 constexpr qint64 kBudgetPeakBoundKb = 768 * 1024;
-// Above the service's peak before the attack: frames, connections and pings may cost this much.
+// Above the service's resident memory before the attack: frames, connections and pings may
+// cost this much, where one unchecked frame alone would cost hundreds of MB.
 constexpr qint64 kAttackGrowthBoundKb = 96 * 1024;
 
 const QString kHeader = QStringLiteral("QvPrintPaper|Counter|Custom|80|60|1");
@@ -83,8 +84,7 @@ private slots:
         service->writeConfigIni("[Queue]\r\nJobGapMs=0\r\n");
         port = FreePort();
         service->start({"--port", QString::number(port)});
-        QVERIFY2(service->waitForOutput(QStringLiteral("Print service [%1] started...").arg(port)),
-                 qPrintable(service->output()));
+        QVERIFY2(service->waitForOutput(QStringLiteral("[%1]").arg(port)), qPrintable(service->output()));
     }
 
     void jobsOverBudget_data()
@@ -146,7 +146,7 @@ private slots:
         QVERIFY(run("ip", {"-n", ns, "link", "set", nsSide, "up"}));
         QVERIFY(run("ip", {"-n", ns, "link", "set", "lo", "up"}));
 
-        const qint64 baselineKb = statusKb(servicePid(), "VmHWM:");
+        const qint64 baselineKb = statusKb(servicePid(), "VmRSS:");
         qint64 peakRssKb = 0;
         QTimer sampler;
         connect(&sampler, &QTimer::timeout, this,
