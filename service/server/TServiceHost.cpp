@@ -381,8 +381,10 @@ bool TServiceHost::admitPeer(QTcpSocket* socket)
         --m_remoteConnections;
         m_remoteLimitLogged = false;
     };
-    connect(socket, &QTcpSocket::disconnected, this, release);
-    connect(socket, &QObject::destroyed, this, release);
+    // Tied to the server rather than to this host: the hand-over to the WebSocket server cuts
+    // the socket's links to the host.
+    connect(socket, &QTcpSocket::disconnected, m_tcpServer.get(), release);
+    connect(socket, &QObject::destroyed, m_tcpServer.get(), release);
     return true;
 }
 
