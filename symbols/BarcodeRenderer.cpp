@@ -12,10 +12,6 @@
 
 namespace {
 
-// Larger images than this are refused before anything is allocated: no printer page needs
-// them, and a runaway text must not take the program's memory.
-constexpr qint64 kMaxSidePx = 32767;
-
 struct Rgb
 {
     uchar r, g, b;
@@ -116,7 +112,8 @@ void writeTurnedRow(uchar* row, const ScanLines& lines, int x, int heightPx, boo
 }   // namespace
 
 QImage CreateBarcodeBitmap(int BarcodeType, int HeightPx, int ModulePx, int Angle, int Checksum,
-                           const QString& BarColorText, const QString& SpaceColorText, const QString& Text)
+                           const QString& BarColorText, const QString& SpaceColorText, const QString& Text,
+                           const SymbolSizeCheck& beforeAllocating)
 {
     TBarcodeSymbol symbol;
     symbol.setTop(0);
@@ -137,11 +134,15 @@ QImage CreateBarcodeBitmap(int BarcodeType, int HeightPx, int ModulePx, int Angl
     const qint64 width = barcode::elementsWidthPx(elements, symbol.modules());
     if (HeightPx < 1)
         throw SymbolError(QStringLiteral("Barcode height must be at least 1 pixel, not %1").arg(HeightPx));
-    if (width > kMaxSidePx || HeightPx > kMaxSidePx)
+    if (width > kMaxSymbolSidePx || HeightPx > kMaxSymbolSidePx)
         throw SymbolError(QStringLiteral("Barcode too large: %1 x %2 pixels, at most %3 pixels either way")
                               .arg(width)
                               .arg(HeightPx)
-                              .arg(kMaxSidePx));
+                              .arg(kMaxSymbolSidePx));
+    if (const QString problem = SymbolAreaProblem(QStringLiteral("Barcode"), width, HeightPx); !problem.isEmpty())
+        throw SymbolError(problem);
+    if (beforeAllocating)
+        beforeAllocating(QSize(int(width), HeightPx));
 
     const int w = int(width);
     const int h = HeightPx;

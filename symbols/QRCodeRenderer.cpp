@@ -7,15 +7,8 @@
 #include <algorithm>
 #include <cstring>
 
-namespace {
-
-// Longest side we hand to a painter; larger sizes come only from absurd module sizes.
-constexpr qint64 MaxImageSidePx = 32767;
-
-}   // namespace
-
 QImage CreateQRCodeBitmap(const QString& Text, int ModuleSizePx, const QString& DarkColorText,
-                          const QString& LightColorText)
+                          const QString& LightColorText, const SymbolSizeCheck& beforeAllocating)
 {
     const QColor dark = ColorTextToQColor(DarkColorText);
     const QColor light = ColorTextToQColor(LightColorText);
@@ -29,13 +22,18 @@ QImage CreateQRCodeBitmap(const QString& Text, int ModuleSizePx, const QString& 
     const int modulePx = std::max(ModuleSizePx, 0);
     const qint64 widthPx = qint64(symbol.Columns()) * modulePx;
     const qint64 heightPx = qint64(symbol.Rows()) * modulePx;
-    if (widthPx > MaxImageSidePx || heightPx > MaxImageSidePx)
+    if (widthPx > kMaxSymbolSidePx || heightPx > kMaxSymbolSidePx)
         throw SymbolError(QStringLiteral("QR code image too large: %1 modules of %2 pixels exceed %3 pixels")
                               .arg(symbol.Columns())
                               .arg(modulePx)
-                              .arg(MaxImageSidePx));
+                              .arg(kMaxSymbolSidePx));
+    if (const QString problem = SymbolAreaProblem(QStringLiteral("QR code image"), widthPx, heightPx);
+        !problem.isEmpty())
+        throw SymbolError(problem);
     if (modulePx == 0)
         return QImage();
+    if (beforeAllocating)
+        beforeAllocating(QSize(int(widthPx), int(heightPx)));
 
     QImage image(int(widthPx), int(heightPx), QImage::Format_RGB888);
     if (image.isNull())

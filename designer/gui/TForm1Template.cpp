@@ -1,6 +1,8 @@
 // Export of the design as template text and import of template text into it.
 #include "designer/gui/TForm1.h"
 
+#include "designer/core/SymbolSizeCheck.h"
+
 #include "designer/gui/MessageBoxes.h"
 #include "designer/gui/SmallDialogs.h"
 
@@ -30,4 +32,6 @@ void TForm1::btnImportClick()
     const auto [created, skipped] = ImportTemplateText(text);
     SelectItem(nullptr);
     MessageBoxes::information(this, QStringLiteral("导入完成：成功 %1 个标签，跳过 %2 行。").arg(created).arg(skipped));
+    if (const QString oversized = OversizedSymbolsMessage(OversizedSymbols(m_model)); !oversized.isEmpty())
+        MessageBoxes::warning(this, oversized);
 }

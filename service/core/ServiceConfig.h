@@ -33,8 +33,15 @@ inline constexpr TConfigKey CupsTimeoutSec{u"Limits", u"CupsTimeoutSec", u"10"};
 // Seconds all picture downloads of one job share.
 inline constexpr TConfigKey PictureTimeoutSec{u"Limits", u"PictureTimeoutSec", u"30"};
 
-inline constexpr std::array kAll{ServerPort, AutoRun,        AutoStart,      Language,         PdfOutputDir,
-                                 JobGapMs,   ReceiptPauseMs, CupsTimeoutSec, PictureTimeoutSec};
+// Largest job text, in bytes, that a peer on this machine may send in one message or leave
+// waiting for its separator.
+inline constexpr TConfigKey MaxJobBytes{u"Limits", u"MaxJobBytes", u"16777216"};
+// Connections open at once from other hosts, which may only ask for information.
+inline constexpr TConfigKey MaxRemoteConnections{u"Limits", u"MaxRemoteConnections", u"64"};
+
+inline constexpr std::array kAll{ServerPort,        AutoRun,     AutoStart,           Language,
+                                 PdfOutputDir,      JobGapMs,    ReceiptPauseMs,      CupsTimeoutSec,
+                                 PictureTimeoutSec, MaxJobBytes, MaxRemoteConnections};
 }   // namespace ConfigKeys
 
 // A pause read from config.ini: the milliseconds to use and, when the stored text was not
@@ -42,6 +49,14 @@ inline constexpr std::array kAll{ServerPort, AutoRun,        AutoStart,      Lan
 struct TPauseSetting
 {
     int ms = 0;
+    QString problem;
+};
+
+// A limit read from config.ini, as TPauseSetting: the value to use and, when the stored text
+// was not usable, why.
+struct TLimitSetting
+{
+    qint64 value = 0;
     QString problem;
 };
 
@@ -86,6 +101,15 @@ public:
     TPauseSetting cupsTimeoutMs() const;
     TPauseSetting pictureTimeoutMs() const;
 
+    // [Limits]: MaxJobBytes from kMinJobBytes to kMaxJobBytes, MaxRemoteConnections from 0
+    // (no other host) to kMaxRemoteConnections; anything else (a missing key aside) gives the
+    // key's default and says why.
+    static constexpr qint64 kMinJobBytes = 1024;
+    static constexpr qint64 kMaxJobBytes = 256 * 1024 * 1024;
+    static constexpr qint64 kMaxRemoteConnections = 10000;
+    TLimitSetting maxJobBytes() const;
+    TLimitSetting maxRemoteConnections() const;
+
     void setServerPortText(const QString& text);   // stored as typed; callers test it first
     void setAutoRun(bool on);
     void setAutoStart(bool on);
@@ -94,6 +118,7 @@ public:
 private:
     TPauseSetting pauseMs(const TConfigKey& key) const;
     TPauseSetting timeoutMs(const TConfigKey& key) const;
+    TLimitSetting limit(const TConfigKey& key, qint64 lowest, qint64 highest, const char* unit) const;
 
     TIniFile m_ini;
 };

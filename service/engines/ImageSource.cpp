@@ -2,6 +2,8 @@
 
 #include "format/LayoutHelpers.h"
 #include "format/PictureDownloader.h"
+#include "service/engines/JobBudget.h"
+#include "service/engines/TPage.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -10,7 +12,9 @@
 #include <QImageReader>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace {
 constexpr std::array<const char16_t*, 8> kAcceptedExtensions = {
@@ -114,30 +118,112 @@ std::optional<TFetchedImage> FetchImageSource(const QString& source, const TJobL
     return TFetchedImage{target, extension, true};
 }
 
-QImage LoadFetchedImage(const TFetchedImage& fetched)
+namespace {
+struct DownloadCleanup
 {
-    struct Cleanup
+    const TFetchedImage& file;
+    ~DownloadCleanup()
     {
-        const TFetchedImage& file;
-        ~Cleanup()
-        {
-            if (file.downloaded)
-                QFile::remove(file.path);
-        }
-    } cleanup{fetched};
+        if (file.downloaded)
+            QFile::remove(file.path);
+    }
+};
 
+bool isMetafile(const QString& extension)
+{
+    return extension == QLatin1String(".emf") || extension == QLatin1String(".wmf");
+}
+
+// Each extension has its decoder; a file that is something else fails like a broken one.
+void openReader(QImageReader& reader, const TFetchedImage& fetched)
+{
     const QString& extension = fetched.extension;
-    if (extension == QLatin1String(".emf") || extension == QLatin1String(".wmf"))
-        return {};
-    // Each extension has its decoder; a file that is something else fails like a broken one.
     const QByteArray format = extension == QLatin1String(".jpeg") || extension == QLatin1String(".jpg")
                                   ? QByteArrayLiteral("jpeg")
                               : extension == QLatin1String(".tif") ? QByteArrayLiteral("tiff")
                                                                    : extension.mid(1).toLatin1();
-    QImageReader reader(fetched.path, format);
+    reader.setFileName(fetched.path);
+    reader.setFormat(format);
     reader.setDecideFormatFromContent(false);
+}
+
+QImage readChecked(QImageReader& reader, const TFetchedImage& fetched)
+{
     const QImage image = reader.read();
-    if (extension == QLatin1String(".bmp") && image.isNull())
+    if (fetched.extension == QLatin1String(".bmp") && image.isNull())
         throw PictureError(QStringLiteral("Bitmap image is not valid"));
     return image;
+}
+
+// Device pixels that mm covers at dotsPerInch, at least one.
+int devicePx(double mm, int dotsPerInch)
+{
+    return std::max(1, int(std::ceil(mm / 25.4 * dotsPerInch - 1e-9)));
+}
+}   // namespace
+
+QImage LoadFetchedImage(const TFetchedImage& fetched)
+{
+    const DownloadCleanup cleanup{fetched};
+    if (isMetafile(fetched.extension))
+        return {};
+    QImageReader reader;
+    openReader(reader, fetched);
+    return readChecked(reader, fetched);
+}
+
+void LoadPictureItem(TPageItem& item, const TFetchedImage& fetched, double boxWidthMm, double boxHeightMm,
+                     int dotsPerInch, JobBudget& budget)
+{
+    const DownloadCleanup cleanup{fetched};
+    item.kind = TItemKind::Image;
+    item.stretch = boxWidthMm > 0 && boxHeightMm > 0;
+    item.picture = QImage();
+    const auto placeNatural = [&item](QSize naturalPx) {
+        if (!item.stretch) {
+            item.widthMm = ReferencePxToMm(naturalPx.width());
+            item.heightMm = ReferencePxToMm(naturalPx.height());
+        }
+    };
+    if (item.stretch) {
+        item.widthMm = boxWidthMm;
+        item.heightMm = boxHeightMm;
+    }
+    placeNatural(QSize(0, 0));
+    if (isMetafile(fetched.extension))
+        return;
+
+    QImageReader reader;
+    openReader(reader, fetched);
+    const QString what = BudgetItemName(QStringLiteral("Picture"), item.leftMm, item.topMm);
+    const QSize declared = reader.size();
+    if (declared.isValid() && qint64(declared.width()) * declared.height() > kMaxPictureDeclaredPixels)
+        throw PictureError(QStringLiteral("%1 too large: %2 x %3 pixels, at most %4 pixels in all")
+                               .arg(what)
+                               .arg(declared.width())
+                               .arg(declared.height())
+                               .arg(kMaxPictureDeclaredPixels));
+    if (!declared.isValid() || declared.isEmpty()) {
+        // The decoder cannot tell the size beforehand: decode, then keep what the budget allows.
+        QImage image = readChecked(reader, fetched);
+        budget.chargePicture(what, image.size());
+        placeNatural(image.size());
+        item.picture = std::move(image);
+        return;
+    }
+
+    // The picture is kept no larger than it prints: finer detail than the printer's dots is
+    // lost on paper anyway. A smaller picture is kept as it is and scaled while painting.
+    const double printWidthMm = item.stretch ? boxWidthMm : ReferencePxToMm(declared.width());
+    const double printHeightMm = item.stretch ? boxHeightMm : ReferencePxToMm(declared.height());
+    const QSize kept(std::min(declared.width(), devicePx(printWidthMm, dotsPerInch)),
+                     std::min(declared.height(), devicePx(printHeightMm, dotsPerInch)));
+    budget.chargePicture(what, kept);
+    if (kept != declared)
+        reader.setScaledSize(kept);   // decoders that can (JPEG) never build the full image
+    QImage image = readChecked(reader, fetched);
+    placeNatural(image.isNull() ? QSize(0, 0) : declared);
+    if (kept != declared && !image.isNull())
+        item.stretch = true;   // drawn over its natural box, which no longer matches its pixels
+    item.picture = std::move(image);
 }

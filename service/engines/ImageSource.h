@@ -8,6 +8,9 @@
 #include <optional>
 #include <stdexcept>
 
+class JobBudget;
+struct TPageItem;
+
 // A picture that cannot be read where the job insists on it (an unreadable ".bmp"); its
 // message ends the item list and becomes the result text.
 class PictureError : public std::runtime_error
@@ -62,3 +65,15 @@ bool DownloadUrlToFile(const QString& url, const QString& path, QString* error, 
 // ".png", ".gif" and ".tif" give a null image when they cannot be decoded; ".emf" and ".wmf"
 // are not drawn and give a null image. A downloaded file is deleted afterwards.
 QImage LoadFetchedImage(const TFetchedImage& fetched);
+
+// Larger declared sizes are refused before decoding: 64 million pixels (a 256 MB image) is
+// more than any camera photo a receipt or label shows, and far more than a page needs.
+inline constexpr qint64 kMaxPictureDeclaredPixels = 64'000'000;
+
+// Loads a fetched file into item (already placed) as LoadFetchedImage does, but keeps the
+// picture no larger than it prints at dotsPerInch: stretched to boxWidthMm x boxHeightMm when
+// both are above 0, else at its natural size (one reference pixel per pixel). The kept size
+// is taken from budget before anything is decoded; a declared size over
+// kMaxPictureDeclaredPixels, or over the budget, throws PictureError naming the item.
+void LoadPictureItem(TPageItem& item, const TFetchedImage& fetched, double boxWidthMm, double boxHeightMm,
+                     int dotsPerInch, JobBudget& budget);

@@ -228,14 +228,10 @@ void TPrintReceiptHelper::AddImage(double dblLeft, double dblTop, double dblWidt
     if (!fetched)
         return;
     TPageItem item;
-    item.kind = TItemKind::Image;
     item.name = QStringLiteral("Image_") + RandomName();
     item.leftMm = dblLeft;
     item.topMm = dblTop;
-    item.stretch = dblWidth > 0 && dblHeight > 0;
-    item.picture = LoadFetchedImage(*fetched);
-    item.widthMm = item.stretch ? dblWidth : ReferencePxToMm(item.picture.width());
-    item.heightMm = item.stretch ? dblHeight : ReferencePxToMm(item.picture.height());
+    LoadPictureItem(item, *fetched, dblWidth, dblHeight, PrinterResolutionDpi(m_printers.printerName()), m_budget);
     m_page.items.append(std::move(item));
 }
 
@@ -257,8 +253,10 @@ TPageItem symbolItem(const QString& prefix, double dblLeft, double dblTop, QImag
 void TPrintReceiptHelper::AddQRCode(double dblLeft, double dblTop, int QRModuleSize, const QString& QRColor,
                                     const QString& QRBackColor, const QString& QRContent)
 {
-    m_page.items.append(symbolItem(QStringLiteral("QRCode_"), dblLeft, dblTop,
-                                   CreateQRCodeBitmap(QRContent, QRModuleSize, QRColor, QRBackColor)));
+    m_page.items.append(symbolItem(
+        QStringLiteral("QRCode_"), dblLeft, dblTop,
+        CreateQRCodeBitmap(QRContent, QRModuleSize, QRColor, QRBackColor,
+                           m_budget.symbolCheck(BudgetItemName(QStringLiteral("QR code"), dblLeft, dblTop)))));
 }
 
 void TPrintReceiptHelper::AddBarcode(double dblLeft, double dblTop, int BarcodeType, int BarcodeHeightPx,
@@ -266,10 +264,11 @@ void TPrintReceiptHelper::AddBarcode(double dblLeft, double dblTop, int BarcodeT
                                      const QString& BarcodeColor, const QString& BarcodeBackColor,
                                      const QString& BarcodeContent)
 {
-    m_page.items.append(
-        symbolItem(QStringLiteral("Barcode_"), dblLeft, dblTop,
-                   CreateBarcodeBitmap(BarcodeType, BarcodeHeightPx, BarcodeLineWidth, BarcodeRotation, BarcodeChecksum,
-                                       BarcodeColor, BarcodeBackColor, BarcodeContent)));
+    m_page.items.append(symbolItem(
+        QStringLiteral("Barcode_"), dblLeft, dblTop,
+        CreateBarcodeBitmap(BarcodeType, BarcodeHeightPx, BarcodeLineWidth, BarcodeRotation, BarcodeChecksum,
+                            BarcodeColor, BarcodeBackColor, BarcodeContent,
+                            m_budget.symbolCheck(BudgetItemName(QStringLiteral("Barcode"), dblLeft, dblTop)))));
 }
 
 QString TPrintReceiptHelper::AddPrintFormat(const QString& p_strFormatString)
@@ -383,4 +382,5 @@ void TPrintReceiptHelper::Clear()
 {
     m_page.items.clear();
     m_fonts.clear();
+    m_budget.reset();
 }

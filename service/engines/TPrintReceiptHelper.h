@@ -1,6 +1,7 @@
 #pragma once
 
 #include "service/engines/EngineTypes.h"
+#include "service/engines/JobBudget.h"
 #include "service/engines/PrinterChoice.h"
 #include "service/engines/TPage.h"
 #include "service/engines/TextMetrics.h"
@@ -73,4 +74,5 @@ private:
     TJobLog m_log;
     QString m_lastPrinted;
     TReportFontCache m_fonts;   // of the current job
+    JobBudget m_budget;         // symbol and picture pixels of the current job
 };

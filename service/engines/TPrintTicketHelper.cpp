@@ -179,14 +179,10 @@ QPointF TPrintTicketHelper::AddImageItem(const QString& strImageURL, double left
     if (!fetched)
         return corner;
     TPageItem item;
-    item.kind = TItemKind::Image;
     item.name = QStringLiteral("Image_") + RandomName();
     item.leftMm = left;
     item.topMm = top;
-    item.stretch = width > 0 && height > 0;
-    item.picture = LoadFetchedImage(*fetched);
-    item.widthMm = item.stretch ? width : ReferencePxToMm(item.picture.width());
-    item.heightMm = item.stretch ? height : ReferencePxToMm(item.picture.height());
+    LoadPictureItem(item, *fetched, width, height, PrinterResolutionDpi(m_printers.printerName()), m_budget);
     if (!item.picture.isNull()) {
         corner = QPointF(left + item.widthMm, top + item.heightMm);
         extendPage(corner.y());
@@ -198,7 +194,10 @@ QPointF TPrintTicketHelper::AddImageItem(const QString& strImageURL, double left
 QPointF TPrintTicketHelper::AddQRCodeItem(const QString& name, const QString& QRContent, int QRModuleSize,
                                           const QString& QRColor, const QString& QRBackColor, double left, double top)
 {
-    return AddBitmapItem(name, CreateQRCodeBitmap(QRContent, QRModuleSize, QRColor, QRBackColor), left, top);
+    return AddBitmapItem(name,
+                         CreateQRCodeBitmap(QRContent, QRModuleSize, QRColor, QRBackColor,
+                                            m_budget.symbolCheck(BudgetItemName(QStringLiteral("QR code"), left, top))),
+                         left, top);
 }
 
 QPointF TPrintTicketHelper::AddBarcodeItem(const QString& name, const QString& BarcodeContent, int BarcodeType,
@@ -206,10 +205,12 @@ QPointF TPrintTicketHelper::AddBarcodeItem(const QString& name, const QString& B
                                            int BarcodeChecksum, const QString& BarcodeColor,
                                            const QString& BarcodeBackColor, double left, double top)
 {
-    return AddBitmapItem(name,
-                         CreateBarcodeBitmap(BarcodeType, BarcodeHeightPx, BarcodeLineWidth, BarcodeRotation,
-                                             BarcodeChecksum, BarcodeColor, BarcodeBackColor, BarcodeContent),
-                         left, top);
+    return AddBitmapItem(
+        name,
+        CreateBarcodeBitmap(BarcodeType, BarcodeHeightPx, BarcodeLineWidth, BarcodeRotation, BarcodeChecksum,
+                            BarcodeColor, BarcodeBackColor, BarcodeContent,
+                            m_budget.symbolCheck(BudgetItemName(QStringLiteral("Barcode"), left, top))),
+        left, top);
 }
 
 namespace {
@@ -318,4 +319,5 @@ void TPrintTicketHelper::Preview()
 void TPrintTicketHelper::Clear()
 {
     m_page.items.clear();
+    m_budget.reset();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "service/engines/EngineTypes.h"
+#include "service/engines/JobBudget.h"
 #include "service/engines/PrinterChoice.h"
 #include "service/engines/TPage.h"
 
@@ -77,6 +78,7 @@ private:
     TPage m_page;
     TPrinterChoice m_printers;
     TJobLog m_log;
+    JobBudget m_budget;   // symbol and picture pixels of the current job
     QString m_lastPrinted;
     double m_contentBottomMm = 0;   // lowest text line, picture or symbol of the current job
 };

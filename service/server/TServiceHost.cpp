@@ -4,6 +4,7 @@
 #include "service/core/LogTimeStamp.h"
 #include "service/core/PrinterAliasFile.h"
 #include "service/core/ServiceConfig.h"
+#include "service/server/ConnectionLimits.h"
 #include "service/server/HttpPages.h"
 #include "service/server/MessageFraming.h"
 #include "service/server/PeerAddress.h"
@@ -17,6 +18,7 @@
 #include <QWebSocket>
 #include <QWebSocketServer>
 
+#include <memory>
 #include <utility>
 
 namespace {
@@ -38,6 +40,8 @@ TServiceHost::TServiceHost(QObject* parent)
     m_lng.ChangeToEnglish();
     connect(m_tcpServer.get(), &QTcpServer::newConnection, this, &TServiceHost::onNewTcpConnection);
     connect(m_webSocketServer.get(), &QWebSocketServer::newConnection, this, &TServiceHost::onNewWebSocket);
+    connect(m_tcpServer.get(), &QTcpServer::acceptError, this, &TServiceHost::onAcceptError);
+    m_webSocketServer->setHandshakeTimeout(ConnectionLimits::kRemoteHandshakeTimeoutMs);
 }
 
 TServiceHost::~TServiceHost()
@@ -158,6 +162,8 @@ void TServiceHost::StartService()
 {
     if (isStarted())
         return;
+    RaiseOpenFileLimit();
+    readPeerLimits();
     QString reason;
     if (m_intServerPort < 1 || m_intServerPort > 65535)
         reason = QStringLiteral("port %1 is outside 1..65535").arg(m_intServerPort);
@@ -208,12 +214,17 @@ void TServiceHost::closeAllConnections()
 void TServiceHost::onNewTcpConnection()
 {
     while (QTcpSocket* socket = m_tcpServer->nextPendingConnection()) {
+        m_acceptPauseLogged = false;
+        const bool local = IsAcceptedPeer(PeerAddressText(socket->peerAddress()));
+        if (!admitPeer(socket))
+            continue;
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] { inspectRequest(socket); });
         connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-        QTimer::singleShot(kRequestHeadTimeoutMs, socket, [socket] {
-            if (socket->property("qvHandedOver").toBool() == false)
-                socket->abort();
-        });
+        QTimer::singleShot(local ? kRequestHeadTimeoutMs : ConnectionLimits::kRemoteHandshakeTimeoutMs, socket,
+                           [socket] {
+                               if (socket->property("qvHandedOver").toBool() == false)
+                                   socket->abort();
+                           });
         if (socket->bytesAvailable() > 0)
             inspectRequest(socket);
     }
@@ -243,6 +254,7 @@ void TServiceHost::inspectRequest(QTcpSocket* socket)
                 m_handshakeTargets.erase(pending);
         });
         m_webSocketServer->handleConnection(socket);
+        watchUnsentData(socket);
         return;
     }
     disconnect(socket, &QTcpSocket::readyRead, this, nullptr);
@@ -263,6 +275,7 @@ void TServiceHost::onNewWebSocket()
         // The target as sent: QUrl would read "//x" as a host and re-encode the path and query.
         const QString target = m_handshakeTargets.take(peerKey(socket->peerAddress(), socket->peerPort())).target;
         socket->setParent(this);
+        applyMessageLimits(socket);
         connect(socket, &QWebSocket::textMessageReceived, this,
                 [this, socket](const QString& message) { onTextMessage(socket, message); });
         connect(socket, &QWebSocket::disconnected, this, [this, socket] { onDisconnected(socket); });
@@ -318,6 +331,8 @@ void TServiceHost::onTextMessage(QWebSocket* socket, const QString& message)
     if (!open)
         return;
     const QStringList jobs = FrameMessage(open->Data, message);
+    if (closeIfBufferTooLarge(socket, *open))
+        return;
     for (const QString& job : jobs)
         EnqueueJob(v.IP, v.Port, v.Guid, v.Document, job);
 }
@@ -327,4 +342,108 @@ void TServiceHost::EnqueueJob(const QString& ip, const QString& port, const QStr
 {
     if (m_printThread)
         m_printThread->doEnqueue(ip, port, guid, document, text);
+}
+
+void TServiceHost::readPeerLimits()
+{
+    const TServiceConfig config;
+    const TLimitSetting jobBytes = config.maxJobBytes();
+    const TLimitSetting remote = config.maxRemoteConnections();
+    for (const TLimitSetting& setting : {jobBytes, remote})
+        if (!setting.problem.isEmpty())
+            AddLog(QStringLiteral("[%1] %2: %3").arg(LogTimeStamp(), config.fileName(), setting.problem));
+    m_maxJobBytes = jobBytes.value;
+    m_maxRemoteConnections = remote.value;
+}
+
+bool TServiceHost::admitPeer(QTcpSocket* socket)
+{
+    if (IsAcceptedPeer(PeerAddressText(socket->peerAddress())))
+        return true;
+    if (m_remoteConnections >= m_maxRemoteConnections) {
+        if (!m_remoteLimitLogged)
+            AddLog(QStringLiteral("[%1] %2 connections from other hosts are open; %3 and later ones are refused "
+                                  "([Limits] MaxRemoteConnections)")
+                       .arg(LogTimeStamp())
+                       .arg(m_remoteConnections)
+                       .arg(PeerAddressText(socket->peerAddress())));
+        m_remoteLimitLogged = true;
+        socket->abort();
+        socket->deleteLater();
+        return false;
+    }
+    ++m_remoteConnections;
+    // The socket ends by a disconnect or by being deleted (a failed handshake): count it once.
+    auto counted = std::make_shared<bool>(true);
+    const auto release = [this, counted] {
+        if (!std::exchange(*counted, false))
+            return;
+        --m_remoteConnections;
+        m_remoteLimitLogged = false;
+    };
+    // Tied to the server rather than to this host: the hand-over to the WebSocket server cuts
+    // the socket's links to the host.
+    connect(socket, &QTcpSocket::disconnected, m_tcpServer.get(), release);
+    connect(socket, &QObject::destroyed, m_tcpServer.get(), release);
+    return true;
+}
+
+void TServiceHost::watchUnsentData(QTcpSocket* socket)
+{
+    // Checked whenever the peer sends: answers to pings pile up only while it keeps sending.
+    connect(socket, &QTcpSocket::readyRead, this, [this, socket] {
+        if (socket->bytesToWrite() <= ConnectionLimits::kMaxUnsentBytes)
+            return;
+        AddLog(QStringLiteral("[%1] %2:%3 does not read its replies (%4 bytes waiting); connection closed")
+                   .arg(LogTimeStamp(), PeerAddressText(socket->peerAddress()))
+                   .arg(socket->peerPort())
+                   .arg(socket->bytesToWrite()));
+        socket->abort();
+    });
+}
+
+void TServiceHost::applyMessageLimits(QWebSocket* socket)
+{
+    const bool mayPrint = IsAcceptedPeer(PeerAddressText(socket->peerAddress()));
+    const qint64 limit = mayPrint ? m_maxJobBytes : ConnectionLimits::kInformationMessageBytes;
+    socket->setMaxAllowedIncomingFrameSize(quint64(limit));
+    socket->setMaxAllowedIncomingMessageSize(quint64(limit));
+    connect(socket, &QWebSocket::disconnected, this, [this, socket, limit] {
+        if (socket->closeCode() != QWebSocketProtocol::CloseCodeTooMuchData)
+            return;
+        AddLog(QStringLiteral("[%1] %2:%3 sent a message over %4 bytes; connection closed")
+                   .arg(LogTimeStamp(), PeerAddressText(socket->peerAddress()))
+                   .arg(socket->peerPort())
+                   .arg(limit));
+    });
+}
+
+bool TServiceHost::closeIfBufferTooLarge(QWebSocket* socket, TConnection& connection)
+{
+    // Counted in characters: each is at least one byte of the text as sent.
+    if (connection.Data.size() <= m_maxJobBytes)
+        return false;
+    AddLog(QStringLiteral("[%1] %2:%3/%4: job text over %5 bytes without a separator; connection closed, "
+                          "nothing queued ([Limits] MaxJobBytes)")
+               .arg(LogTimeStamp(), connection.IP, connection.Port, connection.Document)
+               .arg(m_maxJobBytes));
+    connection.Data.clear();
+    connection.Data.squeeze();
+    socket->close(QWebSocketProtocol::CloseCodeTooMuchData);
+    return true;
+}
+
+void TServiceHost::onAcceptError()
+{
+    // Out of descriptors, the listening socket stays readable: rest instead of retrying at once.
+    m_tcpServer->pauseAccepting();
+    if (!m_acceptPauseLogged)
+        AddLog(QStringLiteral("[%1] Cannot accept connections: %2; accepting rests %3 ms at a time until it can")
+                   .arg(LogTimeStamp(), m_tcpServer->errorString())
+                   .arg(ConnectionLimits::kAcceptPauseMs));
+    m_acceptPauseLogged = true;
+    QTimer::singleShot(ConnectionLimits::kAcceptPauseMs, this, [this] {
+        if (isStarted())
+            m_tcpServer->resumeAccepting();
+    });
 }

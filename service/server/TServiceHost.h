@@ -102,6 +102,24 @@ private:
                     const QString& text);
     void closeAllConnections();
 
+    // Limits on peers ([Limits] of config.ini and ConnectionLimits), read at each start.
+    void readPeerLimits();
+    // Counts a connection from another host; false (and the socket aborted) past the limit.
+    bool admitPeer(QTcpSocket* socket);
+    // Closes a peer that does not read what is sent to it.
+    void watchUnsentData(QTcpSocket* socket);
+    // Frame and message sizes of an upgraded connection, by whether its peer may print.
+    void applyMessageLimits(QWebSocket* socket);
+    // A connection whose unfinished job text passed MaxJobBytes is closed; true when it was.
+    bool closeIfBufferTooLarge(QWebSocket* socket, TConnection& connection);
+    void onAcceptError();
+
+    qint64 m_maxJobBytes = 16 * 1024 * 1024;
+    qint64 m_maxRemoteConnections = 64;
+    int m_remoteConnections = 0;
+    bool m_remoteLimitLogged = false;   // once per stretch at the limit
+    bool m_acceptPauseLogged = false;   // once per stretch without descriptors
+
     int m_intServerPort = kDefaultServerPort;
     QVector<TConnection> m_connections;
     std::unique_ptr<TPrintThread> m_printThread;

@@ -1,0 +1,208 @@
+// The service under hostile load: jobs over their pixel budget, and a peer on another host
+// that sends a 1 GiB frame, a thousand connections and a ping flood while a page on this
+// machine prints. Memory is read from /proc of the service process.
+#include "tests/server/HeadlessService.h"
+#include "tests/server/RawWebSocketClient.h"
+#include "tests/server/ServerTestSupport.h"
+#include "tests/server/WorkedExamples.h"
+#include "tests/support/LoopbackHttpServer.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QScopeGuard>
+#include <QtTest>
+
+#include <unistd.h>
+
+namespace {
+// Kilobytes of a "Vm…:" line of /proc/PID/status; -1 when it cannot be read.
+qint64 statusKb(qint64 pid, const char* key)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith(key))
+            return line.mid(qsizetype(qstrlen(key))).trimmed().split(' ').value(0).toLongLong();
+    return -1;
+}
+
+QByteArray pngOf(QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(QColor(30, 90, 160));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+QString repeated(const QString& record, int times)
+{
+    QStringList records;
+    for (int i = 0; i < times; ++i)
+        records << record;
+    return records.join(QLatin1Char('&'));
+}
+
+// Runs a program and answers whether it exited with 0.
+bool run(const QString& program, const QStringList& args)
+{
+    QProcess p;
+    p.start(program, args);
+    return p.waitForFinished(10000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
+// Before these limits the same jobs took 3 to 7.4 GB; now the largest bitmaps a job may hold
+// are 64 million pixels, a few hundred MB at most.
+constexpr qint64 kBudgetPeakBoundKb = 768 * 1024;
+// Above the service's resident memory before the attack: frames, connections and pings may
+// cost this much, where one unchecked frame alone would cost hundreds of MB.
+constexpr qint64 kAttackGrowthBoundKb = 96 * 1024;
+
+const QString kHeader = QStringLiteral("QvPrintPaper|Counter|Custom|80|60|1");
+}   // namespace
+
+class TestHostileLoad : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<LoopbackHttpServer> pictures;
+    std::unique_ptr<HeadlessService> service;
+    quint16 port = 0;
+
+    qint64 servicePid() { return service->process().processId(); }
+
+private slots:
+    void initTestCase()
+    {
+        pictures = std::make_unique<LoopbackHttpServer>();
+        pictures->serve("/big.png", pngOf(QSize(5000, 5000)));
+        service = std::make_unique<HeadlessService>();
+        service->writeConfigIni("[Queue]\r\nJobGapMs=0\r\n");
+        port = FreePort();
+        service->start({"--port", QString::number(port)});
+        QVERIFY2(service->waitForOutput(QStringLiteral("[%1]").arg(port)), qPrintable(service->output()));
+    }
+
+    void jobsOverBudget_data()
+    {
+        QTest::addColumn<QString>("items");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("QR code of module 1560")
+            << "qrcode|0|0|1560|#000000|#FFFFFF|A"
+            << "QR code image too large: 32760 x 32760 pixels, at most 64000000 pixels in all";
+        QTest::newRow("barcode of height 32767 at module 49")
+            << "barcode|0|0|6|32767|49|0|0|#000000|#FFFFFF|ABC-123"
+            << "Barcode too large: 5488 x 32767 pixels, at most 64000000 pixels in all";
+        QTest::newRow("eight QR codes of module 500")
+            << repeated("qrcode|0|0|500|#000000|#FFFFFF|A", 8)
+            << "QR code image too large: 10500 x 10500 pixels, at most 64000000 pixels in all";
+        QTest::newRow("a 5000 x 5000 picture ten times")
+            << repeated("image|0|0|0|0|" + pictures->url("/big.png"), 10)
+            << "Picture at 0, 0 mm of 5000 x 5000 pixels exceeds the job's budget of 64000000 pixels for symbols "
+               "and pictures (50000000 already used)";
+    }
+    void jobsOverBudget()
+    {
+        QFETCH(QString, items);
+        QFETCH(QString, message);
+        RawWebSocketClient page;
+        page.open(QHostAddress::LocalHost, port, "/PrintReceipt");
+        QTRY_VERIFY(page.isUpgraded());
+        page.sendText(kHeader + "&" + items + "`");
+        QTRY_COMPARE_WITH_TIMEOUT(page.received(), QStringList{"-3"}, 60000);
+        QTRY_VERIFY2(service->output().contains(message), qPrintable(service->output().right(2000)));
+        const qint64 peakKb = statusKb(servicePid(), "VmHWM:");
+        qInfo("service peak resident memory so far: %lld MB", peakKb / 1024);
+        QVERIFY(peakKb > 0);
+        QVERIFY2(peakKb < kBudgetPeakBoundKb, qPrintable(QString::number(peakKb)));
+    }
+
+    // A peer in a network namespace of its own, reaching the service over a veth pair.
+    void hostilePeerWhileLocalPagePrints()
+    {
+        if (::geteuid() != 0)
+            QSKIP("creating a network namespace needs root");
+        const qint64 pid = QCoreApplication::applicationPid();
+        const QString ns = QStringLiteral("qvhostile%1").arg(pid);
+        const QString hostSide = QStringLiteral("qvhh%1").arg(pid % 100000);
+        const QString nsSide = QStringLiteral("qvhn%1").arg(pid % 100000);
+        const QString hostAddress = QStringLiteral("10.232.%1.1").arg(pid % 250);
+        const QString peerAddress = QStringLiteral("10.232.%1.2").arg(pid % 250);
+        if (!run("ip", {"netns", "add", ns}))
+            QSKIP("ip netns add failed: network namespaces are not available here");
+        auto cleanupNamespace = qScopeGuard([&] {
+            run("ip", {"link", "del", hostSide});
+            run("ip", {"netns", "del", ns});
+        });
+        QVERIFY(run("ip", {"link", "add", hostSide, "type", "veth", "peer", "name", nsSide}));
+        QVERIFY(run("ip", {"link", "set", nsSide, "netns", ns}));
+        QVERIFY(run("ip", {"addr", "add", hostAddress + "/30", "dev", hostSide}));
+        QVERIFY(run("ip", {"link", "set", hostSide, "up"}));
+        QVERIFY(run("ip", {"-n", ns, "addr", "add", peerAddress + "/30", "dev", nsSide}));
+        QVERIFY(run("ip", {"-n", ns, "link", "set", nsSide, "up"}));
+        QVERIFY(run("ip", {"-n", ns, "link", "set", "lo", "up"}));
+
+        const qint64 baselineKb = statusKb(servicePid(), "VmRSS:");
+        qint64 peakRssKb = 0;
+        QTimer sampler;
+        connect(&sampler, &QTimer::timeout, this,
+                [&] { peakRssKb = std::max(peakRssKb, statusKb(servicePid(), "VmRSS:")); });
+        sampler.start(50);
+
+        const QString peer = QCoreApplication::applicationDirPath() + "/hostilepeer";
+        auto attack = [&](const QStringList& args) {
+            auto process = std::make_unique<QProcess>();
+            process->start("ip", QStringList{"netns", "exec", ns, peer, hostAddress, QString::number(port)} + args);
+            return process;
+        };
+        auto bigFrame = attack({"bigframe", "256"});
+        auto pings = attack({"pingflood", "512"});
+        QTest::qWait(500);
+        auto connections = attack({"connections", "1000", "7000"});
+
+        // Meanwhile a page on this machine prints, one job after another.
+        RawWebSocketClient page;
+        page.open(QHostAddress::LocalHost, port, "/PrintReceipt");
+        QTRY_VERIFY(page.isUpgraded());
+        constexpr int kJobs = 10;
+        for (int i = 0; i < kJobs; ++i)
+            page.sendText(kReceiptExample + "`");
+        QTRY_COMPARE_WITH_TIMEOUT(page.received().size(), kJobs, 120000);
+        QCOMPARE(page.received(), QStringList(kJobs, QStringLiteral("1")));
+
+        for (QProcess* process : {bigFrame.get(), pings.get(), connections.get()})
+            QVERIFY(QTest::qWaitFor([&] { return process->state() == QProcess::NotRunning; }, 40000));
+        sampler.stop();
+        const QString frameResult = QString::fromUtf8(bigFrame->readAllStandardOutput());
+        const QString pingResult = QString::fromUtf8(pings->readAllStandardOutput());
+        const QString connectionResult = QString::fromUtf8(connections->readAllStandardOutput());
+        qInfo("%s%s%s", qPrintable(frameResult), qPrintable(pingResult), qPrintable(connectionResult));
+        qInfo("service resident memory: %lld MB before, at most %lld MB during the attack", baselineKb / 1024,
+              peakRssKb / 1024);
+
+        QCOMPARE(service->process().state(), QProcess::Running);
+        QVERIFY2(frameResult.contains("closed=1"), qPrintable(frameResult + bigFrame->readAllStandardError()));
+        QVERIFY2(pingResult.contains("closed=1"), qPrintable(pingResult + pings->readAllStandardError()));
+        // Every connection of the thousand is closed in the end: past the limit at once, the
+        // others when their handshake never comes.
+        static const QRegularExpression counts("opened=(\\d+) failed=(\\d+) closed=(\\d+)");
+        const QRegularExpressionMatch match = counts.match(connectionResult);
+        QVERIFY2(match.hasMatch(), qPrintable(connectionResult + connections->readAllStandardError()));
+        QCOMPARE(match.captured(1).toInt() + match.captured(2).toInt(), 1000);
+        QCOMPARE(match.captured(3).toInt(), match.captured(1).toInt());
+
+        const QString log = service->output();
+        QVERIFY2(log.contains(QStringLiteral("sent a message over 4096 bytes; connection closed")), qPrintable(log));
+        QVERIFY(log.contains(QStringLiteral("connections from other hosts are open;")));
+        QVERIFY(log.contains(QStringLiteral("does not read its replies")));
+        QVERIFY2(peakRssKb - baselineKb < kAttackGrowthBoundKb,
+                 qPrintable(QStringLiteral("%1 kB over %2 kB").arg(peakRssKb - baselineKb).arg(baselineKb)));
+    }
+};
+
+QTEST_MAIN(TestHostileLoad)
+#include "tst_hostile_load.moc"
