@@ -66,6 +66,9 @@ QString BuiltInPdfPrinterName()
 
 int PrinterResolutionDpi(const QString& printerName, int timeoutMs)
 {
+    // The built-in printer writes its PDFs at this resolution; CUPS knows nothing of it.
+    if (printerName.compare(BuiltInPdfPrinterName(), Qt::CaseInsensitive) == 0)
+        return kFallbackResolutionDpi;
     const TCupsConnection connection(timeoutMs);
     return SystemPrinterResolutionDpi(printerName, connection);
 }

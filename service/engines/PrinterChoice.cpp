@@ -231,3 +231,12 @@ QString TPrinterChoice::printerName() const
         return BuiltInPdfPrinterName();
     throw std::runtime_error("no printer alias matched and CUPS has no default printer");
 }
+
+int TPrinterChoice::chosenResolutionDpi() const
+{
+    try {
+        return PrinterResolutionDpi(printerName(), m_settings.cupsTimeoutMs);
+    } catch (const std::exception&) {
+        return kFallbackResolutionDpi;
+    }
+}

@@ -231,7 +231,7 @@ void TPrintReceiptHelper::AddImage(double dblLeft, double dblTop, double dblWidt
     item.name = QStringLiteral("Image_") + RandomName();
     item.leftMm = dblLeft;
     item.topMm = dblTop;
-    LoadPictureItem(item, *fetched, dblWidth, dblHeight, PrinterResolutionDpi(m_printers.printerName()), m_budget);
+    LoadPictureItem(item, *fetched, dblWidth, dblHeight, m_printers.chosenResolutionDpi(), m_budget);
     m_page.items.append(std::move(item));
 }
 

@@ -182,7 +182,7 @@ QPointF TPrintTicketHelper::AddImageItem(const QString& strImageURL, double left
     item.name = QStringLiteral("Image_") + RandomName();
     item.leftMm = left;
     item.topMm = top;
-    LoadPictureItem(item, *fetched, width, height, PrinterResolutionDpi(m_printers.printerName()), m_budget);
+    LoadPictureItem(item, *fetched, width, height, m_printers.chosenResolutionDpi(), m_budget);
     if (!item.picture.isNull()) {
         corner = QPointF(left + item.widthMm, top + item.heightMm);
         extendPage(corner.y());
