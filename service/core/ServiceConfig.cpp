@@ -113,82 +113,84 @@ TPauseSetting TServiceConfig::cupsTimeoutMs() const
 TPauseSetting TServiceConfig::pictureTimeoutMs() const
 {
     return timeoutMs(ConfigKeys::PictureTimeoutSec);
-    TLimitSetting TServiceConfig::limit(const TConfigKey& key, qint64 lowest, qint64 highest, const char* unit) const
-    {
-        const qint64 fallback = key.defaultValue.toLongLong();
-        const QString text = read(key);
-        bool ok = false;
-        const qint64 value = text.toLongLong(&ok);
-        if (ok && value >= lowest && value <= highest)
-            return {value, QString()};
-        return {fallback, QStringLiteral("[%1] %2=%3 is not a number of %4 from %5 to %6; %7 is used")
-                              .arg(key.section, key.name, text, QLatin1String(unit))
-                              .arg(lowest)
-                              .arg(highest)
-                              .arg(fallback)};
-    }
+}
 
-    TLimitSetting TServiceConfig::maxJobBytes() const
-    {
-        return limit(ConfigKeys::MaxJobBytes, kMinJobBytes, kMaxJobBytes, "bytes");
-    }
+TLimitSetting TServiceConfig::limit(const TConfigKey& key, qint64 lowest, qint64 highest, const char* unit) const
+{
+    const qint64 fallback = key.defaultValue.toLongLong();
+    const QString text = read(key);
+    bool ok = false;
+    const qint64 value = text.toLongLong(&ok);
+    if (ok && value >= lowest && value <= highest)
+        return {value, QString()};
+    return {fallback, QStringLiteral("[%1] %2=%3 is not a number of %4 from %5 to %6; %7 is used")
+                          .arg(key.section, key.name, text, QLatin1String(unit))
+                          .arg(lowest)
+                          .arg(highest)
+                          .arg(fallback)};
+}
 
-    TLimitSetting TServiceConfig::maxRemoteConnections() const
-    {
-        return limit(ConfigKeys::MaxRemoteConnections, 0, kMaxRemoteConnections, "connections");
-    }
+TLimitSetting TServiceConfig::maxJobBytes() const
+{
+    return limit(ConfigKeys::MaxJobBytes, kMinJobBytes, kMaxJobBytes, "bytes");
+}
 
-    void TServiceConfig::setServerPortText(const QString& text)
-    {
-        write(ConfigKeys::ServerPort, text);
-    }
+TLimitSetting TServiceConfig::maxRemoteConnections() const
+{
+    return limit(ConfigKeys::MaxRemoteConnections, 0, kMaxRemoteConnections, "connections");
+}
 
-    void TServiceConfig::setAutoRun(bool on)
-    {
-        write(ConfigKeys::AutoRun, flag(on));
-    }
+void TServiceConfig::setServerPortText(const QString& text)
+{
+    write(ConfigKeys::ServerPort, text);
+}
 
-    void TServiceConfig::setAutoStart(bool on)
-    {
-        write(ConfigKeys::AutoStart, flag(on));
-    }
+void TServiceConfig::setAutoRun(bool on)
+{
+    write(ConfigKeys::AutoRun, flag(on));
+}
 
-    void TServiceConfig::setLanguage(int language)
-    {
-        write(ConfigKeys::Language, QString::number(language));
-    }
+void TServiceConfig::setAutoStart(bool on)
+{
+    write(ConfigKeys::AutoStart, flag(on));
+}
 
-    int ReadServerPort(const QString& path)
-    {
-        return TServiceConfig(path).serverPort();
-    }
-    int ReadLanguage(const QString& path)
-    {
-        return TServiceConfig(path).language();
-    }
-    bool ReadAutoRun(const QString& path)
-    {
-        return TServiceConfig(path).autoRun();
-    }
-    bool ReadAutoStart(const QString& path)
-    {
-        return TServiceConfig(path).autoStart();
-    }
-    QString ReadPdfOutputDir(const QString& path)
-    {
-        return TServiceConfig(path).pdfOutputDir();
-    }
+void TServiceConfig::setLanguage(int language)
+{
+    write(ConfigKeys::Language, QString::number(language));
+}
 
-    bool WriteLanguage(int language, const QString& path)
-    {
-        TServiceConfig config(path);
-        config.setLanguage(language);
-        return config.save();
-    }
+int ReadServerPort(const QString& path)
+{
+    return TServiceConfig(path).serverPort();
+}
+int ReadLanguage(const QString& path)
+{
+    return TServiceConfig(path).language();
+}
+bool ReadAutoRun(const QString& path)
+{
+    return TServiceConfig(path).autoRun();
+}
+bool ReadAutoStart(const QString& path)
+{
+    return TServiceConfig(path).autoStart();
+}
+QString ReadPdfOutputDir(const QString& path)
+{
+    return TServiceConfig(path).pdfOutputDir();
+}
 
-    bool WriteConfigValue(const TConfigKey& key, const QString& value, const QString& path)
-    {
-        TServiceConfig config(path);
-        config.write(key, value);
-        return config.save();
-    }
+bool WriteLanguage(int language, const QString& path)
+{
+    TServiceConfig config(path);
+    config.setLanguage(language);
+    return config.save();
+}
+
+bool WriteConfigValue(const TConfigKey& key, const QString& value, const QString& path)
+{
+    TServiceConfig config(path);
+    config.write(key, value);
+    return config.save();
+}
