@@ -1,5 +1,8 @@
 #pragma once
 
+#include "service/core/PrinterOutputSettings.h"
+
+#include <QList>
 #include <QString>
 #include <functional>
 
@@ -17,4 +20,6 @@ struct TPrintSettings
     // Where the built-in PDF printer writes; created on demand. Empty: not given, and a page
     // for the built-in printer is refused.
     QString pdfFolder;
+    // The "[Printer:Name]" sections of config.ini; a printer without one prints as PDF.
+    QList<TPrinterOutputSettings> printerOutputs = {};
 };

@@ -1,6 +1,7 @@
 #include "service/engines/PagePrinter.h"
 
 #include "format/PaperTable.h"
+#include "service/engines/EscPosEncoder.h"
 #include "service/engines/PageRenderer.h"
 #include "service/engines/TPage.h"
 
@@ -17,6 +18,7 @@
 #include <cups/cups.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <stdexcept>
 
 namespace {
@@ -55,6 +57,47 @@ QByteArray cupsMediaOf(const TPage& page)
         .arg(page.paperLengthMm, 0, 'f', 2)
         .toUtf8();
 }
+
+// CUPS's printer-state value for a stopped queue (IPP_PSTATE_STOPPED).
+constexpr int kStoppedState = 5;
+
+// A job to a stopped queue is accepted but waits there: the log says so, with CUPS's reasons.
+void logIfStopped(const QString& printerName, const TJobLog& log)
+{
+    if (!log)
+        return;
+    cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, printerName.toUtf8().constData(), nullptr);
+    if (!dest)
+        return;
+    const char* state = cupsGetOption("printer-state", dest->num_options, dest->options);
+    if (state && std::atoi(state) == kStoppedState) {
+        const char* reasons = cupsGetOption("printer-state-reasons", dest->num_options, dest->options);
+        log(QStringLiteral("Printer \"%1\" is stopped (%2): the job waits in its queue")
+                .arg(printerName, QString::fromUtf8(reasons ? reasons : "none")));
+    }
+    cupsFreeDests(1, dest);
+}
+
+// Sends bytes as they are: the queue passes them to the device untouched.
+QString printRaw(const QByteArray& bytes, const QString& printerName, const QString& documentName)
+{
+    const QByteArray name = printerName.toUtf8();
+    const int jobId = cupsCreateJob(CUPS_HTTP_DEFAULT, name.constData(), documentName.toUtf8().constData(), 0, nullptr);
+    if (jobId <= 0)
+        fail(QStringLiteral("Printer \"%1\" refused the job: %2")
+                 .arg(printerName, QString::fromUtf8(cupsLastErrorString())));
+    bool sent = cupsStartDocument(CUPS_HTTP_DEFAULT, name.constData(), jobId, documentName.toUtf8().constData(),
+                                  CUPS_FORMAT_RAW, 1) == HTTP_STATUS_CONTINUE;
+    sent = sent &&
+           cupsWriteRequestData(CUPS_HTTP_DEFAULT, bytes.constData(), size_t(bytes.size())) == HTTP_STATUS_CONTINUE;
+    const bool finished = cupsFinishDocument(CUPS_HTTP_DEFAULT, name.constData()) == IPP_STATUS_OK;
+    if (!sent || !finished) {
+        const QString why = QString::fromUtf8(cupsLastErrorString());
+        cupsCancelJob2(CUPS_HTTP_DEFAULT, name.constData(), jobId, 0);
+        fail(QStringLiteral("Printer \"%1\" refused the job: %2").arg(printerName, why));
+    }
+    return QStringLiteral("%1-%2").arg(printerName).arg(jobId);
+}
 }   // namespace
 
 QString BuiltInPdfPrinterName()
@@ -86,10 +129,15 @@ int PrinterResolutionDpi(const QString& printerName)
 }
 
 QString PrintPage(const TPage& page, const QString& printerName, const QString& documentName,
-                  const TPrintSettings& settings)
+                  const TPrintSettings& settings, const TJobLog& log)
 {
     if (printerName.compare(BuiltInPdfPrinterName(), Qt::CaseInsensitive) == 0)
         return writeBuiltInPdf(page, documentName, settings);
+
+    logIfStopped(printerName, log);
+    const TPrinterOutputSettings output = PrinterOutputSettingsFor(settings.printerOutputs, printerName);
+    if (output.language == TOutputLanguage::EscPos)
+        return printRaw(EscPosForPage(page, output, log), printerName, documentName);
 
     // The page goes to CUPS as a PDF of its exact size, drawn on the printer's dot grid.
     QTemporaryDir scratch;

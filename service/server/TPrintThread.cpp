@@ -1,6 +1,7 @@
 #include "service/server/TPrintThread.h"
 
 #include "service/core/LogTimeStamp.h"
+#include "service/core/PrinterOutputSettings.h"
 #include "service/core/ServiceConfig.h"
 
 #include <chrono>
@@ -134,6 +135,8 @@ void TPrintThread::readSettings(int* jobGapMs)
     for (const TPauseSetting& setting : {gap, receiptPause})
         if (!setting.problem.isEmpty())
             problems << setting.problem;
+    TPrintSettings printSettings{config.pdfOutputDir()};
+    printSettings.printerOutputs = ReadPrinterOutputSettings(config.fileName(), &problems);
     const QString problemText = problems.join(u'\n');
     if (problemText != m_lastConfigProblems) {
         for (const QString& problem : problems)
@@ -142,7 +145,7 @@ void TPrintThread::readSettings(int* jobGapMs)
     }
     *jobGapMs = gap.ms;
     m_engines.setReceiptPauseMs(receiptPause.ms);
-    m_engines.setPrintSettings(TPrintSettings{config.pdfOutputDir()});
+    m_engines.setPrintSettings(printSettings);
 }
 
 void TPrintThread::postToMainThread(std::function<void()> call)
