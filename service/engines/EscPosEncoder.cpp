@@ -86,6 +86,7 @@ TEscPosResult EncodeEscPos(const QImage& mono, const TPrinterOutputSettings& set
     const TMotionUnit unit = motionUnitOf(settings.dpi);
 
     QByteArray& out = result.bytes;
+    out.reserve(qsizetype(bytesPerRow) * mono.height() + 64);
     TEscPosWriter writer(out, unit);
     writer.bytes({kEsc, '@'});
     writer.bytes({kGs, 'P', 0, unit.perInch});

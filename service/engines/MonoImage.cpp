@@ -6,15 +6,44 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 namespace {
 constexpr int kHalfGrey = 128;
 
-// Luminance 0..255 of a pixel (ITU-R BT.601 weights, in integers).
+// Luminance 0..255 of a pixel (ITU-R BT.601 weights in 256ths, so that white stays 255).
 int lightness(QRgb pixel)
 {
-    return (qRed(pixel) * 299 + qGreen(pixel) * 587 + qBlue(pixel) * 114) / 1000;
+    return (qRed(pixel) * 77 + qGreen(pixel) * 150 + qBlue(pixel) * 29) >> 8;
+}
+
+// One row by threshold alone, eight dots to a byte.
+void thresholdRow(const QRgb* in, int width, uchar* out)
+{
+    for (int x0 = 0; x0 < width; x0 += 8) {
+        uchar byte = 0;
+        const int end = std::min(width, x0 + 8);
+        // Most of a ticket is paper: eight white dots in a row are told by one test.
+        bool white = true;
+        if (end - x0 == 8) {
+            quint64 pairs[4];
+            std::memcpy(pairs, in + x0, sizeof pairs);
+            constexpr quint64 kWhitePair = 0x00ffffff00ffffffULL;
+            white = (pairs[0] & pairs[1] & pairs[2] & pairs[3] & kWhitePair) == kWhitePair;
+        } else {
+            for (int x = x0; x < end; ++x)
+                white = white && (in[x] & 0xffffff) == 0xffffff;
+        }
+        if (white) {
+            out[x0 >> 3] = 0;
+            continue;
+        }
+        for (int x = x0; x < end; ++x)
+            if ((in[x] & 0xffffff) != 0xffffff && lightness(in[x]) < kHalfGrey)
+                byte |= uchar(0x80 >> (x - x0));
+        out[x0 >> 3] = byte;
+    }
 }
 
 // What a layer pixel gives when it is laid over white.
@@ -24,9 +53,9 @@ QRgb overWhite(QRgb premultiplied)
     return qRgb(qRed(premultiplied) + cover, qGreen(premultiplied) + cover, qBlue(premultiplied) + cover);
 }
 
-void setDot(QImage& mono, int x, int y)
+void setDot(uchar* row, int x)
 {
-    mono.scanLine(y)[x >> 3] |= uchar(0x80 >> (x & 7));
+    row[x >> 3] |= uchar(0x80 >> (x & 7));
 }
 }   // namespace
 
@@ -56,19 +85,24 @@ QImage ToMonoImage(const QImage& page, const QImage& pictureLayer)
     std::vector<int> nextError(size_t(width) + 2, 0);
     for (int y = 0; y < height; ++y) {
         const auto* in = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
-        const auto* pictures = layer.isNull() ? nullptr : reinterpret_cast<const QRgb*>(layer.constScanLine(y));
+        uchar* out = mono.scanLine(y);
+        if (layer.isNull()) {
+            thresholdRow(in, width, out);
+            continue;
+        }
+        const auto* pictures = reinterpret_cast<const QRgb*>(layer.constScanLine(y));
         std::fill(nextError.begin(), nextError.end(), 0);
         for (int x = 0; x < width; ++x) {
-            const bool inPicture = pictures && qAlpha(pictures[x]) > 0 && overWhite(pictures[x]) == in[x];
+            const bool inPicture = qAlpha(pictures[x]) > 0 && overWhite(pictures[x]) == in[x];
             if (!inPicture) {
                 if (lightness(in[x]) < kHalfGrey)
-                    setDot(mono, x, y);
+                    setDot(out, x);
                 continue;
             }
             const int wanted = std::clamp(lightness(in[x]) + error[size_t(x) + 1] / 16, -255, 510);
             const int shown = wanted < kHalfGrey ? 0 : 255;
             if (shown == 0)
-                setDot(mono, x, y);
+                setDot(out, x);
             const int e = wanted - shown;
             error[size_t(x) + 2] += e * 7;
             nextError[size_t(x)] += e * 3;
