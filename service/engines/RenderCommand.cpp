@@ -1,6 +1,7 @@
 #include "service/engines/RenderCommand.h"
 
 #include "service/core/CommandLine.h"
+#include "service/core/LogTimeStamp.h"
 #include "service/core/TKqLanguage.h"
 #include "service/engines/EscPosEncoder.h"
 #include "service/engines/JobRunner.h"
@@ -97,7 +98,11 @@ int RunRenderCommand(const TCommandLine& commandLine)
             if (toPdf)
                 WritePagePdf(page, outFile, dpi, QStringLiteral("QvPrint ") + commandLine.renderDocument);
             else if (toEscPos)
-                writeEscPos(page, commandLine, [](const QString& line) { printLine(stderr, line); });
+                writeEscPos(page, commandLine, [&](const QString& remark) {
+                    printLine(
+                        stderr,
+                        QStringLiteral("[%1]localhost/%2: %3").arg(LogTimeStamp(), commandLine.renderDocument, remark));
+                });
             else
                 WritePagePng(page, outFile, dpi);
         });
