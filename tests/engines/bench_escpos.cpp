@@ -71,7 +71,7 @@ static void BM_Ticket80x200EncodeEscPos(benchmark::State& state)
 }
 BENCHMARK(BM_Ticket80x200EncodeEscPos)->Unit(benchmark::kMillisecond);
 
-// The 1-bit conversion alone, the larger part of the encoding.
+// The 1-bit conversion alone, most of what the encoding costs.
 static void BM_Ticket80x200ToMono(benchmark::State& state)
 {
     const QImage rendered = RenderPageImage(ticketPage(), 203);
