@@ -44,6 +44,20 @@ TCommandLine ParseCommandLine(const QStringList& arguments)
             else
                 cl.renderDpi = dpi;
             ++i;
+        } else if (arg == QLatin1String("--width-dots")) {
+            int widthDots = 0;
+            if (!hasValue || !readPositiveInt(arguments.at(i + 1), widthDots) || widthDots < 8 || widthDots > 4096)
+                cl.error = QStringLiteral("--width-dots needs a number from 8 to 4096");
+            else
+                cl.renderWidthDots = widthDots;
+            ++i;
+        } else if (arg == QLatin1String("--cut")) {
+            static const QStringList cuts{QStringLiteral("none"), QStringLiteral("full"), QStringLiteral("partial")};
+            if (!hasValue || !cuts.contains(arguments.at(i + 1)))
+                cl.error = QStringLiteral("--cut needs none, full or partial");
+            else
+                cl.renderCut = arguments.at(i + 1);
+            ++i;
         } else if (arg == QLatin1String("--render")) {
             if (i + 3 >= arguments.size()) {
                 cl.error = QStringLiteral("--render needs DOCUMENT JOBFILE OUTFILE");
@@ -69,6 +83,8 @@ QString CommandLineUsage()
         "  QvPrint [--config-dir DIR]\n"
         "  QvPrint --headless [--port N] [--config-dir DIR]\n"
         "  QvPrint --render PrintReceipt|PrintTicket JOBFILE OUTFILE.pdf|.png [--dpi N] [--config-dir DIR]\n"
+        "  QvPrint --render PrintReceipt|PrintTicket JOBFILE OUTFILE.escpos [--dpi N] [--width-dots N]\n"
+        "          [--cut none|full|partial] [--config-dir DIR]\n"
         "  QvPrint --version\n"
         "  QvPrint --help | -h\n");
 }

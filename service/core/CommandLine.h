@@ -8,6 +8,7 @@
 //   QvPrint [--config-dir DIR]                     window (or headless where no display exists)
 //   QvPrint --headless [--port N] [--config-dir DIR]
 //   QvPrint --render DOCUMENT JOBFILE OUTFILE [--dpi N] [--config-dir DIR]
+//           (OUTFILE.escpos also takes [--width-dots N] [--cut none|full|partial])
 //   QvPrint --version | --help
 struct TCommandLine
 {
@@ -19,6 +20,8 @@ struct TCommandLine
     QString renderJobFile;
     QString renderOutFile;
     int renderDpi = 203;
+    int renderWidthDots = 576;
+    QString renderCut = QStringLiteral("partial");
     QString error;   // non-empty when the arguments could not be understood
 };
 

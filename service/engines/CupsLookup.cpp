@@ -95,14 +95,15 @@ QByteArray printerUri(const QString& printerName)
 }   // namespace
 
 int PrintFileOnCups(const TCupsConnection& connection, const QString& printerName, const QString& path,
-                    const QString& title, int optionCount, cups_option_t* options, QString* error)
+                    const QString& title, int optionCount, cups_option_t* options, QString* error,
+                    const char* documentFormat)
 {
     ipp_t* request = ippNewRequest(IPP_OP_PRINT_JOB);
     ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, printerUri(printerName).constData());
     ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
     ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, title.toUtf8().constData());
-    // The scheduler finds the file's type itself, as for any file handed to lp.
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_MIMETYPE, "document-format", nullptr, CUPS_FORMAT_AUTO);
+    // By default the scheduler finds the file's type itself, as for any file handed to lp.
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_MIMETYPE, "document-format", nullptr, documentFormat);
     cupsEncodeOptions2(request, optionCount, options, IPP_TAG_OPERATION);
     cupsEncodeOptions2(request, optionCount, options, IPP_TAG_JOB);
     connection.startStep();

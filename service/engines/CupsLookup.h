@@ -65,7 +65,8 @@ std::optional<int> AskCupsForResolutionDpi(const TCupsConnection& connection, co
 // helpers would look the printer up again on a connection without a time-out). Answers the job
 // id, or 0 with the reason in error.
 int PrintFileOnCups(const TCupsConnection& connection, const QString& printerName, const QString& path,
-                    const QString& title, int optionCount, cups_option_t* options, QString* error);
+                    const QString& title, int optionCount, cups_option_t* options, QString* error,
+                    const char* documentFormat = "application/octet-stream");
 
 // Where CUPS is looked for in this thread (the name CUPS_SERVER would give).
 QString CupsServerName();

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "service/core/PrinterOutputSettings.h"
+
+#include <QList>
 #include <QString>
 #include <functional>
 
@@ -24,4 +27,6 @@ struct TPrintSettings
     int cupsTimeoutMs = kDefaultCupsTimeoutMs;
     // The time all picture downloads of one job share ([Limits] PictureTimeoutSec).
     int pictureTimeoutMs = kDefaultPictureTimeoutMs;
+    // The "[Printer:Name]" sections of config.ini; a printer without one prints as PDF.
+    QList<TPrinterOutputSettings> printerOutputs = {};
 };

@@ -2,12 +2,14 @@
 
 #include "format/PaperTable.h"
 #include "service/engines/CupsLookup.h"
+#include "service/engines/EscPosEncoder.h"
 #include "service/engines/PageRenderer.h"
 #include "service/engines/PrinterChoice.h"
 #include "service/engines/TPage.h"
 
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QPainter>
@@ -19,6 +21,7 @@
 #include <cups/cups.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <stdexcept>
 
 namespace {
@@ -57,6 +60,48 @@ QByteArray cupsMediaOf(const TPage& page)
         .arg(page.paperLengthMm, 0, 'f', 2)
         .toUtf8();
 }
+
+// CUPS's printer-state value for a stopped queue (IPP_PSTATE_STOPPED).
+constexpr int kStoppedState = 5;
+
+// A job to a stopped queue is accepted but waits there: the log says so, with CUPS's reasons.
+void logIfStopped(const TCupsConnection& connection, const QString& printerName, const TJobLog& log)
+{
+    if (!log)
+        return;
+    connection.startStep();
+    cups_dest_t* dest = cupsGetNamedDest(connection.http(), printerName.toUtf8().constData(), nullptr);
+    if (!dest)
+        return;
+    const char* state = cupsGetOption("printer-state", dest->num_options, dest->options);
+    if (state && std::atoi(state) == kStoppedState) {
+        const char* reasons = cupsGetOption("printer-state-reasons", dest->num_options, dest->options);
+        log(QStringLiteral("Printer \"%1\" is stopped (%2): the job waits in its queue")
+                .arg(printerName, QString::fromUtf8(reasons ? reasons : "none")));
+    }
+    cupsFreeDests(1, dest);
+}
+
+// Sends bytes as they are: the queue passes them to the device untouched.
+QString printRaw(const TCupsConnection& connection, const QByteArray& bytes, const QString& printerName,
+                 const QString& documentName)
+{
+    QTemporaryDir scratch;
+    if (!scratch.isValid())
+        fail(QStringLiteral("Cannot create a temporary folder for printing"));
+    QFile file(scratch.filePath(QStringLiteral("page.escpos")));
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush())
+        fail(QStringLiteral("Cannot write the printer's data to %1: %2").arg(file.fileName(), file.errorString()));
+    file.close();
+    QString refusal;
+    const int jobId =
+        PrintFileOnCups(connection, printerName, file.fileName(), documentName, 0, nullptr, &refusal, CUPS_FORMAT_RAW);
+    if (jobId <= 0 && connection.timedOut())
+        fail(connection.problem());
+    if (jobId <= 0)
+        fail(QStringLiteral("Printer \"%1\" refused the job: %2").arg(printerName, refusal));
+    return QStringLiteral("%1-%2").arg(printerName).arg(jobId);
+}
 }   // namespace
 
 QString BuiltInPdfPrinterName()
@@ -74,7 +119,7 @@ int PrinterResolutionDpi(const QString& printerName, int timeoutMs)
 }
 
 QString PrintPage(const TPage& page, const QString& printerName, const QString& documentName,
-                  const TPrintSettings& settings)
+                  const TPrintSettings& settings, const TJobLog& log)
 {
     if (printerName.compare(BuiltInPdfPrinterName(), Qt::CaseInsensitive) == 0)
         return writeBuiltInPdf(page, documentName, settings);
@@ -84,6 +129,12 @@ QString PrintPage(const TPage& page, const QString& printerName, const QString& 
     const TCupsConnection connection(settings.cupsTimeoutMs);
     if (!connection.http())
         fail(connection.problem());
+    logIfStopped(connection, printerName, log);
+    if (connection.timedOut())
+        fail(connection.problem());
+    const TPrinterOutputSettings output = PrinterOutputSettingsFor(settings.printerOutputs, printerName);
+    if (output.language == TOutputLanguage::EscPos)
+        return printRaw(connection, EscPosForPage(page, output, log), printerName, documentName);
     const int dpi = SystemPrinterResolutionDpi(printerName, connection);
     if (connection.timedOut())
         fail(connection.problem());

@@ -14,8 +14,10 @@ QString BuiltInPdfPrinterName();   // "QvPrint PDF"
 // documentName, with the page's exact size and no margins; the built-in printer writes a file
 // "<documentName> <time>.pdf" into settings.pdfFolder instead. Throws std::runtime_error.
 // Returns where the page went: the CUPS job ("QvCapture-17") or the PDF file written.
+// A printer marked escpos in settings.printerOutputs gets the page as ESC/POS dots in a raw job
+// (see EscPosEncoder.h). Remarks (a stopped printer, a page wider than the head) go to log.
 QString PrintPage(const TPage& page, const QString& printerName, const QString& documentName,
-                  const TPrintSettings& settings);
+                  const TPrintSettings& settings, const TJobLog& log = {});
 
 // Shows the page in a modal print preview for that printer: maximised, at 100 % zoom. From
 // there the user may print it or leave. Needs a QApplication.

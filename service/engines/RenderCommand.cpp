@@ -1,14 +1,19 @@
 #include "service/engines/RenderCommand.h"
 
 #include "service/core/CommandLine.h"
+#include "service/core/LogTimeStamp.h"
 #include "service/core/TKqLanguage.h"
+#include "service/engines/EscPosEncoder.h"
 #include "service/engines/JobRunner.h"
 #include "service/engines/PageRenderer.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
 
 #include <cstdio>
 #include <memory>
+#include <stdexcept>
 
 namespace {
 // --render needs no printer: the engines choose from an empty catalogue and never print.
@@ -26,6 +31,21 @@ void printLine(std::FILE* stream, const QString& line)
     std::fputc('\n', stream);
     std::fflush(stream);
 }
+
+// The bytes an ESC/POS printer with the command line's head would get; no drawer pulse.
+void writeEscPos(const TPage& page, const TCommandLine& commandLine, const TJobLog& log)
+{
+    TPrinterOutputSettings settings;
+    settings.printerName = QFileInfo(commandLine.renderOutFile).fileName();
+    settings.language = TOutputLanguage::EscPos;
+    settings.dpi = commandLine.renderDpi;
+    settings.widthDots = commandLine.renderWidthDots;
+    ParsePaperCut(commandLine.renderCut, &settings.cut);
+    const QByteArray bytes = EscPosForPage(page, settings, log);
+    QSaveFile file(commandLine.renderOutFile);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        throw std::runtime_error(QStringLiteral("Cannot write %1").arg(file.fileName()).toStdString());
+}
 }   // namespace
 
 int RunRenderCommand(const TCommandLine& commandLine)
@@ -33,12 +53,13 @@ int RunRenderCommand(const TCommandLine& commandLine)
     const QString& outFile = commandLine.renderOutFile;
     const bool toPdf = outFile.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive);
     const bool toPng = outFile.endsWith(QLatin1String(".png"), Qt::CaseInsensitive);
+    const bool toEscPos = outFile.endsWith(QLatin1String(".escpos"), Qt::CaseInsensitive);
     if (!IsPrintDocument(commandLine.renderDocument)) {
         printLine(stderr, QStringLiteral("QvPrint: DOCUMENT must be PrintReceipt or PrintTicket, not \"%1\"")
                               .arg(commandLine.renderDocument));
         return 2;
     }
-    if (!toPdf && !toPng) {
+    if (!toPdf && !toPng && !toEscPos) {
         printLine(stderr, QStringLiteral("QvPrint: OUTFILE must end in .pdf or .png: %1").arg(outFile));
         return 2;
     }
@@ -76,6 +97,12 @@ int RunRenderCommand(const TCommandLine& commandLine)
         [&](const TPage& page) {
             if (toPdf)
                 WritePagePdf(page, outFile, dpi, QStringLiteral("QvPrint ") + commandLine.renderDocument);
+            else if (toEscPos)
+                writeEscPos(page, commandLine, [&](const QString& remark) {
+                    printLine(
+                        stderr,
+                        QStringLiteral("[%1]localhost/%2: %3").arg(LogTimeStamp(), commandLine.renderDocument, remark));
+                });
             else
                 WritePagePng(page, outFile, dpi);
         });

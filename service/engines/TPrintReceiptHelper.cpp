@@ -370,7 +370,8 @@ void TPrintReceiptHelper::Print()
 {
     m_lastPrinted.clear();
     m_lastPrinted =
-        PrintPage(m_page, m_printers.printerName(), QStringLiteral("QvPrint PrintReceipt"), m_printers.printSettings());
+        PrintPage(m_page, m_printers.printerName(), QStringLiteral("QvPrint PrintReceipt"), m_printers.printSettings(),
+                  m_log);
 }
 
 void TPrintReceiptHelper::Preview()

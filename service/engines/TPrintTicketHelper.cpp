@@ -308,7 +308,8 @@ void TPrintTicketHelper::Print()
 {
     m_lastPrinted.clear();
     m_lastPrinted =
-        PrintPage(m_page, m_printers.printerName(), QStringLiteral("QvPrint PrintTicket"), m_printers.printSettings());
+        PrintPage(m_page, m_printers.printerName(), QStringLiteral("QvPrint PrintTicket"), m_printers.printSettings(),
+                  m_log);
 }
 
 void TPrintTicketHelper::Preview()

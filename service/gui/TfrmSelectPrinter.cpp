@@ -1,7 +1,9 @@
 #include "service/gui/TfrmSelectPrinter.h"
 
+#include "service/core/AppPaths.h"
 #include "service/gui/GuiTexts.h"
 #include "service/gui/MessageBoxes.h"
+#include "service/gui/TfrmPrinterOutput.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -42,6 +44,10 @@ TfrmSelectPrinter::TfrmSelectPrinter(const QStringList& printerNames, const QStr
     panelLayout->setContentsMargins(8, 0, 0, 0);
     panelLayout->addWidget(m_btnDelete);
     panelLayout->addWidget(m_btnClear);
+    // English: the language tables have no caption for it yet.
+    m_btnPrinterOutput = named(new QPushButton(QStringLiteral("Output..."), pnlButtons), "btnPrinterOutput");
+    m_btnPrinterOutput->setToolTip(QStringLiteral("How the printer chosen below gets its pages (PDF or ESC/POS)"));
+    panelLayout->addWidget(m_btnPrinterOutput);
     panelLayout->addStretch(1);
     auto* listLayout = new QHBoxLayout(m_gbxList);
     listLayout->addWidget(m_lbxPrinterRelevance, 1);
@@ -75,6 +81,7 @@ TfrmSelectPrinter::TfrmSelectPrinter(const QStringList& printerNames, const QStr
     connect(m_btnDelete, &QPushButton::clicked, this, &TfrmSelectPrinter::btnDeleteClick);
     connect(m_btnClear, &QPushButton::clicked, this, &TfrmSelectPrinter::btnClearClick);
     connect(m_btnClose, &QPushButton::clicked, this, &TfrmSelectPrinter::btnCloseClick);
+    connect(m_btnPrinterOutput, &QPushButton::clicked, this, &TfrmSelectPrinter::btnPrinterOutputClick);
 
     // FormCreate: the printers once, in the system's order, the first one chosen.
     m_drpPrinters->clear();
@@ -123,6 +130,15 @@ void TfrmSelectPrinter::btnAddClick()
     }
     showLines();
     reportWriteError();
+}
+
+void TfrmSelectPrinter::btnPrinterOutputClick()
+{
+    if (m_drpPrinters->currentText().isEmpty())
+        return;
+    auto* dialog = new TfrmPrinterOutput(m_drpPrinters->currentText(), ConfigFilePath(), this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->open();
 }
 
 void TfrmSelectPrinter::btnDeleteClick()

@@ -27,6 +27,8 @@ public slots:
     void btnDeleteClick();
     void btnClearClick();
     void btnCloseClick();
+    // Opens the output settings (config.ini) of the printer chosen in drpPrinters.
+    void btnPrinterOutputClick();
 
 private:
     void showLines();
@@ -37,6 +39,7 @@ private:
     QListWidget* m_lbxPrinterRelevance;
     QPushButton* m_btnDelete;
     QPushButton* m_btnClear;
+    QPushButton* m_btnPrinterOutput;
     QGroupBox* m_gbxAdd;
     QLabel* m_lblAlias;
     QLineEdit* m_edtAlias;

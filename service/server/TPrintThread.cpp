@@ -1,6 +1,7 @@
 #include "service/server/TPrintThread.h"
 
 #include "service/core/LogTimeStamp.h"
+#include "service/core/PrinterOutputSettings.h"
 #include "service/core/ServiceConfig.h"
 
 #include <chrono>
@@ -136,6 +137,8 @@ void TPrintThread::readSettings(int* jobGapMs)
     for (const TPauseSetting& setting : {gap, receiptPause, cupsTimeout, pictureTimeout})
         if (!setting.problem.isEmpty())
             problems << setting.problem;
+    TPrintSettings printSettings{config.pdfOutputDir(), cupsTimeout.ms, pictureTimeout.ms};
+    printSettings.printerOutputs = ReadPrinterOutputSettings(config.fileName(), &problems);
     const QString problemText = problems.join(u'\n');
     if (problemText != m_lastConfigProblems) {
         for (const QString& problem : problems)
@@ -144,7 +147,7 @@ void TPrintThread::readSettings(int* jobGapMs)
     }
     *jobGapMs = gap.ms;
     m_engines.setReceiptPauseMs(receiptPause.ms);
-    m_engines.setPrintSettings(TPrintSettings{config.pdfOutputDir(), cupsTimeout.ms, pictureTimeout.ms});
+    m_engines.setPrintSettings(printSettings);
 }
 
 void TPrintThread::postToMainThread(std::function<void()> call)

@@ -4,6 +4,7 @@
 #include "service/core/LogTimeStamp.h"
 #include "service/core/PrinterAliasFile.h"
 #include "service/core/ServiceConfig.h"
+#include "service/engines/PrinterStatus.h"
 #include "service/server/ConnectionLimits.h"
 #include "service/server/HttpPages.h"
 #include "service/server/MessageFraming.h"
@@ -327,6 +328,12 @@ void TServiceHost::onTextMessage(QWebSocket* socket, const QString& message)
 
     if (!IsAcceptedPeer(v.IP))
         return;
+    if (document == u"printers") {
+        // Printer states for pages on this machine: one JSON array per message.
+        socket->sendTextMessage(QString::fromUtf8(PrinterStatusJson(
+            ReadPrinterStatus(ReadPrinterRelevances(PrinterFilePath()), ReadPrinterOutputSettings(ConfigFilePath())))));
+        return;
+    }
     TConnection* open = connectionBySocket(socket);
     if (!open)
         return;

@@ -25,6 +25,7 @@ private slots:
     void receiptExampleButtonPrintsAndShowsResult();
     void clientScriptAnswersEachJobInOrder();
     void clientScriptReconnectsAfterRestart();
+    void printerListShowsStoppedQueue();
 
 private:
     // Evaluates an expression in the page (awaiting a Promise) and answers its string value.
@@ -203,6 +204,45 @@ void TestBrowserPage::clientScriptReconnectsAfterRestart()
     // The job waits in the client until its new connection opens.
     QCOMPARE(evaluate(QStringLiteral("keeper.print('%1')").arg(job)), QStringLiteral("-1"));
     QVERIFY(m_service->output().contains("127.0.0.1/PrintTicket: PrintTicket task start..."));
+}
+
+void TestBrowserPage::printerListShowsStoppedQueue()
+{
+    // A queue of our own, stopped with cupsdisable: the list shows it after Refresh.
+    const QString queue = QStringLiteral("QvBrowserStopped");
+    QCOMPARE(QProcess::execute("lpadmin", {"-p", queue, "-E", "-v", "qvcapture:/var/spool/qvcapture", "-m", "raw"}), 0);
+    QCOMPARE(QProcess::execute("cupsdisable", {queue}), 0);
+    const QString script = QStringLiteral(R"JS(
+new Promise((resolve) => {
+  const began = Date.now();
+  let pressed = false;
+  const poll = () => {
+    if (!pressed && (document.readyState !== "complete" || !document.getElementById("btnRefreshPrinters"))) {
+      setTimeout(poll, 50);
+      return;
+    }
+    if (!pressed) { document.getElementById("btnRefreshPrinters").click(); pressed = true; }
+    const rows = [...document.querySelectorAll("#tblPrinters tbody tr")]
+      .map((row) => [...row.cells].map((cell) => cell.textContent).join("/"));
+    const mine = rows.find((row) => row.startsWith("%1/"));
+    if (mine || Date.now() - began > 20000) { resolve((mine || "missing") + "|" + rows.length); return; }
+    setTimeout(poll, 100);
+  };
+  poll();
+})
+)JS")
+                               .arg(queue);
+    const QString shown = evaluate(script);
+    const QString clientList = evaluate(
+        QStringLiteral("QvPrintClient.printers({ host: location.hostname, port: Number(location.port) })"
+                       ".then((list) => list.map((p) => p.name + ':' + p.state + ':' + p.default).join(','))"));
+    QProcess::execute("lpadmin", {"-x", queue});
+    QCOMPARE(shown.section('|', 0, 0), queue + QStringLiteral("//stopped/paused/pdf/0"));
+    QVERIFY2(clientList.contains(queue + QStringLiteral(":stopped:false")), qPrintable(clientList));
+    // QvPdf may be printing another test's job: only its default mark is certain.
+    QVERIFY2(QRegularExpression(QStringLiteral("(^|,)QvPdf:\\w+:true(,|$)")).match(clientList).hasMatch(),
+             qPrintable(clientList));
+    QVERIFY2(clientList.endsWith(QStringLiteral("QvPrint PDF:idle:false")), qPrintable(clientList));
 }
 
 QTEST_MAIN(TestBrowserPage)

@@ -97,5 +97,31 @@
     }
   }
 
+  // The printers the service can print to, with their states: resolves with an array of
+  // { name, aliases, default, state, stateReasons, language, jobsWaiting }.
+  //   const printers = await QvPrintClient.printers();
+  QvPrintClient.printers = function (options = {}) {
+    const host = options.host || "127.0.0.1";
+    const port = options.port || 8918;
+    const url = options.url || `ws://${host}:${port}/printers`;
+    return new Promise((resolve, reject) => {
+      const socket = new WebSocket(url);
+      let answered = false;
+      socket.onopen = () => socket.send("list");
+      socket.onmessage = (event) => {
+        answered = true;
+        socket.close();
+        try {
+          resolve(JSON.parse(String(event.data)));
+        } catch (error) {
+          reject(error);
+        }
+      };
+      socket.onclose = () => {
+        if (!answered) reject(new Error("the service closed the connection without a printer list"));
+      };
+    });
+  };
+
   global.QvPrintClient = QvPrintClient;
 })(typeof window !== "undefined" ? window : globalThis);
