@@ -130,16 +130,9 @@ void TPrintReceiptHelper::AddLabel(double dblLeft, double dblTop, double dblWidt
             lines << strValue;
         } else {
             // Breaks fall between any two characters: a line closes as soon as it reaches the width.
-            QString line;
-            for (const QString& character : SplitCharacters(strValue)) {
-                line += character;
-                if (measure.widthPx(line) >= availablePx) {
-                    lines << line;
-                    line.clear();
-                }
-            }
-            if (!line.isEmpty())
-                lines << line;
+            lines = WrapCharacters(
+                measure, strValue, [availablePx](int widthPx) { return widthPx >= availablePx; },
+                TLineEnd::KeepClosingCharacter);
         }
     } else {
         lines << strValue;
@@ -234,6 +227,8 @@ void TPrintReceiptHelper::AddImage(double dblLeft, double dblTop, double dblWidt
     item.topMm = dblTop;
     item.stretch = dblWidth > 0 && dblHeight > 0;
     item.picture = LoadFetchedImage(*fetched);
+    if (item.picture.isNull() && m_log)
+        m_log(QStringLiteral("Picture %1 could not be decoded").arg(strImageURL));
     item.widthMm = item.stretch ? dblWidth : ReferencePxToMm(item.picture.width());
     item.heightMm = item.stretch ? dblHeight : ReferencePxToMm(item.picture.height());
     m_page.items.append(std::move(item));
@@ -281,6 +276,13 @@ QString TPrintReceiptHelper::AddPrintFormat(const QString& p_strFormatString)
             return QStringLiteral("1");
         // Nothing applies unless every field reads.
         const TRecordValues v = ReadServiceRecord(kPaperHeaderRecord, f);
+        // Zero or less keeps the paper as it is; a side that would apply must be printable.
+        const std::pair<QString, double> sides[] = {{QStringLiteral("width"), v.decimal(PaperWidth)},
+                                                    {QStringLiteral("length"), v.decimal(PaperLength)}};
+        for (const auto& [side, mm] : sides)
+            if (mm > 0)
+                if (const QString error = PaperSideError(side, mm); !error.isEmpty())
+                    return error;
         SetPrinter(v.text(PrinterAlias));
         SetPaperSize(v.text(PaperName));
         SetPaperWidth(v.decimal(PaperWidth));
