@@ -92,6 +92,19 @@ TPauseSetting TServiceConfig::receiptPauseMs() const
     return pauseMs(ConfigKeys::ReceiptPauseMs);
 }
 
+TCountSetting TServiceConfig::maxQueuedJobs() const
+{
+    const TConfigKey& key = ConfigKeys::MaxQueuedJobs;
+    const int fallback = key.defaultValue.toInt();
+    const QString text = read(key);
+    qint32 count = 0;
+    if (IsInteger(text, &count) && count > 0)
+        return {count, QString()};
+    return {fallback, QStringLiteral("[%1] %2=%3 is not a positive number of jobs; %4 is used")
+                          .arg(key.section, key.name, text)
+                          .arg(fallback)};
+}
+
 void TServiceConfig::setServerPortText(const QString& text)
 {
     write(ConfigKeys::ServerPort, text);

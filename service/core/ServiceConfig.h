@@ -27,8 +27,11 @@ inline constexpr TConfigKey PdfOutputDir{u"Output", u"PdfOutputDir", u""};
 inline constexpr TConfigKey JobGapMs{u"Queue", u"JobGapMs", u"500"};
 // Milliseconds a free-layout job waits before its layout starts; nothing here needs it.
 inline constexpr TConfigKey ReceiptPauseMs{u"Queue", u"ReceiptPauseMs", u"0"};
+// Jobs one connection may have waiting (its job under way included); more are answered "-1".
+inline constexpr TConfigKey MaxQueuedJobs{u"Limits", u"MaxQueuedJobs", u"1000"};
 
-inline constexpr std::array kAll{ServerPort, AutoRun, AutoStart, Language, PdfOutputDir, JobGapMs, ReceiptPauseMs};
+inline constexpr std::array kAll{ServerPort,   AutoRun,  AutoStart,      Language,
+                                 PdfOutputDir, JobGapMs, ReceiptPauseMs, MaxQueuedJobs};
 }   // namespace ConfigKeys
 
 // A pause read from config.ini: the milliseconds to use and, when the stored text was not
@@ -36,6 +39,13 @@ inline constexpr std::array kAll{ServerPort, AutoRun, AutoStart, Language, PdfOu
 struct TPauseSetting
 {
     int ms = 0;
+    QString problem;
+};
+
+// A count read from config.ini, with why the default is used when the stored text was not usable.
+struct TCountSetting
+{
+    int count = 0;
     QString problem;
 };
 
@@ -73,6 +83,8 @@ public:
     // key aside) gives the key's default and says why.
     TPauseSetting jobGapMs() const;
     TPauseSetting receiptPauseMs() const;
+    // MaxQueuedJobs: a positive integer; anything else gives the default (1000) and says why.
+    TCountSetting maxQueuedJobs() const;
 
     void setServerPortText(const QString& text);   // stored as typed; callers test it first
     void setAutoRun(bool on);
