@@ -270,8 +270,11 @@ void TestPrintJobs::languageSwitchChangesLaterJobs()
 {
     auto client = openClient("/PrintTicket");
     connect(client->socket.get(), &QWebSocket::textMessageReceived, this, [this] { m_host->setWorkerLanguage(6); });
-    client->socket->sendTextMessage("QvPrintPaper|Kitchen|wide&label|x`QvPrintPaper|Kitchen|wide&label|x`");
-    QTRY_COMPARE_WITH_TIMEOUT(client->replies, (QStringList{"-2", "-2"}), 15000);
+    // The first job prints, so the rest after it (JobGapMs) leaves time for the switch; a job
+    // that printed nothing has no rest after it.
+    client->socket->sendTextMessage("QvPrintPaper|Kitchen|58|2|6|2|2|1.5&label|Arial|10|#000000|||x`"
+                                    "QvPrintPaper|Kitchen|wide&label|x`");
+    QTRY_COMPARE_WITH_TIMEOUT(client->replies, (QStringList{"1", "-2"}), 15000);
     // The first job ran in English; the switch at its reply comes before the second job's turn.
     TKqLanguage german;
     german.ChangeTo(6);
