@@ -90,3 +90,11 @@ QString CheckFontName(const QString& name)
 {
     return name;
 }
+
+QString PaperSideError(const QString& side, double sideMm)
+{
+    if (sideMm >= kMinPaperSideMm && sideMm <= kMaxPaperSideMm)
+        return {};
+    return QStringLiteral("Paper %1 %2 mm is outside %3 mm to %4 mm")
+        .arg(side, QString::number(sideMm), QString::number(kMinPaperSideMm), QString::number(kMaxPaperSideMm));
+}

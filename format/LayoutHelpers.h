@@ -42,3 +42,12 @@ int CheckFontSize(qint32 size);
 
 // Any font name can be applied to a font, so the name is used as written.
 QString CheckFontName(const QString& name);
+
+// Paper sides a job may ask for: below a millimetre or beyond ten metres nothing prints that a
+// person meant, and the page size would be degenerate or exhaust memory.
+inline constexpr double kMinPaperSideMm = 1;
+inline constexpr double kMaxPaperSideMm = 10000;
+
+// Empty when sideMm lies in [kMinPaperSideMm, kMaxPaperSideMm]; otherwise the header error
+// naming the side ("width", "length") and its value.
+QString PaperSideError(const QString& side, double sideMm);

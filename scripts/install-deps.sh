@@ -19,6 +19,8 @@ PACKAGES=(
   iproute2 python3 xvfb xauth chromium
   # the Debian package and its test: cpack's dpkg tools, lintian, menu entry, manual page and unit checks
   dpkg-dev fakeroot lintian desktop-file-utils man-db systemd file util-linux passwd
+  # fuzzing (scripts/fuzz.sh): clang with libFuzzer and the sanitizers
+  clang
 )
 
 missing=()

@@ -117,14 +117,23 @@ QString encodeEan13(const EncodeInput& in)
 
 QString encodeUpcA(const EncodeInput& in)
 {
-    const QString padded = padLeft(in.text, 12);
-    const QString digits = in.addModulo10 ? withCheckDigit(padded.left(11)) : padded.left(12);
+    // With the check on, up to eleven digits are all kept and the check digit completes them;
+    // from twelve digits on, the first eleven are kept and the check digit replaces the rest.
+    QString digits;
+    if (!in.addModulo10)
+        digits = padLeft(in.text, 12).left(12);
+    else if (in.text.size() <= 11)
+        digits = withCheckDigit(padLeft(in.text, 11));
+    else
+        digits = withCheckDigit(in.text.left(11));
     return encodeTwoHalves(QStringView(digits).left(6), "AAAAAA", QStringView(digits).mid(6, 6));
 }
 
 QString encodeUpcE(const EncodeInput& in)
 {
-    const QString six = padLeft(in.text, 7).left(6);
+    // Up to six digits are all encoded; from seven on, the seventh (a check digit as written) is
+    // ignored because the parities carry the check digit.
+    const QString six = in.text.size() <= 6 ? padLeft(in.text, 6) : in.text.left(6);
     const bool system1 = in.type == bcCodeUPC_E1;
     // The parities carry the check digit of the expanded UPC-A number, number system included;
     // a check over the six digits as written gives symbols that scanners reject.

@@ -140,6 +140,19 @@ TLimitSetting TServiceConfig::maxRemoteConnections() const
     return limit(ConfigKeys::MaxRemoteConnections, 0, kMaxRemoteConnections, "connections");
 }
 
+TCountSetting TServiceConfig::maxQueuedJobs() const
+{
+    const TConfigKey& key = ConfigKeys::MaxQueuedJobs;
+    const int fallback = key.defaultValue.toInt();
+    const QString text = read(key);
+    qint32 count = 0;
+    if (IsInteger(text, &count) && count > 0)
+        return {count, QString()};
+    return {fallback, QStringLiteral("[%1] %2=%3 is not a positive number of jobs; %4 is used")
+                          .arg(key.section, key.name, text)
+                          .arg(fallback)};
+}
+
 void TServiceConfig::setServerPortText(const QString& text)
 {
     write(ConfigKeys::ServerPort, text);

@@ -27,6 +27,8 @@ inline constexpr TConfigKey PdfOutputDir{u"Output", u"PdfOutputDir", u""};
 inline constexpr TConfigKey JobGapMs{u"Queue", u"JobGapMs", u"500"};
 // Milliseconds a free-layout job waits before its layout starts; nothing here needs it.
 inline constexpr TConfigKey ReceiptPauseMs{u"Queue", u"ReceiptPauseMs", u"0"};
+// Jobs one connection may have waiting (its job under way included); more are answered "-1".
+inline constexpr TConfigKey MaxQueuedJobs{u"Limits", u"MaxQueuedJobs", u"1000"};
 
 // Seconds CUPS may stay silent before a job gives up with -1.
 inline constexpr TConfigKey CupsTimeoutSec{u"Limits", u"CupsTimeoutSec", u"10"};
@@ -39,9 +41,9 @@ inline constexpr TConfigKey MaxJobBytes{u"Limits", u"MaxJobBytes", u"16777216"};
 // Connections open at once from other hosts, which may only ask for information.
 inline constexpr TConfigKey MaxRemoteConnections{u"Limits", u"MaxRemoteConnections", u"64"};
 
-inline constexpr std::array kAll{ServerPort,        AutoRun,     AutoStart,           Language,
-                                 PdfOutputDir,      JobGapMs,    ReceiptPauseMs,      CupsTimeoutSec,
-                                 PictureTimeoutSec, MaxJobBytes, MaxRemoteConnections};
+inline constexpr std::array kAll{ServerPort,     AutoRun,           AutoStart,      Language,
+                                 PdfOutputDir,   JobGapMs,          ReceiptPauseMs, MaxQueuedJobs,
+                                 CupsTimeoutSec, PictureTimeoutSec, MaxJobBytes,    MaxRemoteConnections};
 }   // namespace ConfigKeys
 
 // A pause read from config.ini: the milliseconds to use and, when the stored text was not
@@ -57,6 +59,13 @@ struct TPauseSetting
 struct TLimitSetting
 {
     qint64 value = 0;
+    QString problem;
+};
+
+// A count read from config.ini, with why the default is used when the stored text was not usable.
+struct TCountSetting
+{
+    int count = 0;
     QString problem;
 };
 
@@ -109,6 +118,9 @@ public:
     static constexpr qint64 kMaxRemoteConnections = 10000;
     TLimitSetting maxJobBytes() const;
     TLimitSetting maxRemoteConnections() const;
+
+    // MaxQueuedJobs: a positive integer; anything else gives the default (1000) and says why.
+    TCountSetting maxQueuedJobs() const;
 
     void setServerPortText(const QString& text);   // stored as typed; callers test it first
     void setAutoRun(bool on);

@@ -246,6 +246,16 @@ std::optional<QImage> GreyPageImage(const QImage& page)
 void WritePagePng(const TPage& page, const QString& path, int dotsPerInch)
 {
     const QImage image = RenderPageImage(page, dotsPerInch);
+    if (image.isNull()) {
+        const QSizeF size = page.sizeMm();
+        throw std::runtime_error(
+            QStringLiteral("Cannot write %1: a page of %2 x %3 mm at %4 dpi is too large for an image")
+                .arg(path)
+                .arg(size.width())
+                .arg(size.height())
+                .arg(dotsPerInch)
+                .toStdString());
+    }
     const std::optional<QImage> grey = GreyPageImage(image);
     QImageWriter writer(path, "PNG");
     if (grey) {
@@ -256,5 +266,5 @@ void WritePagePng(const TPage& page, const QString& path, int dotsPerInch)
         writer.setCompression(kFastDeflateRatio);
     }
     if (!writer.write(grey ? *grey : image))
-        throw std::runtime_error(QStringLiteral("Cannot write %1").arg(path).toStdString());
+        throw std::runtime_error(QStringLiteral("Cannot write %1: %2").arg(path, writer.errorString()).toStdString());
 }

@@ -130,16 +130,9 @@ void TPrintReceiptHelper::AddLabel(double dblLeft, double dblTop, double dblWidt
             lines << strValue;
         } else {
             // Breaks fall between any two characters: a line closes as soon as it reaches the width.
-            QString line;
-            for (const QString& character : SplitCharacters(strValue)) {
-                line += character;
-                if (measure.widthPx(line) >= availablePx) {
-                    lines << line;
-                    line.clear();
-                }
-            }
-            if (!line.isEmpty())
-                lines << line;
+            lines = WrapCharacters(
+                measure, strValue, [availablePx](int widthPx) { return widthPx >= availablePx; },
+                TLineEnd::KeepClosingCharacter);
         }
     } else {
         lines << strValue;
@@ -232,6 +225,8 @@ void TPrintReceiptHelper::AddImage(double dblLeft, double dblTop, double dblWidt
     item.leftMm = dblLeft;
     item.topMm = dblTop;
     LoadPictureItem(item, *fetched, dblWidth, dblHeight, m_printers.chosenResolutionDpi(), m_budget);
+    if (item.picture.isNull() && m_log)
+        m_log(QStringLiteral("Picture %1 could not be decoded").arg(strImageURL));
     m_page.items.append(std::move(item));
 }
 
@@ -280,6 +275,13 @@ QString TPrintReceiptHelper::AddPrintFormat(const QString& p_strFormatString)
             return QStringLiteral("1");
         // Nothing applies unless every field reads.
         const TRecordValues v = ReadServiceRecord(kPaperHeaderRecord, f);
+        // Zero or less keeps the paper as it is; a side that would apply must be printable.
+        const std::pair<QString, double> sides[] = {{QStringLiteral("width"), v.decimal(PaperWidth)},
+                                                    {QStringLiteral("length"), v.decimal(PaperLength)}};
+        for (const auto& [side, mm] : sides)
+            if (mm > 0)
+                if (const QString error = PaperSideError(side, mm); !error.isEmpty())
+                    return error;
         SetPrinter(v.text(PrinterAlias));
         SetPaperSize(v.text(PaperName));
         SetPaperWidth(v.decimal(PaperWidth));
@@ -369,9 +371,8 @@ QString TPrintReceiptHelper::AddPrintValue(const QString& p_strPrintValue)
 void TPrintReceiptHelper::Print()
 {
     m_lastPrinted.clear();
-    m_lastPrinted =
-        PrintPage(m_page, m_printers.printerName(), QStringLiteral("QvPrint PrintReceipt"), m_printers.printSettings(),
-                  m_log);
+    m_lastPrinted = PrintPage(m_page, m_printers.printerName(), QStringLiteral("QvPrint PrintReceipt"),
+                              m_printers.printSettings(), m_log);
 }
 
 void TPrintReceiptHelper::Preview()

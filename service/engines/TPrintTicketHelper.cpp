@@ -72,7 +72,11 @@ QString TPrintTicketHelper::AddPrintFormat(const QString& p_strFormatString)
             SetPrinter(m_header.printerAlias);
             break;
         case PaperWidth:
-            m_header.paperWidthMm = v.decimal(PaperWidth);
+            if (const QString sideError = PaperSideError(QStringLiteral("width"), v.decimal(PaperWidth));
+                !sideError.isEmpty())
+                error = sideError;   // the width comes before any later bad field
+            else
+                m_header.paperWidthMm = v.decimal(PaperWidth);
             break;
         case TopMargin:
             m_header.topMarginMm = v.decimal(TopMargin);
@@ -140,17 +144,10 @@ QPointF TPrintTicketHelper::AddWrappedText(const QString& name, const QString& t
         lineTop += ReferencePxToMm(heightPx);
         extendPage(lineTop);
     };
-    QString line;
-    for (const QString& character : SplitCharacters(text)) {
-        // A single character wider than the row still gets a line of its own.
-        if (line.isEmpty() || measure.widthPx(line + character) <= freeWidthPx) {
-            line += character;
-        } else {
-            closeLine(line);
-            line = character;
-        }
-    }
-    if (!line.isEmpty())
+    // A single character wider than the row still gets a line of its own.
+    const QStringList lines = WrapCharacters(
+        measure, text, [freeWidthPx](int widthPx) { return widthPx > freeWidthPx; }, TLineEnd::MoveClosingCharacter);
+    for (const QString& line : lines)
         closeLine(line);
     return QPointF(left + widestMm, lineTop);
 }
@@ -183,6 +180,8 @@ QPointF TPrintTicketHelper::AddImageItem(const QString& strImageURL, double left
     item.leftMm = left;
     item.topMm = top;
     LoadPictureItem(item, *fetched, width, height, m_printers.chosenResolutionDpi(), m_budget);
+    if (item.picture.isNull() && m_log)
+        m_log(QStringLiteral("Picture %1 could not be decoded").arg(strImageURL));
     if (!item.picture.isNull()) {
         corner = QPointF(left + item.widthMm, top + item.heightMm);
         extendPage(corner.y());
@@ -307,9 +306,8 @@ QString TPrintTicketHelper::AddPrintValue(const QString& p_strPrintValue)
 void TPrintTicketHelper::Print()
 {
     m_lastPrinted.clear();
-    m_lastPrinted =
-        PrintPage(m_page, m_printers.printerName(), QStringLiteral("QvPrint PrintTicket"), m_printers.printSettings(),
-                  m_log);
+    m_lastPrinted = PrintPage(m_page, m_printers.printerName(), QStringLiteral("QvPrint PrintTicket"),
+                              m_printers.printSettings(), m_log);
 }
 
 void TPrintTicketHelper::Preview()

@@ -3,6 +3,9 @@
 #include <QImage>
 #include <QtMath>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 // A 1x1 image whose resolution is exactly 96 dpi stands in for the reference screen.
 const QPaintDevice* referenceDevice()
@@ -106,17 +109,77 @@ TReportFontCache::TEntry& TReportFontCache::get(const QString& fontName, int siz
     return result;
 }
 
-QStringList SplitCharacters(const QString& text)
+QStringList WrapCharacters(const TTextMeasure& measure, const QString& text, const std::function<bool(int)>& closesAt,
+                           TLineEnd lineEnd)
 {
-    QStringList characters;
-    characters.reserve(text.size());
+    // Character starts in UTF-16 units, and the summed advances of single characters: the guess.
+    std::vector<qsizetype> starts;
+    std::vector<double> summedPx{0.0};
+    starts.reserve(std::size_t(text.size()) + 1);
+    summedPx.reserve(std::size_t(text.size()) + 1);
     for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
-            characters << text.mid(i, 2);
+        starts.push_back(i);
+        const bool pair = text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
+        const double advancePx = pair ? measure.advancePx(text.mid(i, 2)) : measure.advancePx(text.at(i));
+        summedPx.push_back(summedPx.back() + std::max(0.0, advancePx));
+        if (pair)
             ++i;
-        } else {
-            characters << QString(text.at(i));
-        }
     }
-    return characters;
+    const qsizetype count = qsizetype(starts.size());
+    starts.push_back(text.size());
+
+    QStringList lines;
+    qsizetype first = 0;
+    while (first < count) {
+        const qsizetype rest = count - first;
+        auto lineOf = [&](qsizetype length) {
+            return text.sliced(starts[std::size_t(first)],
+                               starts[std::size_t(first + length)] - starts[std::size_t(first)]);
+        };
+        auto closes = [&](qsizetype length) { return closesAt(measure.widthPx(lineOf(length))); };
+
+        // The guess: the first length whose summed advances would close the line.
+        const double basePx = summedPx[std::size_t(first)];
+        qsizetype guess = 1;
+        while (guess < rest && !closesAt(int(qCeil(summedPx[std::size_t(first + guess)] - basePx - 1e-9)) + 1))
+            ++guess;
+
+        // Gallop from the guess to a bracket [open, closed], then halve it; closed == rest + 1
+        // stands for "the rest of the text never closes the line".
+        qsizetype open = 0;
+        qsizetype closed = rest + 1;
+        if (closes(guess)) {
+            closed = guess;
+            for (qsizetype step = 1; closed - step >= 1; step *= 2) {
+                if (!closes(closed - step)) {
+                    open = closed - step;
+                    break;
+                }
+                closed -= step;
+            }
+        } else {
+            open = guess;
+            for (qsizetype step = 1; open + step <= rest; step *= 2) {
+                if (closes(open + step)) {
+                    closed = open + step;
+                    break;
+                }
+                open += step;
+            }
+        }
+        while (closed - open > 1) {
+            const qsizetype middle = open + (closed - open) / 2;
+            if (closes(middle))
+                closed = middle;
+            else
+                open = middle;
+        }
+
+        qsizetype length = rest;
+        if (closed <= rest)
+            length = lineEnd == TLineEnd::KeepClosingCharacter ? closed : std::max<qsizetype>(1, closed - 1);
+        lines << lineOf(length);
+        first += length;
+    }
+    return lines;
 }

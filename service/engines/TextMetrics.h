@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 // Text measurement on the 96-dpi reference device. Fonts are unhinted, so advances scale
@@ -27,6 +28,7 @@ public:
     // The font's line height in whole reference pixels.
     int lineHeightPx() const;
     double advancePx(const QString& text) const { return m_metrics.horizontalAdvance(text); }
+    double advancePx(QChar character) const { return m_metrics.horizontalAdvance(character); }
     double ascentPx() const { return m_metrics.ascent(); }
 
 private:
@@ -68,5 +70,16 @@ private:
     QHash<TKey, std::shared_ptr<TEntry>> m_entries;
 };
 
-// Splits a text into its characters, keeping surrogate pairs together.
-QStringList SplitCharacters(const QString& text);
+// How a wrapped line ends once it has grown to the character that makes it close.
+enum class TLineEnd {
+    KeepClosingCharacter,   // the line closes as soon as it reaches the width, that character included
+    MoveClosingCharacter,   // that character starts the next line; a line keeps at least one character
+};
+
+// Cuts a text into lines of whole characters (surrogate pairs stay together). A line grows one
+// character at a time and closes at the first length whose widthPx makes closesAt true; that is
+// the answer a growing line re-measured after every character gives, as long as a longer line
+// is never narrower. Only a few line lengths around a guess from the summed character advances
+// are measured, so the time grows linearly with the text, not with its square.
+QStringList WrapCharacters(const TTextMeasure& measure, const QString& text, const std::function<bool(int)>& closesAt,
+                           TLineEnd lineEnd);

@@ -26,6 +26,12 @@ QStringList SplitMessage(QStringView message)
     const qsizetype size = message.size();
     const qsizetype nul = message.indexOf(QChar(u'\0'));   // vectorised search
     const qsizetype end = nul < 0 ? size : nul;
+    const QStringView scan = message.first(end);
+
+    // Once a quote character has no closing partner left in the scan, none of its later
+    // occurrences has one either: remembering that keeps the scan linear.
+    bool apostropheUnpaired = false;
+    bool quotationUnpaired = false;
 
     QStringList pieces;
     qsizetype i = 0;
@@ -33,16 +39,21 @@ QStringList SplitMessage(QStringView message)
         while (i < end && isLineBreak(data[i]))
             ++i;
         const qsizetype start = i;
-        char16_t quote = 0;
         for (; i < end; ++i) {
             const char16_t c = data[i];
             if (c > u'`')
                 continue;   // above every separator and quote: the common case
-            if (quote != 0) {
-                if (c == quote)
-                    quote = 0;
-            } else if (c == u'\'' || c == u'"') {
-                quote = c;
+            if (c == u'\'' || c == u'"') {
+                // A quote opens a stretch only when the same character closes it later in the
+                // scan; an unpaired one (O'Brien, 12" pizza) is an ordinary character.
+                bool& unpaired = c == u'\'' ? apostropheUnpaired : quotationUnpaired;
+                if (unpaired)
+                    continue;
+                const qsizetype close = scan.indexOf(QChar(c), i + 1);
+                if (close < 0)
+                    unpaired = true;
+                else
+                    i = close;   // separators inside the stretch do not cut
             } else if (isSeparator(c)) {
                 break;
             }

@@ -11,8 +11,10 @@ inline constexpr QChar kJobSeparator = u'`';
 
 // Cuts a message into its non-empty pieces. Separators are the grave accent, CR, LF and the
 // end of the scan; the scan stops at the first U+0000. CR and LF are skipped at the start of a
-// piece. An apostrophe or a quotation mark opens a quoted stretch closed only by the same
-// character (or the end of the scan); separators inside it do not cut. Quotes stay in the piece.
+// piece. An apostrophe or a quotation mark that the same character closes later in the scan
+// opens a quoted stretch; separators inside it do not cut. A quote with no closing partner is
+// an ordinary character. Quotes stay in the piece. Each message is scanned alone: a quote left
+// open in a buffered message does not carry into the next one.
 QStringList SplitMessage(QStringView message);
 
 // Feeds one message of a connection through its partial-text buffer and answers the complete

@@ -9,6 +9,7 @@
 
 TPrintThread::TPrintThread()
 {
+    m_maxQueuedJobs = TServiceConfig().maxQueuedJobs().count;
     m_lng.ChangeToEnglish();
     m_engines.Initialize();
 }
@@ -30,6 +31,8 @@ void TPrintThread::ClearQueue()
 {
     std::lock_guard lock(m_mutex);
     m_printQueue.clear();
+    m_waitingByClient.clear();
+    m_refusedByClient.clear();
     updateCount();
 }
 
@@ -37,12 +40,31 @@ void TPrintThread::doEnqueue(const QString& p_strClientIP, const QString& p_strC
                              const QString& p_strClientGuid, const QString& p_strDocument,
                              const QString& p_strReceiveData)
 {
+    int limit = 0;
     {
         std::lock_guard lock(m_mutex);
-        m_printQueue.enqueue(
-            TClientPrintData{0, p_strClientIP, p_strClientPort, p_strClientGuid, p_strDocument, p_strReceiveData});
-        updateCount();
+        limit = m_maxQueuedJobs.load();
+        int& waiting = m_waitingByClient[p_strClientGuid];
+        const auto refused = m_refusedByClient.find(p_strClientGuid);
+        if (waiting < limit && refused == m_refusedByClient.end()) {
+            ++waiting;
+            m_printQueue.enqueue(
+                TClientPrintData{0, p_strClientIP, p_strClientPort, p_strClientGuid, p_strDocument, p_strReceiveData});
+            updateCount();
+            limit = 0;
+        } else if (refused != m_refusedByClient.end()) {
+            ++*refused;
+            limit = 0;   // logged when the refusals began
+        } else {
+            m_refusedByClient.insert(p_strClientGuid, 1);
+        }
     }
+    if (limit > 0 && m_doAddLogsCallBackProcedure)
+        m_doAddLogsCallBackProcedure(
+            QStringLiteral("[%1]%2:%3: %4 jobs of this connection are waiting; its further jobs are answered -1 "
+                           "until they are done")
+                .arg(LogTimeStamp(), p_strClientIP, p_strClientPort)
+                .arg(limit));
     m_wake.notify_all();
 }
 
@@ -92,11 +114,21 @@ bool TPrintThread::takeJob(TClientPrintData* job)
     return true;
 }
 
-void TPrintThread::endTurn()
+void TPrintThread::endTurn(const TClientPrintData& job)
 {
-    std::lock_guard lock(m_mutex);
-    m_inTurn = false;
-    updateCount();
+    int refused = 0;
+    {
+        std::lock_guard lock(m_mutex);
+        m_inTurn = false;
+        const auto waiting = m_waitingByClient.find(job.Guid);
+        if (waiting != m_waitingByClient.end() && --*waiting <= 0) {
+            m_waitingByClient.erase(waiting);
+            refused = m_refusedByClient.take(job.Guid);
+        }
+        updateCount();
+    }
+    for (int i = 0; i < refused; ++i)
+        postReply(job.Guid, QStringLiteral("-1"));
 }
 
 void TPrintThread::updateCount()
@@ -112,16 +144,19 @@ void TPrintThread::run()
     while (takeJob(&job)) {
         readSettings(&jobGapMs);
         // Other documents are dropped without reply, but still take their turn.
+        QString result;
         if (IsPrintDocument(job.Document)) {
             TKqLanguage lng;
             {
                 std::lock_guard lock(m_mutex);
                 lng = m_lng;
             }
-            runJob(job, lng);
+            result = runJob(job, lng);
         }
-        pause(jobGapMs);
-        endTurn();
+        // The rest paces printers: a job that printed nothing needs none.
+        if (result == QLatin1String("1"))
+            pause(jobGapMs);
+        endTurn(job);
     }
 }
 
@@ -137,6 +172,9 @@ void TPrintThread::readSettings(int* jobGapMs)
     for (const TPauseSetting& setting : {gap, receiptPause, cupsTimeout, pictureTimeout})
         if (!setting.problem.isEmpty())
             problems << setting.problem;
+    const TCountSetting maxQueued = config.maxQueuedJobs();
+    if (!maxQueued.problem.isEmpty())
+        problems << maxQueued.problem;
     TPrintSettings printSettings{config.pdfOutputDir(), cupsTimeout.ms, pictureTimeout.ms};
     printSettings.printerOutputs = ReadPrinterOutputSettings(config.fileName(), &problems);
     const QString problemText = problems.join(u'\n');
@@ -145,6 +183,7 @@ void TPrintThread::readSettings(int* jobGapMs)
             postLog(QStringLiteral("[%1] %2: %3").arg(LogTimeStamp(), config.fileName(), problem));
         m_lastConfigProblems = problemText;
     }
+    m_maxQueuedJobs = maxQueued.count;
     *jobGapMs = gap.ms;
     m_engines.setReceiptPauseMs(receiptPause.ms);
     m_engines.setPrintSettings(printSettings);
@@ -165,7 +204,7 @@ void TPrintThread::postLog(const QString& line)
     });
 }
 
-void TPrintThread::runJob(const TClientPrintData& job, const TKqLanguage& lng)
+QString TPrintThread::runJob(const TClientPrintData& job, const TKqLanguage& lng)
 {
     const TJobLog addLog = [this](const QString& line) { postLog(line); };
     QString result;
@@ -178,9 +217,14 @@ void TPrintThread::runJob(const TClientPrintData& job, const TKqLanguage& lng)
                    .arg(LogTimeStamp(), job.IP, job.Document, QString::fromLocal8Bit(error.what())));
         result = QStringLiteral("-1");
     }
-    if (result.isEmpty())
-        return;
-    postToMainThread([this, guid = job.Guid, result] {
+    if (!result.isEmpty())
+        postReply(job.Guid, result);
+    return result;
+}
+
+void TPrintThread::postReply(const QString& guid, const QString& result)
+{
+    postToMainThread([this, guid, result] {
         if (m_doSendDataCallBackProcedure)
             m_doSendDataCallBackProcedure(guid, result);
     });

@@ -3,6 +3,7 @@
 #include "service/core/TKqLanguage.h"
 #include "service/engines/JobRunner.h"
 
+#include <QHash>
 #include <QQueue>
 #include <QString>
 #include <QThread>
@@ -77,9 +78,13 @@ protected:
 private:
     // Waits for a job or the stop flag; false once the worker is to stop.
     bool takeJob(TClientPrintData* job);
-    void endTurn();
+    // Ends the job's turn; answers "-1" to the jobs its connection had refused meanwhile
+    // once none of that connection's jobs waits any more.
+    void endTurn(const TClientPrintData& job);
     void updateCount();   // under m_mutex
-    void runJob(const TClientPrintData& job, const TKqLanguage& lng);
+    // The job's result code; empty for a document that is dropped without reply.
+    QString runJob(const TClientPrintData& job, const TKqLanguage& lng);
+    void postReply(const QString& guid, const QString& result);
     // Reads config.ini now; a bad value is logged once until it changes.
     void readSettings(int* jobGapMs);
     // Sleeps up to ms milliseconds; returns early once the stop flag is set.
@@ -99,5 +104,11 @@ private:
     TKqLanguage m_lng;
     bool m_stopRequested = false;
     bool m_inTurn = false;
+    // Per connection (by Guid): its jobs waiting or under way, and how many it sent past
+    // MaxQueuedJobs. Once a connection is refused, it stays refused until its queue is
+    // empty, so the "-1" replies come after every earlier reply, in the order sent.
+    QHash<QString, int> m_waitingByClient;
+    QHash<QString, int> m_refusedByClient;
+    std::atomic<int> m_maxQueuedJobs{1000};
     std::atomic<int> m_queueCount{0};
 };

@@ -127,6 +127,22 @@ static void BM_TicketWrap500Characters(benchmark::State& state)
 }
 BENCHMARK(BM_TicketWrap500Characters)->Unit(benchmark::kMicrosecond);
 
+// 40,000 characters of words on a 300 mm ticket: wrapping time grows with the text's length.
+static void BM_TicketWrap40000Characters(benchmark::State& state)
+{
+    auto& engine = engineWithoutPrinters<TPrintTicketHelper>();
+    QString text;
+    for (int i = 0; text.size() < 40000; ++i)
+        text += QString(2 + i * 7 % 8, QChar(u'a' + i % 26)) + u' ';
+    text.truncate(40000);
+    const QString job = QStringLiteral("QvPrintPaper|K|300|2|6|2|2|1.5&label|Arial|10|#000000|||") + text;
+    for (auto _ : state) {
+        layout(engine, job);
+        benchmark::DoNotOptimize(engine.page().items.size());
+    }
+}
+BENCHMARK(BM_TicketWrap40000Characters)->Unit(benchmark::kMillisecond);
+
 static void BM_Receipt127Layout(benchmark::State& state)
 {
     auto& engine = engineWithoutPrinters<TPrintReceiptHelper>();

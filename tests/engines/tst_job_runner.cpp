@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+#include <algorithm>
 #include <stdexcept>
 
 using namespace enginetest;
@@ -93,6 +94,18 @@ private slots:
             << "-3"
             << QStringList{"[T]127.0.0.1/PrintTicket: Printing failed, return value - 3, error message: data error: "
                            "'x' is not a valid integer value"};
+        QTest::newRow("receipt paper beyond ten metres")
+            << "PrintReceipt"
+            << "QvPrintPaper|a|Custom|20000|60|1&label|5|4|70|8|Arial|12|#000000||1|1|x"
+            << "-2"
+            << QStringList{"[T]127.0.0.1/PrintReceipt: Printing failed, return value - 2, error message: format error: "
+                           "Paper width 20000 mm is outside 1 mm to 10000 mm"};
+        QTest::newRow("ticket paper below a millimetre")
+            << "PrintTicket"
+            << "QvPrintPaper|K|0.0001|2|6|2|2|1.5&label|Arial|14|#000000||1|x"
+            << "-2"
+            << QStringList{"[T]127.0.0.1/PrintTicket: Printing failed, return value - 2, error message: format error: "
+                           "Paper width 0.0001 mm is outside 1 mm to 10000 mm"};
     }
     void resultCodesAndLines()
     {
@@ -116,6 +129,38 @@ private slots:
             QStringLiteral("[T]127.0.0.1/%1：PrintValue=%2").arg(document, parts.PrintValue),
         };
         QCOMPARE(unstamped(lines), expected + tail);
+    }
+
+    // Job text with line breaks and other controls stays on one log line each, escaped.
+    void controlCharactersInJobTextAreEscaped_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("logged");
+        QTest::newRow("CR LF") << "a\r\nforged line"
+                               << "a\\r\\nforged line";
+        QTest::newRow("tab") << "a\tb"
+                             << "a\\tb";
+        QTest::newRow("other C0, DEL and C1") << QString("a") + QChar(0x01) + QChar(0x7F) + QChar(0x85) + "b"
+                                              << "a\\x01\\x7F\\x85b";
+        QTest::newRow("line separator") << QString("a") + QChar(0x2028) + "b"
+                                        << "a\\u2028b";
+        QTest::newRow("backslash and text kept") << "C:\\x 東京"
+                                                 << "C:\\x 東京";
+    }
+    void controlCharactersInJobTextAreEscaped()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, logged);
+        QStringList lines;
+        const QString code = RunPrintJob(
+            engines, QStringLiteral("127.0.0.1"), QStringLiteral("PrintReceipt"),
+            QStringLiteral("QvPrintPaper|a|A4|0|0|1&label|5|4|70|8|Arial|12|#000000||1|1|") + text, english,
+            [&](const QString& line) { lines << line; }, [](const TPage&) {});
+        QCOMPARE(code, QStringLiteral("1"));
+        for (const QString& line : std::as_const(lines))
+            QVERIFY2(std::none_of(line.cbegin(), line.cend(), [](QChar c) { return c.unicode() < 0x20; }),
+                     qPrintable(line));
+        QVERIFY2(lines.at(2).endsWith(QStringLiteral("|1|1|") + logged), qPrintable(lines.at(2)));
     }
 
     void errorsWhilePrintingAnswerMinusOne()

@@ -13,10 +13,12 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QTemporaryDir>
 
 #include <QtTest>
 
 #include <cmath>
+#include <stdexcept>
 
 using namespace enginetest;
 
@@ -212,6 +214,41 @@ private slots:
 
     // A fixed height cuts lines off below the box, never sideways: a box narrower than "cn"
     // does not wrap, so its one line runs on past the box in the direction of its alignment.
+    // A PNG that cannot be written says why: the page too large for an image, or the writer's reason.
+    void pngWriteFailuresSayWhy_data()
+    {
+        QTest::addColumn<double>("sideMm");
+        QTest::addColumn<int>("dpi");
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("ten metres square at 2400 dpi")
+            << 10000.0 << 2400 << "page.png"
+            << ": a page of 10000 x 10000 mm at 2400 dpi is too large for an image";
+        QTest::newRow("folder missing") << 50.0 << 203 << "no/such/folder/page.png"
+                                        << ": ";
+    }
+    void pngWriteFailuresSayWhy()
+    {
+        QFETCH(double, sideMm);
+        QFETCH(int, dpi);
+        QFETCH(QString, fileName);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        TPage page;
+        page.paperWidthMm = sideMm;
+        page.paperLengthMm = sideMm;
+        const QString path = dir.filePath(fileName);
+        QString message;
+        try {
+            WritePagePng(page, path, dpi);
+        } catch (const std::runtime_error& error) {
+            message = QString::fromUtf8(error.what());
+        }
+        QVERIFY2(message.startsWith(QStringLiteral("Cannot write ") + path + reason), qPrintable(message));
+        QVERIFY2(message.size() > QStringLiteral("Cannot write ").size() + path.size() + 2, qPrintable(message));
+        QVERIFY(!QFile::exists(path));
+    }
+
     void greyPageImage_data()
     {
         QTest::addColumn<QRgb>("pixel");

@@ -158,6 +158,11 @@ private slots:
             QVERIFY(QFile::exists(resolved));
         if (source.contains(QLatin1Char('?')))
             QCOMPARE(server->requests(), before);
+        // A picture that arrived but does not decode (or has no decoder) says so on the job's log.
+        if (placed && !pictureSize.isValid())
+            QCOMPARE(logLines, QStringList{QStringLiteral("Picture %1 could not be decoded").arg(resolved)});
+        else if (placed)
+            QCOMPARE(logLines, QStringList());
         if (source == QLatin1String("@/missing.png")) {
             QCOMPARE(logLines.size(), 1);
             QVERIFY2(logLines.first().contains(resolved), qPrintable(logLines.first()));

@@ -207,6 +207,19 @@ private slots:
                                                          << " ;comment&&  "
                                                          << "'' is not a valid floating point value"
                                                          << "1" << 0;
+        // Zero keeps the paper; a side that would apply must lie within 1 mm .. 10 m.
+        QTest::newRow("paper width below a millimetre") << "QvPrintPaper|a|Custom|0.0001|60|1"
+                                                        << " ;comment&&  "
+                                                        << "Paper width 0.0001 mm is outside 1 mm to 10000 mm"
+                                                        << "1" << 0;
+        QTest::newRow("paper length beyond ten metres") << "QvPrintPaper|a|Custom|80|1e300|1"
+                                                        << " ;comment&&  "
+                                                        << "Paper length 1e+300 mm is outside 1 mm to 10000 mm"
+                                                        << "1" << 0;
+        QTest::newRow("named paper with an impossible width") << "QvPrintPaper|a|A4|20000|0|1"
+                                                              << " ;comment&&  "
+                                                              << "Paper width 20000 mm is outside 1 mm to 10000 mm"
+                                                              << "1" << 0;
         QTest::newRow("missing orientation") << "QvPrintPaper|a|A4|0|0"
                                              << "unknown|1|2"
                                              << "List index out of bounds (5)"

@@ -193,6 +193,19 @@ private slots:
         QTest::newRow("missing spacing") << "QvPrintPaper|Bar|80|4|6|2|2"
                                          << "List index out of bounds (7)"
                                          << "Bar" << 80.0 << 4.0 << 50.0;
+        // A width outside 1 mm .. 10 m is refused and the old width kept; the other fields apply.
+        QTest::newRow("paper width below a millimetre") << "QvPrintPaper|Bar|0.0001|4|6|2|2|1.5"
+                                                        << "Paper width 0.0001 mm is outside 1 mm to 10000 mm"
+                                                        << "Bar" << 50.0 << 4.0 << 50.0;
+        QTest::newRow("paper width beyond ten metres") << "QvPrintPaper|Bar|1e300|4|6|2|2|1.5"
+                                                       << "Paper width 1e+300 mm is outside 1 mm to 10000 mm"
+                                                       << "Bar" << 50.0 << 4.0 << 50.0;
+        QTest::newRow("paper width zero") << "QvPrintPaper|Bar|0|4|6|2|2|1.5"
+                                          << "Paper width 0 mm is outside 1 mm to 10000 mm"
+                                          << "Bar" << 50.0 << 4.0 << 50.0;
+        QTest::newRow("ten metres wide is allowed") << "QvPrintPaper|Bar|10000|4|6|2|2|1.5"
+                                                    << "1"
+                                                    << "Bar" << 10000.0 << 4.0 << 10000.0;
     }
     void header()
     {

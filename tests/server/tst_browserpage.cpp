@@ -175,7 +175,7 @@ void TestBrowserPage::clientScriptAnswersEachJobInOrder()
 (async () => {
   const client = new QvPrintClient("PrintReceipt", { host: location.hostname, port: Number(location.port) });
   const out = [];
-  for (const bad of ["a`b", "a\nb", ""]) {
+  for (const bad of ["a`b", "a\nb", "", "\u0000label"]) {
     try { await client.print(bad); out.push("resolved"); } catch (e) { out.push("rejected"); }
   }
   out.push(...await Promise.all([
@@ -187,7 +187,7 @@ void TestBrowserPage::clientScriptAnswersEachJobInOrder()
   return out.join(",");
 })()
 )JS");
-    QCOMPARE(evaluate(script), QStringLiteral("rejected,rejected,rejected,-1,-3,-2"));
+    QCOMPARE(evaluate(script), QStringLiteral("rejected,rejected,rejected,rejected,-1,-3,-2"));
 }
 
 void TestBrowserPage::clientScriptReconnectsAfterRestart()

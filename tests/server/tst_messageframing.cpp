@@ -36,7 +36,20 @@ void TestMessageFraming::frame_data()
     QTest::newRow("space-only last piece dropped") << "" << QStringList{"A` `"} << QStringList{"A"} << "";
     QTest::newRow("space piece in the middle is a job") << "" << QStringList{"A` `B"} << QStringList{"A", " "} << "B";
     QTest::newRow("line breaks cut pieces") << "" << QStringList{"A\r\nB`"} << QStringList{"A", "B"} << "";
-    QTest::newRow("unclosed apostrophe runs to the end") << "" << QStringList{"A'B`C`"} << QStringList{"A'B`C`"} << "";
+    QTest::newRow("unclosed apostrophe is an ordinary character")
+        << "" << QStringList{"A'B`C`"} << QStringList{"A'B", "C"} << "";
+    QTest::newRow("unclosed quotation mark is an ordinary character")
+        << "" << QStringList{"12\" pizza`C`"} << QStringList{"12\" pizza", "C"} << "";
+    QTest::newRow("unpaired apostrophe before a closed pair")
+        << "" << QStringList{"O'Brien`\"x`y\"`Z`"} << QStringList{"O'Brien", "\"x`y\"", "Z"} << "";
+    QTest::newRow("third apostrophe unpaired after a closed pair")
+        << "" << QStringList{"a'b`c'd'e`f`"} << QStringList{"a'b`c'd'e", "f"} << "";
+    // Each message is scanned alone: the apostrophe in the second message closes nothing and
+    // ends up ordinary, so the separator after it ends the job.
+    QTest::newRow("quote opened in a buffered message, closed in the next")
+        << "" << QStringList{"A'x", "y'B`C`"} << QStringList{"A'xy'B", "C"} << "";
+    QTest::newRow("quote pair inside the completing message protects")
+        << "" << QStringList{"A", "'x`y'`"} << QStringList{"A'x`y'"} << "";
     QTest::newRow("closed quotes protect separators")
         << "" << QStringList{"A\"x`y\"B`C`"} << QStringList{"A\"x`y\"B", "C"} << "";
     QTest::newRow("other quote does not close") << "" << QStringList{"'a\"b`'`"} << QStringList{"'a\"b`'"} << "";
@@ -50,7 +63,7 @@ void TestMessageFraming::frame_data()
         << "" << QStringList{"A`B\n"} << QStringList{"A"} << "B";
     QTest::newRow("leading line breaks skipped, spaces kept")
         << "" << QStringList{"\r\n A`"} << QStringList{" A"} << "";
-    QTest::newRow("one piece with separator inside a quote") << "X" << QStringList{"'`"} << QStringList{"X'`"} << "";
+    QTest::newRow("separator after an unpaired quote cuts") << "X" << QStringList{"'`"} << QStringList{"X'"} << "";
     QTest::newRow("message without separator keeps NUL")
         << "" << QStringList{"A" + nul + "B"} << QStringList{} << "A" + nul + "B";
     QTest::newRow("empty message") << "X" << QStringList{""} << QStringList{} << "X";
@@ -81,6 +94,9 @@ void TestMessageFraming::split_data()
     QTest::newRow("spaces are not skipped") << "` `" << QStringList{" "};
     QTest::newRow("quote at end") << "a`'" << QStringList{"a", "'"};
     QTest::newRow("quoted stretch closes and cutting resumes") << "'a`b'`c" << QStringList{"'a`b'", "c"};
+    QTest::newRow("closing quote after NUL does not count")
+        << QString("'a`b") + QChar(u'\0') + "'" << QStringList{"'a", "b"};
+    QTest::newRow("line break inside a closed pair does not cut") << "\"a\nb\"\nc" << QStringList{"\"a\nb\"", "c"};
 }
 
 void TestMessageFraming::split()

@@ -34,6 +34,8 @@ private slots:
     void jobOfClosedConnectionStillPrints();
     void languageSwitchChangesLaterJobs();
     void jobsStartAtOnceWithoutGap();
+    void jobsThatPrintNothingSkipTheGap();
+    void connectionOverItsQueueLimitIsAnsweredMinusOne();
 
 private:
     struct Client
@@ -268,8 +270,11 @@ void TestPrintJobs::languageSwitchChangesLaterJobs()
 {
     auto client = openClient("/PrintTicket");
     connect(client->socket.get(), &QWebSocket::textMessageReceived, this, [this] { m_host->setWorkerLanguage(6); });
-    client->socket->sendTextMessage("QvPrintPaper|Kitchen|wide&label|x`QvPrintPaper|Kitchen|wide&label|x`");
-    QTRY_COMPARE_WITH_TIMEOUT(client->replies, (QStringList{"-2", "-2"}), 15000);
+    // The first job prints, so the rest after it (JobGapMs) leaves time for the switch; a job
+    // that printed nothing has no rest after it.
+    client->socket->sendTextMessage("QvPrintPaper|Kitchen|58|2|6|2|2|1.5&label|Arial|10|#000000|||x`"
+                                    "QvPrintPaper|Kitchen|wide&label|x`");
+    QTRY_COMPARE_WITH_TIMEOUT(client->replies, (QStringList{"1", "-2"}), 15000);
     // The first job ran in English; the switch at its reply comes before the second job's turn.
     TKqLanguage german;
     german.ChangeTo(6);
@@ -300,6 +305,64 @@ void TestPrintJobs::jobsStartAtOnceWithoutGap()
     }
     QCOMPARE(client->replies, QStringList(8, QStringLiteral("1")));
     QVERIFY2(elapsed.elapsed() < 3000, qPrintable(QStringLiteral("%1 ms").arg(elapsed.elapsed())));
+}
+
+// The rest after a job paces printers: ten jobs refused for their header (JobGapMs left at its
+// default of 500 ms) are all answered well before the 4.5 s that nine rests would take.
+void TestPrintJobs::jobsThatPrintNothingSkipTheGap()
+{
+    auto client = openClient("/PrintReceipt");
+    const QString refused =
+        QStringLiteral("QvPrintPaper|Counter|Custom|20000|60|1&label|5|4|70|8|Arial|12|#000000||1|1|x`");
+    QElapsedTimer elapsed;
+    elapsed.start();
+    client->socket->sendTextMessage(refused.repeated(10));
+    QTRY_COMPARE_WITH_TIMEOUT(client->replies.size(), 10, 15000);
+    QCOMPARE(client->replies, QStringList(10, QStringLiteral("-2")));
+    QVERIFY2(elapsed.elapsed() < 4000, qPrintable(QStringLiteral("%1 ms").arg(elapsed.elapsed())));
+}
+
+// With MaxQueuedJobs=2, a connection's third waiting job is answered "-1" after the replies of
+// the two before it, with one log line; other connections are served as before, and once its
+// queue is empty the connection's jobs are taken again.
+void TestPrintJobs::connectionOverItsQueueLimitIsAnsweredMinusOne()
+{
+    QFile config(m_dir->filePath("config.ini"));
+    QVERIFY(config.open(QIODevice::Append));
+    config.write("[Limits]\r\nMaxQueuedJobs=2\r\n[Queue]\r\nJobGapMs=0\r\n");
+    config.close();
+
+    TPrintThread worker;
+    QStringList replies;
+    QStringList lines;
+    worker.m_doSendDataCallBackProcedure = [&](const QString& guid, const QString& data) {
+        replies << guid + QLatin1Char(':') + data;
+    };
+    worker.m_doAddLogsCallBackProcedure = [&](const QString& line) { lines << line; };
+    const QString headerError =
+        QStringLiteral("QvPrintPaper|Counter|Custom|20000|60|1&label|5|4|70|8|Arial|12|||1|1|x");
+    const QString itemError = QStringLiteral("QvPrintPaper|a|A4|0|0|1&label|1|2");
+    auto enqueue = [&](const QString& guid, const QString& job) {
+        worker.doEnqueue(QStringLiteral("10.0.0.7"), QStringLiteral("5000"), guid, QStringLiteral("PrintReceipt"), job);
+    };
+    enqueue("A", headerError);
+    enqueue("A", itemError);
+    enqueue("A", headerError);   // over the limit
+    enqueue("B", itemError);
+    enqueue("A", itemError);   // still refused: its earlier jobs wait
+    QCOMPARE(worker.queuedJobs(), 3);
+    const QStringList overLimit = lines.filter(QStringLiteral("are waiting"));
+    QCOMPARE(overLimit.size(), 1);
+    QVERIFY2(overLimit.first().contains(QStringLiteral("10.0.0.7:5000: 2 jobs of this connection are waiting")),
+             qPrintable(overLimit.first()));
+
+    worker.start();
+    QTRY_COMPARE_WITH_TIMEOUT(replies.size(), 5, 15000);
+    QCOMPARE(replies, (QStringList{"A:-2", "A:-3", "A:-1", "A:-1", "B:-3"}));
+    enqueue("A", itemError);
+    QTRY_COMPARE_WITH_TIMEOUT(replies.size(), 6, 15000);
+    QCOMPARE(replies.last(), QStringLiteral("A:-3"));
+    worker.Stop();
 }
 
 QTEST_MAIN(TestPrintJobs)

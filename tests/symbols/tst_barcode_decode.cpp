@@ -158,9 +158,12 @@ void TestBarcodeDecode::decodesAsMeant_data()
 
     // UPC-A: 03600029145 checks with 2.
     QTest::newRow("UPC-A check") << 15 << 1 << 1 << "036000291450" << BarcodeFormat::UPCA << "036000291452";
-    // Padded to twelve before the first eleven are taken: an eleven-digit text gains a leading
-    // zero and loses its last digit (00360002914, check 3).
-    QTest::newRow("UPC-A padded first") << 15 << 1 << 1 << "03600029145" << BarcodeFormat::UPCA << "003600029143";
+    // With the check on, eleven digits or fewer are padded to eleven and all kept; from twelve
+    // digits on, the first eleven are kept.
+    QTest::newRow("UPC-A eleven digits kept") << 15 << 1 << 1 << "03600029145" << BarcodeFormat::UPCA << "036000291452";
+    QTest::newRow("UPC-A eleven digits, no leading zero")
+        << 15 << 1 << 1 << "12345678901" << BarcodeFormat::UPCA << "123456789012";
+    QTest::newRow("UPC-A one digit padded to eleven") << 15 << 1 << 1 << "7" << BarcodeFormat::UPCA << "000000000079";
     QTest::newRow("UPC-A as given") << 15 << 0 << 2 << "036000291452" << BarcodeFormat::UPCA << "036000291452";
     QTest::newRow("UPC-A surplus ignored") << 15 << 0 << 1 << "0360002914529" << BarcodeFormat::UPCA << "036000291452";
 
@@ -171,8 +174,10 @@ void TestBarcodeDecode::decodesAsMeant_data()
     QTest::newRow("UPC-E0 ends 6") << 16 << 0 << 1 << "1234565" << BarcodeFormat::UPCE << "01234565";
     QTest::newRow("UPC-E0 ends 3") << 16 << 0 << 1 << "1234530" << BarcodeFormat::UPCE << "01234531";
     QTest::newRow("UPC-E0 ends 4") << 16 << 0 << 1 << "1234440" << BarcodeFormat::UPCE << "01234446";
-    // Six digits are padded to seven first, so 654321 encodes 065432 (00620000543, check 2).
-    QTest::newRow("UPC-E0 six digits") << 16 << 0 << 1 << "654321" << BarcodeFormat::UPCE << "00654322";
+    // Six digits or fewer are padded to six and all encoded; from seven on, the seventh is ignored.
+    QTest::newRow("UPC-E0 six digits") << 16 << 0 << 1 << "654321" << BarcodeFormat::UPCE << "06543217";
+    QTest::newRow("UPC-E0 five digits padded to six") << 16 << 0 << 1 << "12345" << BarcodeFormat::UPCE << "00123457";
+    QTest::newRow("UPC-E1 one digit padded to six") << 17 << 0 << 1 << "1" << BarcodeFormat::UPCE << "10000016";
     // Number system 1: 16510000432 checks with 4.
     QTest::newRow("UPC-E1 654321") << 17 << 0 << 1 << "6543217" << BarcodeFormat::UPCE << "16543214";
     QTest::newRow("UPC-E1 ends 6") << 17 << 0 << 2 << "1234560" << BarcodeFormat::UPCE << "11234562";

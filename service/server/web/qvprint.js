@@ -39,6 +39,9 @@
       // results would no longer match their jobs.
       if (text.includes(SEPARATOR))
         return Promise.reject(new Error("a job text cannot contain the grave accent (`)"));
+      // U+0000 ends the service's scan of a message: the job would get no reply at all.
+      if (text.includes("\u0000"))
+        return Promise.reject(new Error("a job text cannot contain the character U+0000"));
       if (/[\r\n]/.test(text))
         return Promise.reject(new Error("a job text cannot contain line breaks; join records with &"));
       if (text.trim() === "")
