@@ -51,6 +51,14 @@ TCommandLine ParseCommandLine(const QStringList& arguments)
             cl.renderDocument = arguments.at(++i);
             cl.renderJobFile = arguments.at(++i);
             cl.renderOutFile = arguments.at(++i);
+        } else if (arg == QLatin1String("--allow-site") || arg == QLatin1String("--disallow-site")) {
+            if (!hasValue) {
+                cl.error = QStringLiteral("%1 needs a web origin such as https://pos.example.com").arg(arg);
+                break;
+            }
+            cl.mode = arg == QLatin1String("--allow-site") ? TCommandLine::Mode::AllowSite
+                                                           : TCommandLine::Mode::DisallowSite;
+            cl.siteOrigin = arguments.at(++i);
         } else {
             cl.error = QStringLiteral("unknown argument: %1").arg(arg);
         }
@@ -66,5 +74,6 @@ QString CommandLineUsage()
         "Usage:\n"
         "  QvPrint [--config-dir DIR]\n"
         "  QvPrint --headless [--port N] [--config-dir DIR]\n"
-        "  QvPrint --render PrintReceipt|PrintTicket JOBFILE OUTFILE.pdf|.png [--dpi N] [--config-dir DIR]\n");
+        "  QvPrint --render PrintReceipt|PrintTicket JOBFILE OUTFILE.pdf|.png [--dpi N] [--config-dir DIR]\n"
+        "  QvPrint --allow-site ORIGIN | --disallow-site ORIGIN [--config-dir DIR]   (as root)\n");
 }

@@ -8,9 +8,10 @@
 //   QvPrint [--config-dir DIR]                     window (or headless where no display exists)
 //   QvPrint --headless [--port N] [--config-dir DIR]
 //   QvPrint --render DOCUMENT JOBFILE OUTFILE [--dpi N] [--config-dir DIR]
+//   QvPrint --allow-site ORIGIN | --disallow-site ORIGIN [--config-dir DIR]
 struct TCommandLine
 {
-    enum class Mode { Gui, Headless, Render, Help };
+    enum class Mode { Gui, Headless, Render, Help, AllowSite, DisallowSite };
     Mode mode = Mode::Gui;
     QString configDir;
     std::optional<int> port;
@@ -18,6 +19,7 @@ struct TCommandLine
     QString renderJobFile;
     QString renderOutFile;
     int renderDpi = 203;
+    QString siteOrigin;   // of --allow-site and --disallow-site
     QString error;   // non-empty when the arguments could not be understood
 };
 

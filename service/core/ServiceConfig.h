@@ -1,6 +1,7 @@
 #pragma once
 
 #include "service/core/IniFile.h"
+#include "service/core/OriginRules.h"
 
 #include <QString>
 #include <QStringView>
@@ -27,8 +28,15 @@ inline constexpr TConfigKey PdfOutputDir{u"Output", u"PdfOutputDir", u""};
 inline constexpr TConfigKey JobGapMs{u"Queue", u"JobGapMs", u"500"};
 // Milliseconds a free-layout job waits before its layout starts; nothing here needs it.
 inline constexpr TConfigKey ReceiptPauseMs{u"Queue", u"ReceiptPauseMs", u"0"};
+// Web origins whose pages may print, separated by commas ("https://pos.example.com,https://*.example.com").
+inline constexpr TConfigKey AllowedOrigins{u"Security", u"AllowedOrigins", u""};
+// Origins a person refused when asked; kept apart so that the question is not asked again.
+inline constexpr TConfigKey DeniedOrigins{u"Security", u"DeniedOrigins", u""};
+// allow, ask or deny: what a page from an origin on neither list gets.
+inline constexpr TConfigKey UnknownOrigins{u"Security", u"UnknownOrigins", u"allow"};
 
-inline constexpr std::array kAll{ServerPort, AutoRun, AutoStart, Language, PdfOutputDir, JobGapMs, ReceiptPauseMs};
+inline constexpr std::array kAll{ServerPort,     AutoRun,        AutoStart,      Language,      PdfOutputDir,
+                                 JobGapMs,       ReceiptPauseMs, AllowedOrigins, DeniedOrigins, UnknownOrigins};
 }   // namespace ConfigKeys
 
 // A pause read from config.ini: the milliseconds to use and, when the stored text was not
@@ -73,11 +81,19 @@ public:
     // key aside) gives the key's default and says why.
     TPauseSetting jobGapMs() const;
     TPauseSetting receiptPauseMs() const;
+    // [Security] as rules. An UnknownOrigins text other than allow, ask or deny reads as allow,
+    // and problem (when given) says so.
+    TOriginRules originRules(QString* problem = nullptr) const;
 
     void setServerPortText(const QString& text);   // stored as typed; callers test it first
     void setAutoRun(bool on);
     void setAutoStart(bool on);
     void setLanguage(int language);
+    void setOriginRules(const TOriginRules& rules);
+    // A person's answer for one origin: it joins one list and leaves the other.
+    void rememberOrigin(const QString& origin, bool allowed);
+    // The origin leaves both lists.
+    void forgetOrigin(const QString& origin);
 
 private:
     TPauseSetting pauseMs(const TConfigKey& key) const;
