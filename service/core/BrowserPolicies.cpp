@@ -172,8 +172,8 @@ QList<TPolicyFileChange> editChromiumFolder(const QString& folder, const QString
     }
     for (const TOtherFile& other : others) {
         if (otherKeys.contains(other.path))
-            changes << writePolicyFile(other.path,
-                                       EditChromiumPolicyFile(other.text, origin, edit, otherKeys.value(other.path), false));
+            changes << writePolicyFile(
+                other.path, EditChromiumPolicyFile(other.text, origin, edit, otherKeys.value(other.path), false));
     }
     // Removing also clears our own file of keys another file has taken over since.
     const QStringList keysInOwnFile = edit == TSiteEdit::Allow ? ownKeys : kChromiumSitePolicies;
@@ -277,9 +277,11 @@ QList<TPolicyFileChange> EditSiteInBrowsers(const QString& origin, TSiteEdit edi
 
 int RunSitePolicyCommand(const QString& originText, TSiteEdit edit)
 {
-    const QString command = edit == TSiteEdit::Allow ? QStringLiteral("--allow-site") : QStringLiteral("--disallow-site");
+    const QString command =
+        edit == TSiteEdit::Allow ? QStringLiteral("--allow-site") : QStringLiteral("--disallow-site");
     const QString origin = NormalizedOrigin(originText);
-    if (origin.isEmpty() || !(origin.startsWith(QLatin1String("https://")) || origin.startsWith(QLatin1String("http://")))) {
+    if (origin.isEmpty() ||
+        !(origin.startsWith(QLatin1String("https://")) || origin.startsWith(QLatin1String("http://")))) {
         std::fprintf(stderr, "QvPrint: %s needs a web origin such as https://pos.example.com, not \"%s\"\n",
                      qPrintable(command), qPrintable(originText));
         return 2;

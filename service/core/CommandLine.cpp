@@ -56,8 +56,8 @@ TCommandLine ParseCommandLine(const QStringList& arguments)
                 cl.error = QStringLiteral("%1 needs a web origin such as https://pos.example.com").arg(arg);
                 break;
             }
-            cl.mode = arg == QLatin1String("--allow-site") ? TCommandLine::Mode::AllowSite
-                                                           : TCommandLine::Mode::DisallowSite;
+            cl.mode =
+                arg == QLatin1String("--allow-site") ? TCommandLine::Mode::AllowSite : TCommandLine::Mode::DisallowSite;
             cl.siteOrigin = arguments.at(++i);
         } else {
             cl.error = QStringLiteral("unknown argument: %1").arg(arg);

@@ -20,7 +20,7 @@ struct TCommandLine
     QString renderOutFile;
     int renderDpi = 203;
     QString siteOrigin;   // of --allow-site and --disallow-site
-    QString error;   // non-empty when the arguments could not be understood
+    QString error;        // non-empty when the arguments could not be understood
 };
 
 TCommandLine ParseCommandLine(const QStringList& arguments);   // arguments without the program name

@@ -51,8 +51,8 @@ QString NormalizedOrigin(const QString& text)
     if (wildcard)
         trimmed.replace(QLatin1String("://*."), QLatin1String("://qvwildcard."));
     const QUrl url(trimmed, QUrl::StrictMode);
-    if (!url.isValid() || url.scheme().isEmpty() || url.host().isEmpty() || !url.path().isEmpty() ||
-        url.hasQuery() || url.hasFragment() || !url.userInfo().isEmpty())
+    if (!url.isValid() || url.scheme().isEmpty() || url.host().isEmpty() || !url.path().isEmpty() || url.hasQuery() ||
+        url.hasFragment() || !url.userInfo().isEmpty())
         return {};
     const QString scheme = url.scheme().toLower();
     QString host = url.host(QUrl::FullyEncoded).toLower();

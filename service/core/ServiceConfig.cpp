@@ -101,9 +101,10 @@ TOriginRules TServiceConfig::originRules(QString* problem) const
     const std::optional<TUnknownOrigins> parsed = ParseUnknownOrigins(choice);
     rules.unknown = parsed.value_or(TUnknownOrigins::Allow);
     if (problem)
-        *problem = parsed ? QString()
-                          : QStringLiteral("[Security] UnknownOrigins=%1 is not allow, ask or deny; allow is used")
-                                .arg(choice);
+        *problem =
+            parsed
+                ? QString()
+                : QStringLiteral("[Security] UnknownOrigins=%1 is not allow, ask or deny; allow is used").arg(choice);
     return rules;
 }
 

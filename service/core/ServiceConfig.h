@@ -35,8 +35,8 @@ inline constexpr TConfigKey DeniedOrigins{u"Security", u"DeniedOrigins", u""};
 // allow, ask or deny: what a page from an origin on neither list gets.
 inline constexpr TConfigKey UnknownOrigins{u"Security", u"UnknownOrigins", u"allow"};
 
-inline constexpr std::array kAll{ServerPort,     AutoRun,        AutoStart,      Language,      PdfOutputDir,
-                                 JobGapMs,       ReceiptPauseMs, AllowedOrigins, DeniedOrigins, UnknownOrigins};
+inline constexpr std::array kAll{ServerPort, AutoRun,        AutoStart,      Language,      PdfOutputDir,
+                                 JobGapMs,   ReceiptPauseMs, AllowedOrigins, DeniedOrigins, UnknownOrigins};
 }   // namespace ConfigKeys
 
 // A pause read from config.ini: the milliseconds to use and, when the stored text was not

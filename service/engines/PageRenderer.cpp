@@ -3,6 +3,7 @@
 #include "service/engines/TPage.h"
 #include "service/engines/TextMetrics.h"
 
+#include <QBuffer>
 #include <QImageWriter>
 #include <QPageLayout>
 #include <QPainter>
@@ -243,11 +244,12 @@ std::optional<QImage> GreyPageImage(const QImage& page)
     return grey;
 }
 
-void WritePagePng(const TPage& page, const QString& path, int dotsPerInch)
+namespace {
+// The one way a page becomes PNG, to a file or to memory.
+bool writePng(const TPage& page, int dotsPerInch, QImageWriter& writer)
 {
     const QImage image = RenderPageImage(page, dotsPerInch);
     const std::optional<QImage> grey = GreyPageImage(image);
-    QImageWriter writer(path, "PNG");
     if (grey) {
         // A third of the bytes of RGB, at deflate level 1: a page of text and symbols is mostly
         // long white runs, which the fast level packs nearly as tightly as the default one.
@@ -255,6 +257,23 @@ void WritePagePng(const TPage& page, const QString& path, int dotsPerInch)
         constexpr int kFastDeflateRatio = 20;
         writer.setCompression(kFastDeflateRatio);
     }
-    if (!writer.write(grey ? *grey : image))
+    return writer.write(grey ? *grey : image);
+}
+}   // namespace
+
+void WritePagePng(const TPage& page, const QString& path, int dotsPerInch)
+{
+    QImageWriter writer(path, "PNG");
+    if (!writePng(page, dotsPerInch, writer))
         throw std::runtime_error(QStringLiteral("Cannot write %1").arg(path).toStdString());
+}
+
+QByteArray PagePngBytes(const TPage& page, int dotsPerInch)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "PNG");
+    if (!writePng(page, dotsPerInch, writer))
+        throw std::runtime_error("Cannot encode the page as PNG");
+    return buffer.data();
 }

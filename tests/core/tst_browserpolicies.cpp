@@ -143,8 +143,8 @@ void TestBrowserPolicies::allowThenDisallow_data()
 
     QTest::newRow("list policy that is no list")
         << QString(site) << TFileTree{{kEdge + "qvprint.json", R"({"LoopbackNetworkAllowedForUrls":"x"})"}}
-        << merged(ownFiles(site), {{kEdge + "qvprint.json", R"({"LoopbackNetworkAllowedForUrls":"x"})"},
-                                   {kFirefox, firefoxSite}})
+        << merged(ownFiles(site),
+                  {{kEdge + "qvprint.json", R"({"LoopbackNetworkAllowedForUrls":"x"})"}, {kFirefox, firefoxSite}})
         << true << TFileTree{{kEdge + "qvprint.json", R"({"LoopbackNetworkAllowedForUrls":"x"})"}};
 }
 
@@ -178,10 +178,18 @@ void TestBrowserPolicies::urlPatterns_data()
     QTest::addColumn<QString>("origin");
     QTest::addColumn<QString>("chromium");
     QTest::addColumn<QString>("firefox");
-    QTest::newRow("site") << "https://pos.example.com" << "https://pos.example.com" << "pos.example.com";
-    QTest::newRow("port") << "https://pos.example.com:8443" << "https://pos.example.com:8443" << "pos.example.com";
-    QTest::newRow("wildcard") << "https://*.example.com" << "https://[*.]example.com" << "*.example.com";
-    QTest::newRow("ipv6") << "http://[fd00::5]:8080" << "http://[fd00::5]:8080" << "[fd00::5]";
+    QTest::newRow("site") << "https://pos.example.com"
+                          << "https://pos.example.com"
+                          << "pos.example.com";
+    QTest::newRow("port") << "https://pos.example.com:8443"
+                          << "https://pos.example.com:8443"
+                          << "pos.example.com";
+    QTest::newRow("wildcard") << "https://*.example.com"
+                              << "https://[*.]example.com"
+                              << "*.example.com";
+    QTest::newRow("ipv6") << "http://[fd00::5]:8080"
+                          << "http://[fd00::5]:8080"
+                          << "[fd00::5]";
 }
 
 void TestBrowserPolicies::urlPatterns()

@@ -25,15 +25,24 @@ void TestOriginRules::normalizedOrigin_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("origin");
-    QTest::newRow("as sent") << "https://pos.example.com" << "https://pos.example.com";
-    QTest::newRow("letter case and slash") << "HTTPS://POS.Example.com/" << "https://pos.example.com";
-    QTest::newRow("default port dropped") << "https://pos.example.com:443" << "https://pos.example.com";
-    QTest::newRow("other port kept") << "http://127.0.0.1:8080" << "http://127.0.0.1:8080";
-    QTest::newRow("ipv6") << "http://[::1]:8918" << "http://[::1]:8918";
-    QTest::newRow("wildcard") << "https://*.Example.com" << "https://*.example.com";
-    QTest::newRow("path is no origin") << "https://pos.example.com/till" << "";
-    QTest::newRow("no scheme") << "pos.example.com" << "";
-    QTest::newRow("opaque origin") << "null" << "";
+    QTest::newRow("as sent") << "https://pos.example.com"
+                             << "https://pos.example.com";
+    QTest::newRow("letter case and slash") << "HTTPS://POS.Example.com/"
+                                           << "https://pos.example.com";
+    QTest::newRow("default port dropped") << "https://pos.example.com:443"
+                                          << "https://pos.example.com";
+    QTest::newRow("other port kept") << "http://127.0.0.1:8080"
+                                     << "http://127.0.0.1:8080";
+    QTest::newRow("ipv6") << "http://[::1]:8918"
+                          << "http://[::1]:8918";
+    QTest::newRow("wildcard") << "https://*.Example.com"
+                              << "https://*.example.com";
+    QTest::newRow("path is no origin") << "https://pos.example.com/till"
+                                       << "";
+    QTest::newRow("no scheme") << "pos.example.com"
+                               << "";
+    QTest::newRow("opaque origin") << "null"
+                                   << "";
 }
 
 void TestOriginRules::normalizedOrigin()
@@ -48,20 +57,32 @@ void TestOriginRules::originMatches_data()
     QTest::addColumn<QString>("pattern");
     QTest::addColumn<QString>("origin");
     QTest::addColumn<bool>("matches");
-    QTest::newRow("same") << "https://pos.example.com" << "https://pos.example.com" << true;
-    QTest::newRow("case") << "https://POS.example.com" << "https://pos.example.com" << true;
-    QTest::newRow("other scheme") << "https://pos.example.com" << "http://pos.example.com" << false;
-    QTest::newRow("other port") << "https://pos.example.com" << "https://pos.example.com:8443" << false;
-    QTest::newRow("listed port") << "https://pos.example.com:8443" << "https://pos.example.com:8443" << true;
-    QTest::newRow("wildcard one label") << "https://*.example.com" << "https://pos.example.com" << true;
-    QTest::newRow("wildcard two labels") << "https://*.example.com" << "https://a.b.example.com" << true;
-    QTest::newRow("wildcard not the bare domain") << "https://*.example.com" << "https://example.com" << false;
-    QTest::newRow("wildcard not a look-alike") << "https://*.example.com" << "https://evilexample.com" << false;
-    QTest::newRow("wildcard not a suffix elsewhere") << "https://*.example.com" << "https://example.com.evil.net"
-                                                     << false;
-    QTest::newRow("wildcard keeps the port") << "https://*.example.com" << "https://pos.example.com:8443" << false;
-    QTest::newRow("origin with a star") << "https://*.example.com" << "https://*.example.com" << false;
-    QTest::newRow("empty pattern") << "" << "https://pos.example.com" << false;
+    QTest::newRow("same") << "https://pos.example.com"
+                          << "https://pos.example.com" << true;
+    QTest::newRow("case") << "https://POS.example.com"
+                          << "https://pos.example.com" << true;
+    QTest::newRow("other scheme") << "https://pos.example.com"
+                                  << "http://pos.example.com" << false;
+    QTest::newRow("other port") << "https://pos.example.com"
+                                << "https://pos.example.com:8443" << false;
+    QTest::newRow("listed port") << "https://pos.example.com:8443"
+                                 << "https://pos.example.com:8443" << true;
+    QTest::newRow("wildcard one label") << "https://*.example.com"
+                                        << "https://pos.example.com" << true;
+    QTest::newRow("wildcard two labels") << "https://*.example.com"
+                                         << "https://a.b.example.com" << true;
+    QTest::newRow("wildcard not the bare domain") << "https://*.example.com"
+                                                  << "https://example.com" << false;
+    QTest::newRow("wildcard not a look-alike") << "https://*.example.com"
+                                               << "https://evilexample.com" << false;
+    QTest::newRow("wildcard not a suffix elsewhere") << "https://*.example.com"
+                                                     << "https://example.com.evil.net" << false;
+    QTest::newRow("wildcard keeps the port") << "https://*.example.com"
+                                             << "https://pos.example.com:8443" << false;
+    QTest::newRow("origin with a star") << "https://*.example.com"
+                                        << "https://*.example.com" << false;
+    QTest::newRow("empty pattern") << ""
+                                   << "https://pos.example.com" << false;
 }
 
 void TestOriginRules::originMatches()
