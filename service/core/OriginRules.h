@@ -33,6 +33,7 @@ struct TOriginRules
     // servicePort are always allowed; then the lists decide, the denied one first; then
     // UnknownOrigins.
     TOriginVerdict verdictFor(const QString& origin, int servicePort) const;
+    bool operator==(const TOriginRules&) const = default;
 };
 
 // AllowedOrigins and DeniedOrigins are stored as one line, origins separated by commas.
