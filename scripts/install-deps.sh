@@ -17,6 +17,8 @@ PACKAGES=(
   fonts-liberation fonts-wqy-microhei fontconfig
   # test helpers: network namespaces, a browser for the end-to-end page test
   iproute2 python3 xvfb xauth chromium
+  # the local-network browser test makes its HTTPS page's certificate
+  openssl
 )
 
 missing=()
