@@ -1,4 +1,6 @@
+#include "service/core/AppPaths.h"
 #include "service/core/BrowserPolicies.h"
+#include "service/core/ServiceConfig.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -20,6 +22,8 @@ private slots:
     void allowThenDisallow();
     void urlPatterns_data();
     void urlPatterns();
+    void command_data();
+    void command();
 };
 
 namespace {
@@ -199,6 +203,49 @@ void TestBrowserPolicies::urlPatterns()
     QFETCH(QString, firefox);
     QCOMPARE(ChromiumUrlPattern(origin), chromium);
     QCOMPARE(FirefoxDomain(origin), firefox);
+}
+
+void TestBrowserPolicies::command_data()
+{
+    QTest::addColumn<QString>("origin");
+    QTest::addColumn<TFileTree>("before");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("allowedOrigins");   // [Security] AllowedOrigins afterwards
+    QTest::addColumn<bool>("policyWritten");
+
+    QTest::newRow("origin as typed") << "HTTPS://POS.example.com/" << TFileTree{} << 0 << "https://pos.example.com"
+                                     << true;
+    QTest::newRow("no scheme") << "pos.example.com" << TFileTree{} << 2 << "" << false;
+    QTest::newRow("not a web origin") << "ftp://files.example.com" << TFileTree{} << 2 << "" << false;
+    QTest::newRow("path") << "https://pos.example.com/till" << TFileTree{} << 2 << "" << false;
+    // The other browsers and the service still get the site; the exit code reports the file.
+    QTest::newRow("malformed file") << "https://pos.example.com" << TFileTree{{kFirefox, "{"}} << 1
+                                    << "https://pos.example.com" << true;
+}
+
+void TestBrowserPolicies::command()
+{
+    QFETCH(QString, origin);
+    QFETCH(TFileTree, before);
+    QFETCH(int, exitCode);
+    QFETCH(QString, allowedOrigins);
+    QFETCH(bool, policyWritten);
+
+    QTemporaryDir root;
+    QTemporaryDir config;
+    writeTree(root.path(), before);
+    qputenv("QVPRINT_POLICY_ROOT", root.path().toUtf8());
+    SetConfigDirOverride(config.path());
+    QCOMPARE(RunSitePolicyCommand(origin, TSiteEdit::Allow), exitCode);
+    QCOMPARE(TServiceConfig().read(ConfigKeys::AllowedOrigins), allowedOrigins);
+    QCOMPARE(QFile::exists(root.filePath(kChromium + "qvprint.json")), policyWritten);
+    if (exitCode == 0) {
+        QCOMPARE(RunSitePolicyCommand(origin, TSiteEdit::Disallow), 0);
+        QCOMPARE(TServiceConfig().read(ConfigKeys::AllowedOrigins), QString());
+        QCOMPARE(readTree(root.path()), before);
+    }
+    SetConfigDirOverride(QString());
+    qunsetenv("QVPRINT_POLICY_ROOT");
 }
 
 QTEST_GUILESS_MAIN(TestBrowserPolicies)
