@@ -21,6 +21,8 @@ PACKAGES=(
   dpkg-dev fakeroot lintian desktop-file-utils man-db systemd file util-linux passwd
   # fuzzing (scripts/fuzz.sh): clang with libFuzzer and the sanitizers
   clang
+  # the local-network browser test makes its HTTPS page's certificate
+  openssl
 )
 
 missing=()

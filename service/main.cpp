@@ -1,5 +1,6 @@
 #include "format/BuildInfo.h"
 #include "service/core/AppPaths.h"
+#include "service/core/BrowserPolicies.h"
 #include "service/core/CommandLine.h"
 #include "service/core/SingleInstance.h"
 #include "service/engines/RenderCommand.h"
@@ -58,6 +59,10 @@ int main(int argc, char* argv[])
 
     if (commandLine.mode == TCommandLine::Mode::Render)
         return RunRenderCommand(commandLine);
+    if (commandLine.mode == TCommandLine::Mode::AllowSite || commandLine.mode == TCommandLine::Mode::DisallowSite)
+        return RunSitePolicyCommand(commandLine.siteOrigin, commandLine.mode == TCommandLine::Mode::AllowSite
+                                                                ? TSiteEdit::Allow
+                                                                : TSiteEdit::Disallow);
 
     TSingleInstance instance;
     if (!instance.tryAcquire()) {

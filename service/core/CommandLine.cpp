@@ -67,6 +67,14 @@ TCommandLine ParseCommandLine(const QStringList& arguments)
             cl.renderDocument = arguments.at(++i);
             cl.renderJobFile = arguments.at(++i);
             cl.renderOutFile = arguments.at(++i);
+        } else if (arg == QLatin1String("--allow-site") || arg == QLatin1String("--disallow-site")) {
+            if (!hasValue) {
+                cl.error = QStringLiteral("%1 needs a web origin such as https://pos.example.com").arg(arg);
+                break;
+            }
+            cl.mode =
+                arg == QLatin1String("--allow-site") ? TCommandLine::Mode::AllowSite : TCommandLine::Mode::DisallowSite;
+            cl.siteOrigin = arguments.at(++i);
         } else {
             cl.error = QStringLiteral("unknown argument: %1").arg(arg);
         }
@@ -85,6 +93,7 @@ QString CommandLineUsage()
         "  QvPrint --render PrintReceipt|PrintTicket JOBFILE OUTFILE.pdf|.png [--dpi N] [--config-dir DIR]\n"
         "  QvPrint --render PrintReceipt|PrintTicket JOBFILE OUTFILE.escpos [--dpi N] [--width-dots N]\n"
         "          [--cut none|full|partial] [--config-dir DIR]\n"
+        "  QvPrint --allow-site ORIGIN | --disallow-site ORIGIN [--config-dir DIR]   (as root)\n"
         "  QvPrint --version\n"
         "  QvPrint --help | -h\n");
 }

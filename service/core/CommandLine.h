@@ -9,10 +9,11 @@
 //   QvPrint --headless [--port N] [--config-dir DIR]
 //   QvPrint --render DOCUMENT JOBFILE OUTFILE [--dpi N] [--config-dir DIR]
 //           (OUTFILE.escpos also takes [--width-dots N] [--cut none|full|partial])
+//   QvPrint --allow-site ORIGIN | --disallow-site ORIGIN [--config-dir DIR]
 //   QvPrint --version | --help
 struct TCommandLine
 {
-    enum class Mode { Gui, Headless, Render, Help, Version };
+    enum class Mode { Gui, Headless, Render, Help, Version, AllowSite, DisallowSite };
     Mode mode = Mode::Gui;
     QString configDir;
     std::optional<int> port;
@@ -22,7 +23,8 @@ struct TCommandLine
     int renderDpi = 203;
     int renderWidthDots = 576;
     QString renderCut = QStringLiteral("partial");
-    QString error;   // non-empty when the arguments could not be understood
+    QString siteOrigin;   // of --allow-site and --disallow-site
+    QString error;        // non-empty when the arguments could not be understood
 };
 
 TCommandLine ParseCommandLine(const QStringList& arguments);   // arguments without the program name

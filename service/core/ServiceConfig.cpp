@@ -153,6 +153,50 @@ TCountSetting TServiceConfig::maxQueuedJobs() const
                           .arg(fallback)};
 }
 
+TOriginRules TServiceConfig::originRules(QString* problem) const
+{
+    TOriginRules rules;
+    rules.allowed = SplitOriginList(read(ConfigKeys::AllowedOrigins));
+    rules.denied = SplitOriginList(read(ConfigKeys::DeniedOrigins));
+    const QString choice = read(ConfigKeys::UnknownOrigins);
+    const std::optional<TUnknownOrigins> parsed = ParseUnknownOrigins(choice);
+    rules.unknown = parsed.value_or(TUnknownOrigins::Allow);
+    if (problem)
+        *problem =
+            parsed
+                ? QString()
+                : QStringLiteral("[Security] UnknownOrigins=%1 is not allow, ask or deny; allow is used").arg(choice);
+    return rules;
+}
+
+void TServiceConfig::setOriginRules(const TOriginRules& rules)
+{
+    write(ConfigKeys::AllowedOrigins, JoinOriginList(rules.allowed));
+    write(ConfigKeys::DeniedOrigins, JoinOriginList(rules.denied));
+    write(ConfigKeys::UnknownOrigins, UnknownOriginsText(rules.unknown));
+}
+
+void TServiceConfig::rememberOrigin(const QString& origin, bool allowed)
+{
+    QStringList allowedList = SplitOriginList(read(ConfigKeys::AllowedOrigins));
+    QStringList deniedList = SplitOriginList(read(ConfigKeys::DeniedOrigins));
+    allowedList.removeAll(origin);
+    deniedList.removeAll(origin);
+    (allowed ? allowedList : deniedList).append(origin);
+    write(ConfigKeys::AllowedOrigins, JoinOriginList(allowedList));
+    write(ConfigKeys::DeniedOrigins, JoinOriginList(deniedList));
+}
+
+void TServiceConfig::forgetOrigin(const QString& origin)
+{
+    QStringList allowedList = SplitOriginList(read(ConfigKeys::AllowedOrigins));
+    QStringList deniedList = SplitOriginList(read(ConfigKeys::DeniedOrigins));
+    if (allowedList.removeAll(origin) > 0)
+        write(ConfigKeys::AllowedOrigins, JoinOriginList(allowedList));
+    if (deniedList.removeAll(origin) > 0)
+        write(ConfigKeys::DeniedOrigins, JoinOriginList(deniedList));
+}
+
 void TServiceConfig::setServerPortText(const QString& text)
 {
     write(ConfigKeys::ServerPort, text);

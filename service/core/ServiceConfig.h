@@ -1,6 +1,7 @@
 #pragma once
 
 #include "service/core/IniFile.h"
+#include "service/core/OriginRules.h"
 
 #include <QString>
 #include <QStringView>
@@ -41,9 +42,17 @@ inline constexpr TConfigKey MaxJobBytes{u"Limits", u"MaxJobBytes", u"16777216"};
 // Connections open at once from other hosts, which may only ask for information.
 inline constexpr TConfigKey MaxRemoteConnections{u"Limits", u"MaxRemoteConnections", u"64"};
 
+// Web origins whose pages may print, separated by commas ("https://pos.example.com,https://*.example.com").
+inline constexpr TConfigKey AllowedOrigins{u"Security", u"AllowedOrigins", u""};
+// Origins a person refused when asked; kept apart so that the question is not asked again.
+inline constexpr TConfigKey DeniedOrigins{u"Security", u"DeniedOrigins", u""};
+// allow, ask or deny: what a page from an origin on neither list gets.
+inline constexpr TConfigKey UnknownOrigins{u"Security", u"UnknownOrigins", u"allow"};
+
 inline constexpr std::array kAll{ServerPort,     AutoRun,           AutoStart,      Language,
                                  PdfOutputDir,   JobGapMs,          ReceiptPauseMs, MaxQueuedJobs,
-                                 CupsTimeoutSec, PictureTimeoutSec, MaxJobBytes,    MaxRemoteConnections};
+                                 CupsTimeoutSec, PictureTimeoutSec, MaxJobBytes,    MaxRemoteConnections,
+                                 AllowedOrigins, DeniedOrigins,     UnknownOrigins};
 }   // namespace ConfigKeys
 
 // A pause read from config.ini: the milliseconds to use and, when the stored text was not
@@ -122,10 +131,19 @@ public:
     // MaxQueuedJobs: a positive integer; anything else gives the default (1000) and says why.
     TCountSetting maxQueuedJobs() const;
 
+    // [Security] as rules. An UnknownOrigins text other than allow, ask or deny reads as allow,
+    // and problem (when given) says so.
+    TOriginRules originRules(QString* problem = nullptr) const;
+
     void setServerPortText(const QString& text);   // stored as typed; callers test it first
     void setAutoRun(bool on);
     void setAutoStart(bool on);
     void setLanguage(int language);
+    void setOriginRules(const TOriginRules& rules);
+    // A person's answer for one origin: it joins one list and leaves the other.
+    void rememberOrigin(const QString& origin, bool allowed);
+    // The origin leaves both lists.
+    void forgetOrigin(const QString& origin);
 
 private:
     TPauseSetting pauseMs(const TConfigKey& key) const;

@@ -3,6 +3,7 @@
 #include "service/engines/TPage.h"
 #include "service/engines/TextMetrics.h"
 
+#include <QBuffer>
 #include <QImageWriter>
 #include <QPageLayout>
 #include <QPainter>
@@ -243,21 +244,22 @@ std::optional<QImage> GreyPageImage(const QImage& page)
     return grey;
 }
 
-void WritePagePng(const TPage& page, const QString& path, int dotsPerInch)
+namespace {
+// The one way a page becomes PNG, to a file or to memory; target names it in messages.
+bool writePng(const TPage& page, int dotsPerInch, QImageWriter& writer, const QString& target)
 {
     const QImage image = RenderPageImage(page, dotsPerInch);
     if (image.isNull()) {
         const QSizeF size = page.sizeMm();
         throw std::runtime_error(
             QStringLiteral("Cannot write %1: a page of %2 x %3 mm at %4 dpi is too large for an image")
-                .arg(path)
+                .arg(target)
                 .arg(size.width())
                 .arg(size.height())
                 .arg(dotsPerInch)
                 .toStdString());
     }
     const std::optional<QImage> grey = GreyPageImage(image);
-    QImageWriter writer(path, "PNG");
     if (grey) {
         // A third of the bytes of RGB, at deflate level 1: a page of text and symbols is mostly
         // long white runs, which the fast level packs nearly as tightly as the default one.
@@ -265,6 +267,24 @@ void WritePagePng(const TPage& page, const QString& path, int dotsPerInch)
         constexpr int kFastDeflateRatio = 20;
         writer.setCompression(kFastDeflateRatio);
     }
-    if (!writer.write(grey ? *grey : image))
+    return writer.write(grey ? *grey : image);
+}
+}   // namespace
+
+void WritePagePng(const TPage& page, const QString& path, int dotsPerInch)
+{
+    QImageWriter writer(path, "PNG");
+    if (!writePng(page, dotsPerInch, writer, path))
         throw std::runtime_error(QStringLiteral("Cannot write %1: %2").arg(path, writer.errorString()).toStdString());
+}
+
+QByteArray PagePngBytes(const TPage& page, int dotsPerInch)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "PNG");
+    if (!writePng(page, dotsPerInch, writer, QStringLiteral("the preview")))
+        throw std::runtime_error(
+            QStringLiteral("Cannot encode the page as PNG: %1").arg(writer.errorString()).toStdString());
+    return buffer.data();
 }

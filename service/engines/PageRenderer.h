@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 #include <QString>
 
@@ -30,3 +31,5 @@ std::optional<QImage> GreyPageImage(const QImage& page);
 // Writes the page as a PNG at dotsPerInch: 8-bit grey when the page has no colour, RGB as
 // rendered otherwise; throws std::runtime_error.
 void WritePagePng(const TPage& page, const QString& path, int dotsPerInch);
+// The same PNG as WritePagePng, in memory; throws std::runtime_error.
+QByteArray PagePngBytes(const TPage& page, int dotsPerInch);

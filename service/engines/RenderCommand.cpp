@@ -24,6 +24,22 @@ public:
     QString defaultPrinter() const override { return {}; }
 };
 
+// Runs one job with engines of its own that know no printer, as --render and the preview do.
+QString runWithoutPrinter(const QString& document, const QString& jobText, const TJobLog& addLog,
+                          const TPageOutput& output)
+{
+    TKqLanguage lng;
+    lng.ChangeToEnglish();
+    TJobEngines engines;
+    engines.Initialize();
+    const auto noPrinters = std::make_shared<const TNoPrinters>();
+    engines.m_PrintReceiptHelper.printerChoice().setCatalog(noPrinters);
+    engines.m_PrintTicketHelper.printerChoice().setCatalog(noPrinters);
+    const QString result = RunPrintJob(engines, QStringLiteral("localhost"), document, jobText, lng, addLog, output);
+    engines.Close();
+    return result;
+}
+
 void printLine(std::FILE* stream, const QString& line)
 {
     const QByteArray bytes = line.toUtf8();
@@ -82,18 +98,9 @@ int RunRenderCommand(const TCommandLine& commandLine)
     else if (jobText.endsWith(QLatin1Char('\n')) || jobText.endsWith(QLatin1Char('\r')))
         jobText.chop(1);
 
-    TKqLanguage lng;
-    lng.ChangeToEnglish();
-    TJobEngines engines;
-    engines.Initialize();
-    const auto noPrinters = std::make_shared<const TNoPrinters>();
-    engines.m_PrintReceiptHelper.printerChoice().setCatalog(noPrinters);
-    engines.m_PrintTicketHelper.printerChoice().setCatalog(noPrinters);
-
     const int dpi = commandLine.renderDpi;
-    const QString result = RunPrintJob(
-        engines, QStringLiteral("localhost"), commandLine.renderDocument, jobText, lng,
-        [](const QString& line) { printLine(stderr, line); },
+    const QString result = runWithoutPrinter(
+        commandLine.renderDocument, jobText, [](const QString& line) { printLine(stderr, line); },
         [&](const TPage& page) {
             if (toPdf)
                 WritePagePdf(page, outFile, dpi, QStringLiteral("QvPrint ") + commandLine.renderDocument);
@@ -106,7 +113,15 @@ int RunRenderCommand(const TCommandLine& commandLine)
             else
                 WritePagePng(page, outFile, dpi);
         });
-    engines.Close();
     printLine(stdout, result);
     return result == QLatin1String("1") ? 0 : 1;
+}
+
+TRenderedJob RenderJobToPng(const QString& document, const QString& jobText, int dotsPerInch)
+{
+    TRenderedJob rendered;
+    rendered.result = runWithoutPrinter(
+        document, jobText, [&rendered](const QString& line) { rendered.logLines << line; },
+        [&](const TPage& page) { rendered.png = PagePngBytes(page, dotsPerInch); });
+    return rendered;
 }

@@ -1,7 +1,21 @@
 #pragma once
 
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
 struct TCommandLine;
 
 // QvPrint --render DOCUMENT JOBFILE OUTFILE [--dpi N]: runs one job through its engine and
 // writes the page to a PDF or PNG file instead of printing. Returns the process exit code.
 int RunRenderCommand(const TCommandLine& commandLine);
+
+// One job laid out as --render lays it out, the page kept in memory as the PNG --render writes.
+struct TRenderedJob
+{
+    QString result;         // "1", "-1", "-2" or "-3"; empty for a document that is no print document
+    QStringList logLines;   // the job's log lines, in English
+    QByteArray png;         // empty unless the result is "1"
+};
+// Safe on any thread: the engines are its own. Downloads of pictures are bounded by the engines.
+TRenderedJob RenderJobToPng(const QString& document, const QString& jobText, int dotsPerInch);

@@ -2,7 +2,9 @@
 
 #include "service/core/CommandLine.h"
 #include "service/engines/PrinterChoice.h"
+#include "service/gui/OriginQuestionBox.h"
 #include "service/gui/TfrmMain.h"
+#include "service/server/TServiceHost.h"
 
 #include <QApplication>
 
@@ -13,6 +15,11 @@ int RunGui(const TCommandLine&)
     TfrmMain frmMain;
     frmMain.createDialogs(SystemPrinterCatalog()->installedPrinters());
     QObject::connect(&frmMain, &TfrmMain::quitRequested, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+    // UnknownOrigins=ask: the window asks a person about each new web site.
+    TOriginQuestionBox originQuestion(&frmMain);
+    frmMain.host()->setOriginQuestion(&originQuestion);
     frmMain.showIfNoTray();
-    return QApplication::exec();
+    const int exitCode = QApplication::exec();
+    frmMain.host()->setOriginQuestion(nullptr);
+    return exitCode;
 }

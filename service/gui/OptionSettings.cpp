@@ -12,6 +12,7 @@ TOptionValues LoadOptionValues(const TServiceConfig& config, const TAutoRun& aut
     // The result is not shown: the next Save reports whether the entry could be set.
     autoRun.SetAutoRun(values.autoRun);
     values.autoStart = config.autoStart();
+    values.originRules = config.originRules();
     return values;
 }
 
@@ -38,6 +39,8 @@ QStringList ApplyOptionValues(const TOptionValues& values, TServiceConfig& confi
     }
 
     config.setAutoStart(values.autoStart);
+    if (values.originRules != config.originRules())
+        config.setOriginRules(values.originRules);
     messages << (values.autoStart ? QStringLiteral("设置[自动启动打印服务],设置成功！")
                                   : QStringLiteral("设置[不自动启动打印服务],设置成功！"));
     return messages;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "service/core/OriginRules.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -12,6 +14,7 @@ struct TOptionValues
     bool autoRun = false;
     QString serverPort;
     bool autoStart = false;
+    TOriginRules originRules;   // [Security]
 };
 
 // Showing the dialog: the stored values, and the autostart entry brought into line with AutoRun.
@@ -19,4 +22,5 @@ TOptionValues LoadOptionValues(const TServiceConfig& config, const TAutoRun& aut
 
 // Saving: sets the autostart entry, changes the keys in config (the caller writes the file)
 // and answers the message lines, which are the same Chinese texts in every language.
+// [Security] is written only when its rules changed, and adds no message line.
 QStringList ApplyOptionValues(const TOptionValues& values, TServiceConfig& config, const TAutoRun& autoRun);

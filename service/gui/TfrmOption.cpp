@@ -7,10 +7,13 @@
 #include "service/gui/OptionSettings.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShowEvent>
@@ -52,6 +55,31 @@ TfrmOption::TfrmOption(QWidget* parent)
     logPalette.setColor(QPalette::Base, QColor(250, 250, 250));
     m_memLogs->setPalette(logPalette);
 
+    m_lblUnknownOrigins = named(new QLabel(QStringLiteral("Other web sites:"), this), "lblUnknownOrigins");
+    m_cmbUnknownOrigins = named(new QComboBox(this), "cmbUnknownOrigins");
+    // Item data: the config.ini words.
+    m_cmbUnknownOrigins->addItem(QStringLiteral("may print"), QStringLiteral("allow"));
+    m_cmbUnknownOrigins->addItem(QStringLiteral("ask each new site"), QStringLiteral("ask"));
+    m_cmbUnknownOrigins->addItem(QStringLiteral("may not print"), QStringLiteral("deny"));
+    m_lstAllowedOrigins = named(new QListWidget(this), "lstAllowedOrigins");
+    m_lstAllowedOrigins->setFixedHeight(52);
+    m_edtOrigin = named(new QLineEdit(this), "edtOrigin");
+    m_edtOrigin->setPlaceholderText(QStringLiteral("https://pos.example.com or https://*.example.com"));
+    m_btnAddOrigin = named(new QPushButton(QStringLiteral("Add"), this), "btnAddOrigin");
+    m_btnRemoveOrigin = named(new QPushButton(QStringLiteral("Remove"), this), "btnRemoveOrigin");
+    auto* security = named(new QGroupBox(QStringLiteral("Web sites that may print"), this), "grpSecurity");
+    auto* securityGrid = new QGridLayout(security);
+    securityGrid->setContentsMargins(8, 4, 8, 6);
+    securityGrid->setVerticalSpacing(4);
+    securityGrid->addWidget(m_lstAllowedOrigins, 0, 0, 2, 1);
+    securityGrid->addWidget(m_btnRemoveOrigin, 0, 1);
+    securityGrid->addWidget(m_edtOrigin, 2, 0);
+    securityGrid->addWidget(m_btnAddOrigin, 2, 1);
+    auto* unknownRow = new QHBoxLayout;
+    unknownRow->addWidget(m_lblUnknownOrigins);
+    unknownRow->addWidget(m_cmbUnknownOrigins, 1);
+    securityGrid->addLayout(unknownRow, 3, 0, 1, 2);
+
     auto* fields = new QGridLayout;
     fields->setHorizontalSpacing(12);
     fields->setVerticalSpacing(14);
@@ -71,12 +99,30 @@ TfrmOption::TfrmOption(QWidget* parent)
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(20, 20, 20, 16);
     root->addLayout(fields);
+    root->addWidget(security);
     root->addLayout(buttons);
     root->addWidget(m_lblLogs);
     root->addWidget(m_memLogs, 1);
 
     connect(m_btnSave, &QPushButton::clicked, this, &TfrmOption::btnSaveClick);
     connect(m_btnClose, &QPushButton::clicked, this, &TfrmOption::btnCloseClick);
+    connect(m_btnAddOrigin, &QPushButton::clicked, this, &TfrmOption::addOrigin);
+    connect(m_edtOrigin, &QLineEdit::returnPressed, this, &TfrmOption::addOrigin);
+    connect(m_btnRemoveOrigin, &QPushButton::clicked, this, [this] { delete m_lstAllowedOrigins->currentItem(); });
+}
+
+void TfrmOption::addOrigin()
+{
+    // Kept as the browser sends it, so that it matches; a text that is no origin stays to be corrected.
+    const QString origin = NormalizedOrigin(m_edtOrigin->text());
+    if (origin.isEmpty()) {
+        m_edtOrigin->selectAll();
+        return;
+    }
+    m_deniedOrigins.removeAll(origin);
+    if (m_lstAllowedOrigins->findItems(origin, Qt::MatchExactly).isEmpty())
+        m_lstAllowedOrigins->addItem(origin);
+    m_edtOrigin->clear();
 }
 
 void TfrmOption::setLanguage(int p_intLanguage)
@@ -106,13 +152,23 @@ void TfrmOption::FormShow()
     m_edtServerPort->setText(values.serverPort);
     m_chkAutoRun->setChecked(values.autoRun);
     m_chkAutoStart->setChecked(values.autoStart);
+    m_lstAllowedOrigins->clear();
+    m_lstAllowedOrigins->addItems(values.originRules.allowed);
+    m_deniedOrigins = values.originRules.denied;
+    m_cmbUnknownOrigins->setCurrentIndex(m_cmbUnknownOrigins->findData(UnknownOriginsText(values.originRules.unknown)));
+    m_edtOrigin->clear();
 }
 
 void TfrmOption::btnSaveClick()
 {
     m_memLogs->clear();
     TServiceConfig config;
-    const TOptionValues values{m_chkAutoRun->isChecked(), m_edtServerPort->text(), m_chkAutoStart->isChecked()};
+    TOriginRules rules;
+    for (int i = 0; i < m_lstAllowedOrigins->count(); ++i)
+        rules.allowed << m_lstAllowedOrigins->item(i)->text();
+    rules.denied = m_deniedOrigins;
+    rules.unknown = ParseUnknownOrigins(m_cmbUnknownOrigins->currentData().toString()).value_or(TUnknownOrigins::Allow);
+    const TOptionValues values{m_chkAutoRun->isChecked(), m_edtServerPort->text(), m_chkAutoStart->isChecked(), rules};
     for (const QString& line : ApplyOptionValues(values, config, TAutoRun()))
         m_memLogs->appendPlainText(line);
     if (!config.save()) {

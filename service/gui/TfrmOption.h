@@ -3,6 +3,8 @@
 #include <QDialog>
 
 class QCheckBox;
+class QComboBox;
+class QListWidget;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -36,4 +38,14 @@ private:
     QPushButton* m_btnClose;
     QLabel* m_lblLogs;
     QPlainTextEdit* m_memLogs;
+    // [Security]: which web sites may print.
+    QLabel* m_lblUnknownOrigins;
+    QComboBox* m_cmbUnknownOrigins;
+    QListWidget* m_lstAllowedOrigins;
+    QLineEdit* m_edtOrigin;
+    QPushButton* m_btnAddOrigin;
+    QPushButton* m_btnRemoveOrigin;
+    QStringList m_deniedOrigins;   // kept as read: the dialog does not show them
+
+    void addOrigin();
 };

@@ -1,9 +1,13 @@
 #include "service/server/HttpPages.h"
 
+#include "format/IsInteger.h"
+#include "service/engines/JobRunner.h"
+#include "service/engines/RenderCommand.h"
 #include "service/server/TServiceHost.h"
 
 #include <QFile>
 #include <QList>
+#include <QUrlQuery>
 
 namespace {
 struct TBuiltInFile
@@ -11,14 +15,29 @@ struct TBuiltInFile
     const char* path;
     const char* resource;
     const char* contentType;
+    // Scripts may be fetched by pages of other sites (a module import is a cross-origin fetch).
+    bool anyOrigin;
 };
 
 // Files served from the binary.
 constexpr TBuiltInFile kBuiltInFiles[] = {
-    {"/", ":/qvprint/web/index.html", "text/html; charset=utf-8"},
-    {"/index.html", ":/qvprint/web/index.html", "text/html; charset=utf-8"},
-    {"/qvprint.js", ":/qvprint/web/qvprint.js", "text/javascript; charset=utf-8"},
+    {"/", ":/qvprint/web/index.html", "text/html; charset=utf-8", false},
+    {"/index.html", ":/qvprint/web/index.html", "text/html; charset=utf-8", false},
+    {"/qvprint.js", ":/qvprint/web/qvprint.js", "text/javascript; charset=utf-8", true},
+    {"/qvprint.mjs", ":/qvprint/web/qvprint.mjs", "text/javascript; charset=utf-8", true},
+    {"/qvprint.d.ts", ":/qvprint/web/qvprint.d.ts", "application/typescript; charset=utf-8", true},
 };
+
+// A log line longer than this is cut in the header: browsers limit the size of a response head.
+constexpr qsizetype kMaxHeaderLogLineChars = 2000;
+
+QByteArray crossOriginHeaders(const QByteArray& allowOrigin)
+{
+    if (allowOrigin.isEmpty())
+        return {};
+    return "Access-Control-Allow-Origin: " + allowOrigin +
+           "\r\nAccess-Control-Expose-Headers: X-QvPrint-Result, X-QvPrint-Log\r\nVary: Origin\r\n";
+}
 
 QByteArray loadResource(const char* resource)
 {
@@ -31,9 +50,10 @@ QByteArray loadResource(const char* resource)
     return body;
 }
 
-QByteArray response(const QByteArray& status, const QByteArray& contentType, const QByteArray& body, bool withBody)
+QByteArray response(const QByteArray& status, const QByteArray& contentType, const QByteArray& body, bool withBody,
+                    const QByteArray& extraHeaders = {})
 {
-    QByteArray out = "HTTP/1.1 " + status + "\r\n";
+    QByteArray out = "HTTP/1.1 " + status + "\r\n" + extraHeaders;
     out += "Content-Type: " + contentType + "\r\n";
     out += "Content-Length: " + QByteArray::number(body.size()) + "\r\n";
     out += "Cache-Control: no-store\r\nX-Content-Type-Options: nosniff\r\nConnection: close\r\n\r\n";
@@ -59,8 +79,18 @@ THttpRequestHead ParseHttpRequestHead(const QByteArray& head)
         const qsizetype colon = line.indexOf(':');
         if (colon <= 0)
             continue;
-        if (line.left(colon).trimmed().toLower() == "upgrade" && line.mid(colon + 1).toLower().contains("websocket"))
+        const QByteArray name = line.left(colon).trimmed().toLower();
+        const QByteArray value = line.mid(colon + 1).trimmed();
+        if (name == "upgrade" && value.toLower().contains("websocket"))
             request.isWebSocketUpgrade = true;
+        else if (name == "origin")
+            request.origin = value;
+        else if (name == "content-length") {
+            bool ok = false;
+            const qint64 length = value.toLongLong(&ok);
+            if (ok && length >= 0)
+                request.contentLength = length;
+        }
     }
     return request;
 }
@@ -70,12 +100,66 @@ QByteArray HttpResponseFor(const THttpRequestHead& request)
     const bool isHead = request.method == "HEAD";
     if (request.method != "GET" && !isHead)
         return response("405 Method Not Allowed", "text/plain; charset=utf-8", "Method not allowed\n", true);
-    QByteArray path = request.target;
-    if (const qsizetype query = path.indexOf('?'); query >= 0)
-        path.truncate(query);
+    const QByteArray path = RequestPath(request.target);
     for (const TBuiltInFile& file : kBuiltInFiles) {
         if (path == file.path)
-            return response("200 OK", file.contentType, loadResource(file.resource), !isHead);
+            return response("200 OK", file.contentType, loadResource(file.resource), !isHead,
+                            file.anyOrigin ? QByteArray("Access-Control-Allow-Origin: *\r\n") : QByteArray());
     }
     return response("404 Not Found", "text/plain; charset=utf-8", "Not found\n", !isHead);
+}
+
+QByteArray RequestPath(const QByteArray& target)
+{
+    const qsizetype query = target.indexOf('?');
+    return query < 0 ? target : target.left(query);
+}
+
+std::optional<TRenderQuery> ParseRenderQuery(const QByteArray& target, QByteArray* refusal)
+{
+    const qsizetype mark = target.indexOf('?');
+    const QUrlQuery query(mark < 0 ? QString() : QString::fromUtf8(target.mid(mark + 1)));
+    TRenderQuery render;
+    render.document = query.queryItemValue(QStringLiteral("document"), QUrl::FullyDecoded);
+    if (!IsPrintDocument(render.document)) {
+        *refusal = "document must be PrintReceipt or PrintTicket";
+        return std::nullopt;
+    }
+    if (query.hasQueryItem(QStringLiteral("dpi"))) {
+        qint32 dpi = 0;
+        if (!IsInteger(query.queryItemValue(QStringLiteral("dpi")), &dpi) || dpi < 1 || dpi > kMaxRenderDpi) {
+            *refusal = "dpi must be a number from 1 to " + QByteArray::number(kMaxRenderDpi);
+            return std::nullopt;
+        }
+        render.dpi = dpi;
+    }
+    return render;
+}
+
+QByteArray HttpTextResponse(const QByteArray& status, const QByteArray& text, const QByteArray& allowOrigin)
+{
+    return response(status, "text/plain; charset=utf-8", text + "\n", true, crossOriginHeaders(allowOrigin));
+}
+
+QByteArray RenderResponse(const TRenderedJob& rendered, const QByteArray& allowOrigin)
+{
+    QStringList headerLines;
+    for (const QString& line : rendered.logLines)
+        headerLines << (line.size() > kMaxHeaderLogLineChars ? line.left(kMaxHeaderLogLineChars) + QChar(0x2026)
+                                                             : line);
+    const QByteArray headers = "X-QvPrint-Result: " + rendered.result.toLatin1() +
+                               "\r\nX-QvPrint-Log: " + headerLines.join(u'\n').toUtf8().toPercentEncoding() + "\r\n" +
+                               crossOriginHeaders(allowOrigin);
+    if (rendered.result == QLatin1String("1") && !rendered.png.isEmpty())
+        return response("200 OK", "image/png", rendered.png, true, headers);
+    return response("422 Unprocessable Content", "text/plain; charset=utf-8",
+                    rendered.logLines.join(u'\n').toUtf8() + "\n", true, headers);
+}
+
+QByteArray RenderPreflightResponse(const QByteArray& allowOrigin)
+{
+    return response("204 No Content", "text/plain; charset=utf-8", {}, false,
+                    crossOriginHeaders(allowOrigin) +
+                        "Access-Control-Allow-Methods: POST\r\nAccess-Control-Allow-Headers: Content-Type\r\n"
+                        "Access-Control-Allow-Private-Network: true\r\nAccess-Control-Max-Age: 600\r\n");
 }

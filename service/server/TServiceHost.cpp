@@ -5,15 +5,18 @@
 #include "service/core/PrinterAliasFile.h"
 #include "service/core/ServiceConfig.h"
 #include "service/engines/PrinterStatus.h"
+#include "service/engines/RenderCommand.h"
 #include "service/server/ConnectionLimits.h"
 #include "service/server/HttpPages.h"
 #include "service/server/MessageFraming.h"
+#include "service/server/OriginQuestion.h"
 #include "service/server/PeerAddress.h"
 #include "service/server/TPrintThread.h"
 
 #include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QThread>
 #include <QTimer>
 #include <QUuid>
 #include <QWebSocket>
@@ -54,6 +57,11 @@ TServiceHost::~TServiceHost()
     if (m_printThread)
         m_printThread->Stop();
     m_printThread.reset();
+    // Previews under way finish (their downloads are bounded); nobody takes their answer.
+    for (QThread* thread : std::as_const(m_renderThreads)) {
+        thread->wait();
+        delete thread;
+    }
 }
 
 QString TServiceHost::SoftwareName()
@@ -258,10 +266,106 @@ void TServiceHost::inspectRequest(QTcpSocket* socket)
         watchUnsentData(socket);
         return;
     }
+    if (RequestPath(request.target) == "/render" && (request.method == "POST" || request.method == "OPTIONS")) {
+        inspectRenderRequest(socket, request, end + 4);
+        return;
+    }
     disconnect(socket, &QTcpSocket::readyRead, this, nullptr);
     socket->read(end + 4);
     socket->write(HttpResponseFor(request));
     socket->disconnectFromHost();
+}
+
+void TServiceHost::answerHttp(QTcpSocket* socket, const QByteArray& response)
+{
+    disconnect(socket, &QTcpSocket::readyRead, this, nullptr);
+    socket->setProperty("qvHandedOver", true);
+    socket->readAll();
+    socket->write(response);
+    socket->disconnectFromHost();
+}
+
+void TServiceHost::inspectRenderRequest(QTcpSocket* socket, const THttpRequestHead& request, qsizetype headBytes)
+{
+    // Like printing: this machine's peers only, and pages of allowed sites only.
+    if (!IsAcceptedPeer(PeerAddressText(socket->peerAddress()))) {
+        answerHttp(socket, HttpTextResponse("403 Forbidden", "only this computer may ask for a preview", {}));
+        return;
+    }
+    const QString origin = QString::fromUtf8(request.origin);
+    if (TServiceConfig().originRules().verdictFor(origin, m_intServerPort) != TOriginVerdict::Allowed) {
+        answerHttp(socket,
+                   HttpTextResponse("403 Forbidden",
+                                    "this site may not print here; see [Security] AllowedOrigins of config.ini", {}));
+        return;
+    }
+    if (request.method == "OPTIONS") {
+        answerHttp(socket, RenderPreflightResponse(request.origin));
+        return;
+    }
+    QByteArray refusal;
+    const std::optional<TRenderQuery> query = ParseRenderQuery(request.target, &refusal);
+    if (!query) {
+        answerHttp(socket, HttpTextResponse("400 Bad Request", refusal, request.origin));
+        return;
+    }
+    if (request.contentLength < 0) {
+        answerHttp(socket,
+                   HttpTextResponse("411 Length Required", "the job text needs a Content-Length", request.origin));
+        return;
+    }
+    if (request.contentLength > kMaxRenderBodyBytes) {
+        answerHttp(socket,
+                   HttpTextResponse("413 Content Too Large",
+                                    "a job text may hold up to " + QByteArray::number(kMaxRenderBodyBytes) + " bytes",
+                                    request.origin));
+        return;
+    }
+    if (socket->bytesAvailable() < headBytes + request.contentLength)
+        return;   // the rest of the body comes with a later readyRead
+    disconnect(socket, &QTcpSocket::readyRead, this, nullptr);
+    socket->setProperty("qvHandedOver", true);
+    socket->read(headBytes);
+    QString jobText = QString::fromUtf8(socket->read(request.contentLength));
+    // The closing separator a page may send along, as the client drops it before printing.
+    if (jobText.endsWith(u'`'))
+        jobText.chop(1);
+    if (jobText.trimmed().isEmpty()) {
+        answerHttp(socket, HttpTextResponse("400 Bad Request", "the job text is empty", request.origin));
+        return;
+    }
+    if (m_renderThreads.size() >= kMaxRenders) {
+        answerHttp(socket, HttpTextResponse("503 Service Unavailable", "previews are busy; try again", request.origin));
+        return;
+    }
+    startRender(socket, *query, jobText, request.origin);
+}
+
+void TServiceHost::startRender(QTcpSocket* socket, const TRenderQuery& query, const QString& jobText,
+                               const QByteArray& allowOrigin)
+{
+    // Laid out on a thread of its own: a picture of the job may take a while to download.
+    auto rendered = std::make_shared<TRenderedJob>();
+    auto answered = std::make_shared<bool>(false);
+    QThread* thread =
+        QThread::create([rendered, query, jobText] { *rendered = RenderJobToPng(query.document, jobText, query.dpi); });
+    m_renderThreads << thread;
+    QPointer<QTcpSocket> client(socket);
+    connect(thread, &QThread::finished, this, [this, thread, rendered, answered, client, allowOrigin] {
+        m_renderThreads.removeOne(thread);
+        thread->deleteLater();
+        if (client && !*answered) {
+            *answered = true;
+            answerHttp(client, RenderResponse(*rendered, allowOrigin));
+        }
+    });
+    QTimer::singleShot(kRenderTimeoutMs, socket, [this, socket, answered, allowOrigin] {
+        if (*answered)
+            return;
+        *answered = true;
+        answerHttp(socket, HttpTextResponse("504 Gateway Timeout", "the preview took too long", allowOrigin));
+    });
+    thread->start();
 }
 
 void TServiceHost::onNewWebSocket()
@@ -291,7 +395,10 @@ void TServiceHost::onConnected(QWebSocket* socket, const QString& target)
                                  PeerAddressText(socket->peerAddress()),
                                  QString::number(socket->peerPort()),
                                  DocumentFromRequestTarget(target),
-                                 QString()};
+                                 QString(),
+                                 socket->origin(),
+                                 TOriginState::Unchecked,
+                                 {}};
     auto freeRow =
         std::find_if(m_connections.begin(), m_connections.end(), [](const TConnection& row) { return !row.Socket; });
     if (freeRow != m_connections.end())
@@ -341,7 +448,95 @@ void TServiceHost::onTextMessage(QWebSocket* socket, const QString& message)
     if (closeIfBufferTooLarge(socket, *open))
         return;
     for (const QString& job : jobs)
-        EnqueueJob(v.IP, v.Port, v.Guid, v.Document, job);
+        admitJob(socket, job);
+}
+
+void TServiceHost::admitJob(QWebSocket* socket, const QString& job)
+{
+    TConnection* connection = connectionBySocket(socket);
+    if (!connection)
+        return;
+    if (connection->OriginState == TOriginState::Unchecked)
+        connection->OriginState = decideOrigin(*connection);
+    switch (connection->OriginState) {
+    case TOriginState::Allowed:
+        EnqueueJob(connection->IP, connection->Port, connection->Guid, connection->Document, job);
+        break;
+    case TOriginState::Asking:
+        connection->HeldJobs << job;
+        break;
+    case TOriginState::Denied:
+    case TOriginState::Unchecked:
+        refuseJob(*connection);
+        break;
+    }
+}
+
+TOriginState TServiceHost::decideOrigin(const TConnection& connection)
+{
+    QString problem;
+    const TOriginRules rules = TServiceConfig().originRules(&problem);
+    if (!problem.isEmpty())
+        AddLog(QStringLiteral("[%1] %2").arg(LogTimeStamp(), problem));
+    switch (rules.verdictFor(connection.Origin, m_intServerPort)) {
+    case TOriginVerdict::Allowed:
+        return TOriginState::Allowed;
+    case TOriginVerdict::Denied:
+        return TOriginState::Denied;
+    case TOriginVerdict::Ask:
+        break;
+    }
+    if (!m_originQuestion) {
+        AddLog(QStringLiteral("[%1] %2/%3: UnknownOrigins=ask needs the window to ask; to let %4 print, run "
+                              "QvPrint --allow-site %4 or add it to [Security] AllowedOrigins of config.ini")
+                   .arg(LogTimeStamp(), connection.IP, connection.Document, connection.Origin));
+        return TOriginState::Denied;
+    }
+    if (!m_originsAsked.contains(connection.Origin)) {
+        m_originsAsked.insert(connection.Origin);
+        QPointer<TServiceHost> self(this);
+        const QString origin = connection.Origin;
+        m_originQuestion->ask(origin, [self, origin](bool allowed) {
+            if (self)
+                self->onOriginAnswered(origin, allowed);
+        });
+    }
+    return TOriginState::Asking;
+}
+
+void TServiceHost::refuseJob(const TConnection& connection)
+{
+    AddLog(QStringLiteral("[%1] %2/%3: job from %4 refused: the origin is not allowed in [Security] of config.ini")
+               .arg(LogTimeStamp(), connection.IP, connection.Document, connection.Origin));
+    if (connection.Socket)
+        connection.Socket->sendTextMessage(QStringLiteral("-1"));
+}
+
+void TServiceHost::onOriginAnswered(const QString& origin, bool allowed)
+{
+    m_originsAsked.remove(origin);
+    TServiceConfig config;
+    config.rememberOrigin(origin, allowed);
+    const bool saved = config.save();
+    AddLog(QStringLiteral("[%1] %2 %3 to print%4")
+               .arg(LogTimeStamp(), origin, allowed ? QStringLiteral("allowed") : QStringLiteral("denied"),
+                    saved ? QStringLiteral(" (remembered in config.ini)")
+                          : QStringLiteral("; config.ini could not be written: ") + config.errorString()));
+    // Every connection from this origin that waits: its held jobs go on in their order.
+    QList<QWebSocket*> waiting;
+    for (const TConnection& connection : m_connections) {
+        if (connection.Socket && connection.OriginState == TOriginState::Asking && connection.Origin == origin)
+            waiting << connection.Socket;
+    }
+    for (QWebSocket* socket : waiting) {
+        TConnection* connection = connectionBySocket(socket);
+        if (!connection)
+            continue;
+        connection->OriginState = allowed ? TOriginState::Allowed : TOriginState::Denied;
+        const QStringList held = std::exchange(connection->HeldJobs, {});
+        for (const QString& job : held)
+            admitJob(socket, job);
+    }
 }
 
 void TServiceHost::EnqueueJob(const QString& ip, const QString& port, const QString& guid, const QString& document,

@@ -2,17 +2,27 @@
 
 #include "service/core/TKqLanguage.h"
 
+#include <QSet>
+
 #include <QHash>
 #include <QObject>
 #include <QString>
 #include <QVector>
 #include <memory>
 
+struct THttpRequestHead;
+struct TRenderQuery;
+class QThread;
 class QTcpServer;
 class QTcpSocket;
 class QWebSocket;
 class QWebSocketServer;
+class TOriginQuestion;
 class TPrintThread;
+
+// Where a connection stands with [Security] of config.ini: decided at its first job and kept
+// for the connection, so that its answers stay in the order of its jobs.
+enum class TOriginState { Unchecked, Allowed, Denied, Asking };
 
 // One WebSocket connection: its socket, its identity and its unfinished text. The host keeps
 // one row per connection; rows are reused, never removed, and a free row has no socket and
@@ -25,6 +35,9 @@ struct TConnection
     QString Port;       // the peer's port
     QString Document;   // the request target without its slashes, as sent
     QString Data;       // received text not yet ended by a separator
+    QString Origin;     // the handshake's Origin header; empty for programs that are no browser
+    TOriginState OriginState = TOriginState::Unchecked;
+    QStringList HeldJobs;   // jobs waiting for a person's answer about Origin
 };
 
 // Everything the service owns for its whole run apart from the widgets: the WebSocket
@@ -84,6 +97,10 @@ public:
     static QString VersionText();      // "v3.2"
     static QString ContactAddress();   // answer to "about" / "author"
 
+    // Who answers UnknownOrigins=ask; null (the default, headless) refuses such jobs with a log
+    // line saying how to allow the site. Not owned.
+    void setOriginQuestion(TOriginQuestion* question) { m_originQuestion = question; }
+
 signals:
     void logLine(const QString& line);
     void started(int port);
@@ -93,6 +110,12 @@ signals:
 private:
     void onNewTcpConnection();
     void inspectRequest(QTcpSocket* socket);
+    // POST and OPTIONS /render: refused at once, or laid out once the whole body is there.
+    void inspectRenderRequest(QTcpSocket* socket, const THttpRequestHead& request, qsizetype headBytes);
+    void startRender(QTcpSocket* socket, const TRenderQuery& query, const QString& jobText,
+                     const QByteArray& allowOrigin);
+    // Writes a whole response and closes the connection after it.
+    void answerHttp(QTcpSocket* socket, const QByteArray& response);
     void onNewWebSocket();
     void onConnected(QWebSocket* socket, const QString& target);
     void onDisconnected(QWebSocket* socket);
@@ -101,6 +124,11 @@ private:
     void EnqueueJob(const QString& ip, const QString& port, const QString& guid, const QString& document,
                     const QString& text);
     void closeAllConnections();
+    // One framed job of a connection, past the [Security] rules: queued, held or refused.
+    void admitJob(QWebSocket* socket, const QString& job);
+    TOriginState decideOrigin(const TConnection& connection);
+    void refuseJob(const TConnection& connection);
+    void onOriginAnswered(const QString& origin, bool allowed);
 
     // Limits on peers ([Limits] of config.ini and ConnectionLimits), read at each start.
     void readPeerLimits();
@@ -134,4 +162,9 @@ private:
         QString target;
     };
     QHash<QString, TPendingHandshake> m_handshakeTargets;
+    TOriginQuestion* m_originQuestion = nullptr;
+    QSet<QString> m_originsAsked;   // questions shown and not yet answered
+    // Previews being laid out; more at once are answered 503.
+    static constexpr int kMaxRenders = 2;
+    QList<QThread*> m_renderThreads;
 };

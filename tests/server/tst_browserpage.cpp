@@ -1,5 +1,6 @@
 #include "tests/server/HeadlessService.h"
 #include "tests/server/ServerTestSupport.h"
+#include "tests/server/WorkedExamples.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -26,6 +27,7 @@ private slots:
     void clientScriptAnswersEachJobInOrder();
     void clientScriptReconnectsAfterRestart();
     void printerListShowsStoppedQueue();
+    void previewFollowsTheJobText();
 
 private:
     // Evaluates an expression in the page (awaiting a Promise) and answers its string value.
@@ -243,6 +245,59 @@ new Promise((resolve) => {
     QVERIFY2(QRegularExpression(QStringLiteral("(^|,)QvPdf:\\w+:true(,|$)")).match(clientList).hasMatch(),
              qPrintable(clientList));
     QVERIFY2(clientList.endsWith(QStringLiteral("QvPrint PDF:idle:false")), qPrintable(clientList));
+}
+
+void TestBrowserPage::previewFollowsTheJobText()
+{
+    // Typing a ticket job: after the pause the preview shows its page, result code and log lines;
+    // a job the layout refuses shows its code and why, and no picture.
+    const QString script = QStringLiteral(R"JS(
+(async () => {
+  while (document.readyState !== "complete" || !document.getElementById("previewResult"))
+    await new Promise((resolve) => setTimeout(resolve, 50));
+  const type = (documentName, text) => {
+    document.getElementById("cmbDocument").value = documentName;
+    const edit = document.getElementById("edtJob");
+    edit.focus();
+    edit.value = text;
+    edit.dispatchEvent(new Event("input", { bubbles: true }));
+  };
+  // The preview of this document with this code (the page also previews its first example).
+  const settled = (documentName, code) => new Promise((resolve) => {
+    const began = Date.now();
+    const poll = () => {
+      const image = document.getElementById("imgPreview");
+      const result = document.getElementById("previewResult").textContent;
+      const logText = document.getElementById("previewLog").textContent;
+      const ready = result === code && logText.includes("localhost/" + documentName + ":") &&
+        (code !== "1" || (!image.hidden && image.complete && image.naturalWidth > 0));
+      if (ready || Date.now() - began > 30000) {
+        const log = document.getElementById("previewLog").textContent.split("\n");
+        resolve([result, image.hidden ? 0 : image.naturalWidth, log[log.length - 1]].join("|"));
+        return;
+      }
+      setTimeout(poll, 50);
+    };
+    poll();
+  });
+  type("PrintTicket", "%1");
+  const ticket = await settled("PrintTicket", "1");
+  type("PrintReceipt", "QvPrintPaper|Counter|Custom|wide|60|1&label|5|4|70|8|Arial|12|#000000||1|1|x");
+  const refused = await settled("PrintReceipt", "-2");
+  return ticket + "~" + refused;
+})()
+)JS")
+                               .arg(kTicketExample);
+    const QStringList answers = evaluate(script).split('~');
+    const QStringList ticket = answers.value(0).split('|');
+    QVERIFY2(ticket.value(0) == QStringLiteral("1"), qPrintable(answers.join('~')));
+    QCOMPARE(ticket.value(1), QStringLiteral("464"));   // 58 mm at 203 dpi
+    QVERIFY2(ticket.value(2).endsWith("localhost/PrintTicket: PrintTicket task printing completed."),
+             qPrintable(answers.join('~')));
+    const QStringList refused = answers.value(1).split('|');
+    QCOMPARE(refused.value(0), QStringLiteral("-2"));
+    QCOMPARE(refused.value(1), QStringLiteral("0"));
+    QVERIFY2(refused.value(2).contains("format error"), qPrintable(answers.join('~')));
 }
 
 QTEST_MAIN(TestBrowserPage)

@@ -1,0 +1,33 @@
+#include "service/gui/OriginQuestionBox.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+#include <QWidget>
+
+#include <memory>
+
+TOriginQuestionBox::TOriginQuestionBox(QWidget* parent) : m_parent(parent)
+{}
+
+QString TOriginQuestionBox::QuestionText(const QString& origin)
+{
+    return QStringLiteral("Allow %1 to print on this computer?").arg(origin);
+}
+
+void TOriginQuestionBox::ask(const QString& origin, std::function<void(bool allowed)> answer)
+{
+    auto* box = new QMessageBox(QMessageBox::Question, QStringLiteral("QvPrint"), QuestionText(origin),
+                                QMessageBox::NoButton, m_parent);
+    box->setObjectName(QStringLiteral("msgAllowOrigin"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    QPushButton* allow = box->addButton(QStringLiteral("Allow"), QMessageBox::AcceptRole);
+    allow->setObjectName(QStringLiteral("btnAllowOrigin"));
+    QPushButton* deny = box->addButton(QStringLiteral("Deny"), QMessageBox::RejectRole);
+    deny->setObjectName(QStringLiteral("btnDenyOrigin"));
+    box->setDefaultButton(deny);
+    box->setEscapeButton(deny);
+    // finished comes once, however the box ends (a button, Escape, the close button).
+    connect(box, &QMessageBox::finished, this,
+            [box, allow, answer = std::move(answer)](int) { answer(box->clickedButton() == allow); });
+    box->open();
+}
