@@ -3,6 +3,7 @@
 #include "designer/core/Conversions.h"
 #include "designer/core/TempFiles.h"
 #include "designer/gui/MessageBoxes.h"
+#include "designer/gui/PropertySheet.h"
 #include "designer/gui/SmallDialogs.h"
 #include "designer/gui/TQvPrintable.h"
 #include "designer/gui/TQvReport.h"
@@ -75,6 +76,11 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     buildPropertyPages();
     layout->addWidget(m_propertyTabs);
     buildNudgePanel();
+    for (PropertySheet* sheet : m_sheets)
+        watchSheetFields(sheet);
+    buildMenus();
+    // The page takes the keyboard when it or an item is clicked, for the arrow keys.
+    m_pageScroll->setFocusPolicy(Qt::StrongFocus);
 
     m_topBar->installEventFilter(this);
     centralWidget()->installEventFilter(this);
@@ -92,6 +98,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     m_pleaseSelect->setText(QStringLiteral("请选择或添加标签！"));
     ShowDefaultPage();
     UpdateDeleteButton();
+    EnableSelectedSheet();
+    UpdateTitle();
     FormResize();
 }
 
@@ -250,6 +258,8 @@ bool TForm1::ReportEditResult(DesignModel::EditResult result)
     case DesignModel::EditResult::BarcodeContentRefused:
         MessageBoxes::warning(this, QStringLiteral("条码内容不符合当前条码类型要求。"));
         return false;
+    case DesignModel::EditResult::TextRefused:
+        return false;   // ApplyPropertyPage has named the character
     }
     return false;
 }
@@ -271,6 +281,9 @@ void TForm1::AttachDragHandlers(TQvPrintable* component)
 
 void TForm1::SelectItem(TQvPrintable* p)
 {
+    // What was typed for the item selected until now is applied first, never dropped.
+    if (!CommitPropertyPage())
+        return;
     m_model.select(p ? p->itemId() : 0);
     if (TQvPrintable* current = selected())
         FillPropertyPage(current);
@@ -299,6 +312,7 @@ void TForm1::UpdateDeleteButton()
 
 void TForm1::QRBand1MouseDown(Qt::MouseButton button)
 {
+    m_pageScroll->setFocus();
     if (button == Qt::LeftButton)
         SelectItem(nullptr);
 }
@@ -336,6 +350,10 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
 void TForm1::ItemMouseDown(TQvPrintable* sender, const QPoint& screenPos)
 {
     SelectItem(sender);
+    m_pageScroll->setFocus();
+    if (m_model.selectedId() != sender->itemId())
+        return;   // the sheet of the item selected before holds typing that cannot be applied
+    m_dragGroup.emplace(m_model);
     m_dragging = true;
     m_dragItem = sender;
     m_dragMouseStart = screenPos;
@@ -368,12 +386,15 @@ void TForm1::ItemMouseUp()
 {
     m_dragging = false;
     m_dragItem = nullptr;
+    m_dragGroup.reset();
     if (TQvPrintable* current = selected())
         FillPropertyPage(current);
 }
 
 void TForm1::MoveAllItems(double topOffsetMm, double leftOffsetMm)
 {
+    if (!CommitPropertyPage())
+        return;
     m_model.moveAll(topOffsetMm, leftOffsetMm);
     if (TQvPrintable* current = selected())
         FillPropertyPage(current);
@@ -388,6 +409,7 @@ void TForm1::btnDeleteClick()
         return;
     m_dragging = false;
     m_dragItem = nullptr;
+    m_dragGroup.reset();
     m_model.removeItem(item->id);
     ShowDefaultPage();
     UpdateDeleteButton();
@@ -399,6 +421,7 @@ void TForm1::btnClearClick()
         return;
     m_dragging = false;
     m_dragItem = nullptr;
+    m_dragGroup.reset();
     m_model.clear();
     ShowDefaultPage();
     UpdateDeleteButton();
