@@ -134,6 +134,7 @@ void TForm1::buildTopBar()
         b->setGeometry(x, kButtonTop, b->sizeHint().width() + 8, kButtonHeight);
         x += b->width() + 4;
         connect(b, &QPushButton::clicked, this, row.handler);
+        m_topLeftButtons.push_back(b);
         m_addBarcodeButton = b;   // the last one: delete and clear follow it
     }
     m_deleteButton = MakeButton(m_topBar, "btnDelete", QStringLiteral("删除标签"));
@@ -203,13 +204,50 @@ void TForm1::FormResize()
 {
     if (!m_addBarcodeButton || !m_deleteButton || !m_clearButton || !m_rightButtons || !m_nudgePanel)
         return;
-    m_rightButtons->move(m_topBar->width() - m_rightButtons->width(), 0);
-    const int a = m_addBarcodeButton->x() + m_addBarcodeButton->width();
-    const int space = m_rightButtons->x() - a;
+    int a = 8;
+    for (QPushButton* b : m_topLeftButtons)
+        a += b->width() + 4;
+    a -= 4;
     const int need = m_deleteButton->width() + 8 + m_clearButton->width();
-    const int left = space < need + 8 ? a + 6 : a + (space - need) / 2;
-    m_deleteButton->move(left, kButtonTop);
-    m_clearButton->move(left + m_deleteButton->width() + 8, kButtonTop);
+    const int width = m_topBar->width();
+    if (a + 6 + need + 8 + m_rightButtons->width() <= width) {
+        int x = 8;
+        for (QPushButton* b : m_topLeftButtons) {
+            b->move(x, kButtonTop);
+            x += b->width() + 4;
+        }
+        // One row: delete and clear centred between the add buttons and the right-hand panel.
+        m_topBar->setFixedHeight(kTopBarHeight);
+        m_rightButtons->move(width - m_rightButtons->width(), 0);
+        const int space = m_rightButtons->x() - a;
+        const int left = space < need + 8 ? a + 6 : a + (space - need) / 2;
+        m_deleteButton->move(left, kButtonTop);
+        m_clearButton->move(left + m_deleteButton->width() + 8, kButtonTop);
+        PlaceNudgePanel();
+        return;
+    }
+    // Too narrow for one row: the buttons wrap onto rows below, so that none covers another.
+    const int rowHeight = kButtonHeight + 6;
+    int x = 8, y = kButtonTop;
+    const auto place = [&](QWidget* w, int top) {
+        if (x + w->width() > width - 4) {
+            x = 8;
+            y += rowHeight;
+        }
+        w->move(x, y - kButtonTop + top);
+        x += w->width() + 8;
+    };
+    for (QPushButton* b : m_topLeftButtons)
+        place(b, kButtonTop);
+    place(m_deleteButton, kButtonTop);
+    place(m_clearButton, kButtonTop);
+    place(m_rightButtons, 0);
+    m_topBar->setFixedHeight(y + kButtonHeight + kButtonTop);
+    PlaceNudgePanel();
+}
+
+void TForm1::PlaceNudgePanel()
+{
     QWidget* client = centralWidget();
     m_nudgePanel->move(client->width() - m_nudgePanel->width(), client->height() - m_nudgePanel->height());
     m_nudgePanel->raise();

@@ -126,6 +126,7 @@ private:
     QPointF FreeSpotMm(TQvItemKind kind, QPointF startMm) const;
     void AttachDragHandlers(TQvPrintable* component);
     void FormResize();
+    void PlaceNudgePanel();
     void QRBand1MouseDown(Qt::MouseButton button);
     void ItemMouseDown(TQvPrintable* sender, const QPoint& screenPos);
     void ItemMouseMove(const QPoint& screenPos);
@@ -161,6 +162,7 @@ private:
     // Top bar
     QWidget* m_topBar = nullptr;
     QWidget* m_rightButtons = nullptr;
+    std::vector<QPushButton*> m_topLeftButtons;
     QPushButton* m_addBarcodeButton = nullptr;
     QPushButton* m_deleteButton = nullptr;
     QPushButton* m_clearButton = nullptr;

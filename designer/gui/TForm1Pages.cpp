@@ -150,7 +150,7 @@ void TForm1::buildPropertyPages()
         typeLayout->setContentsMargins(0, 0, 0, 0);
         m_barcodeTypeEdit = new QLineEdit(typeRow);
         m_barcodeTypeEdit->setObjectName(QStringLiteral("edtBCType"));
-        m_barcodeTypeEdit->setMinimumWidth(300);
+        m_barcodeTypeEdit->setMinimumWidth(160);
         auto* pickType = new QPushButton(QStringLiteral("..."), typeRow);
         pickType->setObjectName(QStringLiteral("btnBCType"));
         pickType->setFixedWidth(40);
@@ -196,6 +196,11 @@ void TForm1::btnUpdateClick()
 
 void TForm1::watchSheetFields(PropertySheet* sheet)
 {
+    // Lists as wide as the sheet allows rather than as their longest entry (font names).
+    for (QComboBox* list : sheet->findChildren<QComboBox*>()) {
+        list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        list->setMinimumContentsLength(6);
+    }
     // Typing applies on Enter and when the field is left; lists and boxes as they are changed.
     const auto commit = [this] { CommitPropertyPage(); };
     if (QLineEdit* name = sheet->nameEdit())
