@@ -45,15 +45,18 @@ int RunBatch(const QString& inPath, const QString& outPath)
     }
     const QString text = QString::fromUtf8(in.readAll());
     DesignModel design;
-    const auto [created, skipped] = design.importText(text);
+    const DesignModel::ImportSummary read = design.importText(text);
     QSaveFile out(outPath);
     if (!out.open(QIODevice::WriteOnly) || out.write(design.exportText().toUtf8()) < 0 || !out.commit()) {
         std::fprintf(stderr, "QvPrintDesigner: cannot write %s: %s\n", qPrintable(outPath),
                      qPrintable(out.errorString()));
         return 3;
     }
-    const QString summary = QStringLiteral("导入完成：成功 %1 个标签，跳过 %2 行。").arg(created).arg(skipped);
+    const QString summary =
+        QStringLiteral("导入完成：成功 %1 个标签，跳过 %2 行。").arg(read.created).arg(read.skipped);
     std::printf("%s\n", summary.toUtf8().constData());
+    for (const QString& line : read.skippedLines)
+        std::fprintf(stderr, "QvPrintDesigner: skipped: %s\n", line.toUtf8().constData());
     return 0;
 }
 
@@ -103,6 +106,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("QvPrintDesigner"));
     QApplication::setApplicationVersion(QString::fromLatin1(kQvPrintVersion));
+    QApplication::setOrganizationName(QStringLiteral("QvPrint"));   // where the recent files are kept
     // No display name: the X11 and Wayland platforms would append it to every dialog's title.
     if (screenshotPath)
         return RunScreenshot(QString::fromLocal8Bit(screenshotPath),
@@ -111,6 +115,10 @@ int main(int argc, char* argv[])
         return RunBatch(QString::fromLocal8Bit(importPath), QString::fromLocal8Bit(exportPath));
 
     TForm1 window;
+    // A design file named on the command line opens at once.
+    const QStringList arguments = QApplication::arguments();
+    if (arguments.size() == 2 && !arguments.at(1).startsWith(u'-'))
+        window.OpenDesign(arguments.at(1));
     window.showMaximized();
     return QApplication::exec();
 }

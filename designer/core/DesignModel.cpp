@@ -1,9 +1,11 @@
 #include "designer/core/DesignModel.h"
 
 #include "designer/core/Conversions.h"
+#include "designer/core/RefusedCharacters.h"
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace {
 
@@ -96,6 +98,7 @@ TemplateItem DesignModel::newItemValues(TQvItemKind kind)
 
 void DesignModel::setHeader(const TemplateHeader& header)
 {
+    const EditGroup group(*this);
     m_header = header;
     if (header.paperSize != kPaperCustom) {
         const QSizeF size = PaperSizeMm(header.paperSize);
@@ -107,6 +110,7 @@ void DesignModel::setHeader(const TemplateHeader& header)
 
 void DesignModel::setPrintAlias(const QString& alias)
 {
+    const EditGroup group(*this);
     m_header.printAlias = alias;
     emit headerChanged();
 }
@@ -126,6 +130,7 @@ DesignItem* DesignModel::find(int id)
 
 int DesignModel::addItem(const TemplateItem& values)
 {
+    const EditGroup group(*this);
     DesignItem entry;
     entry.id = ++m_lastId;
     entry.name = uniqueName(values.kind);
@@ -141,6 +146,7 @@ void DesignModel::removeItem(int id)
     const auto at = std::find_if(m_items.begin(), m_items.end(), [id](const DesignItem& e) { return e.id == id; });
     if (at == m_items.end())
         return;
+    const EditGroup group(*this);
     if (m_selectedId == id)
         select(0);
     m_items.erase(at);
@@ -150,6 +156,7 @@ void DesignModel::removeItem(int id)
 
 void DesignModel::clear()
 {
+    const EditGroup group(*this);
     select(0);
     while (!m_items.empty())
         removeItem(m_items.back().id);
@@ -160,6 +167,7 @@ void DesignModel::moveItem(int id, double leftMm, double topMm)
     DesignItem* entry = find(id);
     if (!entry)
         return;
+    const EditGroup group(*this);
     entry->values.leftMm = leftMm;
     entry->values.topMm = topMm;
     emit itemChanged(id, Change::Position);
@@ -167,6 +175,7 @@ void DesignModel::moveItem(int id, double leftMm, double topMm)
 
 void DesignModel::moveAll(double topOffsetMm, double leftOffsetMm)
 {
+    const EditGroup group(*this);
     for (const int id : m_stack) {
         const TemplateItem& v = find(id)->values;
         moveItem(id, v.leftMm + leftOffsetMm, v.topMm + topOffsetMm);
@@ -178,6 +187,7 @@ void DesignModel::setPictureSize(int id, bool naturalSize, double widthMm, doubl
     DesignItem* entry = find(id);
     if (!entry)
         return;
+    const EditGroup group(*this);
     TemplateItem v = entry->values;
     v.naturalSize = naturalSize;
     v.widthMm = widthMm;
@@ -186,19 +196,24 @@ void DesignModel::setPictureSize(int id, bool naturalSize, double widthMm, doubl
     emit itemChanged(id, Change::PictureSize);
 }
 
-void DesignModel::setBarcodeType(int id, int type)
+DesignModel::EditResult DesignModel::setBarcodeType(int id, int type)
 {
     DesignItem* entry = find(id);
     if (!entry)
-        return;
+        return EditResult::Done;
+    if (!CheckBarcodeContent(type, entry->values.barcodeContent))
+        return EditResult::BarcodeContentRefused;
+    const EditGroup group(*this);
     entry->values.barcodeType = type;
     emit itemChanged(id, Change::BarcodeType);
+    return EditResult::Done;
 }
 
 DesignModel::EditResult DesignModel::updateFromPage(int id, const QString& name, const TemplateItem& values)
 {
     if (!find(id))
         return EditResult::Done;
+    const EditGroup group(*this);
     const EditResult renamed = rename(id, name);
     if (renamed != EditResult::Done)
         return renamed;
@@ -207,6 +222,8 @@ DesignModel::EditResult DesignModel::updateFromPage(int id, const QString& name,
     v.kind = entry->values.kind;
     if (v.kind == ikBarcode && !CheckBarcodeContent(v.barcodeType, v.barcodeContent))
         return EditResult::BarcodeContentRefused;
+    if (FindRefusedCharacter(v))
+        return EditResult::TextRefused;
     entry->values = Normalized(v);
     emit itemChanged(id, Change::Values);
     bringToFront(id);
@@ -222,6 +239,9 @@ DesignModel::EditResult DesignModel::rename(int id, const QString& name)
         return EditResult::InvalidName;
     if (isNameInUse(name, id))
         return EditResult::NameTaken;
+    if (entry->name == name)
+        return EditResult::Done;
+    const EditGroup group(*this);
     entry->name = name;
     emit itemChanged(id, Change::Name);
     return EditResult::Done;
@@ -288,9 +308,13 @@ QString DesignModel::exportText() const
 
 DesignModel::ImportSummary DesignModel::importText(const QString& text)
 {
+    const EditGroup group(*this);
     ImportSummary summary;
-    for (const QString& rawLine : SplitTemplateText(text)) {
-        const QString line = TrimBlanksAndSpaces(rawLine);
+    QStringList records;
+    for (const QString& rawLine : SplitTemplateText(text))
+        records << rawLine.split(u'&');
+    for (const QString& record : std::as_const(records)) {
+        const QString line = TrimBlanksAndSpaces(record);
         if (line.isEmpty())
             continue;
         const QStringList fields = SplitTemplateLine(line);
@@ -302,7 +326,53 @@ DesignModel::ImportSummary DesignModel::importText(const QString& text)
             ++summary.created;
         } else {
             ++summary.skipped;
+            summary.skippedLines << line;
         }
     }
     return summary;
+}
+
+DesignModel::EditGroup::~EditGroup()
+{
+    if (--m_model.m_editDepth == 0)
+        emit m_model.edited();
+}
+
+DesignModel::State DesignModel::state() const
+{
+    return State{m_header, m_items, m_stack};
+}
+
+void DesignModel::restore(const State& state)
+{
+    // Widgets of items in both states are kept and shown again; only the others come and go.
+    const std::vector<DesignItem> before = std::exchange(m_items, state.items);
+    m_stack = state.stack;
+    const int selected = m_selectedId;
+    if (selected != 0 && !item(selected)) {
+        m_selectedId = 0;
+        emit selectionChanged(selected, 0);
+    }
+    for (const DesignItem& old : before) {
+        const DesignItem* now = item(old.id);
+        if (!now || now->values.kind != old.values.kind) {
+            emit itemRemoved(old.id);
+        } else if (!(*now == old)) {
+            emit itemChanged(old.id, Change::Name);
+            emit itemChanged(old.id, Change::Values);
+        }
+    }
+    for (const DesignItem& now : m_items) {
+        m_lastId = std::max(m_lastId, now.id);
+        const auto was =
+            std::find_if(before.begin(), before.end(), [&now](const DesignItem& e) { return e.id == now.id; });
+        if (was == before.end() || was->values.kind != now.values.kind)
+            emit itemAdded(now.id);
+    }
+    for (const int id : m_stack)
+        emit itemRaised(id);
+    if (!(m_header == state.header)) {
+        m_header = state.header;
+        emit headerChanged();
+    }
 }

@@ -8,6 +8,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <vector>
@@ -18,6 +19,8 @@ struct DesignItem
     int id = 0;
     QString name;
     TemplateItem values;
+
+    friend bool operator==(const DesignItem&, const DesignItem&) = default;
 };
 
 class DesignModel : public QObject
@@ -34,13 +37,37 @@ public:
     };
     Q_ENUM(Change)
 
-    enum class EditResult { Done, InvalidName, NameTaken, BarcodeContentRefused };
+    enum class EditResult { Done, InvalidName, NameTaken, BarcodeContentRefused, TextRefused };
     Q_ENUM(EditResult)
 
     struct ImportSummary
     {
         int created = 0;
         int skipped = 0;
+        QStringList skippedLines;   // as they were read, trimmed
+    };
+
+    // Everything undo brings back: the page, the items with their names and the stacking order.
+    struct State
+    {
+        TemplateHeader header;
+        std::vector<DesignItem> items;
+        std::vector<int> stack;
+
+        friend bool operator==(const State&, const State&) = default;
+    };
+
+    // Edits made while a group is open end as one edit: a drag, an import.
+    class EditGroup
+    {
+    public:
+        explicit EditGroup(DesignModel& model) : m_model(model) { ++m_model.m_editDepth; }
+        ~EditGroup();
+        EditGroup(const EditGroup&) = delete;
+        EditGroup& operator=(const EditGroup&) = delete;
+
+    private:
+        DesignModel& m_model;
     };
 
     explicit DesignModel(QObject* parent = nullptr);
@@ -71,11 +98,13 @@ public:
     void moveAll(double topOffsetMm, double leftOffsetMm);
     // A picture's size: natural, or stretched to the box (which must not be empty).
     void setPictureSize(int id, bool naturalSize, double widthMm, double heightMm);
-    void setBarcodeType(int id, int type);
+    // Refused, the type staying, when the item's content does not suit the new type.
+    EditResult setBarcodeType(int id, int type);
 
     // The name first, refused when it breaks the rule or is taken; then a barcode's content,
-    // refused when its type does not allow it (the new name stays); then every value, and the
-    // item comes to the top. The kind never changes.
+    // refused when its type does not allow it or when a text holds a character the job text
+    // cannot carry (the new name stays); then every value, and the item comes to the top. The
+    // kind never changes.
     EditResult updateFromPage(int id, const QString& name, const TemplateItem& values);
     // A name is a letter, then letters, digits and underscores, and no other item has it, nor is
     // it reserved, in any case.
@@ -93,8 +122,17 @@ public:
 
     // The header, then shapes, texts, pictures and symbols, each group in stacking order.
     QString exportText() const;
-    // Header lines replace the page; item lines add items. Blank lines count as neither.
+    // Header lines replace the page; item lines add items. Blank lines count as neither. Lines
+    // are cut at "&" too, so the single line a page sends reads as its records.
     ImportSummary importText(const QString& text);
+
+    State state() const;
+    // Shows the state as the design, without counting as an edit; the selection stays when
+    // its item is still there. Ids are never given again, whatever the state held.
+    void restore(const State& state);
+    // An empty design on the default page.
+    void newDesign() { restore(State{}); }
+    bool isEditing() const { return m_editDepth > 0; }
 
 signals:
     void headerChanged();
@@ -103,6 +141,8 @@ signals:
     void itemChanged(int id, DesignModel::Change change);
     void itemRaised(int id);
     void selectionChanged(int previousId, int currentId);
+    // After every edit (a group of edits counts once); selecting an item is no edit.
+    void edited();
 
 private:
     DesignItem* find(int id);
@@ -113,4 +153,5 @@ private:
     int m_selectedId = 0;
     int m_lastId = 0;
     std::function<bool(const QString&)> m_isReserved;
+    int m_editDepth = 0;
 };

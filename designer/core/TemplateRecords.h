@@ -19,6 +19,8 @@ struct TemplateHeader
     double widthMm = 211;
     double lengthMm = 110;
     bool landscape = false;
+
+    friend bool operator==(const TemplateHeader&, const TemplateHeader&) = default;
 };
 
 struct TemplateItem
@@ -64,6 +66,8 @@ struct TemplateItem
     TColor barcodeColor = clBlack;
     TColor barcodeBackColor = clWhite;
     QString barcodeContent;
+
+    friend bool operator==(const TemplateItem&, const TemplateItem&) = default;
 };
 
 // The TemplateItem member that holds a field of an item's record; the record's field order

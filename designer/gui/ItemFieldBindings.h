@@ -4,6 +4,7 @@
 // was typed. The add dialogs and the property sheets list their fields this way, so a new item
 // field is one more line in each form that shows it.
 
+#include "designer/core/NumberLimits.h"
 #include "designer/core/TemplateRecords.h"
 
 #include <climits>
@@ -22,10 +23,11 @@ public:
     using Fill = std::function<void(const TemplateItem&)>;
     using Apply = std::function<void(TemplateItem&)>;
 
-    // Millimetres. Text that is not a number gives the fallback, or keeps the value without one.
-    void mm(QLineEdit* edit, double TemplateItem::*member, std::optional<double> fallback = std::nullopt);
-    // A whole number; text that is not one gives the fallback; below the minimum gives the minimum.
-    void integer(QLineEdit* edit, int TemplateItem::*member, int fallback, int minimum = INT_MIN);
+    // Millimetres ("12,5" and "12.5 mm" read too). Text that is no number or lies outside the
+    // limits is shown as an error at the field and never applied; a disabled field keeps the value.
+    void mm(QLineEdit* edit, double TemplateItem::*member, NumberLimits limits);
+    // A whole number within the limits, checked the same way.
+    void integer(QLineEdit* edit, int TemplateItem::*member, NumberLimits limits);
     enum class Trim { Keep, Trimmed };
     void text(QLineEdit* edit, QString TemplateItem::*member, Trim trim);
     void color(TQvColorBox* box, TColor TemplateItem::*member);
@@ -39,13 +41,23 @@ public:
     void custom(Fill fill, Apply apply);
 
     void fill(const TemplateItem& item) const;
+    // Marks every field whose text cannot be applied, with the reason as its tool tip, and clears
+    // the marks of the others; false when any field is marked. Call before apply.
+    bool check() const;
     void apply(TemplateItem& item) const;
+    // The edits that take typed text, for the window to apply on Enter and on leaving them.
+    const std::vector<QLineEdit*>& edits() const { return m_edits; }
 
 private:
     struct Binding
     {
         Fill fill;
         Apply apply;
+        std::function<bool()> check;
     };
+    void number(QLineEdit* edit, NumberLimits limits, bool whole, std::function<void(TemplateItem&, double)> store,
+                std::function<double(const TemplateItem&)> shown);
+
     std::vector<Binding> m_bindings;
+    std::vector<QLineEdit*> m_edits;
 };

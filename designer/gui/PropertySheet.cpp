@@ -40,18 +40,18 @@ QLineEdit* PropertySheet::nameRow(const char* name)
 }
 
 QLineEdit* PropertySheet::mmRow(const char* name, const QString& caption, double TemplateItem::*member,
-                                std::optional<double> fallback)
+                                NumberLimits limits)
 {
     auto* edit = addRow(new QLineEdit, name, caption);
-    m_fields.mm(edit, member, fallback);
+    m_fields.mm(edit, member, limits);
     return edit;
 }
 
-QLineEdit* PropertySheet::integerRow(const char* name, const QString& caption, int TemplateItem::*member, int fallback,
-                                     int minimum)
+QLineEdit* PropertySheet::integerRow(const char* name, const QString& caption, int TemplateItem::*member,
+                                     NumberLimits limits)
 {
     auto* edit = addRow(new QLineEdit, name, caption);
-    m_fields.integer(edit, member, fallback, minimum);
+    m_fields.integer(edit, member, limits);
     return edit;
 }
 

@@ -26,11 +26,9 @@ public:
 
     // Rows, in the order they are laid out.
     QLineEdit* nameRow(const char* name);
-    // Millimetres; text that is not a number gives the fallback, or keeps the value without one.
-    QLineEdit* mmRow(const char* name, const QString& caption, double TemplateItem::*member,
-                     std::optional<double> fallback = std::nullopt);
-    QLineEdit* integerRow(const char* name, const QString& caption, int TemplateItem::*member, int fallback,
-                          int minimum = INT_MIN);
+    // Numbers within their limits; anything else is marked at the field and not applied.
+    QLineEdit* mmRow(const char* name, const QString& caption, double TemplateItem::*member, NumberLimits limits);
+    QLineEdit* integerRow(const char* name, const QString& caption, int TemplateItem::*member, NumberLimits limits);
     TQvColorBox* colorRow(const char* name, const QString& caption, TColor TemplateItem::*member,
                           TColor initial = clBlack);
     QComboBox* listRow(const char* name, const QString& caption, int TemplateItem::*member,
@@ -50,6 +48,8 @@ public:
     QPushButton* addUpdateButton(const char* name);
 
     ItemFieldBindings& fields() { return m_fields; }
+    const ItemFieldBindings& fields() const { return m_fields; }
+    QLineEdit* nameEdit() const { return m_name; }
 
     void fill(const QString& name, const TemplateItem& item);
     QString typedName() const;

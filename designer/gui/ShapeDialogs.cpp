@@ -19,16 +19,16 @@ TdlgBox::TdlgBox(QWidget* owner, bool circle)
     : TQvDialogBase(owner, circle ? QStringLiteral("添加圆形标签") : QStringLiteral("添加矩形标签"))
 {
     setObjectName(circle ? QStringLiteral("dlgCircle") : QStringLiteral("dlgRect"));
-    m_fields.mm(addEdit("edtLeft", QStringLiteral("左边距(单位毫米)")), &TemplateItem::leftMm, 10);
-    m_fields.mm(addEdit("edtTop", QStringLiteral("上边距(单位毫米)")), &TemplateItem::topMm, 10);
+    m_fields.mm(addEdit("edtLeft", QStringLiteral("左边距(单位毫米)")), &TemplateItem::leftMm, limits::kPositionMm);
+    m_fields.mm(addEdit("edtTop", QStringLiteral("上边距(单位毫米)")), &TemplateItem::topMm, limits::kPositionMm);
     m_fields.mm(addEdit("edtWidth", circle ? QStringLiteral("宽度(单位毫米)") : QStringLiteral("矩形宽度(单位毫米)")),
-                &TemplateItem::widthMm, circle ? 20 : 40);
+                &TemplateItem::widthMm, limits::kSizeMm);
     m_fields.mm(addEdit("edtHeight", circle ? QStringLiteral("高度(单位毫米)") : QStringLiteral("矩形高度(单位毫米)")),
-                &TemplateItem::heightMm, 20);
+                &TemplateItem::heightMm, limits::kSizeMm);
     TQvColorBox* fill = AddColorBox(this, "cbFill", clWhite);
     addRow(QStringLiteral("内填充颜色"), fill);
     m_fields.color(fill, &TemplateItem::fillColor);
-    m_fields.integer(addEdit("edtPenW", QStringLiteral("边框宽度")), &TemplateItem::penWidth, 1, 0);
+    m_fields.integer(addEdit("edtPenW", QStringLiteral("边框宽度")), &TemplateItem::penWidth, limits::kPenWidth);
     TQvColorBox* pen = AddColorBox(this, "cbPenC", clBlack);
     addRow(QStringLiteral("边框颜色"), pen);
     m_fields.color(pen, &TemplateItem::penColor);
@@ -39,10 +39,10 @@ TdlgLine::TdlgLine(QWidget* owner, bool vertical)
     : TQvDialogBase(owner, vertical ? QStringLiteral("添加竖线标签") : QStringLiteral("添加横线标签"))
 {
     setObjectName(vertical ? QStringLiteral("dlgVLine") : QStringLiteral("dlgHLine"));
-    m_fields.mm(addEdit("edtLeft", QStringLiteral("左边距(单位毫米)")), &TemplateItem::leftMm, 10);
-    m_fields.mm(addEdit("edtTop", QStringLiteral("上边距(单位毫米)")), &TemplateItem::topMm, 10);
-    m_fields.mm(addEdit("edtWidth", QStringLiteral("宽度(单位毫米)")), &TemplateItem::widthMm, vertical ? 2 : 30);
-    m_fields.mm(addEdit("edtHeight", QStringLiteral("高度(单位毫米)")), &TemplateItem::heightMm, vertical ? 30 : 2);
+    m_fields.mm(addEdit("edtLeft", QStringLiteral("左边距(单位毫米)")), &TemplateItem::leftMm, limits::kPositionMm);
+    m_fields.mm(addEdit("edtTop", QStringLiteral("上边距(单位毫米)")), &TemplateItem::topMm, limits::kPositionMm);
+    m_fields.mm(addEdit("edtWidth", QStringLiteral("宽度(单位毫米)")), &TemplateItem::widthMm, limits::kSizeMm);
+    m_fields.mm(addEdit("edtHeight", QStringLiteral("高度(单位毫米)")), &TemplateItem::heightMm, limits::kSizeMm);
     TQvColorBox* color = AddColorBox(this, "cbColor", clBlack);
     addRow(vertical ? QStringLiteral("竖线颜色") : QStringLiteral("横线颜色"), color);
     m_fields.color(color, &TemplateItem::penColor);

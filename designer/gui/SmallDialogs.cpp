@@ -1,6 +1,7 @@
 #include "designer/gui/SmallDialogs.h"
 
 #include "designer/gui/MessageBoxes.h"
+#include "designer/gui/RefusalMessages.h"
 #include "format/BuildInfo.h"
 
 #include <QFormLayout>
@@ -68,7 +69,7 @@ TdlgAlias::TdlgAlias(QWidget* owner) : QDialog(owner)
     layout->addLayout(form);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ok, &QPushButton::clicked, this, &TdlgAlias::btnOKClick);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -79,6 +80,20 @@ bool TdlgAlias::Execute(QString& alias)
         return false;
     alias = m_aliasEdit->text().trimmed();
     return true;
+}
+
+void TdlgAlias::btnOKClick()
+{
+    // The alias is the header's first field: it cannot carry the job text's separators either.
+    const QString typed = m_aliasEdit->text().trimmed();
+    if (const std::optional<RefusedCharacter> refused = FindRefusedCharacter(typed)) {
+        if (!OfferLookAlikes(this, *refused))
+            return;
+        m_aliasEdit->setText(WithLookAlikes(typed));
+        if (FindRefusedCharacter(m_aliasEdit->text()))
+            return;
+    }
+    accept();
 }
 
 TdlgExport::TdlgExport(QWidget* owner) : QDialog(owner)

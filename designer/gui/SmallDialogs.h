@@ -16,6 +16,8 @@ public:
     bool Execute(QString& alias);
 
 private:
+    void btnOKClick();
+
     QLineEdit* m_aliasEdit;
 };
 

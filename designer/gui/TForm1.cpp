@@ -3,6 +3,7 @@
 #include "designer/core/Conversions.h"
 #include "designer/core/TempFiles.h"
 #include "designer/gui/MessageBoxes.h"
+#include "designer/gui/PropertySheet.h"
 #include "designer/gui/SmallDialogs.h"
 #include "designer/gui/TQvPrintable.h"
 #include "designer/gui/TQvReport.h"
@@ -75,6 +76,11 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     buildPropertyPages();
     layout->addWidget(m_propertyTabs);
     buildNudgePanel();
+    for (PropertySheet* sheet : m_sheets)
+        watchSheetFields(sheet);
+    buildMenus();
+    // The page takes the keyboard when it or an item is clicked, for the arrow keys.
+    m_pageScroll->setFocusPolicy(Qt::StrongFocus);
 
     m_topBar->installEventFilter(this);
     centralWidget()->installEventFilter(this);
@@ -92,6 +98,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     m_pleaseSelect->setText(QStringLiteral("请选择或添加标签！"));
     ShowDefaultPage();
     UpdateDeleteButton();
+    EnableSelectedSheet();
+    UpdateTitle();
     FormResize();
 }
 
@@ -126,6 +134,7 @@ void TForm1::buildTopBar()
         b->setGeometry(x, kButtonTop, b->sizeHint().width() + 8, kButtonHeight);
         x += b->width() + 4;
         connect(b, &QPushButton::clicked, this, row.handler);
+        m_topLeftButtons.push_back(b);
         m_addBarcodeButton = b;   // the last one: delete and clear follow it
     }
     m_deleteButton = MakeButton(m_topBar, "btnDelete", QStringLiteral("删除标签"));
@@ -195,13 +204,50 @@ void TForm1::FormResize()
 {
     if (!m_addBarcodeButton || !m_deleteButton || !m_clearButton || !m_rightButtons || !m_nudgePanel)
         return;
-    m_rightButtons->move(m_topBar->width() - m_rightButtons->width(), 0);
-    const int a = m_addBarcodeButton->x() + m_addBarcodeButton->width();
-    const int space = m_rightButtons->x() - a;
+    int a = 8;
+    for (QPushButton* b : m_topLeftButtons)
+        a += b->width() + 4;
+    a -= 4;
     const int need = m_deleteButton->width() + 8 + m_clearButton->width();
-    const int left = space < need + 8 ? a + 6 : a + (space - need) / 2;
-    m_deleteButton->move(left, kButtonTop);
-    m_clearButton->move(left + m_deleteButton->width() + 8, kButtonTop);
+    const int width = m_topBar->width();
+    if (a + 6 + need + 8 + m_rightButtons->width() <= width) {
+        int x = 8;
+        for (QPushButton* b : m_topLeftButtons) {
+            b->move(x, kButtonTop);
+            x += b->width() + 4;
+        }
+        // One row: delete and clear centred between the add buttons and the right-hand panel.
+        m_topBar->setFixedHeight(kTopBarHeight);
+        m_rightButtons->move(width - m_rightButtons->width(), 0);
+        const int space = m_rightButtons->x() - a;
+        const int left = space < need + 8 ? a + 6 : a + (space - need) / 2;
+        m_deleteButton->move(left, kButtonTop);
+        m_clearButton->move(left + m_deleteButton->width() + 8, kButtonTop);
+        PlaceNudgePanel();
+        return;
+    }
+    // Too narrow for one row: the buttons wrap onto rows below, so that none covers another.
+    const int rowHeight = kButtonHeight + 6;
+    int x = 8, y = kButtonTop;
+    const auto place = [&](QWidget* w, int top) {
+        if (x + w->width() > width - 4) {
+            x = 8;
+            y += rowHeight;
+        }
+        w->move(x, y - kButtonTop + top);
+        x += w->width() + 8;
+    };
+    for (QPushButton* b : m_topLeftButtons)
+        place(b, kButtonTop);
+    place(m_deleteButton, kButtonTop);
+    place(m_clearButton, kButtonTop);
+    place(m_rightButtons, 0);
+    m_topBar->setFixedHeight(y + kButtonHeight + kButtonTop);
+    PlaceNudgePanel();
+}
+
+void TForm1::PlaceNudgePanel()
+{
     QWidget* client = centralWidget();
     m_nudgePanel->move(client->width() - m_nudgePanel->width(), client->height() - m_nudgePanel->height());
     m_nudgePanel->raise();
@@ -250,6 +296,8 @@ bool TForm1::ReportEditResult(DesignModel::EditResult result)
     case DesignModel::EditResult::BarcodeContentRefused:
         MessageBoxes::warning(this, QStringLiteral("条码内容不符合当前条码类型要求。"));
         return false;
+    case DesignModel::EditResult::TextRefused:
+        return false;   // ApplyPropertyPage has named the character
     }
     return false;
 }
@@ -271,6 +319,9 @@ void TForm1::AttachDragHandlers(TQvPrintable* component)
 
 void TForm1::SelectItem(TQvPrintable* p)
 {
+    // What was typed for the item selected until now is applied first, never dropped.
+    if (!CommitPropertyPage())
+        return;
     m_model.select(p ? p->itemId() : 0);
     if (TQvPrintable* current = selected())
         FillPropertyPage(current);
@@ -299,6 +350,7 @@ void TForm1::UpdateDeleteButton()
 
 void TForm1::QRBand1MouseDown(Qt::MouseButton button)
 {
+    m_pageScroll->setFocus();
     if (button == Qt::LeftButton)
         SelectItem(nullptr);
 }
@@ -336,6 +388,10 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
 void TForm1::ItemMouseDown(TQvPrintable* sender, const QPoint& screenPos)
 {
     SelectItem(sender);
+    m_pageScroll->setFocus();
+    if (m_model.selectedId() != sender->itemId())
+        return;   // the sheet of the item selected before holds typing that cannot be applied
+    m_dragGroup.emplace(m_model);
     m_dragging = true;
     m_dragItem = sender;
     m_dragMouseStart = screenPos;
@@ -368,12 +424,15 @@ void TForm1::ItemMouseUp()
 {
     m_dragging = false;
     m_dragItem = nullptr;
+    m_dragGroup.reset();
     if (TQvPrintable* current = selected())
         FillPropertyPage(current);
 }
 
 void TForm1::MoveAllItems(double topOffsetMm, double leftOffsetMm)
 {
+    if (!CommitPropertyPage())
+        return;
     m_model.moveAll(topOffsetMm, leftOffsetMm);
     if (TQvPrintable* current = selected())
         FillPropertyPage(current);
@@ -388,6 +447,7 @@ void TForm1::btnDeleteClick()
         return;
     m_dragging = false;
     m_dragItem = nullptr;
+    m_dragGroup.reset();
     m_model.removeItem(item->id);
     ShowDefaultPage();
     UpdateDeleteButton();
@@ -399,6 +459,7 @@ void TForm1::btnClearClick()
         return;
     m_dragging = false;
     m_dragItem = nullptr;
+    m_dragGroup.reset();
     m_model.clear();
     ShowDefaultPage();
     UpdateDeleteButton();

@@ -1,18 +1,22 @@
 #pragma once
 
+#include "designer/core/DesignHistory.h"
 #include "designer/core/DesignModel.h"
 
 #include <QMainWindow>
 #include <QPoint>
 
 #include <array>
+#include <functional>
 #include <map>
+#include <optional>
 #include <utility>
 
 class QCheckBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 class QScrollArea;
 class QTabWidget;
@@ -31,6 +35,7 @@ public:
 
     DesignModel& model() { return m_model; }
     const DesignModel& model() const { return m_model; }
+    DesignHistory& history() { return m_history; }
     // The items in the order they were added.
     const std::vector<DesignItem>& items() const { return m_model.items(); }
     // The widget that shows an item; null for no such item.
@@ -47,7 +52,31 @@ public:
     void MoveAllItems(double topOffsetMm, double leftOffsetMm);
 
     void FillPropertyPage(TQvPrintable* c);
-    void ApplyPropertyPage();
+    // False when the sheet was not applied: a field in error, a refused name or text.
+    bool ApplyPropertyPage();
+    // Applies what was typed on the selected item's sheet, if anything; false when it stays
+    // unapplied (then the selection must not move on, or the typing would be lost).
+    bool CommitPropertyPage();
+
+    // Files of designs. The path asker stands for the file dialogs (tests answer it): it gets
+    // whether the path is for saving and gives an empty path for Cancel.
+    using PathAsker = std::function<QString(bool forSaving)>;
+    void setPathAsker(PathAsker asker) { m_askPath = std::move(asker); }
+    QString filePath() const { return m_filePath; }
+    void NewDesign();
+    bool OpenDesign(const QString& path);
+    bool SaveDesign(bool askForPath);
+    // Asks whether to save unsaved changes; false when the person cancels.
+    bool MaybeSave();
+    QStringList recentFiles() const;
+    void CopyJobText();
+    void PageSetup();
+    void Undo();
+    void Redo();
+    // The selected item by millimetres: the arrow keys.
+    void MoveSelected(double leftMm, double topMm);
+    // Items reaching outside the page, which are marked on it.
+    QList<TQvPrintable*> itemsOutsidePage() const;
 
     QString BuildTemplateText() const;
     // Adds the items of a template text; returns created and skipped line counts.
@@ -79,14 +108,25 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     void buildTopBar();
     void buildPropertyPages();
     void buildNudgePanel();
+    void buildMenus();
+    void watchSheetFields(PropertySheet* sheet);
+    void EnableSelectedSheet();
+    void ShowRestoredDesign();
+    void UpdateTitle();
+    void AddRecentFile(const QString& path);
+    void FillRecentMenu();
+    void MarkOutsidePage(TQvPrintable* widget);
+    QPointF FreeSpotMm(TQvItemKind kind, QPointF startMm) const;
     void AttachDragHandlers(TQvPrintable* component);
     void FormResize();
+    void PlaceNudgePanel();
     void QRBand1MouseDown(Qt::MouseButton button);
     void ItemMouseDown(TQvPrintable* sender, const QPoint& screenPos);
     void ItemMouseMove(const QPoint& screenPos);
@@ -106,6 +146,12 @@ private:
     void ShowSelection(int previousId, int currentId);
 
     DesignModel m_model;
+    DesignHistory m_history{m_model};
+    QString m_filePath;
+    PathAsker m_askPath;
+    QMenu* m_recentMenu = nullptr;
+    bool m_applying = false;
+    std::optional<DesignModel::EditGroup> m_dragGroup;   // a drag is one edit
     std::map<int, TQvPrintable*> m_itemWidgets;
     bool m_dragging = false;
     TQvPrintable* m_dragItem = nullptr;
@@ -116,6 +162,7 @@ private:
     // Top bar
     QWidget* m_topBar = nullptr;
     QWidget* m_rightButtons = nullptr;
+    std::vector<QPushButton*> m_topLeftButtons;
     QPushButton* m_addBarcodeButton = nullptr;
     QPushButton* m_deleteButton = nullptr;
     QPushButton* m_clearButton = nullptr;

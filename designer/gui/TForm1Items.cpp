@@ -1,6 +1,7 @@
 // Adding items through their dialogs, and the item widgets that show the model's items.
 #include "designer/gui/TForm1.h"
 
+#include "designer/core/Conversions.h"
 #include "designer/gui/ShapeDialogs.h"
 #include "designer/gui/TQvImage.h"
 #include "designer/gui/TQvLabel.h"
@@ -10,6 +11,8 @@
 #include "designer/gui/TdlgImage.h"
 #include "designer/gui/TdlgQRCode.h"
 #include "designer/gui/TdlgText.h"
+
+#include <array>
 
 namespace {
 
@@ -36,8 +39,13 @@ TQvPrintable* CreateItemWidget(QWidget* band, TQvItemKind kind)
 template <class Dialog>
 void TForm1::AddWithDialog(TQvItemKind kind)
 {
+    if (!CommitPropertyPage())
+        return;
     Dialog dialog(this);
     TemplateItem values = DesignModel::newItemValues(kind);
+    const QPointF spot = FreeSpotMm(kind, QPointF(values.leftMm, values.topMm));
+    values.leftMm = spot.x();
+    values.topMm = spot.y();
     if (!dialog.Execute(values))
         return;
     SelectItem(itemWidget(m_model.addItem(values)));
@@ -88,6 +96,8 @@ void TForm1::ShowPage()
     const TemplateHeader& header = m_model.header();
     m_page->setPaper(header.paperSize, header.widthMm, header.lengthMm);
     m_page->setLandscape(header.landscape);
+    for (const auto& [id, widget] : m_itemWidgets)
+        MarkOutsidePage(widget);
 }
 
 void TForm1::ShowAddedItem(int id)
@@ -99,6 +109,7 @@ void TForm1::ShowAddedItem(int id)
     widget->showItem(item->values);
     m_itemWidgets[id] = widget;
     AttachDragHandlers(widget);
+    MarkOutsidePage(widget);
 }
 
 void TForm1::ShowRemovedItem(int id)
@@ -135,6 +146,10 @@ void TForm1::ShowChangedItem(int id, DesignModel::Change change)
         widget->showItem(item->values);
         break;
     }
+    MarkOutsidePage(widget);
+    // The selected item's sheet always shows the item as it is, whoever changed it.
+    if (id == m_model.selectedId() && !m_applying && !m_fillingSheet && !m_dragging)
+        FillPropertyPage(widget);
 }
 
 void TForm1::ShowRaisedItem(int id)
@@ -149,4 +164,44 @@ void TForm1::ShowSelection(int previousId, int currentId)
         previous->setFrameShown(false);
     if (TQvPrintable* current = itemWidget(currentId))
         current->setFrameShown(true);
+    EnableSelectedSheet();
+}
+
+void TForm1::MarkOutsidePage(TQvPrintable* widget)
+{
+    widget->setOutsidePage(!m_page->band()->rect().contains(widget->geometry()));
+}
+
+QList<TQvPrintable*> TForm1::itemsOutsidePage() const
+{
+    QList<TQvPrintable*> outside;
+    for (TQvPrintable* widget : bandItems())
+        if (widget->outsidePage())
+            outside << widget;
+    return outside;
+}
+
+QPointF TForm1::FreeSpotMm(TQvItemKind kind, QPointF startMm) const
+{
+    // Roughly the room a new item of the kind takes before it is edited.
+    static constexpr std::array<QSizeF, kItemKindCount> kRoomMm{
+        {{40, 10}, {20, 20}, {2, 30}, {30, 2}, {30, 6}, {22, 7}, {20, 20}, {40, 15}}};
+    const QSizeF room = kRoomMm[kind];
+    const auto taken = [this, room](QPointF at) {
+        const QRectF box(MmToScreenPx(at.x()), MmToScreenPx(at.y()), MmToScreenPx(room.width()),
+                         MmToScreenPx(room.height()));
+        for (const auto& [id, widget] : m_itemWidgets)
+            if (box.intersects(QRectF(widget->geometry())))
+                return true;
+        return false;
+    };
+    if (!taken(startMm))
+        return startMm;
+    const TemplateHeader& page = m_model.header();
+    const double stepMm = 2;
+    for (double top = 0; top + room.height() <= page.lengthMm; top += stepMm)
+        for (double left = 0; left + room.width() <= page.widthMm; left += stepMm)
+            if (!taken(QPointF(left, top)))
+                return QPointF(left, top);
+    return startMm;   // a full page: on top of the others, as before
 }

@@ -7,6 +7,7 @@
 #include "designer/gui/ListFillers.h"
 #include "designer/gui/MessageBoxes.h"
 #include "designer/gui/PropertySheet.h"
+#include "designer/gui/RefusalMessages.h"
 #include "designer/gui/TQvImage.h"
 #include "designer/gui/TdlgBarcodeType.h"
 
@@ -26,8 +27,8 @@ using Trim = ItemFieldBindings::Trim;
 // The place of an item on the page; the sheet keeps what does not read as a number.
 void AddPositionRows(PropertySheet* s, const QByteArray& key, const QString& left, const QString& top)
 {
-    s->mmRow("edt" + key + "Left", left, &TemplateItem::leftMm);
-    s->mmRow("edt" + key + "Top", top, &TemplateItem::topMm);
+    s->mmRow("edt" + key + "Left", left, &TemplateItem::leftMm, limits::kPositionMm);
+    s->mmRow("edt" + key + "Top", top, &TemplateItem::topMm, limits::kPositionMm);
 }
 
 }   // namespace
@@ -61,11 +62,11 @@ void TForm1::buildPropertyPages()
         s->nameRow("edt" + k + "Name");
         AddPositionRows(s, k, leftMm, topMm);
         s->mmRow("edt" + k + "Width", circle ? QStringLiteral("宽度(mm)") : QStringLiteral("矩形宽度(mm)"),
-                 &TemplateItem::widthMm);
+                 &TemplateItem::widthMm, limits::kSizeMm);
         s->mmRow("edt" + k + "Height", circle ? QStringLiteral("高度(mm)") : QStringLiteral("矩形高度(mm)"),
-                 &TemplateItem::heightMm);
+                 &TemplateItem::heightMm, limits::kSizeMm);
         s->colorRow("cb" + k + "Fill", QStringLiteral("内填充颜色"), &TemplateItem::fillColor, clWhite);
-        s->integerRow("edt" + k + "PenW", QStringLiteral("边框宽度"), &TemplateItem::penWidth, 1);
+        s->integerRow("edt" + k + "PenW", QStringLiteral("边框宽度"), &TemplateItem::penWidth, limits::kPenWidth);
         s->colorRow("cb" + k + "PenC", QStringLiteral("边框颜色"), &TemplateItem::penColor);
         s->addUpdateButton("btnUpdate" + k);
     }
@@ -76,8 +77,8 @@ void TForm1::buildPropertyPages()
                                  vertical ? QStringLiteral("竖线标签") : QStringLiteral("横线标签"));
         s->nameRow("edt" + k + "Name");
         AddPositionRows(s, k, leftMm, topMm);
-        s->mmRow("edt" + k + "Width", QStringLiteral("宽度(mm)"), &TemplateItem::widthMm);
-        s->mmRow("edt" + k + "Height", QStringLiteral("高度(mm)"), &TemplateItem::heightMm);
+        s->mmRow("edt" + k + "Width", QStringLiteral("宽度(mm)"), &TemplateItem::widthMm, limits::kSizeMm);
+        s->mmRow("edt" + k + "Height", QStringLiteral("高度(mm)"), &TemplateItem::heightMm, limits::kSizeMm);
         s->colorRow("cb" + k + "Color", vertical ? QStringLiteral("竖线颜色") : QStringLiteral("横线颜色"),
                     &TemplateItem::penColor);
         s->addUpdateButton("btnUpdate" + k);
@@ -88,15 +89,15 @@ void TForm1::buildPropertyPages()
         s->nameRow("edtTextName");
         AddPositionRows(s, "Text", leftMm, topMm);
         // The box counts only when the width is fixed; 0 for a label that sizes itself.
-        s->mmRow("edtTextWidth", QStringLiteral("宽度(mm)"), &TemplateItem::widthMm, 0);
-        s->mmRow("edtTextHeight", QStringLiteral("高度(mm)"), &TemplateItem::heightMm, 0);
+        s->mmRow("edtTextWidth", QStringLiteral("宽度(mm)"), &TemplateItem::widthMm, limits::kSizeMm);
+        s->mmRow("edtTextHeight", QStringLiteral("高度(mm)"), &TemplateItem::heightMm, limits::kSizeMm);
         auto* font = s->addRow(new QComboBox, "cboTextFont", QStringLiteral("字体名称"));
         font->setEditable(true);
         FillFontList(font);
         if (font->findText(QStringLiteral("宋体")) >= 0)
             font->setEditText(QStringLiteral("宋体"));
         s->fields().fontName(font, &TemplateItem::fontName);
-        s->integerRow("edtTextSize", QStringLiteral("字体大小"), &TemplateItem::fontSize, 12);
+        s->integerRow("edtTextSize", QStringLiteral("字体大小"), &TemplateItem::fontSize, limits::kFontSize);
         s->colorRow("cbTextFontColor", QStringLiteral("字体颜色"), &TemplateItem::fontColor);
         s->colorRow("cbTextBack", QStringLiteral("字体背景颜色"), &TemplateItem::backColor, clWhite);
         // No box for transparency: a white background is none.
@@ -112,8 +113,10 @@ void TForm1::buildPropertyPages()
         s->nameRow("edtImageName");
         AddPositionRows(s, "Image", leftMm, topMm);
         // 0 and 0 with the natural size, which the item holds as an empty box.
-        m_imageWidthEdit = s->mmRow("edtImageWidth", QStringLiteral("图片宽度(mm)"), &TemplateItem::widthMm, 0);
-        m_imageHeightEdit = s->mmRow("edtImageHeight", QStringLiteral("图片高度(mm)"), &TemplateItem::heightMm, 0);
+        m_imageWidthEdit =
+            s->mmRow("edtImageWidth", QStringLiteral("图片宽度(mm)"), &TemplateItem::widthMm, limits::kSizeMm);
+        m_imageHeightEdit =
+            s->mmRow("edtImageHeight", QStringLiteral("图片高度(mm)"), &TemplateItem::heightMm, limits::kSizeMm);
         m_imageOriginalBox =
             s->checkRow("chkImageOriginal", QStringLiteral("使用图片原始大小"), &TemplateItem::naturalSize);
         s->fields().custom(
@@ -131,7 +134,8 @@ void TForm1::buildPropertyPages()
         PropertySheet* s = sheet(ikQRCode, "tsQR", QStringLiteral("二维码标签"));
         s->nameRow("edtQRName");
         AddPositionRows(s, "QR", QStringLiteral("二维码左边距(mm)"), QStringLiteral("二维码上边距(mm)"));
-        s->integerRow("edtQRModule", QStringLiteral("二维码点大小(像素)"), &TemplateItem::qrModuleSize, 3, 1);
+        s->integerRow("edtQRModule", QStringLiteral("二维码点大小(像素)"), &TemplateItem::qrModuleSize,
+                      limits::kQrModule);
         s->colorRow("cbQRColor", QStringLiteral("二维码颜色"), &TemplateItem::qrColor);
         s->colorRow("cbQRBack", QStringLiteral("背景颜色"), &TemplateItem::qrBackColor, clWhite);
         s->wideTextRow("edtQRContent", QStringLiteral("二维码内容"), &TemplateItem::qrContent, Trim::Trimmed);
@@ -146,7 +150,7 @@ void TForm1::buildPropertyPages()
         typeLayout->setContentsMargins(0, 0, 0, 0);
         m_barcodeTypeEdit = new QLineEdit(typeRow);
         m_barcodeTypeEdit->setObjectName(QStringLiteral("edtBCType"));
-        m_barcodeTypeEdit->setMinimumWidth(300);
+        m_barcodeTypeEdit->setMinimumWidth(160);
         auto* pickType = new QPushButton(QStringLiteral("..."), typeRow);
         pickType->setObjectName(QStringLiteral("btnBCType"));
         pickType->setFixedWidth(40);
@@ -155,8 +159,10 @@ void TForm1::buildPropertyPages()
         // The type is chosen with the picker, which sets it on the item at once; never typed.
         s->fields().custom(
             [this](const TemplateItem& v) { m_barcodeTypeEdit->setText(BarcodeTypeCaption(v.barcodeType)); }, {});
-        s->integerRow("edtBCHeight", QStringLiteral("条码高度(像素)"), &TemplateItem::barcodeHeightPx, 60, 1);
-        s->integerRow("edtBCLineW", QStringLiteral("条码线宽大小(像素)"), &TemplateItem::barcodeLineWidth, 2, 1);
+        s->integerRow("edtBCHeight", QStringLiteral("条码高度(像素)"), &TemplateItem::barcodeHeightPx,
+                      limits::kBarcodeHeightPx);
+        s->integerRow("edtBCLineW", QStringLiteral("条码线宽大小(像素)"), &TemplateItem::barcodeLineWidth,
+                      limits::kBarcodeLineWidth);
         s->listRow("cboBCRotate", QStringLiteral("条码旋转角度"), &TemplateItem::barcodeRotation, FillRotateList,
                    RotationToIndex, IndexToRotation);
         s->listRow("cboBCCheck", QStringLiteral("是否使用校检"), &TemplateItem::barcodeChecksum, FillChecksumList,
@@ -188,19 +194,87 @@ void TForm1::btnUpdateClick()
         ApplyPropertyPage();
 }
 
-void TForm1::ApplyPropertyPage()
+void TForm1::watchSheetFields(PropertySheet* sheet)
+{
+    // Lists as wide as the sheet allows rather than as their longest entry (font names).
+    for (QComboBox* list : sheet->findChildren<QComboBox*>()) {
+        list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        list->setMinimumContentsLength(6);
+    }
+    // Typing applies on Enter and when the field is left; lists and boxes as they are changed.
+    const auto commit = [this] { CommitPropertyPage(); };
+    if (QLineEdit* name = sheet->nameEdit())
+        connect(name, &QLineEdit::editingFinished, this, commit);
+    for (QLineEdit* edit : sheet->fields().edits())
+        connect(edit, &QLineEdit::editingFinished, this, commit);
+    for (QComboBox* list : sheet->findChildren<QComboBox*>()) {
+        connect(list, &QComboBox::activated, this, commit);
+        if (QLineEdit* typed = list->lineEdit())
+            connect(typed, &QLineEdit::editingFinished, this, commit);
+    }
+    for (QCheckBox* box : sheet->findChildren<QCheckBox*>())
+        connect(box, &QCheckBox::clicked, this, commit);
+}
+
+void TForm1::EnableSelectedSheet()
+{
+    // Only the sheet of the selected item's kind can be edited; the others would only refuse.
+    const DesignItem* item = m_model.item(m_model.selectedId());
+    for (PropertySheet* sheet : m_sheets)
+        m_propertyTabs->setTabEnabled(m_propertyTabs->indexOf(sheet), item && item->values.kind == sheet->kind());
+}
+
+bool TForm1::CommitPropertyPage()
+{
+    if (m_fillingSheet || m_applying)
+        return true;
+    const DesignItem* item = m_model.item(m_model.selectedId());
+    if (!item || m_propertyTabs->currentWidget() != m_sheets[item->values.kind])
+        return true;
+    const PropertySheet* s = m_sheets[item->values.kind];
+    if (!s->fields().check())
+        return false;
+    if (s->typedName() == item->name && s->typedValues(item->values) == item->values)
+        return true;
+    return ApplyPropertyPage();
+}
+
+bool TForm1::ApplyPropertyPage()
 {
     const DesignItem* item = m_model.item(m_model.selectedId());
     if (!item) {
         MessageBoxes::information(this, QStringLiteral("请先在报表上选中一个标签。"));
-        return;
+        return false;
     }
     const PropertySheet* s = m_sheets[item->values.kind];
     if (m_propertyTabs->currentWidget() != s) {
         MessageBoxes::warning(this, QStringLiteral("当前属性页与选中的标签类型不一致。"));
-        return;
+        return false;
     }
-    ReportEditResult(m_model.updateFromPage(item->id, s->typedName(), s->typedValues(item->values)));
+    if (!s->fields().check())
+        return false;   // each field in error says why
+    m_applying = true;
+    const auto done = qScopeGuard([this] { m_applying = false; });
+    const int id = item->id;
+    const QString name = s->typedName();
+    TemplateItem typed = s->typedValues(item->values);
+    DesignModel::EditResult result = m_model.updateFromPage(id, name, typed);
+    if (result == DesignModel::EditResult::TextRefused) {
+        const std::optional<RefusedCharacter> refused = FindRefusedCharacter(typed);
+        if (!refused || !OfferLookAlikes(this, *refused))
+            return false;
+        typed = WithLookAlikes(typed);
+        if (const std::optional<RefusedCharacter> left = FindRefusedCharacter(typed)) {
+            OfferLookAlikes(this, *left);   // a line break: only explained
+            return false;
+        }
+        result = m_model.updateFromPage(id, name, typed);
+        if (result == DesignModel::EditResult::Done) {
+            m_applying = false;
+            FillPropertyPage(itemWidget(id));   // the look-alikes in the fields
+        }
+    }
+    return ReportEditResult(result);
 }
 
 void TForm1::chkImageOriginalClick()
@@ -249,12 +323,14 @@ void TForm1::chkImageOriginalClick()
 
 void TForm1::btnBCTypeClick()
 {
+    if (!CommitPropertyPage())
+        return;
     const DesignItem* item = m_model.item(m_model.selectedId());
     int type = item ? item->values.barcodeType : kDefaultBarcodeType;
     TdlgBarcodeType picker(this);
     if (!picker.Execute(type))
         return;
-    if (item)
-        m_model.setBarcodeType(item->id, type);
+    if (item && !ReportEditResult(m_model.setBarcodeType(item->id, type)))
+        return;   // the content does not suit the type: the type stays
     m_barcodeTypeEdit->setText(BarcodeTypeCaption(type));
 }

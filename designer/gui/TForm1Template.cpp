@@ -29,9 +29,16 @@ void TForm1::btnImportClick()
     QString text;
     if (!dialog.Execute(text))
         return;
-    const auto [created, skipped] = ImportTemplateText(text);
+    if (!CommitPropertyPage())
+        return;
+    const DesignModel::ImportSummary summary = m_model.importText(text);
     SelectItem(nullptr);
-    MessageBoxes::information(this, QStringLiteral("导入完成：成功 %1 个标签，跳过 %2 行。").arg(created).arg(skipped));
+    QString message =
+        QStringLiteral("导入完成：成功 %1 个标签，跳过 %2 行。").arg(summary.created).arg(summary.skipped);
+    // Each skipped line on a line of its own, so that the person sees what did not come in.
+    for (const QString& line : summary.skippedLines)
+        message += QStringLiteral("\n") + line;
+    MessageBoxes::information(this, message);
     if (const QString oversized = OversizedSymbolsMessage(OversizedSymbols(m_model)); !oversized.isEmpty())
         MessageBoxes::warning(this, oversized);
 }

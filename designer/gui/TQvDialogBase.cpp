@@ -1,6 +1,7 @@
 #include "designer/gui/TQvDialogBase.h"
 
 #include "designer/gui/MessageBoxes.h"
+#include "designer/gui/RefusalMessages.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -76,9 +77,20 @@ bool TQvDialogBase::readValues(TemplateItem& item)
 
 void TQvDialogBase::btnOKClick()
 {
+    if (!m_fields.check())
+        return;   // the fields in error say why
     TemplateItem typed = m_values;
     if (!readValues(typed))
         return;
+    if (const std::optional<RefusedCharacter> refused = FindRefusedCharacter(typed)) {
+        if (!OfferLookAlikes(this, *refused))
+            return;
+        typed = WithLookAlikes(typed);
+        if (FindRefusedCharacter(typed)) {
+            m_fields.fill(typed);
+            return;   // a line break is left, which has no look-alike
+        }
+    }
     m_values = typed;
     accept();
 }

@@ -56,6 +56,15 @@ void TQvPrintable::setFrameShown(bool shown)
     update();
 }
 
+void TQvPrintable::setOutsidePage(bool outside)
+{
+    if (m_outsidePage == outside)
+        return;
+    m_outsidePage = outside;
+    setToolTip(outside ? tr("This item reaches outside the page: the printer would cut it.") : QString());
+    update();
+}
+
 void TQvPrintable::syncGeometry()
 {
     const auto px = [](double mm) { return static_cast<int>(std::lround(MmToScreenPx(mm))); };
@@ -71,5 +80,10 @@ void TQvPrintable::paintEvent(QPaintEvent*)
         painter.setPen(QPen(Qt::red, 2));
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+    }
+    if (m_outsidePage) {
+        painter.setPen(QPen(QColor(255, 0, 255), 1, Qt::DashLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
     }
 }

@@ -33,6 +33,9 @@ public:
     // The selection frame: red, two pixels, all four sides.
     void setFrameShown(bool shown);
     bool frameShown() const { return m_frameShown; }
+    // A dashed mark around an item that reaches outside the page: it would be cut in print.
+    void setOutsidePage(bool outside);
+    bool outsidePage() const { return m_outsidePage; }
 
 protected:
     // Size in pixels chosen by the item itself (automatic size); converted to millimetres.
@@ -49,4 +52,5 @@ private:
     double m_widthMm = 0;
     double m_heightMm = 0;
     bool m_frameShown = false;
+    bool m_outsidePage = false;
 };

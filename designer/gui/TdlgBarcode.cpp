@@ -14,8 +14,8 @@
 TdlgBarcode::TdlgBarcode(QWidget* owner) : TQvDialogBase(owner, QStringLiteral("添加条码标签"))
 {
     setObjectName(QStringLiteral("dlgBarcode"));
-    m_fields.mm(addEdit("edtLeft", QStringLiteral("左边距(单位毫米)")), &TemplateItem::leftMm, 10);
-    m_fields.mm(addEdit("edtTop", QStringLiteral("上边距(单位毫米)")), &TemplateItem::topMm, 10);
+    m_fields.mm(addEdit("edtLeft", QStringLiteral("左边距(单位毫米)")), &TemplateItem::leftMm, limits::kPositionMm);
+    m_fields.mm(addEdit("edtTop", QStringLiteral("上边距(单位毫米)")), &TemplateItem::topMm, limits::kPositionMm);
     auto* typeRow = new QWidget(this);
     auto* typeLayout = new QHBoxLayout(typeRow);
     typeLayout->setContentsMargins(0, 0, 0, 0);
@@ -31,9 +31,10 @@ TdlgBarcode::TdlgBarcode(QWidget* owner) : TQvDialogBase(owner, QStringLiteral("
     addRow(QStringLiteral("条码类型"), typeRow);
     // The type is chosen with the picker, never typed.
     m_fields.custom([this](const TemplateItem& v) { m_type->setText(BarcodeTypeCaption(v.barcodeType)); }, {});
-    m_fields.integer(addEdit("edtHeight", QStringLiteral("条码高度(像素)")), &TemplateItem::barcodeHeightPx, 60, 1);
-    m_fields.integer(addEdit("edtLineWidth", QStringLiteral("条码线宽大小(像素)")), &TemplateItem::barcodeLineWidth, 2,
-                     1);
+    m_fields.integer(addEdit("edtHeight", QStringLiteral("条码高度(像素)")), &TemplateItem::barcodeHeightPx,
+                     limits::kBarcodeHeightPx);
+    m_fields.integer(addEdit("edtLineWidth", QStringLiteral("条码线宽大小(像素)")), &TemplateItem::barcodeLineWidth,
+                     limits::kBarcodeLineWidth);
     auto* rotate = new QComboBox(this);
     rotate->setObjectName(QStringLiteral("cboRotate"));
     FillRotateList(rotate);

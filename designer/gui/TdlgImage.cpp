@@ -9,8 +9,8 @@
 TdlgImage::TdlgImage(QWidget* owner) : TQvDialogBase(owner, QStringLiteral("添加图片标签"))
 {
     setObjectName(QStringLiteral("dlgImage"));
-    m_fields.mm(addEdit("edtLeft", QStringLiteral("左边距(单位毫米)")), &TemplateItem::leftMm, 10);
-    m_fields.mm(addEdit("edtTop", QStringLiteral("上边距(单位毫米)")), &TemplateItem::topMm, 10);
+    m_fields.mm(addEdit("edtLeft", QStringLiteral("左边距(单位毫米)")), &TemplateItem::leftMm, limits::kPositionMm);
+    m_fields.mm(addEdit("edtTop", QStringLiteral("上边距(单位毫米)")), &TemplateItem::topMm, limits::kPositionMm);
     m_width = addEdit("edtWidth", QStringLiteral("图片宽度(单位毫米)"));
     m_height = addEdit("edtHeight", QStringLiteral("图片高度(单位毫米)"));
     m_url = addEdit("edtUrl", QStringLiteral("图片URL地址(http或https)"));
@@ -20,18 +20,9 @@ TdlgImage::TdlgImage(QWidget* owner) : TQvDialogBase(owner, QStringLiteral("添�
     addWide(m_originalSize);
     connect(m_originalSize, &QCheckBox::clicked, this, &TdlgImage::chkOriginalSizeClick);
 
-    // The box counts only without the natural size.
-    const auto boxSide = [this](QLineEdit* edit, double TemplateItem::*member, double fallback) {
-        m_fields.custom(
-            [edit, member](const TemplateItem& v) {
-                edit->setText(v.naturalSize ? QStringLiteral("0") : FormatMm(v.*member));
-            },
-            [this, edit, member, fallback](TemplateItem& v) {
-                v.*member = m_originalSize->isChecked() ? 0 : ParseMm(edit->text(), fallback);
-            });
-    };
-    boxSide(m_width, &TemplateItem::widthMm, 22);
-    boxSide(m_height, &TemplateItem::heightMm, 7);
+    // The box counts only without the natural size: the fields are disabled then and keep it.
+    m_fields.mm(m_width, &TemplateItem::widthMm, limits::kSizeMm);
+    m_fields.mm(m_height, &TemplateItem::heightMm, limits::kSizeMm);
     m_fields.text(m_url, &TemplateItem::imageUrl, ItemFieldBindings::Trim::Trimmed);
     m_fields.check(m_originalSize, &TemplateItem::naturalSize);
     finishLayout();

@@ -7,9 +7,10 @@
 TdlgQRCode::TdlgQRCode(QWidget* owner) : TQvDialogBase(owner, QStringLiteral("添加二维码标签"))
 {
     setObjectName(QStringLiteral("dlgQRCode"));
-    m_fields.mm(addEdit("edtLeft", QStringLiteral("左边距(单位毫米)")), &TemplateItem::leftMm, 10);
-    m_fields.mm(addEdit("edtTop", QStringLiteral("上边距(单位毫米)")), &TemplateItem::topMm, 10);
-    m_fields.integer(addEdit("edtModule", QStringLiteral("二维码点大小(像素)")), &TemplateItem::qrModuleSize, 3, 1);
+    m_fields.mm(addEdit("edtLeft", QStringLiteral("左边距(单位毫米)")), &TemplateItem::leftMm, limits::kPositionMm);
+    m_fields.mm(addEdit("edtTop", QStringLiteral("上边距(单位毫米)")), &TemplateItem::topMm, limits::kPositionMm);
+    m_fields.integer(addEdit("edtModule", QStringLiteral("二维码点大小(像素)")), &TemplateItem::qrModuleSize,
+                     limits::kQrModule);
     auto* color = new TQvColorBox(this, clBlack);
     color->setObjectName(QStringLiteral("cbColor"));
     addRow(QStringLiteral("二维码颜色"), color);

@@ -19,10 +19,10 @@ const QString kDefaultFont = QStringLiteral("宋体");
 TdlgText::TdlgText(QWidget* owner) : TQvDialogBase(owner, QStringLiteral("添加文字标签"))
 {
     setObjectName(QStringLiteral("dlgText"));
-    m_fields.mm(addEdit("edtLeft", QStringLiteral("左边距(单位毫米)")), &TemplateItem::leftMm, 10);
-    m_fields.mm(addEdit("edtTop", QStringLiteral("上边距(单位毫米)")), &TemplateItem::topMm, 10);
-    m_fields.mm(addEdit("edtWidth", QStringLiteral("宽度(单位毫米)")), &TemplateItem::widthMm, 0);
-    m_fields.mm(addEdit("edtHeight", QStringLiteral("高度(单位毫米)")), &TemplateItem::heightMm, 0);
+    m_fields.mm(addEdit("edtLeft", QStringLiteral("左边距(单位毫米)")), &TemplateItem::leftMm, limits::kPositionMm);
+    m_fields.mm(addEdit("edtTop", QStringLiteral("上边距(单位毫米)")), &TemplateItem::topMm, limits::kPositionMm);
+    m_fields.mm(addEdit("edtWidth", QStringLiteral("宽度(单位毫米)")), &TemplateItem::widthMm, limits::kSizeMm);
+    m_fields.mm(addEdit("edtHeight", QStringLiteral("高度(单位毫米)")), &TemplateItem::heightMm, limits::kSizeMm);
 
     auto* fontName = new QComboBox(this);
     fontName->setObjectName(QStringLiteral("cboFontName"));
@@ -39,12 +39,7 @@ TdlgText::TdlgText(QWidget* owner) : TQvDialogBase(owner, QStringLiteral("添加
                     });
 
     QLineEdit* fontSize = addEdit("edtFontSize", QStringLiteral("字体大小"));
-    m_fields.custom([fontSize](const TemplateItem& v) { fontSize->setText(QString::number(v.fontSize)); },
-                    [fontSize](TemplateItem& v) {
-                        v.fontSize = ParseIntOr(fontSize->text(), 12);
-                        if (v.fontSize < 1)
-                            v.fontSize = 12;
-                    });
+    m_fields.integer(fontSize, &TemplateItem::fontSize, limits::kFontSize);
 
     auto* fontColor = new TQvColorBox(this, clBlack);
     fontColor->setObjectName(QStringLiteral("cbFontColor"));

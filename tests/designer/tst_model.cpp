@@ -360,7 +360,7 @@ void TestModel::updateFromPage_data()
                                             << "Rectangle|1|1|5|5|FFFFFF|1|000000" << R::NameTaken << rect;
     QTest::newRow("text fixed by a height alone")
         << ikText << "Label1"
-        << "Label|1|2|0|5|Arial|0|0000FF||2|1| a|b " << R::Done << "Label|1|2|40|5|Arial|0|0000FF||2|1| a|b ";
+        << "Label|1|2|0|5|Arial|0|0000FF||2|1| a/b " << R::Done << "Label|1|2|40|5|Arial|0|0000FF||2|1| a/b ";
     QTest::newRow("QR code") << ikQRCode << "QRCode1"
                              << "QRCode|10|2|1|000000|FFFFFF|Hi" << R::Done << "QRCode|10|2|1|000000|FFFFFF|Hi";
     QTest::newRow("picture box cleared: natural size")

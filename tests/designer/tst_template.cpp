@@ -59,16 +59,17 @@ void TestTemplate::exportOrderShapesTextsImages()
     m_fx->okOn(QStringLiteral("dlgHLine"));
     for (const char* b : {"btnAddBarcode", "btnAddText", "btnAddRect", "btnAddHLine"})
         DesignerFixture::click(*m_form, b);
+    // Each new item goes where the page is still free: the barcode takes its start place.
     QCOMPARE(ItemLines(*m_form), (QStringList{
-                                     "Rectangle|20|10|40|10|FFFFFF|1|000000",
-                                     "HorizontalLine|10|10|30|2|000000",
-                                     QString::fromUtf8("Label|10|10|0|0|宋体|12|000000||0|0|"),
+                                     "Rectangle|2|0|40|10|FFFFFF|1|000000",
+                                     "HorizontalLine|44|0|30|2|000000",
+                                     QString::fromUtf8("Label|0|0|0|0|宋体|12|000000||0|0|"),
                                      "Barcode|10|10|3|60|2|0|0|000000|FFFFFF|",
                                  }));
     // Selecting brings an item to the front, which moves it last within its pass.
     m_form->SelectItem(m_form->itemWidget(m_form->items().at(2).id));
     QCOMPARE(ItemLines(*m_form).mid(0, 2),
-             (QStringList{"HorizontalLine|10|10|30|2|000000", "Rectangle|20|10|40|10|FFFFFF|1|000000"}));
+             (QStringList{"HorizontalLine|44|0|30|2|000000", "Rectangle|2|0|40|10|FFFFFF|1|000000"}));
     QVERIFY(m_form->BuildTemplateText().endsWith(QStringLiteral("|\r\n")));
 }
 
@@ -203,7 +204,8 @@ void TestTemplate::importDialogSummary()
         DesignerFixture::click(d, "btnConfirm");
     });
     DesignerFixture::click(*m_form, "btnImport");
-    QCOMPARE(m_fx->boxTexts(), QStringList{QStringLiteral("导入完成：成功 2 个标签，跳过 1 行。")});
+    // The skipped line is named below the summary.
+    QCOMPARE(m_fx->boxTexts(), QStringList{QStringLiteral("导入完成：成功 2 个标签，跳过 1 行。\nWhat|1")});
     QCOMPARE(m_fx->boxes.first().icon, MessageBoxes::Icon::Information);
     QCOMPARE(m_form->items().size(), size_t(2));
     QVERIFY(!m_form->selected());

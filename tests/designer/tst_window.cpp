@@ -449,43 +449,58 @@ void TestWindow::addFlowDefaults()
 void TestWindow::addDialogReadsTypedValues_data()
 {
     QTest::addColumn<QString>("button");
-    QTest::addColumn<QStringList>("edits");   // name=value
+    QTest::addColumn<QStringList>("edits");     // name=value
+    QTest::addColumn<QStringList>("refused");   // fields marked in error: the dialog stays open
     QTest::addColumn<QString>("line");
-    QTest::newRow("rectangle height cleared gives 20")
-        << "btnAddRect" << QStringList{"edtHeight="} << "Rectangle|20|10|40|20|FFFFFF|1|000000";
-    QTest::newRow("border width -3 gives 0")
-        << "btnAddRect" << QStringList{"edtPenW=-3"} << "Rectangle|20|10|40|10|FFFFFF|0|000000";
-    QTest::newRow("border width letters give 1")
-        << "btnAddCircle" << QStringList{"edtPenW=ab", "edtLeft=x"} << "Circle|10|20|20|20|FFFFFF|1|000000";
-    QTest::newRow("line with unit and comma")
-        << "btnAddHLine" << QStringList{"edtLeft=5 mm", "edtWidth=12,5"} << "HorizontalLine|5|10|12.5|2|000000";
+    QTest::newRow("rectangle height cleared is refused")
+        << "btnAddRect" << QStringList{"edtHeight="} << QStringList{"edtHeight"} << "";
+    QTest::newRow("border width -3 is refused")
+        << "btnAddRect" << QStringList{"edtPenW=-3"} << QStringList{"edtPenW"} << "";
+    QTest::newRow("letters are refused") << "btnAddCircle" << QStringList{"edtPenW=ab", "edtLeft=x"}
+                                         << QStringList{"edtLeft", "edtPenW"} << "";
+    QTest::newRow("line with unit and comma") << "btnAddHLine" << QStringList{"edtLeft=5 mm", "edtWidth=12,5"}
+                                              << QStringList{} << "HorizontalLine|5|10|12.5|2|000000";
     QTest::newRow("text width 30 fixes the width")
-        << "btnAddText" << QStringList{"edtWidth=30", "edtContent= Hi ", "edtFontSize=0"}
-        << QString::fromUtf8("Label|10|10|30|8|宋体|12|000000||0|0| Hi ");
-    QTest::newRow("text font size letters give 12")
-        << "btnAddText" << QStringList{"edtFontSize=big"} << QString::fromUtf8("Label|10|10|0|0|宋体|12|000000||0|0|");
-    QTest::newRow("QR module 0 gives 1") << "btnAddQR" << QStringList{"edtModule=0", "edtContent= abc "}
-                                         << "QRCode|10|10|1|000000|FFFFFF|abc";
-    QTest::newRow("QR module -2 gives 1")
-        << "btnAddQR" << QStringList{"edtModule=-2"} << "QRCode|10|10|1|000000|FFFFFF|";
-    QTest::newRow("barcode minimums") << "btnAddBarcode" << QStringList{"edtHeight=0", "edtLineWidth=x"}
-                                      << "Barcode|10|10|3|1|2|0|0|000000|FFFFFF|";
-    QTest::newRow("picture size defaults")
-        << "btnAddImage" << QStringList{"edtWidth=", "edtHeight=q"} << "Image|20|12|22|7|";
+        << "btnAddText" << QStringList{"edtWidth=30", "edtContent= Hi ", "edtFontSize=9"} << QStringList{}
+        << QString::fromUtf8("Label|10|10|30|8|宋体|9|000000||0|0| Hi ");
+    QTest::newRow("text font size letters are refused")
+        << "btnAddText" << QStringList{"edtFontSize=big"} << QStringList{"edtFontSize"} << "";
+    QTest::newRow("text font size 0 is refused")
+        << "btnAddText" << QStringList{"edtFontSize=0"} << QStringList{"edtFontSize"} << "";
+    QTest::newRow("QR module 0 is refused")
+        << "btnAddQR" << QStringList{"edtModule=0", "edtContent= abc "} << QStringList{"edtModule"} << "";
+    QTest::newRow("QR module 50 is the largest")
+        << "btnAddQR" << QStringList{"edtModule=50"} << QStringList{} << "QRCode|10|10|50|000000|FFFFFF|";
+    QTest::newRow("barcode below the minimums") << "btnAddBarcode" << QStringList{"edtHeight=0", "edtLineWidth=x"}
+                                                << QStringList{"edtHeight", "edtLineWidth"} << "";
+    QTest::newRow("a 500 mm wide picture is accepted, 1001 mm is not")
+        << "btnAddImage" << QStringList{"edtWidth=500", "edtHeight=1001"} << QStringList{"edtHeight"} << "";
 }
 
 void TestWindow::addDialogReadsTypedValues()
 {
     QFETCH(QString, button);
     QFETCH(QStringList, edits);
+    QFETCH(QStringList, refused);
     QFETCH(QString, line);
-    QVERIFY(add(qPrintable(button), [&edits](QDialog& d) {
-        for (const QString& e : edits) {
-            const qsizetype eq = e.indexOf(u'=');
-            DesignerFixture::setText(d, qPrintable(e.left(eq)), e.mid(eq + 1));
-        }
-    }));
-    QCOMPARE(ItemLines(*m_form), QStringList{line});
+    QStringList marked;
+    for (const char* dlg : {"dlgRect", "dlgCircle", "dlgHLine", "dlgText", "dlgImage", "dlgQRCode", "dlgBarcode"}) {
+        m_fx->on(QLatin1String(dlg), [&](QDialog& d) {
+            for (const QString& e : edits) {
+                const qsizetype eq = e.indexOf(u'=');
+                DesignerFixture::setText(d, qPrintable(e.left(eq)), e.mid(eq + 1));
+            }
+            DesignerFixture::click(d, "btnOK");
+            for (QLineEdit* edit : d.findChildren<QLineEdit*>())
+                if (!edit->toolTip().isEmpty())
+                    marked << edit->objectName();
+        });
+    }
+    DesignerFixture::click(*m_form, qPrintable(button));
+    marked.sort();
+    QCOMPARE(marked, refused);
+    QCOMPARE(ItemLines(*m_form), refused.isEmpty() ? QStringList{line} : QStringList{});
+    QVERIFY(m_fx->boxTexts().isEmpty());   // the marks say it, no message box
 }
 
 void TestWindow::addCancelled()
@@ -815,11 +830,11 @@ void TestWindow::propertyRoundTrip_data()
     QTest::newRow("rectangle") << "btnAddRect"
                                << "btnUpdateRect"
                                << QStringList{"edtRectName=Box_1", "edtRectLeft=15 mm", "edtRectTop=12,5",
-                                              "edtRectWidth=abc", "edtRectPenW=x"}
-                               << "Rectangle|15|12.5|40|10|FFFFFF|1|000000";
+                                              "edtRectWidth=35", "edtRectPenW=2"}
+                               << "Rectangle|15|12.5|35|10|FFFFFF|2|000000";
     QTest::newRow("circle") << "btnAddCircle"
-                            << "btnUpdateCircle" << QStringList{"edtCircleWidth=30", "edtCirclePenW=-4"}
-                            << "Circle|20|20|30|20|FFFFFF|-4|000000";
+                            << "btnUpdateCircle" << QStringList{"edtCircleWidth=30", "edtCirclePenW=0"}
+                            << "Circle|20|20|30|20|FFFFFF|0|000000";
     QTest::newRow("vertical line") << "btnAddVLine"
                                    << "btnUpdateVLine" << QStringList{"edtVLineHeight=44.25"}
                                    << "VerticalLine|10|10|2|44.25|000000";
@@ -827,17 +842,17 @@ void TestWindow::propertyRoundTrip_data()
                                      << "btnUpdateHLine" << QStringList{"edtHLineTop=3MM"}
                                      << "HorizontalLine|10|3|30|2|000000";
     QTest::newRow("text") << "btnAddText"
-                          << "btnUpdateText" << QStringList{"edtTextContent= a|b ", "edtTextSize=0", "edtTextLeft=1"}
-                          << QString::fromUtf8("Label|1|10|0|0|宋体|0|000000||0|0| a|b ");
+                          << "btnUpdateText" << QStringList{"edtTextContent= a/b ", "edtTextSize=9", "edtTextLeft=1"}
+                          << QString::fromUtf8("Label|1|10|0|0|宋体|9|000000||0|0| a/b ");
     QTest::newRow("picture") << "btnAddImage"
                              << "btnUpdateImage" << QStringList{"edtImageUrl= /no/such.png ", "edtImageWidth=30"}
                              << "Image|20|12|30|7|/no/such.png";
     QTest::newRow("QR code") << "btnAddQR"
-                             << "btnUpdateQR" << QStringList{"edtQRModule=0", "edtQRContent= Hi ", "edtQRTop=2"}
+                             << "btnUpdateQR" << QStringList{"edtQRModule=1", "edtQRContent= Hi ", "edtQRTop=2"}
                              << "QRCode|10|2|1|000000|FFFFFF|Hi";
     QTest::newRow("barcode") << "btnAddBarcode"
                              << "btnUpdateBarcode"
-                             << QStringList{"edtBCHeight=-5", "edtBCLineW=3", "edtBCContent= AB-1 "}
+                             << QStringList{"edtBCHeight=1", "edtBCLineW=3", "edtBCContent= AB-1 "}
                              << "Barcode|10|10|3|1|3|0|0|000000|FFFFFF|AB-1";
 }
 
@@ -867,14 +882,19 @@ void TestWindow::propertyRoundTrip()
 
 void TestWindow::applyRefusals()
 {
+    // Only the selected item's sheet can be edited: with nothing selected, none.
+    auto* tabs = m_form->findChild<QTabWidget*>("PageControl1");
+    for (const char* sheet : {"tsRect", "tsCircle", "tsText", "tsBarcode"})
+        QVERIFY2(!m_form->findChild<QWidget*>(sheet)->isEnabled(), sheet);
     DesignerFixture::click(*m_form, "btnUpdateRect");
-    QCOMPARE(m_fx->boxTexts(), QStringList{QStringLiteral("请先在报表上选中一个标签。")});
-    QCOMPARE(m_fx->boxes.last().icon, MessageBoxes::Icon::Information);
+    QCOMPARE(m_fx->boxTexts(), QStringList{});
     TQvPrintable* c = add("btnAddRect");
-    m_form->findChild<QTabWidget*>("PageControl1")->setCurrentWidget(m_form->findChild<QWidget*>("tsCircle"));
+    QVERIFY(m_form->findChild<QWidget*>("tsRect")->isEnabled());
+    QVERIFY(tabs->isTabEnabled(tabs->indexOf(m_form->findChild<QWidget*>("tsRect"))));
+    QVERIFY(!tabs->isTabEnabled(tabs->indexOf(m_form->findChild<QWidget*>("tsCircle"))));
     DesignerFixture::setText(*m_form, "edtCircleLeft", QStringLiteral("1"));
     DesignerFixture::click(*m_form, "btnUpdateCircle");
-    QCOMPARE(m_fx->boxTexts().last(), QStringLiteral("当前属性页与选中的标签类型不一致。"));
+    QCOMPARE(m_fx->boxTexts(), QStringList{});
     QCOMPARE(c->leftMm(), 20.0);
     // A refused name leaves everything else as it was.
     m_form->SelectItem(c);
@@ -950,13 +970,9 @@ void TestWindow::imageOriginalSizeBox()
     QVERIFY(image->stretch());
     QCOMPARE(DesignerFixture::text(*m_form, "edtImageWidth"), FormatMm(image->widthMm()));
     QVERIFY(image->widthMm() > 0);
-    // With no picture item selected the fields fall back to 22 and 7.
+    // With no picture item selected the sheet cannot be edited at all.
     m_form->SelectItem(nullptr);
-    m_form->findChild<QTabWidget*>("PageControl1")->setCurrentWidget(m_form->findChild<QWidget*>("tsImage"));
-    box->click();
-    box->click();
-    QCOMPARE(DesignerFixture::text(*m_form, "edtImageWidth"), QStringLiteral("22"));
-    QCOMPARE(DesignerFixture::text(*m_form, "edtImageHeight"), QStringLiteral("7"));
+    QVERIFY(!box->isEnabled());
 }
 
 void TestWindow::typePickerOnSheet()
@@ -976,15 +992,23 @@ void TestWindow::typePickerOnSheet()
 
 void TestWindow::fillingDoesNotApply()
 {
-    // Selecting an item fills its sheet; that alone must not change the item or rename it.
+    // Selecting another item applies what was typed for the one selected before, then fills the
+    // sheet with the other; the filling alone changes nothing.
     TQvPrintable* a = add("btnAddImage");
     TQvPrintable* b = add("btnAddImage");
+    const double aLeft = a->leftMm();
     DesignerFixture::setText(*m_form, "edtImageLeft", QStringLiteral("99"));
     m_form->SelectItem(a);
     QCOMPARE(DesignerFixture::text(*m_form, "edtImageName"), QStringLiteral("Image1"));
-    QCOMPARE(DesignerFixture::text(*m_form, "edtImageLeft"), QStringLiteral("20"));
-    QCOMPARE(b->leftMm(), 20.0);
+    QCOMPARE(DesignerFixture::text(*m_form, "edtImageLeft"), FormatMm(aLeft));
+    QCOMPARE(b->leftMm(), 99.0);
+    QCOMPARE(a->leftMm(), aLeft);
     QVERIFY(m_fx->boxTexts().isEmpty());
+    // Typing that cannot be applied keeps the selection where it is.
+    DesignerFixture::setText(*m_form, "edtImageLeft", QStringLiteral("left"));
+    m_form->SelectItem(b);
+    QCOMPARE(m_form->selected(), a);
+    QCOMPARE(DesignerFixture::text(*m_form, "edtImageLeft"), QStringLiteral("left"));
 }
 
 void TestWindow::colorBox()

@@ -1,0 +1,31 @@
+#include "designer/core/PagePresets.h"
+
+#include <array>
+
+namespace {
+
+// Rolls have no length of their own: a receipt is cut where it ends, so the page is long enough
+// for a receipt of a few dozen lines.
+constexpr std::array<PagePreset, 5> kPresets{{
+    {"Label 80 × 60 mm", "Custom", 80, 60},
+    {"Label 40 × 30 mm", "Custom", 40, 30},
+    {"Roll 58 mm", "Custom", 58, 200},
+    {"Roll 80 mm", "Custom", 80, 200},
+    {"A4", "A4", 210, 297},
+}};
+
+}   // namespace
+
+std::span<const PagePreset> PagePresets()
+{
+    return kPresets;
+}
+
+TemplateHeader WithPreset(TemplateHeader header, const PagePreset& preset)
+{
+    header.paperSize = PaperSizeFromName(QString::fromUtf8(preset.paperName));
+    header.widthMm = preset.widthMm;
+    header.lengthMm = preset.lengthMm;
+    header.landscape = false;
+    return header;
+}

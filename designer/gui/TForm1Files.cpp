@@ -1,0 +1,174 @@
+// Designs as files, the window title that names the file, the recent files, the job text on
+// the clipboard and the page setup.
+#include "designer/gui/TForm1.h"
+
+#include "designer/core/DesignFile.h"
+#include "designer/gui/MessageBoxes.h"
+#include "designer/gui/TdlgPageSetup.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenu>
+#include <QSettings>
+
+namespace {
+
+const QString kCaption = QStringLiteral("Quenvo云打印排版软件 v1.0");
+const QString kRecentKey = QStringLiteral("recentFiles");
+constexpr int kRecentCount = 8;
+
+QString AskPathWithDialog(QWidget* parent, bool forSaving)
+{
+    const QString filter = QCoreApplication::translate("TForm1", "Designs (*.txt);;All files (*)");
+    if (forSaving) {
+        QString path = QFileDialog::getSaveFileName(parent, QString(), QString(), filter);
+        if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty())
+            path += QStringLiteral(".txt");
+        return path;
+    }
+    return QFileDialog::getOpenFileName(parent, QString(), QString(), filter);
+}
+
+}   // namespace
+
+void TForm1::UpdateTitle()
+{
+    // An untouched new design keeps the plain caption.
+    const bool modified = m_history.isModified();
+    QString title = kCaption;
+    if (!m_filePath.isEmpty())
+        title = QFileInfo(m_filePath).fileName() + QStringLiteral(" - ") + kCaption;
+    else if (modified)
+        title = tr("Untitled") + QStringLiteral(" - ") + kCaption;
+    if (modified)
+        title.prepend(u'*');
+    setWindowTitle(title);
+}
+
+bool TForm1::MaybeSave()
+{
+    if (!m_history.isModified())
+        return true;
+    const QString name = m_filePath.isEmpty() ? tr("Untitled") : QFileInfo(m_filePath).fileName();
+    const QMessageBox::StandardButton answer =
+        MessageBoxes::show(this, MessageBoxes::Icon::Question,
+                           tr("The design “%1” has changes that are not saved. Save them first?").arg(name),
+                           QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+    if (answer == QMessageBox::Save)
+        return SaveDesign(false);
+    return answer == QMessageBox::Discard;
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    if (MaybeSave())
+        event->accept();
+    else
+        event->ignore();
+}
+
+void TForm1::NewDesign()
+{
+    if (!MaybeSave())
+        return;
+    m_model.newDesign();
+    m_history.reset();
+    m_filePath.clear();
+    ShowRestoredDesign();
+    UpdateTitle();
+}
+
+bool TForm1::OpenDesign(const QString& givenPath)
+{
+    if (!MaybeSave())
+        return false;
+    const QString path =
+        givenPath.isEmpty() ? (m_askPath ? m_askPath(false) : AskPathWithDialog(this, false)) : givenPath;
+    if (path.isEmpty())
+        return false;
+    DesignModel::ImportSummary summary;
+    QString error;
+    if (!OpenDesignFile(path, m_model, &summary, &error)) {
+        MessageBoxes::warning(this, tr("Cannot open “%1”: %2").arg(path, error));
+        return false;
+    }
+    m_history.reset();
+    m_filePath = path;
+    AddRecentFile(path);
+    ShowRestoredDesign();
+    UpdateTitle();
+    if (summary.skipped > 0)
+        MessageBoxes::warning(this, tr("These lines of “%1” are no records of a design and were left out:\n%2")
+                                        .arg(QFileInfo(path).fileName(), summary.skippedLines.join(u'\n')));
+    return true;
+}
+
+bool TForm1::SaveDesign(bool askForPath)
+{
+    if (!CommitPropertyPage())
+        return false;
+    QString path = m_filePath;
+    if (askForPath || path.isEmpty())
+        path = m_askPath ? m_askPath(true) : AskPathWithDialog(this, true);
+    if (path.isEmpty())
+        return false;
+    QString error;
+    if (!SaveDesignFile(path, m_model, &error)) {
+        MessageBoxes::warning(this, tr("Cannot save “%1”: %2").arg(path, error));
+        return false;
+    }
+    m_filePath = path;
+    m_history.setClean();
+    AddRecentFile(path);
+    UpdateTitle();
+    return true;
+}
+
+QStringList TForm1::recentFiles() const
+{
+    return QSettings().value(kRecentKey).toStringList();
+}
+
+void TForm1::AddRecentFile(const QString& path)
+{
+    QStringList files = recentFiles();
+    const QString full = QFileInfo(path).absoluteFilePath();
+    files.removeAll(full);
+    files.prepend(full);
+    while (files.size() > kRecentCount)
+        files.removeLast();
+    QSettings().setValue(kRecentKey, files);
+    FillRecentMenu();
+}
+
+void TForm1::FillRecentMenu()
+{
+    if (!m_recentMenu)
+        return;
+    m_recentMenu->clear();
+    const QStringList files = recentFiles();
+    for (const QString& file : files) {
+        QAction* open = m_recentMenu->addAction(QFileInfo(file).fileName(), this, [this, file] { OpenDesign(file); });
+        open->setToolTip(file);
+    }
+    m_recentMenu->setEnabled(!files.isEmpty());
+}
+
+void TForm1::CopyJobText()
+{
+    if (!CommitPropertyPage())
+        return;
+    QApplication::clipboard()->setText(SingleLineJobText(m_model));
+}
+
+void TForm1::PageSetup()
+{
+    TdlgPageSetup dialog(this);
+    TemplateHeader header = m_model.header();
+    if (dialog.Execute(header))
+        m_model.setHeader(header);
+}

@@ -1,0 +1,180 @@
+// The menu bar with its shortcuts, undo and redo, and the keys that work on the page.
+#include "designer/gui/TForm1.h"
+
+#include "designer/gui/TQvPrintable.h"
+
+#include <QAction>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScrollArea>
+#include <QShortcut>
+
+#include <array>
+#include <cmath>
+#include <map>
+
+namespace {
+
+struct ActionRow
+{
+    const char* menu;   // the objectName of the menu it goes into
+    const char* name;
+    const char* text;
+    QKeySequence::StandardKey standardKey;
+    const char* keys;   // besides the standard key, e.g. "Ctrl+Y"
+    void (TForm1::*handler)();
+};
+
+constexpr auto kNoKey = QKeySequence::UnknownKey;
+
+}   // namespace
+
+void TForm1::buildMenus()
+{
+    struct MenuRow
+    {
+        const char* name;
+        const char* title;
+    };
+    static constexpr std::array<MenuRow, 5> kMenus{{
+        {"mnuFile", QT_TR_NOOP("&File")},
+        {"mnuEdit", QT_TR_NOOP("&Edit")},
+        {"mnuInsert", QT_TR_NOOP("&Insert")},
+        {"mnuView", QT_TR_NOOP("&View")},
+        {"mnuHelp", QT_TR_NOOP("&Help")},
+    }};
+    std::map<QString, QMenu*> menus;
+    for (const MenuRow& row : kMenus) {
+        QMenu* menu = menuBar()->addMenu(tr(row.title));
+        menu->setObjectName(QLatin1String(row.name));
+        menus[QLatin1String(row.name)] = menu;
+    }
+
+    static const std::array<ActionRow, 25> kActions{{
+        {"mnuFile", "actNew", QT_TR_NOOP("&New"), QKeySequence::New, "", &TForm1::NewDesign},
+        {"mnuFile", "actOpen", QT_TR_NOOP("&Open…"), QKeySequence::Open, "", nullptr},
+        {"mnuFile", "actSave", QT_TR_NOOP("&Save"), QKeySequence::Save, "", nullptr},
+        {"mnuFile", "actSaveAs", QT_TR_NOOP("Save &As…"), QKeySequence::SaveAs, "Ctrl+Shift+S", nullptr},
+        {"mnuFile", "actPageSetup", QT_TR_NOOP("Page Set&up…"), kNoKey, "", &TForm1::PageSetup},
+        {"mnuFile", "actAlias", QT_TR_NOOP("Printer &Alias…"), kNoKey, "", &TForm1::btnAliasClick},
+        {"mnuFile", "actImport", QT_TR_NOOP("&Import Job Text…"), kNoKey, "Ctrl+I", &TForm1::btnImportClick},
+        {"mnuFile", "actExport", QT_TR_NOOP("&Export Job Text…"), kNoKey, "Ctrl+E", &TForm1::btnExportClick},
+        {"mnuFile", "actCopyJob", QT_TR_NOOP("&Copy Job Text"), kNoKey, "Ctrl+Shift+C", &TForm1::CopyJobText},
+        {"mnuFile", "actQuit", QT_TR_NOOP("&Quit"), QKeySequence::Quit, "Ctrl+Q", nullptr},
+        {"mnuEdit", "actUndo", QT_TR_NOOP("&Undo"), QKeySequence::Undo, "", &TForm1::Undo},
+        {"mnuEdit", "actRedo", QT_TR_NOOP("&Redo"), QKeySequence::Redo, "Ctrl+Y", &TForm1::Redo},
+        {"mnuEdit", "actDelete", QT_TR_NOOP("&Delete Item"), QKeySequence::Delete, "", &TForm1::btnDeleteClick},
+        {"mnuEdit", "actClear", QT_TR_NOOP("Remove All &Items…"), kNoKey, "", &TForm1::btnClearClick},
+        {"mnuEdit", "actApply", QT_TR_NOOP("A&pply Properties"), kNoKey, "Ctrl+Return", nullptr},
+        {"mnuInsert", "actAddRect", QT_TR_NOOP("&Rectangle…"), kNoKey, "", &TForm1::btnAddRectClick},
+        {"mnuInsert", "actAddCircle", QT_TR_NOOP("&Circle…"), kNoKey, "", &TForm1::btnAddCircleClick},
+        {"mnuInsert", "actAddVLine", QT_TR_NOOP("&Vertical Line…"), kNoKey, "", &TForm1::btnAddVLineClick},
+        {"mnuInsert", "actAddHLine", QT_TR_NOOP("&Horizontal Line…"), kNoKey, "", &TForm1::btnAddHLineClick},
+        {"mnuInsert", "actAddText", QT_TR_NOOP("&Text…"), kNoKey, "", &TForm1::btnAddTextClick},
+        {"mnuInsert", "actAddImage", QT_TR_NOOP("&Picture…"), kNoKey, "", &TForm1::btnAddImageClick},
+        {"mnuInsert", "actAddQR", QT_TR_NOOP("&QR Code…"), kNoKey, "", &TForm1::btnAddQRClick},
+        {"mnuInsert", "actAddBarcode", QT_TR_NOOP("&Barcode…"), kNoKey, "", &TForm1::btnAddBarcodeClick},
+        {"mnuView", "actNudgePanel", QT_TR_NOOP("&Move-All Panel"), kNoKey, "", nullptr},
+        {"mnuHelp", "actAbout", QT_TR_NOOP("&About"), kNoKey, "", &TForm1::btnAboutClick},
+    }};
+    for (const ActionRow& row : kActions) {
+        QMenu* menu = menus.at(QLatin1String(row.menu));
+        if (QLatin1String(row.name) == QLatin1String("actSave"))
+            m_recentMenu = menus.at(QStringLiteral("mnuFile"))->addMenu(tr("Open &Recent"));
+        QAction* action = menu->addAction(tr(row.text));
+        action->setObjectName(QLatin1String(row.name));
+        QList<QKeySequence> keys;
+        if (row.standardKey != kNoKey)
+            keys << QKeySequence::keyBindings(row.standardKey);
+        const QKeySequence extra(QString::fromLatin1(row.keys));
+        if (!extra.isEmpty() && !keys.contains(extra))
+            keys << extra;
+        action->setShortcuts(keys);
+        if (row.handler)
+            connect(action, &QAction::triggered, this, row.handler);
+    }
+    m_recentMenu->setObjectName(QStringLiteral("mnuRecent"));
+    FillRecentMenu();
+
+    const auto action = [this](const char* name) { return findChild<QAction*>(QLatin1String(name)); };
+    connect(action("actOpen"), &QAction::triggered, this, [this] { OpenDesign(QString()); });
+    connect(action("actSave"), &QAction::triggered, this, [this] { SaveDesign(false); });
+    connect(action("actSaveAs"), &QAction::triggered, this, [this] { SaveDesign(true); });
+    connect(action("actQuit"), &QAction::triggered, this, &QWidget::close);
+    connect(action("actApply"), &QAction::triggered, this, [this] { ApplyPropertyPage(); });
+    QAction* nudge = action("actNudgePanel");
+    nudge->setCheckable(true);
+    nudge->setChecked(true);
+    connect(nudge, &QAction::toggled, m_nudgePanel, &QWidget::setVisible);
+    // Delete in a text field deletes text: the field takes the key before the window does.
+    action("actDelete")->setShortcutContext(Qt::WindowShortcut);
+
+    const auto enableEdits = [this, action] {
+        action("actUndo")->setEnabled(m_history.canUndo());
+        action("actRedo")->setEnabled(m_history.canRedo());
+        UpdateTitle();
+    };
+    connect(&m_history, &DesignHistory::changed, this, enableEdits);
+    enableEdits();
+
+    // Arrow keys move the selected item while the page has the keyboard: 0.1 mm, with Shift 1 mm.
+    struct ArrowRow
+    {
+        int key;
+        double left, top;
+    };
+    static constexpr std::array<ArrowRow, 4> kArrows{{
+        {Qt::Key_Left, -1, 0},
+        {Qt::Key_Right, 1, 0},
+        {Qt::Key_Up, 0, -1},
+        {Qt::Key_Down, 0, 1},
+    }};
+    for (const ArrowRow& row : kArrows) {
+        for (const auto& [modifier, stepMm] : {std::pair{0, 0.1}, std::pair{int(Qt::ShiftModifier), 1.0}}) {
+            auto* shortcut = new QShortcut(QKeySequence(row.key | modifier), m_pageScroll);
+            shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+            const double left = row.left * stepMm, top = row.top * stepMm;
+            connect(shortcut, &QShortcut::activated, this, [this, left, top] { MoveSelected(left, top); });
+        }
+    }
+}
+
+void TForm1::Undo()
+{
+    if (!CommitPropertyPage())
+        return;
+    m_history.undo();
+    ShowRestoredDesign();
+}
+
+void TForm1::Redo()
+{
+    if (!CommitPropertyPage())
+        return;
+    m_history.redo();
+    ShowRestoredDesign();
+}
+
+void TForm1::ShowRestoredDesign()
+{
+    m_dragging = false;
+    m_dragItem = nullptr;
+    if (TQvPrintable* current = selected())
+        FillPropertyPage(current);
+    else
+        ShowDefaultPage();
+    EnableSelectedSheet();
+    UpdateDeleteButton();
+}
+
+void TForm1::MoveSelected(double leftMm, double topMm)
+{
+    const DesignItem* item = m_model.item(m_model.selectedId());
+    if (!item || !CommitPropertyPage())
+        return;
+    // Rounded to a tenth so that steps add up to the numbers the sheet shows.
+    const auto step = [](double mm) { return std::round(mm * 10) / 10; };
+    m_model.moveItem(item->id, step(item->values.leftMm + leftMm), step(item->values.topMm + topMm));
+    FillPropertyPage(selected());
+}

@@ -1,0 +1,413 @@
+// Editing in the designer window on real widgets: numbers and texts refused where they are
+// typed, applying on Enter and on leaving a field, the shortcuts, undo and redo, items outside
+// the page, the page setup, design files with the unsaved-changes question, and the job text
+// on the clipboard.
+#include "tests/designer/DesignerFixture.h"
+
+#include "designer/core/Conversions.h"
+#include "designer/gui/TQvPrintable.h"
+#include "designer/gui/TQvReport.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QComboBox>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QTemporaryDir>
+
+namespace {
+
+const QString kTitle = QStringLiteral("Quenvo云打印排版软件 v1.0");
+
+}   // namespace
+
+class TestWindowEditing : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void sheetRefusesNumbers_data();
+    void sheetRefusesNumbers();
+    void textRefusedWithLookAlike_data();
+    void textRefusedWithLookAlike();
+    void appliesOnEnterAndFocusOut();
+    void barcodeTypeOnSheetRefused();
+    void shortcuts_data();
+    void shortcuts();
+    void undoRedoShowsDesign();
+    void outsidePageMarked();
+    void newItemsInFreeSpace();
+    void pageSetupPreset();
+    void unsavedQuestion_data();
+    void unsavedQuestion();
+    void saveOpenAndRecent();
+    void copyAndImportSingleLine();
+
+private:
+    TQvPrintable* add(const char* button);
+    QAction* action(const char* name) const { return m_form->findChild<QAction*>(QLatin1String(name)); }
+
+    std::unique_ptr<DesignerFixture> m_fx;
+    std::unique_ptr<TForm1> m_form;
+    QTemporaryDir m_dir;
+};
+
+void TestWindowEditing::init()
+{
+    m_fx = std::make_unique<DesignerFixture>();
+    m_form = std::make_unique<TForm1>();
+    m_form->setPathAsker([](bool) { return QString(); });
+    m_form->resize(1584, 861);
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    m_form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+}
+
+void TestWindowEditing::cleanup()
+{
+    m_form.reset();
+    m_fx.reset();
+}
+
+TQvPrintable* TestWindowEditing::add(const char* button)
+{
+    for (const char* dlg :
+         {"dlgRect", "dlgCircle", "dlgVLine", "dlgHLine", "dlgText", "dlgImage", "dlgQRCode", "dlgBarcode"})
+        m_fx->okOn(QLatin1String(dlg));
+    const size_t before = m_form->items().size();
+    DesignerFixture::click(*m_form, button);
+    return m_form->items().size() == before + 1 ? m_form->itemWidget(m_form->items().back().id) : nullptr;
+}
+
+void TestWindowEditing::sheetRefusesNumbers_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("update");
+    QTest::newRow("width in letters") << "btnAddRect"
+                                      << "edtRectWidth"
+                                      << "abc"
+                                      << "btnUpdateRect";
+    QTest::newRow("left far off the page") << "btnAddRect"
+                                           << "edtRectLeft"
+                                           << "5000"
+                                           << "btnUpdateRect";
+    QTest::newRow("negative border") << "btnAddCircle"
+                                     << "edtCirclePenW"
+                                     << "-4"
+                                     << "btnUpdateCircle";
+    QTest::newRow("font size in words") << "btnAddText"
+                                        << "edtTextSize"
+                                        << "big"
+                                        << "btnUpdateText";
+    QTest::newRow("font size 0") << "btnAddText"
+                                 << "edtTextSize"
+                                 << "0"
+                                 << "btnUpdateText";
+    QTest::newRow("QR module 0") << "btnAddQR"
+                                 << "edtQRModule"
+                                 << "0"
+                                 << "btnUpdateQR";
+    QTest::newRow("barcode height -5") << "btnAddBarcode"
+                                       << "edtBCHeight"
+                                       << "-5"
+                                       << "btnUpdateBarcode";
+    QTest::newRow("half a pixel") << "btnAddBarcode"
+                                  << "edtBCLineW"
+                                  << "1.5"
+                                  << "btnUpdateBarcode";
+}
+
+void TestWindowEditing::sheetRefusesNumbers()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, update);
+    TQvPrintable* item = add(qPrintable(button));
+    QVERIFY(item);
+    const QString before = m_form->BuildTemplateText();
+    auto* edit = m_form->findChild<QLineEdit*>(field);
+    edit->setText(typed);
+    DesignerFixture::click(*m_form, qPrintable(update));
+    QCOMPARE(m_form->BuildTemplateText(), before);   // no fallback reaches the design
+    QVERIFY(!edit->toolTip().isEmpty());             // the reason stands at the field
+    QCOMPARE(edit->text(), typed);                   // and what was typed stays to be corrected
+    QVERIFY(m_fx->boxTexts().isEmpty());
+    edit->setText(QStringLiteral("7"));   // within every limit and no start value
+    DesignerFixture::click(*m_form, qPrintable(update));
+    QVERIFY(edit->toolTip().isEmpty());
+    QVERIFY(m_form->BuildTemplateText() != before);
+}
+
+void TestWindowEditing::textRefusedWithLookAlike_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("named");     // in the message
+    QTest::addColumn<QString>("applied");   // the text afterwards
+    QTest::newRow("look-alikes taken") << "Fish & Chips | 2" << int(QMessageBox::Yes) << "“&”"
+                                       << QString::fromUtf8("Fish ＆ Chips ｜ 2");
+    QTest::newRow("look-alikes declined") << "Price | 2 EUR" << int(QMessageBox::No) << "“|”"
+                                          << "";
+    QTest::newRow("grave accent") << "caf`e" << int(QMessageBox::Yes) << "“`”" << QString::fromUtf8("caf｀e");
+}
+
+void TestWindowEditing::textRefusedWithLookAlike()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, answer);
+    QFETCH(QString, named);
+    QFETCH(QString, applied);
+    QVERIFY(add("btnAddText"));
+    m_fx->answer = QMessageBox::StandardButton(answer);
+    DesignerFixture::setText(*m_form, "edtTextContent", typed);
+    DesignerFixture::click(*m_form, "btnUpdateText");
+    QCOMPARE(m_fx->boxTexts().size(), 1);
+    QVERIFY2(m_fx->boxTexts().first().contains(named), qPrintable(m_fx->boxTexts().first()));
+    QCOMPARE(m_form->items().back().values.caption, applied);
+    const QString exported = m_form->BuildTemplateText();
+    QVERIFY(!exported.contains(u'&') && exported.count(u'|') == 5 + 11);
+    if (!applied.isEmpty())
+        QCOMPARE(DesignerFixture::text(*m_form, "edtTextContent"), applied);
+}
+
+void TestWindowEditing::appliesOnEnterAndFocusOut()
+{
+    TQvPrintable* rect = add("btnAddRect");
+    auto* left = m_form->findChild<QLineEdit*>("edtRectLeft");
+    auto* top = m_form->findChild<QLineEdit*>("edtRectTop");
+    left->setFocus();
+    left->setText(QStringLiteral("12.5"));
+    QTest::keyClick(left, Qt::Key_Return);
+    QCOMPARE(rect->leftMm(), 12.5);
+    top->setFocus();
+    top->setText(QStringLiteral("3"));
+    left->setFocus();   // leaving the field applies it
+    QCOMPARE(rect->topMm(), 3.0);
+    QVERIFY(m_fx->boxTexts().isEmpty());
+    // Enter on a field in error applies nothing and asks nothing.
+    left->setText(QStringLiteral("x"));
+    QTest::keyClick(left, Qt::Key_Return);
+    QCOMPARE(rect->leftMm(), 12.5);
+    QVERIFY(m_fx->boxTexts().isEmpty());
+}
+
+void TestWindowEditing::barcodeTypeOnSheetRefused()
+{
+    QVERIFY(add("btnAddBarcode"));
+    DesignerFixture::setText(*m_form, "edtBCContent", QStringLiteral("AB-1"));
+    DesignerFixture::click(*m_form, "btnUpdateBarcode");
+    m_fx->on(QStringLiteral("dlgBarcodeType"), [](QDialog& d) {
+        d.findChild<QListWidget*>("lstTypes")->setCurrentRow(14);   // EAN-13: digits only
+        DesignerFixture::click(d, "btnOK");
+    });
+    DesignerFixture::click(*m_form, "btnBCType");
+    QCOMPARE(m_fx->boxTexts(), QStringList{QStringLiteral("条码内容不符合当前条码类型要求。")});
+    QCOMPARE(m_form->items().back().values.barcodeType, 3);
+    QCOMPARE(DesignerFixture::text(*m_form, "edtBCType"), QStringLiteral("3 = bcCode39"));
+}
+
+void TestWindowEditing::shortcuts_data()
+{
+    QTest::addColumn<QKeyCombination>("key");
+    QTest::addColumn<QString>("expect");   // the rectangle's left and top afterwards, or "gone"
+    QTest::newRow("left by 0.1 mm") << QKeyCombination(Qt::Key_Left) << "19.9 10";
+    QTest::newRow("down by 1 mm with Shift") << QKeyCombination(Qt::ShiftModifier, Qt::Key_Down) << "20 11";
+    QTest::newRow("up by 0.1 mm") << QKeyCombination(Qt::Key_Up) << "20 9.9";
+    QTest::newRow("right by 1 mm with Shift") << QKeyCombination(Qt::ShiftModifier, Qt::Key_Right) << "21 10";
+    QTest::newRow("Delete asks and removes") << QKeyCombination(Qt::Key_Delete) << "gone";
+    QTest::newRow("Ctrl+Z takes the adding back") << QKeyCombination(Qt::ControlModifier, Qt::Key_Z) << "gone";
+}
+
+void TestWindowEditing::shortcuts()
+{
+    QFETCH(QKeyCombination, key);
+    QFETCH(QString, expect);
+    QVERIFY(add("btnAddRect"));
+    m_form->findChild<QScrollArea*>("ScrollBox1")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), key.key(), key.keyboardModifiers());
+    if (expect == "gone") {
+        QVERIFY(m_form->items().empty());
+        QCOMPARE(m_fx->boxTexts(), key.key() == Qt::Key_Delete
+                                       ? QStringList{QStringLiteral("是否确定要删除标签[Rectangle1]？")}
+                                       : QStringList{});
+        return;
+    }
+    const TemplateItem& v = m_form->items().back().values;
+    QCOMPARE(FormatMm(v.leftMm) + u' ' + FormatMm(v.topMm), expect);
+    QCOMPARE(DesignerFixture::text(*m_form, "edtRectLeft"), FormatMm(v.leftMm));
+    // Every move is one step back.
+    QTest::keyClick(m_form.get(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(FormatMm(m_form->items().back().values.leftMm), QStringLiteral("20"));
+    QTest::keyClick(m_form.get(), Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(FormatMm(m_form->items().back().values.leftMm) + u' ' + FormatMm(m_form->items().back().values.topMm),
+             expect);
+}
+
+void TestWindowEditing::undoRedoShowsDesign()
+{
+    TQvPrintable* rect = add("btnAddRect");
+    DesignerFixture::setText(*m_form, "edtRectName", QStringLiteral("Frame"));
+    DesignerFixture::setText(*m_form, "edtRectWidth", QStringLiteral("55"));
+    DesignerFixture::click(*m_form, "btnUpdateRect");
+    QCOMPARE(rect->objectName(), QStringLiteral("Frame"));
+    QVERIFY(action("actUndo")->isEnabled());
+    QVERIFY(!action("actRedo")->isEnabled());
+    action("actUndo")->trigger();
+    // The widget and the sheet show the item as it was.
+    QCOMPARE(rect->objectName(), QStringLiteral("Rectangle1"));
+    QCOMPARE(rect->widthMm(), 40.0);
+    QCOMPARE(DesignerFixture::text(*m_form, "edtRectWidth"), QStringLiteral("40"));
+    action("actRedo")->trigger();
+    QCOMPARE(DesignerFixture::text(*m_form, "edtRectName"), QStringLiteral("Frame"));
+    // Undoing the adding takes the selection and the sheet with it.
+    action("actUndo")->trigger();
+    action("actUndo")->trigger();
+    QVERIFY(m_form->items().empty());
+    QVERIFY(!m_form->selected());
+    QCOMPARE(m_form->findChild<QTabWidget*>("PageControl1")->currentWidget()->objectName(),
+             QStringLiteral("tsDefault"));
+    QVERIFY(!m_form->findChild<QPushButton*>("btnDelete")->isEnabled());
+}
+
+void TestWindowEditing::outsidePageMarked()
+{
+    m_form->ImportTemplateText(QStringLiteral("QvPrintPaper|Shop|Custom|80|60|1\n"
+                                              "Rectangle|1|1|500|10|FFFFFF|1|000000\n"
+                                              "Rectangle|1|20|30|10|FFFFFF|1|000000\n"));
+    QCOMPARE(m_form->itemsOutsidePage().size(), 1);
+    TQvPrintable* wide = m_form->itemWidget(m_form->items().front().id);
+    QCOMPARE(m_form->itemsOutsidePage().first(), wide);
+    QVERIFY(!wide->toolTip().isEmpty());
+    m_form->SelectItem(wide);
+    DesignerFixture::setText(*m_form, "edtRectWidth", QStringLiteral("70"));
+    DesignerFixture::click(*m_form, "btnUpdateRect");
+    QVERIFY(m_form->itemsOutsidePage().isEmpty());
+    // A smaller page puts the other one outside.
+    TemplateHeader header = m_form->model().header();
+    header.lengthMm = 25;
+    m_form->model().setHeader(header);
+    QCOMPARE(m_form->itemsOutsidePage().size(), 1);
+}
+
+void TestWindowEditing::newItemsInFreeSpace()
+{
+    QList<QRect> boxes;
+    for (const char* button : {"btnAddRect", "btnAddRect", "btnAddCircle", "btnAddQR"}) {
+        TQvPrintable* item = add(button);
+        QVERIFY(item);
+        boxes << item->geometry();
+    }
+    for (int i = 0; i < boxes.size(); ++i)
+        for (int j = i + 1; j < boxes.size(); ++j)
+            QVERIFY2(!boxes[i].intersects(boxes[j]), qPrintable(QStringLiteral("%1 and %2").arg(i).arg(j)));
+}
+
+void TestWindowEditing::pageSetupPreset()
+{
+    m_fx->okOn(QStringLiteral("dlgPageSetup"), [](QDialog& d) { DesignerFixture::click(d, "btnPreset0"); });
+    action("actPageSetup")->trigger();
+    QCOMPARE(m_form->BuildTemplateText(), QStringLiteral("QvPrintPaper|default|Custom|80|60|1\r\n"));
+    QCOMPARE(m_form->report()->pageWidthMm(), 80.0);
+    m_fx->okOn(QStringLiteral("dlgPageSetup"), [](QDialog& d) {
+        d.findChild<QComboBox*>("cboPaper")->setCurrentText(QStringLiteral("A5"));
+        d.findChild<QComboBox*>("cboOrientation")->setCurrentIndex(1);
+    });
+    action("actPageSetup")->trigger();
+    QCOMPARE(m_form->BuildTemplateText(), QStringLiteral("QvPrintPaper|default|A5|148|210|2\r\n"));
+    action("actUndo")->trigger();
+    QCOMPARE(m_form->BuildTemplateText(), QStringLiteral("QvPrintPaper|default|Custom|80|60|1\r\n"));
+}
+
+void TestWindowEditing::unsavedQuestion_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("closed");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("cancel keeps the window") << int(QMessageBox::Cancel) << false << false;
+    QTest::newRow("discard closes") << int(QMessageBox::Discard) << true << false;
+    QTest::newRow("save writes, then closes") << int(QMessageBox::Save) << true << true;
+}
+
+void TestWindowEditing::unsavedQuestion()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, closed);
+    QFETCH(bool, saved);
+    const QString path = m_dir.filePath(QStringLiteral("label.txt"));
+    QFile::remove(path);
+    m_form->setPathAsker([path](bool forSaving) { return forSaving ? path : QString(); });
+    QVERIFY(m_form->close());   // nothing to save: no question
+    QVERIFY(m_fx->boxTexts().isEmpty());
+    m_form->show();
+    QVERIFY(add("btnAddRect"));
+    QCOMPARE(m_form->windowTitle(), QStringLiteral("*Untitled - ") + kTitle);
+    m_fx->answer = QMessageBox::StandardButton(answer);
+    QCOMPARE(m_form->close(), closed);
+    QCOMPARE(m_fx->boxes.size(), 1);
+    QCOMPARE(m_fx->boxes.first().icon, MessageBoxes::Icon::Question);
+    QCOMPARE(QFile::exists(path), saved);
+    if (saved) {
+        QCOMPARE(m_form->windowTitle(), QStringLiteral("label.txt - ") + kTitle);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), m_form->BuildTemplateText().toUtf8());
+    }
+}
+
+void TestWindowEditing::saveOpenAndRecent()
+{
+    const QString path = m_dir.filePath(QStringLiteral("shop.txt"));
+    m_form->setPathAsker([path](bool) { return path; });
+    m_form->ImportTemplateText(QStringLiteral("QvPrintPaper|Shop|Custom|80|60|1\nRectangle|1|1|30|20|FFFFFF|1|000000\n"
+                                              "Label|5|4|0|0|Arial|12|000000||1|0|Fish and Chips\n"));
+    QTest::keyClick(m_form.get(), Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(m_form->filePath(), path);
+    QCOMPARE(m_form->windowTitle(), QStringLiteral("shop.txt - ") + kTitle);
+    QCOMPARE(m_form->recentFiles().first(), QFileInfo(path).absoluteFilePath());
+    const QString saved = m_form->BuildTemplateText();
+    // A new design asks nothing when the last one was saved, and has a title of its own.
+    action("actNew")->trigger();
+    QVERIFY(m_fx->boxTexts().isEmpty());
+    QVERIFY(m_form->items().empty());
+    QCOMPARE(m_form->windowTitle(), kTitle);
+    QVERIFY(!action("actUndo")->isEnabled());
+    QTest::keyClick(m_form.get(), Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(m_form->BuildTemplateText(), saved);   // byte for byte as saved
+    QCOMPARE(m_form->windowTitle(), QStringLiteral("shop.txt - ") + kTitle);
+    // The recent files menu opens it too.
+    action("actNew")->trigger();
+    QMenu* recent = m_form->findChild<QMenu*>("mnuRecent");
+    QVERIFY(recent->isEnabled());
+    recent->actions().first()->trigger();
+    QCOMPARE(m_form->BuildTemplateText(), saved);
+}
+
+void TestWindowEditing::copyAndImportSingleLine()
+{
+    m_form->ImportTemplateText(QStringLiteral("QvPrintPaper|Shop|Custom|80|60|1\nRectangle|1|1|30|20|FFFFFF|1|000000\n"
+                                              "QRCode|45|17|4|000000|FFFFFF|ORDER-1024\n"));
+    action("actCopyJob")->trigger();
+    const QString line = QApplication::clipboard()->text();
+    QCOMPARE(line, QStringLiteral("QvPrintPaper|Shop|Custom|80|60|1&Rectangle|1|1|30|20|FFFFFF|1|000000&"
+                                  "QRCode|45|17|4|000000|FFFFFF|ORDER-1024"));
+    m_fx->on(QStringLiteral("dlgImport"), [line](QDialog& d) {
+        d.findChild<QPlainTextEdit*>("memoImport")->setPlainText(line + QStringLiteral("&Nonsense|1"));
+        DesignerFixture::click(d, "btnConfirm");
+    });
+    action("actImport")->trigger();
+    QCOMPARE(m_fx->boxTexts(), QStringList{QStringLiteral("导入完成：成功 2 个标签，跳过 1 行。\nNonsense|1")});
+    QCOMPARE(m_form->items().size(), size_t(4));
+}
+
+QTEST_MAIN(TestWindowEditing)
+#include "tst_window_editing.moc"
