@@ -463,14 +463,16 @@ void TServiceHost::admitJob(QWebSocket* socket, const QString& job)
         EnqueueJob(connection->IP, connection->Port, connection->Guid, connection->Document, job);
         break;
     case TOriginState::Asking:
-        // While nobody answers, a page must not pile up jobs without end: the same cap as for
-        // jobs waiting in the queue.
+        // While nobody answers, a page must not pile up jobs without end. A reply now would
+        // overtake the replies of the held jobs, so the connection is closed instead, as for a
+        // job text over its size cap.
         if (connection->HeldJobs.size() >= TServiceConfig().maxQueuedJobs().count) {
-            AddLog(QStringLiteral("[%1] %2/%3: job refused: %4 jobs from %5 already wait for the answer to print")
+            AddLog(QStringLiteral("[%1] %2/%3: connection closed: %4 jobs from %5 already wait for the answer to print")
                        .arg(LogTimeStamp(), connection->IP, connection->Document)
                        .arg(connection->HeldJobs.size())
                        .arg(connection->Origin));
-            connection->Socket->sendTextMessage(QStringLiteral("-1"));
+            connection->HeldJobs.clear();
+            connection->Socket->close(QWebSocketProtocol::CloseCodePolicyViolated);
             break;
         }
         connection->HeldJobs << job;
