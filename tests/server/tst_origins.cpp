@@ -24,6 +24,7 @@ private slots:
     void jobsByOriginAndSetting();
     void askHoldsJobsUntilAnswered_data();
     void askHoldsJobsUntilAnswered();
+    void heldJobsBeyondTheCapCloseTheConnection();
 
 private:
     struct Client
@@ -226,6 +227,27 @@ void TestOrigins::askHoldsJobsUntilAnswered()
     later->socket->sendTextMessage(kTicket + "`");
     QTRY_COMPARE_WITH_TIMEOUT(later->replies, QStringList{reply}, 20000);
     QCOMPARE(question.asked.size(), 1);
+    m_host->setOriginQuestion(nullptr);
+}
+
+void TestOrigins::heldJobsBeyondTheCapCloseTheConnection()
+{
+    // Nobody answers the question: a page may hold MaxQueuedJobs jobs, not more.
+    startHost("[Limits]\r\nMaxQueuedJobs=2\r\n[Security]\r\nUnknownOrigins=ask\r\n");
+    RecordedQuestion question;
+    m_host->setOriginQuestion(&question);
+    auto page = openClient("https://new.example");
+    page->socket->sendTextMessage(kTicket + "`" + kTicket + "`");
+    QTRY_COMPARE_WITH_TIMEOUT(question.asked, QStringList{"https://new.example"}, 5000);
+    QCOMPARE(page->socket->state(), QAbstractSocket::ConnectedState);
+    page->socket->sendTextMessage(kTicket + "`");
+    QTRY_COMPARE_WITH_TIMEOUT(page->socket->state(), QAbstractSocket::UnconnectedState, 5000);
+    QVERIFY(page->replies.isEmpty());
+    QCOMPARE(LinesContaining(logLines(),
+                             QStringLiteral("connection closed: 2 jobs from https://new.example already wait for the "
+                                            "answer to print"))
+                 .size(),
+             1);
     m_host->setOriginQuestion(nullptr);
 }
 
