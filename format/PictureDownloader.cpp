@@ -51,55 +51,80 @@ QString PictureDownloader::transfer(const QString& url, const QString& path) con
     if (!file.open(QIODevice::WriteOnly))
         return QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
     QNetworkAccessManager manager;
-    QNetworkRequest request{QUrl(url)};
-    // Each redirect is looked at before it is followed (see redirectAllowed).
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
-    const std::unique_ptr<QNetworkReply> reply(manager.get(request));
     QString failure;
-    QObject::connect(reply.get(), &QNetworkReply::redirected, reply.get(), [&](const QUrl& target) {
-        if (redirectAllowed(request.url(), target)) {
-            emit reply->redirectAllowed();
-            return;
-        }
-        failure = QStringLiteral("redirected to %1, which is not on the same host").arg(target.toDisplayString());
-        reply->abort();
-    });
-    qint64 received = 0;
-    const auto takeChunk = [&] {
-        if (!failure.isEmpty())
-            return;
-        const QByteArray chunk = reply->readAll();
-        received += chunk.size();
-        if (received > m_maxBytes) {
-            failure = QStringLiteral("larger than %1 bytes").arg(m_maxBytes);
-            reply->abort();
-            return;
-        }
-        if (file.write(chunk) != chunk.size()) {
-            failure = QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
-            reply->abort();
-        }
-    };
-    QEventLoop loop;
-    QObject::connect(reply.get(), &QNetworkReply::readyRead, &loop, takeChunk);
-    QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    QNetworkReply* current = nullptr;
+    // One time for the whole transfer, redirects included.
     QTimer deadline;
     deadline.setSingleShot(true);
     deadline.setTimerType(Qt::PreciseTimer);   // a coarse timer may end early, leaving crumbs of a shared time
-    QObject::connect(&deadline, &QTimer::timeout, &loop, [&] {
+    QObject::connect(&deadline, &QTimer::timeout, [&] {
         failure = QStringLiteral("no answer within %1 s").arg(m_timeoutMs / 1000);
-        reply->abort();
+        if (current)
+            current->abort();
     });
     deadline.start(m_timeoutMs);
-    if (!reply->isFinished())
-        loop.exec();
-    takeChunk();   // whatever came with the end of the reply
-    if (failure.isEmpty() && reply->error() != QNetworkReply::NoError)
-        failure = reply->errorString();
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    const bool statusFails = m_successStatusOnly ? status < 200 || status >= 300 : status >= 400;
-    if (failure.isEmpty() && statusFails)
-        failure = QStringLiteral("HTTP status %1").arg(status);
+
+    // Redirects are followed here, one hop at a time, so that each target is looked at before
+    // anything is asked of it (see redirectAllowed).
+    constexpr int kMaxRedirects = 10;
+    QUrl address(url);
+    qint64 received = 0;
+    for (int hop = 0;; ++hop) {
+        QNetworkRequest request{address};
+        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+        const std::unique_ptr<QNetworkReply> reply(manager.get(request));
+        current = reply.get();
+        const auto isRedirect = [&reply] {
+            const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+            return status >= 300 && status < 400;
+        };
+        const auto takeChunk = [&] {
+            if (!failure.isEmpty())
+                return;
+            const QByteArray chunk = reply->readAll();
+            if (isRedirect())
+                return;   // the body of a redirect is not the picture
+            received += chunk.size();
+            if (received > m_maxBytes) {
+                failure = QStringLiteral("larger than %1 bytes").arg(m_maxBytes);
+                reply->abort();
+                return;
+            }
+            if (file.write(chunk) != chunk.size()) {
+                failure = QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
+                reply->abort();
+            }
+        };
+        QEventLoop loop;
+        QObject::connect(reply.get(), &QNetworkReply::readyRead, &loop, takeChunk);
+        QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
+        if (!reply->isFinished() && failure.isEmpty())
+            loop.exec();
+        takeChunk();   // whatever came with the end of the reply
+        current = nullptr;
+        if (failure.isEmpty() && isRedirect() && reply->error() == QNetworkReply::NoError) {
+            const QUrl target = address.resolved(reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl());
+            if (!target.isValid() || target.isEmpty())
+                failure = QStringLiteral("HTTP status %1 without a place to go")
+                              .arg(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt());
+            else if (hop >= kMaxRedirects)
+                failure = QStringLiteral("more than %1 redirects").arg(kMaxRedirects);
+            else if (!redirectAllowed(address, target))
+                failure =
+                    QStringLiteral("redirected to %1, which is not on the same host").arg(target.toDisplayString());
+            else {
+                address = target;
+                continue;
+            }
+        }
+        if (failure.isEmpty() && reply->error() != QNetworkReply::NoError)
+            failure = reply->errorString();
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        const bool statusFails = m_successStatusOnly ? status < 200 || status >= 300 : status >= 400;
+        if (failure.isEmpty() && statusFails)
+            failure = QStringLiteral("HTTP status %1").arg(status);
+        break;
+    }
     if (failure.isEmpty() && !file.commit())
         failure = QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
     return failure;

@@ -141,3 +141,26 @@ std::optional<int> AskCupsForResolutionDpi(const TCupsConnection& connection, co
     ippDelete(response);
     return dpi;
 }
+
+std::optional<QString> AskCupsWhyStopped(const TCupsConnection& connection, const QString& printerName)
+{
+    if (!connection.http() || connection.timedOut())
+        return std::nullopt;
+    ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, printerUri(printerName).constData());
+    static const char* const wanted[] = {"printer-state", "printer-state-reasons"};
+    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 2, nullptr, wanted);
+    connection.startStep();
+    ipp_t* response = cupsDoRequest(connection.http(), request, "/");
+    std::optional<QString> reasons;
+    ipp_attribute_t* state = ippFindAttribute(response, "printer-state", IPP_TAG_ENUM);
+    if (state && ippGetInteger(state, 0) == IPP_PSTATE_STOPPED) {
+        QStringList words;
+        if (ipp_attribute_t* list = ippFindAttribute(response, "printer-state-reasons", IPP_TAG_KEYWORD))
+            for (int i = 0; i < ippGetCount(list); ++i)
+                words << QString::fromUtf8(ippGetString(list, i, nullptr));
+        reasons = words.isEmpty() ? QStringLiteral("none") : words.join(QLatin1Char(','));
+    }
+    ippDelete(response);
+    return reasons;
+}

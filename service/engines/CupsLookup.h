@@ -61,6 +61,10 @@ TCupsPrinters AskCupsForPrinters(int timeoutMs);
 // when it reports none or cannot be asked.
 std::optional<int> AskCupsForResolutionDpi(const TCupsConnection& connection, const QString& printerName);
 
+// The printer's state reasons when its queue is stopped; nothing when it is not stopped or
+// cannot be asked.
+std::optional<QString> AskCupsWhyStopped(const TCupsConnection& connection, const QString& printerName);
+
 // Sends the file to the printer's queue as one job titled title, all on connection (CUPS's own
 // helpers would look the printer up again on a connection without a time-out). Answers the job
 // id, or 0 with the reason in error.

@@ -21,7 +21,6 @@
 #include <cups/cups.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <stdexcept>
 
 namespace {
@@ -61,25 +60,13 @@ QByteArray cupsMediaOf(const TPage& page)
         .toUtf8();
 }
 
-// CUPS's printer-state value for a stopped queue (IPP_PSTATE_STOPPED).
-constexpr int kStoppedState = 5;
-
 // A job to a stopped queue is accepted but waits there: the log says so, with CUPS's reasons.
 void logIfStopped(const TCupsConnection& connection, const QString& printerName, const TJobLog& log)
 {
     if (!log)
         return;
-    connection.startStep();
-    cups_dest_t* dest = cupsGetNamedDest(connection.http(), printerName.toUtf8().constData(), nullptr);
-    if (!dest)
-        return;
-    const char* state = cupsGetOption("printer-state", dest->num_options, dest->options);
-    if (state && std::atoi(state) == kStoppedState) {
-        const char* reasons = cupsGetOption("printer-state-reasons", dest->num_options, dest->options);
-        log(QStringLiteral("Printer \"%1\" is stopped (%2): the job waits in its queue")
-                .arg(printerName, QString::fromUtf8(reasons ? reasons : "none")));
-    }
-    cupsFreeDests(1, dest);
+    if (const std::optional<QString> reasons = AskCupsWhyStopped(connection, printerName))
+        log(QStringLiteral("Printer \"%1\" is stopped (%2): the job waits in its queue").arg(printerName, *reasons));
 }
 
 // Sends bytes as they are: the queue passes them to the device untouched.
