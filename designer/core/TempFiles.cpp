@@ -42,7 +42,9 @@ QString TempFolder()
     const QString programDir = QCoreApplication::applicationDirPath();
     QString folder = QDir(programDir).filePath(QStringLiteral("temp"));
     if (programDir == QLatin1String(kInstalledProgramDir) || !IsWritableFolder(folder)) {
-        folder = QDir(QStandardPaths::writableLocation(QStandardPaths::CacheLocation)).filePath(QStringLiteral("temp"));
+        // Named in full: the application's cache location would move with its organisation name.
+        folder = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
+                 QStringLiteral("/QvPrintDesigner/temp");
         QDir().mkpath(folder);
     }
     return QDir::toNativeSeparators(folder) + QDir::separator();
