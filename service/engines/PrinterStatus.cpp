@@ -1,5 +1,6 @@
 #include "service/engines/PrinterStatus.h"
 
+#include "service/engines/CupsLookup.h"
 #include "service/engines/PagePrinter.h"
 
 #include <QJsonArray>
@@ -34,10 +35,13 @@ QString option(const cups_dest_t& dest, const char* name)
     return QString::fromUtf8(cupsGetOption(name, dest.num_options, dest.options));
 }
 
-int activeJobs(const char* printer)
+int activeJobs(const TCupsConnection& connection, const char* printer)
 {
+    if (!connection.http() || connection.timedOut())
+        return 0;
     cups_job_t* jobs = nullptr;
-    const int count = cupsGetJobs(&jobs, printer, 0, CUPS_WHICHJOBS_ACTIVE);
+    connection.startStep();
+    const int count = cupsGetJobs2(connection.http(), &jobs, printer, 0, CUPS_WHICHJOBS_ACTIVE);
     cupsFreeJobs(count, jobs);
     return count > 0 ? count : 0;
 }
@@ -57,11 +61,16 @@ TPrinterStatus statusOf(const QString& name, const QList<TPrinterRelevance>& ali
 }   // namespace
 
 QList<TPrinterStatus> ReadPrinterStatus(const QList<TPrinterRelevance>& aliases,
-                                        const QList<TPrinterOutputSettings>& outputs)
+                                        const QList<TPrinterOutputSettings>& outputs, int timeoutMs)
 {
     QList<TPrinterStatus> printers;
+    const TCupsConnection connection(timeoutMs);
     cups_dest_t* dests = nullptr;
-    const int count = cupsGetDests2(CUPS_HTTP_DEFAULT, &dests);
+    int count = 0;
+    if (connection.http()) {
+        connection.startStep();
+        count = cupsGetDests2(connection.http(), &dests);
+    }
     bool anyDefault = false;
     for (int i = 0; i < count; ++i) {
         const cups_dest_t& dest = dests[i];
@@ -74,7 +83,7 @@ QList<TPrinterStatus> ReadPrinterStatus(const QList<TPrinterRelevance>& aliases,
         for (const QString& reason : option(dest, "printer-state-reasons").split(u',', Qt::SkipEmptyParts))
             if (reason.trimmed() != QLatin1String("none"))
                 status.stateReasons << reason.trimmed();
-        status.jobsWaiting = activeJobs(dest.name);
+        status.jobsWaiting = activeJobs(connection, dest.name);
         printers << status;
     }
     cupsFreeDests(count, dests);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "service/engines/EngineTypes.h"
+
 #include "service/core/PrinterAliasFile.h"
 #include "service/core/PrinterOutputSettings.h"
 
@@ -22,8 +24,11 @@ struct TPrinterStatus
 
 // The CUPS queues in CUPS's order, then the built-in PDF printer (the default when CUPS has
 // none). Aliases and output languages match printer names without regard to letter case.
+// CUPS is asked on one connection whose every step may take at most timeoutMs: a silent
+// scheduler gives the list without its queues.
 QList<TPrinterStatus> ReadPrinterStatus(const QList<TPrinterRelevance>& aliases,
-                                        const QList<TPrinterOutputSettings>& outputs);
+                                        const QList<TPrinterOutputSettings>& outputs,
+                                        int timeoutMs = kDefaultCupsTimeoutMs);
 
 // The list as a compact JSON array of objects with the keys name, aliases, default, state,
 // stateReasons, language and jobsWaiting.

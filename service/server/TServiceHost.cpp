@@ -13,6 +13,7 @@
 #include "service/server/PeerAddress.h"
 #include "service/server/TPrintThread.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -436,9 +437,25 @@ void TServiceHost::onTextMessage(QWebSocket* socket, const QString& message)
     if (!IsAcceptedPeer(v.IP))
         return;
     if (document == u"printers") {
-        // Printer states for pages on this machine: one JSON array per message.
-        socket->sendTextMessage(QString::fromUtf8(PrinterStatusJson(
-            ReadPrinterStatus(ReadPrinterRelevances(PrinterFilePath()), ReadPrinterOutputSettings(ConfigFilePath())))));
+        // Printer states for pages on this machine: one JSON array per message. CUPS is asked
+        // on a thread of its own, so a slow scheduler never holds the other connections.
+        const QList<TPrinterRelevance> aliases = ReadPrinterRelevances(PrinterFilePath());
+        const QList<TPrinterOutputSettings> outputs = ReadPrinterOutputSettings(ConfigFilePath());
+        const QPointer<QWebSocket> target(socket);
+        QThread* asking = QThread::create([target, aliases, outputs] {
+            const QString json = QString::fromUtf8(PrinterStatusJson(ReadPrinterStatus(aliases, outputs)));
+            // The application, not the host: it outlives every connection the answer may find gone.
+            if (QCoreApplication* app = QCoreApplication::instance())
+                QMetaObject::invokeMethod(
+                    app,
+                    [target, json] {
+                        if (target)
+                            target->sendTextMessage(json);
+                    },
+                    Qt::QueuedConnection);
+        });
+        connect(asking, &QThread::finished, asking, &QObject::deleteLater);
+        asking->start();
         return;
     }
     TConnection* open = connectionBySocket(socket);
