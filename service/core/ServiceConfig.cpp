@@ -140,7 +140,7 @@ TLimitSetting TServiceConfig::maxRemoteConnections() const
     return limit(ConfigKeys::MaxRemoteConnections, 0, kMaxRemoteConnections, "connections");
 }
 
-TCountSetting TServiceConfig::maxQueuedJobs() const
+TLimitSetting TServiceConfig::maxQueuedJobs() const
 {
     const TConfigKey& key = ConfigKeys::MaxQueuedJobs;
     const int fallback = key.defaultValue.toInt();

@@ -71,13 +71,6 @@ struct TLimitSetting
     QString problem;
 };
 
-// A count read from config.ini, with why the default is used when the stored text was not usable.
-struct TCountSetting
-{
-    int count = 0;
-    QString problem;
-};
-
 // config.ini read once, changed in memory and written back whole by save(): for a dialog
 // that changes several keys at once. The one-shot helpers below open, change and save it.
 class TServiceConfig
@@ -129,7 +122,7 @@ public:
     TLimitSetting maxRemoteConnections() const;
 
     // MaxQueuedJobs: a positive integer; anything else gives the default (1000) and says why.
-    TCountSetting maxQueuedJobs() const;
+    TLimitSetting maxQueuedJobs() const;
 
     // [Security] as rules. An UnknownOrigins text other than allow, ask or deny reads as allow,
     // and problem (when given) says so.

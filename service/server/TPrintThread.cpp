@@ -9,7 +9,7 @@
 
 TPrintThread::TPrintThread()
 {
-    m_maxQueuedJobs = TServiceConfig().maxQueuedJobs().count;
+    m_maxQueuedJobs = int(TServiceConfig().maxQueuedJobs().value);
     m_lng.ChangeToEnglish();
     m_engines.Initialize();
 }
@@ -172,7 +172,7 @@ void TPrintThread::readSettings(int* jobGapMs)
     for (const TPauseSetting& setting : {gap, receiptPause, cupsTimeout, pictureTimeout})
         if (!setting.problem.isEmpty())
             problems << setting.problem;
-    const TCountSetting maxQueued = config.maxQueuedJobs();
+    const TLimitSetting maxQueued = config.maxQueuedJobs();
     if (!maxQueued.problem.isEmpty())
         problems << maxQueued.problem;
     TPrintSettings printSettings{config.pdfOutputDir(), cupsTimeout.ms, pictureTimeout.ms};
@@ -183,7 +183,7 @@ void TPrintThread::readSettings(int* jobGapMs)
             postLog(QStringLiteral("[%1] %2: %3").arg(LogTimeStamp(), config.fileName(), problem));
         m_lastConfigProblems = problemText;
     }
-    m_maxQueuedJobs = maxQueued.count;
+    m_maxQueuedJobs = int(maxQueued.value);
     *jobGapMs = gap.ms;
     m_engines.setReceiptPauseMs(receiptPause.ms);
     m_engines.setPrintSettings(printSettings);

@@ -483,7 +483,7 @@ void TServiceHost::admitJob(QWebSocket* socket, const QString& job)
         // While nobody answers, a page must not pile up jobs without end. A reply now would
         // overtake the replies of the held jobs, so the connection is closed instead, as for a
         // job text over its size cap.
-        if (connection->HeldJobs.size() >= TServiceConfig().maxQueuedJobs().count) {
+        if (connection->HeldJobs.size() >= TServiceConfig().maxQueuedJobs().value) {
             AddLog(QStringLiteral("[%1] %2/%3: connection closed: %4 jobs from %5 already wait for the answer to print")
                        .arg(LogTimeStamp(), connection->IP, connection->Document)
                        .arg(connection->HeldJobs.size())
