@@ -454,9 +454,11 @@ void TServiceHost::onTextMessage(QWebSocket* socket, const QString& message)
         // on a thread of its own, so a slow scheduler never holds the other connections.
         const QList<TPrinterRelevance> aliases = ReadPrinterRelevances(PrinterFilePath());
         const QList<TPrinterOutputSettings> outputs = ReadPrinterOutputSettings(ConfigFilePath());
+        const int cupsTimeoutMs = TServiceConfig().cupsTimeoutMs().ms;   // as for jobs: [Limits] CupsTimeoutSec
         const QPointer<QWebSocket> target(socket);
-        QThread* asking = QThread::create([target, aliases, outputs] {
-            const QString json = QString::fromUtf8(PrinterStatusJson(ReadPrinterStatus(aliases, outputs)));
+        QThread* asking = QThread::create([target, aliases, outputs, cupsTimeoutMs] {
+            const QString json =
+                QString::fromUtf8(PrinterStatusJson(ReadPrinterStatus(aliases, outputs, cupsTimeoutMs)));
             // The application, not the host: it outlives every connection the answer may find gone.
             if (QCoreApplication* app = QCoreApplication::instance())
                 QMetaObject::invokeMethod(
