@@ -74,7 +74,7 @@ int RunRenderCommand(const TCommandLine& commandLine)
         return 2;
     }
     if (!toPdf && !toPng && !toEscPos) {
-        printLine(stderr, QStringLiteral("QvPrint: OUTFILE must end in .pdf or .png: %1").arg(outFile));
+        printLine(stderr, QStringLiteral("QvPrint: OUTFILE must end in .pdf, .png or .escpos: %1").arg(outFile));
         return 2;
     }
     if (commandLine.renderDpi < 1 || commandLine.renderDpi > 2400) {
