@@ -166,6 +166,10 @@ void TestBrowserPolicies::allowThenDisallow_data()
     QTest::newRow("empty Firefox list there before")
         << QString(site) << TFileTree{{kFirefox, emptyFirefoxList}} << merged(ownFiles(site), {{kFirefox, firefoxSite}})
         << false << TFileTree{{kFirefox, emptyFirefoxList}};
+    const QByteArray emptyFirefoxPolicy = R"({"policies":{"LocalNetworkAccess":{}}})";
+    QTest::newRow("empty Firefox policy there before")
+        << QString(site) << TFileTree{{kFirefox, emptyFirefoxPolicy}}
+        << merged(ownFiles(site), {{kFirefox, firefoxSite}}) << false << TFileTree{{kFirefox, emptyFirefoxPolicy}};
     QTest::newRow("Firefox file with another policy")
         << QString(site) << TFileTree{{kFirefox, R"({"policies":{"DisableTelemetry":true}})"}}
         << merged(ownFiles(site), {{kFirefox, R"({"policies":{"DisableTelemetry":true,)"
