@@ -10,6 +10,7 @@
 #include <QJsonObject>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <unistd.h>
@@ -22,6 +23,7 @@ constexpr std::array kChromiumFolders{
     "etc/opt/edge/policies/managed",
 };
 constexpr const char* kFirefoxFile = "etc/firefox/policies/policies.json";
+constexpr const char* kRecordFile = "var/lib/qvprint/site-policies.json";
 
 QString underRoot(const QString& root, const char* path)
 {
@@ -93,8 +95,60 @@ TPolicyEditResult malformed(const QString& problem)
     return {TPolicyEditResult::Status::Malformed, {}, problem};
 }
 
+// What --allow-site created below the root, paths relative to it: the folders it made, the
+// files it made and, per file, the keys it added. Only these go again with --disallow-site.
+struct TCreatedRecord
+{
+    QString root;
+    QStringList folders;
+    QStringList files;
+    QMap<QString, QStringList> keys;
+
+    QString relative(const QString& path) const { return QDir(root).relativeFilePath(path); }
+    bool madeFile(const QString& path) const { return files.contains(relative(path)); }
+
+    // Notes the folders above path that do not exist yet, which the caller then makes.
+    void noteMissingFolders(const QString& path)
+    {
+        QStringList missing;
+        for (QDir dir = QFileInfo(path).absoluteDir(); !dir.exists(); dir.setPath(QFileInfo(dir.path()).path()))
+            missing.prepend(relative(dir.path()));
+        for (const QString& folder : missing)
+            if (!folders.contains(folder))
+                folders << folder;
+    }
+
+    bool isEmpty() const { return folders.isEmpty() && files.isEmpty() && keys.isEmpty(); }
+};
+
+QStringList stringList(const QJsonValue& value)
+{
+    QStringList list;
+    for (const QJsonValue& item : value.toArray())
+        list << item.toString();
+    return list;
+}
+
+// A record that cannot be read counts as empty: nothing is taken for ours that was not.
+TCreatedRecord readRecord(const QString& root)
+{
+    TCreatedRecord record;
+    record.root = root;
+    QFile file(underRoot(root, kRecordFile));
+    if (!file.open(QIODevice::ReadOnly))
+        return record;
+    const QJsonObject object = QJsonDocument::fromJson(file.readAll()).object();
+    record.folders = stringList(object.value(QStringLiteral("folders")));
+    record.files = stringList(object.value(QStringLiteral("files")));
+    const QJsonObject keys = object.value(QStringLiteral("keys")).toObject();
+    for (auto key = keys.begin(); key != keys.end(); ++key)
+        record.keys.insert(key.key(), stringList(key.value()));
+    return record;
+}
+
 // Writes or removes one file; the new content appears whole or not at all.
-TPolicyFileChange writePolicyFile(const QString& path, const TPolicyEditResult& result)
+// Folders and the file it makes are noted in record.
+TPolicyFileChange writePolicyFile(const QString& path, const TPolicyEditResult& result, TCreatedRecord& record)
 {
     TPolicyFileChange change{path, QStringLiteral("unchanged"), false};
     switch (result.status) {
@@ -113,9 +167,13 @@ TPolicyFileChange writePolicyFile(const QString& path, const TPolicyEditResult& 
             change.failed = true;
         } else {
             change.outcome = QStringLiteral("removed");
+            record.files.removeAll(record.relative(path));
+            record.keys.remove(record.relative(path));
         }
         return change;
     }
+    const bool existed = QFile::exists(path);
+    record.noteMissingFolders(path);
     QDir().mkpath(QFileInfo(path).absolutePath());
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(result.text) != result.text.size() || !file.commit()) {
@@ -126,8 +184,61 @@ TPolicyFileChange writePolicyFile(const QString& path, const TPolicyEditResult& 
     // Browsers run as other users: the policy must be readable by all.
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
                                     QFileDevice::ReadOther);
+    if (!existed && !record.madeFile(path))
+        record.files << record.relative(path);
     change.outcome = QStringLiteral("written");
     return change;
+}
+
+// Removes the folders --allow-site made that are empty now, deepest first; a folder that holds
+// anything stays, and stays noted.
+void removeEmptyFolders(TCreatedRecord& record)
+{
+    QStringList deepestFirst = record.folders;
+    std::sort(deepestFirst.begin(), deepestFirst.end(),
+              [](const QString& a, const QString& b) { return a.count(u'/') > b.count(u'/'); });
+    for (const QString& folder : deepestFirst) {
+        const QString path = QDir(record.root).filePath(folder);
+        if (!QFileInfo::exists(path) ||
+            (QDir(path).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System) &&
+             QDir(record.root).rmdir(folder)))
+            record.folders.removeAll(folder);
+    }
+}
+
+// Writes the record, or removes it (and the folders made for it) once nothing is noted.
+TPolicyFileChange saveRecord(TCreatedRecord record)
+{
+    const QString path = underRoot(record.root, kRecordFile);
+    // The record's own folders are noted in a record of their own, kept beside it.
+    TCreatedRecord own;
+    own.root = record.root;
+    const QString ownFoldersKey = QStringLiteral("recordFolders");
+    {
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly))
+            own.folders = stringList(QJsonDocument::fromJson(file.readAll()).object().value(ownFoldersKey));
+    }
+    if (record.isEmpty()) {
+        if (QFile::exists(path) && !QFile::remove(path))
+            return {path, QStringLiteral("cannot be removed"), true};
+        removeEmptyFolders(own);
+        return {path, QStringLiteral("removed"), false};
+    }
+    own.noteMissingFolders(path);
+    QJsonObject keys;
+    for (auto key = record.keys.cbegin(); key != record.keys.cend(); ++key)
+        keys.insert(key.key(), QJsonArray::fromStringList(key.value()));
+    const QJsonObject object{{QStringLiteral("folders"), QJsonArray::fromStringList(record.folders)},
+                             {QStringLiteral("files"), QJsonArray::fromStringList(record.files)},
+                             {QStringLiteral("keys"), keys},
+                             {ownFoldersKey, QJsonArray::fromStringList(own.folders)}};
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QSaveFile file(path);
+    const QByteArray text = toText(object);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
+        return {path, QStringLiteral("cannot be written: ") + file.errorString(), true};
+    return {path, QStringLiteral("written"), false};
 }
 
 QByteArray readFile(const QString& path)
@@ -136,7 +247,8 @@ QByteArray readFile(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-QList<TPolicyFileChange> editChromiumFolder(const QString& folder, const QString& origin, TSiteEdit edit)
+QList<TPolicyFileChange> editChromiumFolder(const QString& folder, const QString& origin, TSiteEdit edit,
+                                            TCreatedRecord& record)
 {
     QList<TPolicyFileChange> changes;
     const QString ownPath = QDir(folder).filePath(kOwnPolicyFileName);
@@ -173,13 +285,14 @@ QList<TPolicyFileChange> editChromiumFolder(const QString& folder, const QString
     for (const TOtherFile& other : others) {
         if (otherKeys.contains(other.path))
             changes << writePolicyFile(
-                other.path, EditChromiumPolicyFile(other.text, origin, edit, otherKeys.value(other.path), false));
+                other.path, EditChromiumPolicyFile(other.text, origin, edit, otherKeys.value(other.path), false),
+                record);
     }
     // Removing also clears our own file of keys another file has taken over since.
     const QStringList keysInOwnFile = edit == TSiteEdit::Allow ? ownKeys : kChromiumSitePolicies;
     const QByteArray ownText = readFile(ownPath);
     if (edit == TSiteEdit::Allow || QFile::exists(ownPath))
-        changes << writePolicyFile(ownPath, EditChromiumPolicyFile(ownText, origin, edit, keysInOwnFile, true));
+        changes << writePolicyFile(ownPath, EditChromiumPolicyFile(ownText, origin, edit, keysInOwnFile, true), record);
     return changes;
 }
 }   // namespace
@@ -220,32 +333,72 @@ TPolicyEditResult EditChromiumPolicyFile(const QByteArray& existing, const QStri
     return {TPolicyEditResult::Status::Changed, toText(object), {}};
 }
 
-TPolicyEditResult EditFirefoxPolicyFile(const QByteArray& existing, const QString& origin, TSiteEdit edit)
+namespace {
+// One level of Firefox's file: the object under key in parent, created when absent (noted in
+// addedKeys as path). Nothing, with the reason, when key holds something other than an object.
+bool enterObject(const QJsonObject& parent, const QString& key, const QString& path, QJsonObject* child,
+                 QStringList* addedKeys, TSiteEdit edit, QString* problem)
 {
+    const QJsonValue value = parent.value(key);
+    if (!value.isUndefined() && !value.isObject()) {
+        *problem = QStringLiteral("%1 is not an object").arg(key);
+        return false;
+    }
+    if (value.isUndefined() && edit == TSiteEdit::Allow && !addedKeys->contains(path))
+        *addedKeys << path;
+    *child = value.toObject();
+    return true;
+}
+
+// Puts child back under key, or drops it when it is empty and --allow-site added it.
+void leaveObject(QJsonObject& parent, const QString& key, const QString& path, const QJsonObject& child,
+                 QStringList* addedKeys)
+{
+    if (child.isEmpty() && addedKeys->contains(path)) {
+        parent.remove(key);
+        addedKeys->removeAll(path);
+    } else {
+        parent.insert(key, child);
+    }
+}
+}   // namespace
+
+TPolicyEditResult EditFirefoxPolicyFile(const QByteArray& existing, const QString& origin, TSiteEdit edit,
+                                        QStringList* addedKeys, bool ownFile)
+{
+    const QString policiesKey = QStringLiteral("policies");
+    const QString accessKey = QStringLiteral("LocalNetworkAccess");
+    const QString listKey = QStringLiteral("SkipDomains");
+    const QString accessPath = policiesKey + u'/' + accessKey;
+    const QString listPath = accessPath + u'/' + listKey;
+
     QJsonObject root;
     QString problem;
     if (!parseObject(existing, &root, &problem))
         return malformed(problem);
-    const QJsonValue policiesValue = root.value(QStringLiteral("policies"));
-    if (!policiesValue.isUndefined() && !policiesValue.isObject())
-        return malformed(QStringLiteral("policies is not an object"));
-    QJsonObject policies = policiesValue.toObject();
-    const QJsonValue accessValue = policies.value(QStringLiteral("LocalNetworkAccess"));
-    if (!accessValue.isUndefined() && !accessValue.isObject())
-        return malformed(QStringLiteral("LocalNetworkAccess is not an object"));
-    QJsonObject access = accessValue.toObject();
-    if (!editList(access, QStringLiteral("SkipDomains"), FirefoxDomain(origin), edit, true, &problem)) {
+    const QStringList keysBefore = *addedKeys;
+    QJsonObject policies;
+    QJsonObject access;
+    if (!enterObject(root, policiesKey, policiesKey, &policies, addedKeys, edit, &problem) ||
+        !enterObject(policies, accessKey, accessPath, &access, addedKeys, edit, &problem)) {
+        *addedKeys = keysBefore;
+        return malformed(problem);
+    }
+    if (edit == TSiteEdit::Allow && !access.contains(listKey) && !addedKeys->contains(listPath))
+        *addedKeys << listPath;
+    // An emptied list stays unless it is ours: an administrator's empty list is theirs.
+    if (!editList(access, listKey, FirefoxDomain(origin), edit, addedKeys->contains(listPath), &problem)) {
+        *addedKeys = keysBefore;
         if (!problem.isEmpty())
             return malformed(problem);
         return {};
     }
-    if (access.isEmpty())
-        policies.remove(QStringLiteral("LocalNetworkAccess"));
-    else
-        policies.insert(QStringLiteral("LocalNetworkAccess"), access);
-    if (policies.isEmpty() && root.size() == 1 && edit == TSiteEdit::Disallow)
+    if (!access.contains(listKey))
+        addedKeys->removeAll(listPath);
+    leaveObject(policies, accessKey, accessPath, access, addedKeys);
+    leaveObject(root, policiesKey, policiesKey, policies, addedKeys);
+    if (root.isEmpty() && ownFile)
         return {TPolicyEditResult::Status::Changed, {}, {}};
-    root.insert(QStringLiteral("policies"), policies);
     return {TPolicyEditResult::Status::Changed, toText(root), {}};
 }
 
@@ -264,14 +417,37 @@ QStringList PolicyFilePaths(const QString& root)
     return paths;
 }
 
+QString PolicyRecordPath(const QString& root)
+{
+    return underRoot(root, kRecordFile);
+}
+
 QList<TPolicyFileChange> EditSiteInBrowsers(const QString& origin, TSiteEdit edit, const QString& root)
 {
+    TCreatedRecord record = readRecord(root);
     QList<TPolicyFileChange> changes;
     for (const char* folder : kChromiumFolders)
-        changes << editChromiumFolder(underRoot(root, folder), origin, edit);
+        changes << editChromiumFolder(underRoot(root, folder), origin, edit, record);
     const QString firefox = underRoot(root, kFirefoxFile);
-    if (edit == TSiteEdit::Allow || QFile::exists(firefox))
-        changes << writePolicyFile(firefox, EditFirefoxPolicyFile(readFile(firefox), origin, edit));
+    if (edit == TSiteEdit::Allow || QFile::exists(firefox)) {
+        const QString relative = record.relative(firefox);
+        QStringList addedKeys = record.keys.value(relative);
+        const TPolicyEditResult result = EditFirefoxPolicyFile(readFile(firefox), origin, edit, &addedKeys,
+                                                               !QFile::exists(firefox) || record.madeFile(firefox));
+        const TPolicyFileChange change = writePolicyFile(firefox, result, record);
+        if (!change.failed && result.status == TPolicyEditResult::Status::Changed && !result.text.isEmpty()) {
+            if (addedKeys.isEmpty())
+                record.keys.remove(relative);
+            else
+                record.keys.insert(relative, addedKeys);
+        }
+        changes << change;
+    }
+    if (edit == TSiteEdit::Disallow)
+        removeEmptyFolders(record);
+    const TPolicyFileChange recordChange = saveRecord(record);
+    if (recordChange.failed)
+        changes << recordChange;
     return changes;
 }
 

@@ -25,11 +25,9 @@ public:
 };
 
 // Runs one job with engines of its own that know no printer, as --render and the preview do.
-QString runWithoutPrinter(const QString& document, const QString& jobText, const TJobLog& addLog,
-                          const TPageOutput& output)
+QString runWithoutPrinter(const QString& document, const QString& jobText, const TKqLanguage& lng,
+                          const TJobLog& addLog, const TPageOutput& output)
 {
-    TKqLanguage lng;
-    lng.ChangeToEnglish();
     TJobEngines engines;
     engines.Initialize();
     const auto noPrinters = std::make_shared<const TNoPrinters>();
@@ -76,7 +74,7 @@ int RunRenderCommand(const TCommandLine& commandLine)
         return 2;
     }
     if (!toPdf && !toPng && !toEscPos) {
-        printLine(stderr, QStringLiteral("QvPrint: OUTFILE must end in .pdf or .png: %1").arg(outFile));
+        printLine(stderr, QStringLiteral("QvPrint: OUTFILE must end in .pdf, .png or .escpos: %1").arg(outFile));
         return 2;
     }
     if (commandLine.renderDpi < 1 || commandLine.renderDpi > 2400) {
@@ -99,8 +97,10 @@ int RunRenderCommand(const TCommandLine& commandLine)
         jobText.chop(1);
 
     const int dpi = commandLine.renderDpi;
+    TKqLanguage english;
+    english.ChangeToEnglish();
     const QString result = runWithoutPrinter(
-        commandLine.renderDocument, jobText, [](const QString& line) { printLine(stderr, line); },
+        commandLine.renderDocument, jobText, english, [](const QString& line) { printLine(stderr, line); },
         [&](const TPage& page) {
             if (toPdf)
                 WritePagePdf(page, outFile, dpi, QStringLiteral("QvPrint ") + commandLine.renderDocument);
@@ -117,11 +117,11 @@ int RunRenderCommand(const TCommandLine& commandLine)
     return result == QLatin1String("1") ? 0 : 1;
 }
 
-TRenderedJob RenderJobToPng(const QString& document, const QString& jobText, int dotsPerInch)
+TRenderedJob RenderJobToPng(const QString& document, const QString& jobText, int dotsPerInch, const TKqLanguage& lng)
 {
     TRenderedJob rendered;
     rendered.result = runWithoutPrinter(
-        document, jobText, [&rendered](const QString& line) { rendered.logLines << line; },
+        document, jobText, lng, [&rendered](const QString& line) { rendered.logLines << line; },
         [&](const TPage& page) { rendered.png = PagePngBytes(page, dotsPerInch); });
     return rendered;
 }

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 struct TCommandLine;
+class TKqLanguage;
 
 // QvPrint --render DOCUMENT JOBFILE OUTFILE [--dpi N]: runs one job through its engine and
 // writes the page to a PDF or PNG file instead of printing. Returns the process exit code.
@@ -14,8 +15,9 @@ int RunRenderCommand(const TCommandLine& commandLine);
 struct TRenderedJob
 {
     QString result;         // "1", "-1", "-2" or "-3"; empty for a document that is no print document
-    QStringList logLines;   // the job's log lines, in English
+    QStringList logLines;   // the job's log lines, in the language asked for
     QByteArray png;         // empty unless the result is "1"
 };
 // Safe on any thread: the engines are its own. Downloads of pictures are bounded by the engines.
-TRenderedJob RenderJobToPng(const QString& document, const QString& jobText, int dotsPerInch);
+// lng: the language of the log lines, the service's own for its preview.
+TRenderedJob RenderJobToPng(const QString& document, const QString& jobText, int dotsPerInch, const TKqLanguage& lng);

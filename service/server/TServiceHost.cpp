@@ -43,6 +43,7 @@ TServiceHost::TServiceHost(QObject* parent)
     , m_webSocketServer(std::make_unique<QWebSocketServer>(SoftwareName(), QWebSocketServer::NonSecureMode))
 {
     m_lng.ChangeToEnglish();
+    m_jobLng.ChangeToEnglish();   // as a worker starts, until CreateWorker sets its language
     connect(m_tcpServer.get(), &QTcpServer::newConnection, this, &TServiceHost::onNewTcpConnection);
     connect(m_webSocketServer.get(), &QWebSocketServer::newConnection, this, &TServiceHost::onNewWebSocket);
     connect(m_tcpServer.get(), &QTcpServer::acceptError, this, &TServiceHost::onAcceptError);
@@ -90,6 +91,7 @@ void TServiceHost::CreateWorker()
         SendData(guid, data);
     };
     m_printThread->setLanguage(1);
+    m_jobLng.ChangeTo(1);
     LoadPrinterAliases();
     m_printThread->start(QThread::HighestPriority);
 }
@@ -130,6 +132,7 @@ void TServiceHost::setWorkerLanguage(int language)
 {
     if (m_printThread)
         m_printThread->setLanguage(language);
+    m_jobLng.ChangeTo(language);
 }
 
 void TServiceHost::AddLog(const QString& p_strLog)
@@ -345,16 +348,26 @@ void TServiceHost::inspectRenderRequest(QTcpSocket* socket, const THttpRequestHe
 void TServiceHost::startRender(QTcpSocket* socket, const TRenderQuery& query, const QString& jobText,
                                const QByteArray& allowOrigin)
 {
-    // Laid out on a thread of its own: a picture of the job may take a while to download.
+    // Laid out on a thread of its own: a picture of the job may take a while to download. Its
+    // log lines are in the language of printed jobs' lines.
     auto rendered = std::make_shared<TRenderedJob>();
     auto answered = std::make_shared<bool>(false);
-    QThread* thread =
-        QThread::create([rendered, query, jobText] { *rendered = RenderJobToPng(query.document, jobText, query.dpi); });
+    QThread* thread = QThread::create([rendered, query, jobText, lng = m_jobLng] {
+        *rendered = RenderJobToPng(query.document, jobText, query.dpi, lng);
+    });
     m_renderThreads << thread;
     QPointer<QTcpSocket> client(socket);
-    connect(thread, &QThread::finished, this, [this, thread, rendered, answered, client, allowOrigin] {
+    const QString peer = PeerAddressText(socket->peerAddress());
+    connect(thread, &QThread::finished, this, [this, thread, rendered, answered, client, allowOrigin, peer, query] {
         m_renderThreads.removeOne(thread);
         thread->deleteLater();
+        // The service's log shows previews like other requests, marked so that their job lines
+        // are not taken for printed jobs.
+        AddLog(QStringLiteral("[%1] %2/render: preview of %3 at %4 dpi, nothing printed")
+                   .arg(LogTimeStamp(), peer, query.document)
+                   .arg(query.dpi));
+        for (const QString& line : std::as_const(rendered->logLines))
+            AddLog(line);
         if (client && !*answered) {
             *answered = true;
             answerHttp(client, RenderResponse(*rendered, allowOrigin));
@@ -441,9 +454,11 @@ void TServiceHost::onTextMessage(QWebSocket* socket, const QString& message)
         // on a thread of its own, so a slow scheduler never holds the other connections.
         const QList<TPrinterRelevance> aliases = ReadPrinterRelevances(PrinterFilePath());
         const QList<TPrinterOutputSettings> outputs = ReadPrinterOutputSettings(ConfigFilePath());
+        const int cupsTimeoutMs = TServiceConfig().cupsTimeoutMs().ms;   // as for jobs: [Limits] CupsTimeoutSec
         const QPointer<QWebSocket> target(socket);
-        QThread* asking = QThread::create([target, aliases, outputs] {
-            const QString json = QString::fromUtf8(PrinterStatusJson(ReadPrinterStatus(aliases, outputs)));
+        QThread* asking = QThread::create([target, aliases, outputs, cupsTimeoutMs] {
+            const QString json =
+                QString::fromUtf8(PrinterStatusJson(ReadPrinterStatus(aliases, outputs, cupsTimeoutMs)));
             // The application, not the host: it outlives every connection the answer may find gone.
             if (QCoreApplication* app = QCoreApplication::instance())
                 QMetaObject::invokeMethod(

@@ -152,6 +152,7 @@ private:
     QVector<TConnection> m_connections;
     std::unique_ptr<TPrintThread> m_printThread;
     TKqLanguage m_lng;
+    TKqLanguage m_jobLng;   // the language of job lines (setWorkerLanguage), for previews
     std::unique_ptr<QTcpServer> m_tcpServer;
     std::unique_ptr<QWebSocketServer> m_webSocketServer;
     // The request target of each upgrade handed to the WebSocket server, by peer address and

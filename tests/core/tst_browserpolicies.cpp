@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-using TFileTree = QMap<QString, QByteArray>;   // path below the root -> content
+using TFileTree = QMap<QString, QByteArray>;   // path below the root -> content; "dir/": an empty folder
 Q_DECLARE_METATYPE(TFileTree)
 
 // --allow-site and --disallow-site on a policy root of the test's own: the files of a machine
@@ -20,6 +20,7 @@ class TestBrowserPolicies : public QObject
 private slots:
     void allowThenDisallow_data();
     void allowThenDisallow();
+    void sitesOneAfterAnother();
     void urlPatterns_data();
     void urlPatterns();
     void command_data();
@@ -37,22 +38,38 @@ void writeTree(const QString& root, const TFileTree& tree)
     for (auto file = tree.cbegin(); file != tree.cend(); ++file) {
         const QString path = QDir(root).filePath(file.key());
         QDir().mkpath(QFileInfo(path).absolutePath());
+        if (file.key().endsWith('/'))
+            continue;
         QFile out(path);
         QVERIFY(out.open(QIODevice::WriteOnly));
         out.write(file.value());
     }
 }
 
+// The files below root, and the folders that hold nothing.
 TFileTree readTree(const QString& root)
 {
     TFileTree tree;
-    QDirIterator it(root, QDir::Files, QDirIterator::Subdirectories);
+    QDirIterator it(root, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
+        if (it.fileInfo().isDir()) {
+            if (QDir(path).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
+                tree.insert(QDir(root).relativeFilePath(path) + '/', {});
+            continue;
+        }
         QFile file(path);
         if (file.open(QIODevice::ReadOnly))
             tree.insert(QDir(root).relativeFilePath(path), file.readAll());
     }
+    return tree;
+}
+
+// The policy files only: what --allow-site notes for itself is not the browsers' business.
+TFileTree readPolicies(const QString& root)
+{
+    TFileTree tree = readTree(root);
+    tree.remove(QDir(root).relativeFilePath(PolicyRecordPath(root)));
     return tree;
 }
 
@@ -70,12 +87,13 @@ QString described(const TFileTree& tree)
     return lines.join('\n');
 }
 
-// Our own file in each Chromium-family folder, with both lists.
+// Our own file in each Chromium-family folder, with every list.
 TFileTree ownFiles(const QByteArray& pattern)
 {
-    const QByteArray both = R"({"LocalNetworkAccessAllowedForUrls":[")" + pattern +
-                            R"("],"LoopbackNetworkAllowedForUrls":[")" + pattern + R"("]})";
-    return {{kChromium + "qvprint.json", both}, {kChrome + "qvprint.json", both}, {kEdge + "qvprint.json", both}};
+    const QByteArray all = R"({"LocalNetworkAccessAllowedForUrls":[")" + pattern +
+                           R"("],"LoopbackNetworkAllowedForUrls":[")" + pattern +
+                           R"("],"LoopbackNetworkAccessAllowedForUrls":[")" + pattern + R"("]})";
+    return {{kChromium + "qvprint.json", all}, {kChrome + "qvprint.json", all}, {kEdge + "qvprint.json", all}};
 }
 
 TFileTree merged(TFileTree a, const TFileTree& b)
@@ -116,20 +134,60 @@ void TestBrowserPolicies::allowThenDisallow_data()
                {kChromium + "admin.json",
                 R"({"HomepageLocation":"https://intranet","LocalNetworkAccessAllowedForUrls":["https://till.example",)"
                 R"("https://pos.example.com"]})"},
-               {kChromium + "qvprint.json", R"({"LoopbackNetworkAllowedForUrls":["https://pos.example.com"]})"},
+               {kChromium + "qvprint.json", R"({"LoopbackNetworkAllowedForUrls":["https://pos.example.com"],)"
+                                            R"("LoopbackNetworkAccessAllowedForUrls":["https://pos.example.com"]})"},
                {kChromium + "zz-other.json", R"({"PasswordManagerEnabled":false})"},
                {kChrome + "qvprint.json",
                 R"({"LocalNetworkAccessAllowedForUrls":["https://pos.example.com"],)"
-                R"("LoopbackNetworkAllowedForUrls":["https://till.example","https://pos.example.com"]})"},
+                R"("LoopbackNetworkAllowedForUrls":["https://till.example","https://pos.example.com"],)"
+                R"("LoopbackNetworkAccessAllowedForUrls":["https://pos.example.com"]})"},
                {kEdge + "qvprint.json", ownFiles(site).value(kEdge + "qvprint.json")},
                {kFirefox, R"({"policies":{"DisableTelemetry":true,"LocalNetworkAccess":{"Enabled":true,)"
                           R"("SkipDomains":["till.example","pos.example.com"]}}})"},
            }
         << false << others;
 
-    // Allowing twice changes nothing; taking the site out then leaves nothing of ours.
+    // Allowing a site already there changes nothing; taking it out removes our own files and
+    // only the site from a Firefox file --allow-site did not make.
     QTest::newRow("already allowed") << QString(site) << merged(ownFiles(site), {{kFirefox, firefoxSite}})
-                                     << merged(ownFiles(site), {{kFirefox, firefoxSite}}) << false << TFileTree{};
+                                     << merged(ownFiles(site), {{kFirefox, firefoxSite}}) << false
+                                     << TFileTree{
+                                            {kChromium, {}},
+                                            {kChrome, {}},
+                                            {kEdge, {}},
+                                            {kFirefox, R"({"policies":{"LocalNetworkAccess":{"SkipDomains":[]}}})"}};
+
+    // What was there before stays as it was: empty policy folders, empty lists and files, and
+    // the other keys of a file; only what --allow-site added goes.
+    const TFileTree emptyFolders{{kChromium, {}}, {kEdge, {}}, {"etc/firefox/", {}}};
+    QTest::newRow("empty policy folders there before")
+        << QString(site) << emptyFolders << merged(ownFiles(site), {{kFirefox, firefoxSite}}) << false << emptyFolders;
+    const QByteArray emptyFirefoxList = R"({"policies":{"LocalNetworkAccess":{"SkipDomains":[]}}})";
+    QTest::newRow("empty Firefox list there before")
+        << QString(site) << TFileTree{{kFirefox, emptyFirefoxList}} << merged(ownFiles(site), {{kFirefox, firefoxSite}})
+        << false << TFileTree{{kFirefox, emptyFirefoxList}};
+    const QByteArray emptyFirefoxPolicy = R"({"policies":{"LocalNetworkAccess":{}}})";
+    QTest::newRow("empty Firefox policy there before")
+        << QString(site) << TFileTree{{kFirefox, emptyFirefoxPolicy}}
+        << merged(ownFiles(site), {{kFirefox, firefoxSite}}) << false << TFileTree{{kFirefox, emptyFirefoxPolicy}};
+    QTest::newRow("Firefox file with another policy")
+        << QString(site) << TFileTree{{kFirefox, R"({"policies":{"DisableTelemetry":true}})"}}
+        << merged(ownFiles(site), {{kFirefox, R"({"policies":{"DisableTelemetry":true,)"
+                                              R"("LocalNetworkAccess":{"SkipDomains":["pos.example.com"]}}})"}})
+        << false << TFileTree{{kFirefox, R"({"policies":{"DisableTelemetry":true}})"}};
+    QTest::newRow("Firefox file holding nothing")
+        << QString(site) << TFileTree{{kFirefox, "{}"}} << merged(ownFiles(site), {{kFirefox, firefoxSite}}) << false
+        << TFileTree{{kFirefox, "{}"}};
+    const TFileTree emptyChromiumList{{kChromium + "admin.json", R"({"LoopbackNetworkAllowedForUrls":[]})"}};
+    QTest::newRow("empty list of another Chromium file")
+        << QString(site) << emptyChromiumList
+        << merged(
+               ownFiles(site),
+               {{kChromium + "admin.json", R"({"LoopbackNetworkAllowedForUrls":["https://pos.example.com"]})"},
+                {kChromium + "qvprint.json", R"({"LocalNetworkAccessAllowedForUrls":["https://pos.example.com"],)"
+                                             R"("LoopbackNetworkAccessAllowedForUrls":["https://pos.example.com"]})"},
+                {kFirefox, firefoxSite}})
+        << false << emptyChromiumList;
 
     QTest::newRow("wildcard site")
         << "https://*.example.com" << TFileTree{}
@@ -166,15 +224,42 @@ void TestBrowserPolicies::allowThenDisallow()
     const QList<TPolicyFileChange> allowed = EditSiteInBrowsers(origin, TSiteEdit::Allow, root.path());
     const bool failed = std::any_of(allowed.cbegin(), allowed.cend(), [](const auto& c) { return c.failed; });
     QCOMPARE(failed, allowFails);
-    QCOMPARE(described(readTree(root.path())), described(afterAllow));
+    QCOMPARE(described(readPolicies(root.path())), described(afterAllow));
     for (const TPolicyFileChange& change : allowed) {
         if (change.failed)
             QVERIFY2(change.outcome.startsWith("left untouched: "), qPrintable(change.outcome));
     }
 
-    // Taking the site out leaves every other file and key as it was, and ours gone once empty.
+    // Taking the site out leaves every other file, key and folder as it was, and ours gone once
+    // empty, the note of what was ours included.
     EditSiteInBrowsers(origin, TSiteEdit::Disallow, root.path());
     QCOMPARE(described(readTree(root.path())), described(afterDisallow));
+}
+
+// Sites allowed one after another share our files; the last one out takes them along.
+void TestBrowserPolicies::sitesOneAfterAnother()
+{
+    QTemporaryDir root;
+    const TFileTree before{{kFirefox, R"({"policies":{"DisableTelemetry":true}})"}, {kEdge, {}}};
+    writeTree(root.path(), before);
+    const QString first = QStringLiteral("https://pos.example.com");
+    const QString second = QStringLiteral("https://till.example.com");
+    for (const QString& site : {first, first, second})
+        EditSiteInBrowsers(site, TSiteEdit::Allow, root.path());
+
+    EditSiteInBrowsers(first, TSiteEdit::Disallow, root.path());
+    const QByteArray secondOnly = R"({"LocalNetworkAccessAllowedForUrls":["https://till.example.com"],)"
+                                  R"("LoopbackNetworkAllowedForUrls":["https://till.example.com"],)"
+                                  R"("LoopbackNetworkAccessAllowedForUrls":["https://till.example.com"]})";
+    QCOMPARE(described(readPolicies(root.path())),
+             described({{kChromium + "qvprint.json", secondOnly},
+                        {kChrome + "qvprint.json", secondOnly},
+                        {kEdge + "qvprint.json", secondOnly},
+                        {kFirefox, R"({"policies":{"DisableTelemetry":true,)"
+                                   R"("LocalNetworkAccess":{"SkipDomains":["till.example.com"]}}})"}}));
+
+    EditSiteInBrowsers(second, TSiteEdit::Disallow, root.path());
+    QCOMPARE(described(readTree(root.path())), described(before));
 }
 
 void TestBrowserPolicies::urlPatterns_data()

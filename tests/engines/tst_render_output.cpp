@@ -234,6 +234,17 @@ private slots:
             QCOMPARE(QImage(dir.filePath(QStringLiteral("x.png"))).width(), qRound(80 / 25.4 * 300));
     }
 
+    // The refusal names every output type --render writes.
+    void unknownOutputTypeNamesTheTypes()
+    {
+        const TRun run =
+            render({QStringLiteral("PrintReceipt"), writeJob(QStringLiteral("job.txt"), kReceiptJob), "x.jpg"});
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY2(run.err.split(QLatin1Char('\n'))
+                     .contains(QStringLiteral("QvPrint: OUTFILE must end in .pdf, .png or .escpos: x.jpg")),
+                 qPrintable(run.err));
+    }
+
     void builtInPdfPrinter()
     {
         // The folder comes from config.ini, read as the worker reads it, and is created when missing.

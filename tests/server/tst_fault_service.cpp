@@ -168,6 +168,24 @@ private slots:
                                     .arg(job->firstReplyMs)));
         QCOMPARE(int(m_elsewhere.requests().size()), elsewhereBefore);
     }
+
+    // The printer states wait for the silent CUPS on a thread of their own: /version of another
+    // connection is answered meanwhile, and the states come at the CUPS time-out.
+    void versionAnsweredWhilePrintersWaitForCups()
+    {
+        auto printers = openClient("/printers");
+        const qint64 sentMs = m_clock.elapsed();
+        printers->socket->sendTextMessage("?");
+        auto version = openClient("/version");
+        version->socket->sendTextMessage("?");
+        QTRY_COMPARE(version->replies, QStringList{"v3.2"});
+        QVERIFY2(printers->replies.isEmpty(), qPrintable(printers->replies.join('\n')));
+        QTRY_COMPARE_WITH_TIMEOUT(printers->replies.size(), 1, int(4 * kTimeoutMs));
+        QVERIFY2(printers->replies.at(0).startsWith(u'['), qPrintable(printers->replies.at(0)));
+        QVERIFY(version->firstReplyMs < printers->firstReplyMs);
+        QVERIFY2(printers->firstReplyMs - sentMs < 2 * kTimeoutMs,
+                 qPrintable(QString::number(printers->firstReplyMs - sentMs)));
+    }
 };
 
 QTEST_MAIN(TestFaultService)

@@ -143,6 +143,31 @@ private slots:
                  qPrintable(log()));
     }
 
+    // Printer states, like printing, are for this machine's pages only: another host's
+    // questions and jobs go unanswered, while /version answers it.
+    void peerOnAnotherHostGetsNoPrintersAndNoPrinting()
+    {
+        auto printers = otherPeer(QStringLiteral("/printers"));
+        auto job = otherPeer(QStringLiteral("/PrintReceipt"));
+        QTRY_VERIFY(printers->isUpgraded() && job->isUpgraded());
+        printers->sendText(QStringLiteral("?"));
+        job->sendText(QStringLiteral("QvPrintPaper|Counter|Custom|80|60|1&label|1|1|9|9|Arial|9|#000000||1|1|x`"));
+        // A page on this machine asking after them is answered: by then the others would have been.
+        QWebSocket page;
+        QStringList answers;
+        connect(&page, &QWebSocket::textMessageReceived, this, [&answers](const QString& text) { answers << text; });
+        page.open(QUrl(QStringLiteral("ws://127.0.0.1:%1/printers").arg(m_host->serverPort())));
+        QTRY_COMPARE(page.state(), QAbstractSocket::ConnectedState);
+        page.sendTextMessage(QStringLiteral("?"));
+        QTRY_COMPARE_WITH_TIMEOUT(answers.size(), 1, 30000);
+        QVERIFY2(answers.at(0).startsWith(u'['), qPrintable(answers.at(0)));
+        QTest::qWait(300);
+        QCOMPARE(printers->received(), QStringList());
+        QCOMPARE(job->received(), QStringList());
+        QCOMPARE(m_host->printThread()->queuedJobs(), 0);
+        QVERIFY(!printers->isClosed() && !job->isClosed());
+    }
+
     void connectionsFromOtherHostsAreCounted()
     {
         auto first = otherPeer(QStringLiteral("/version"));

@@ -4,9 +4,11 @@
 #include "tests/server/WorkedExamples.h"
 
 #include <QProcess>
+#include <QSignalSpy>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <QWebSocket>
 #include <QtTest>
 
 #include <memory>
@@ -24,6 +26,8 @@ private slots:
     void sameImageAsRenderCommand();
     void refusedRequests_data();
     void refusedRequests();
+    void logLinesAsPrinted_data();
+    void logLinesAsPrinted();
 
 private:
     struct Response
@@ -59,6 +63,9 @@ void TestPreview::startHost(const QByteArray& configText)
     config.close();
     m_host = std::make_unique<TServiceHost>();
     m_host->CreateWorker();
+    // English, as the program sets it from Language=3.
+    m_host->setLanguage(3);
+    m_host->setWorkerLanguage(3);
     m_host->setServerPort(FreePort());
     m_host->StartService();
     QVERIFY(m_host->isStarted());
@@ -209,6 +216,79 @@ void TestPreview::refusedRequests()
     // An allowed page may read the answer; others get no opening.
     const QByteArray origin = request.contains("Origin: https://pos.example.com") ? "https://pos.example.com" : "";
     QCOMPARE(response.headers.value("access-control-allow-origin"), origin);
+}
+
+void TestPreview::logLinesAsPrinted_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("document");
+    QTest::addColumn<QString>("job");
+    QTest::addColumn<QString>("result");
+
+    const QString badRow = QStringLiteral("QvPrintPaper|Kitchen|58|2|6|2|2|1.5&label|Arial|big|#000000|||x");
+    const QString badHeader = QStringLiteral("QvPrintPaper|Counter|Custom|wide|60|1&label|5|x");
+    QTest::newRow("English, bad ticket row") << 3 << "PrintTicket" << badRow << "-3";
+    QTest::newRow("German, bad ticket row") << 6 << "PrintTicket" << badRow << "-3";
+    QTest::newRow("German, bad receipt header and item") << 6 << "PrintReceipt" << badHeader << "-3";
+    QTest::newRow("Simplified Chinese, bad ticket row") << 1 << "PrintTicket" << badRow << "-3";
+}
+
+// The preview's log lines are those printing the same job writes, in the service's language,
+// and the service's own log shows them too.
+void TestPreview::logLinesAsPrinted()
+{
+    QFETCH(int, language);
+    QFETCH(QString, document);
+    QFETCH(QString, job);
+    QFETCH(QString, result);
+
+    QFile aliases(m_dir->filePath("printer.ini"));
+    QVERIFY(aliases.open(QIODevice::WriteOnly));
+    aliases.write("Counter=QvPrint PDF\r\nKitchen=QvPrint PDF\r\n");
+    aliases.close();
+    const QByteArray pdfFolder = m_dir->filePath("pdf").toUtf8();
+    startHost("[Output]\r\nPdfOutputDir=" + pdfFolder + "\r\n");
+    m_host->setLanguage(language);
+    m_host->setWorkerLanguage(language);
+    QSignalSpy log(m_host.get(), &TServiceHost::logLine);
+    const auto logSince = [&log](qsizetype first) {
+        QStringList lines;
+        for (qsizetype i = first; i < log.size(); ++i)
+            lines << log.at(i).at(0).toString();
+        return lines;
+    };
+    const auto afterTimeStamp = [](const QStringList& lines) {
+        QStringList texts;
+        for (const QString& line : lines)
+            texts << line.mid(line.indexOf(u']') + 1);
+        return texts;
+    };
+
+    const Response response = post(renderRequest("?document=" + document.toUtf8(), job.toUtf8()));
+    QCOMPARE(response.headers.value("x-qvprint-result"), result.toUtf8());
+    const QStringList previewLines =
+        QString::fromUtf8(QByteArray::fromPercentEncoding(response.headers.value("x-qvprint-log"))).split('\n');
+    QVERIFY2(previewLines.size() >= 2, qPrintable(previewLines.join('\n')));
+    const QString marker = "127.0.0.1/render: preview of " + document + " at 203 dpi, nothing printed";
+    QTRY_VERIFY(!LinesContaining(logSince(0), marker).isEmpty());
+    const QStringList serviceLog = logSince(0);
+    const qsizetype markerAt = serviceLog.indexOf(LinesContaining(serviceLog, marker).at(0));
+    QCOMPARE(serviceLog.mid(markerAt + 1, previewLines.size()), previewLines);
+
+    // Printed from ::1, which the log names "localhost" as the preview does.
+    const qsizetype printStart = log.size();
+    QWebSocket client;
+    QStringList replies;
+    connect(&client, &QWebSocket::textMessageReceived, this, [&replies](const QString& text) { replies << text; });
+    client.open(QUrl(QStringLiteral("ws://[::1]:%1/%2").arg(m_host->serverPort()).arg(document)));
+    QTRY_COMPARE(client.state(), QAbstractSocket::ConnectedState);
+    client.sendTextMessage(job + "`");
+    QTRY_COMPARE_WITH_TIMEOUT(replies, QStringList{result}, 15000);
+    QStringList printedLines;
+    for (const QString& line : logSince(printStart))
+        if (line.contains("localhost/" + document))
+            printedLines << line;
+    QCOMPARE(afterTimeStamp(printedLines), afterTimeStamp(previewLines));
 }
 
 QTEST_MAIN(TestPreview)
