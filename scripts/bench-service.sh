@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Measures the running service from the outside, side by side with a minimal Qt WebSocket
 # server in the same run (not part of CTest; the figures depend on the machine):
-#   1. start: time until the port accepts, and resident memory after a second idle;
+#   1. start: time until the port accepts, and resident memory after a second idle; beside the
+#      minimal server also the same server with a QGuiApplication (minimal-gui), the floor for
+#      any program that paints text;
 #   2. a job at an idle service, send to reply, on the built-in PDF printer and on the CUPS
 #      raw queue QvCapture, with the default pacing;
 #   3. 1000 jobs over 200 connections with JobGapMs=0 ReceiptPauseMs=0, while another
@@ -13,7 +15,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD=${BUILD_DIR:-build}
 RUNS=${1:-7}
-cmake --build "$BUILD" --target QvPrint qvprint_servicebench qvprint_minimalserver -j2 >/dev/null
+cmake --build "$BUILD" --target QvPrint qvprint_servicebench qvprint_minimalserver qvprint_minimalguiserver -j2 >/dev/null
 ./scripts/cups-setup.sh >/dev/null
 
 bench="$BUILD/tests/server/qvprint_servicebench"
@@ -43,12 +45,15 @@ stop_service() {
 
 echo "== 1. start to listen and idle memory, median of $RUNS runs each, alternating"
 write_config 500 0
-: > "$work/minimal.txt"; : > "$work/service.txt"; : > "$work/before.txt"
-whos="minimal service"
-if [ -n "$BEFORE" ]; then whos="minimal before service"; fi
+: > "$work/minimal.txt"; : > "$work/minimal-gui.txt"; : > "$work/service.txt"; : > "$work/before.txt"
+whos="minimal minimal-gui service"
+if [ -n "$BEFORE" ]; then whos="minimal minimal-gui before service"; fi
 for _ in $(seq 1 "$RUNS"); do
   port=$(free_port)
   "$bench" startup "$port" "$BUILD/tests/server/qvprint_minimalserver" "$port" >> "$work/minimal.txt"
+  port=$(free_port)
+  XDG_RUNTIME_DIR="$work" QT_QPA_PLATFORM=offscreen \
+    "$bench" startup "$port" "$BUILD/tests/server/qvprint_minimalguiserver" "$port" >> "$work/minimal-gui.txt"
   port=$(free_port)
   XDG_RUNTIME_DIR="$work" QT_QPA_PLATFORM=offscreen \
     "$bench" startup "$port" "$BUILD/service/QvPrint" --headless --port "$port" --config-dir "$work" >> "$work/service.txt"
@@ -62,10 +67,14 @@ for who in $whos; do
   ms=$(sed 's/.*listen_ms=\([0-9.]*\).*/\1/' "$work/$who.txt" | median)
   kb=$(sed 's/.*rss_kb=\([0-9]*\).*/\1/' "$work/$who.txt" | median)
   echo "$who: listen ${ms} ms, rss ${kb} kB"
-  eval "${who}_ms=$ms ${who}_kb=$kb"
+  eval "${who//-/_}_ms=$ms ${who//-/_}_kb=$kb"
 done
 awk -v a="$service_ms" -v b="$minimal_ms" -v c="$service_kb" -v d="$minimal_kb" \
   'BEGIN { printf "ratio service/minimal: start %.2fx, rss %.2fx\n", a / b, c / d }'
+awk -v a="$minimal_gui_ms" -v b="$minimal_ms" -v c="$minimal_gui_kb" -v d="$minimal_kb" \
+  'BEGIN { printf "ratio minimal-gui/minimal: start %.2fx, rss %.2fx\n", a / b, c / d }'
+awk -v a="$service_ms" -v b="$minimal_gui_ms" -v c="$service_kb" -v d="$minimal_gui_kb" \
+  'BEGIN { printf "ratio service/minimal-gui: start %.2fx, rss %.2fx\n", a / b, c / d }'
 if [ -n "$BEFORE" ]; then
   awk -v a="$before_ms" -v b="$minimal_ms" -v c="$before_kb" -v d="$minimal_kb" \
     'BEGIN { printf "ratio before/minimal: start %.2fx, rss %.2fx\n", a / b, c / d }'
