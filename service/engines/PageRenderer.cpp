@@ -236,7 +236,7 @@ std::optional<QImage> GreyPageImage(const QImage& page)
         const auto* in = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
         uchar* out = grey.scanLine(y);
         // Red equals green and green equals blue exactly when the pixel's low 16 bits match
-        // the same bits shifted by one channel; a row is checked once, so the loop vectorises.
+        // the same bits shifted by one channel; a row is checked once, with no branch per pixel.
         quint32 colour = 0;
         for (int x = 0; x < width; ++x) {
             const QRgb pixel = in[x];
@@ -268,8 +268,8 @@ QImage renderForPng(const TPage& page, int dotsPerInch, const QString& target)
     return image;
 }
 
-// A grey page is a third of the bytes of RGB, at deflate level 1 (see GreyPngBytes); a page
-// with colour is written by Qt as rendered. Empty when the grey encoding fails.
+// The PNG of a grey page, written by GreyPngBytes (a third of the bytes of RGB); *grey tells
+// whether the page is grey at all. Empty for a page with colour, or when the encoding fails.
 QByteArray greyPng(const QImage& image, bool* grey)
 {
     const std::optional<QImage> greyImage = GreyPageImage(image);

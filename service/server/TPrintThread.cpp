@@ -168,8 +168,8 @@ void TPrintThread::run()
 void TPrintThread::returnFreedMemory()
 {
 #if defined(__GLIBC__)
-    // A job's page images and font caches are freed into this thread's malloc arena, which
-    // glibc keeps mapped: without handing it back, the resident size climbs with every burst.
+    // A job's page images and buffers are freed into this thread's malloc arena, whose free
+    // pages glibc keeps resident; an idle worker has no use for them.
     ::malloc_trim(0);
 #endif
 }

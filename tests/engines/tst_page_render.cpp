@@ -296,12 +296,10 @@ private slots:
         QFETCH(QSize, size);
         QFETCH(int, dotsPerMeter);
         QImage grey(size, QImage::Format_Grayscale8);
+        // 7 and 256 are coprime: a row 256 wide holds every level.
         for (int y = 0; y < size.height(); ++y)
             for (int x = 0; x < size.width(); ++x)
                 grey.scanLine(y)[x] = uchar((x * 7 + y * 13) % 256);
-        if (size.width() == 256)
-            for (int x = 0; x < 256; ++x)
-                grey.scanLine(1)[x] = uchar(x);
         grey.setDotsPerMeterX(dotsPerMeter);
         grey.setDotsPerMeterY(dotsPerMeter);
         const QByteArray png = GreyPngBytes(grey);
