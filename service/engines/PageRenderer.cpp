@@ -1,9 +1,11 @@
 #include "service/engines/PageRenderer.h"
 
+#include "service/engines/GreyPng.h"
 #include "service/engines/TPage.h"
 #include "service/engines/TextMetrics.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QImageWriter>
 #include <QPageLayout>
 #include <QPainter>
@@ -227,17 +229,22 @@ void WritePagePdf(const TPage& page, const QString& path, int dotsPerInch, const
 std::optional<QImage> GreyPageImage(const QImage& page)
 {
     const QImage rgb = page.convertToFormat(QImage::Format_RGB32);
+    const int width = rgb.width();
+    const int height = rgb.height();
     QImage grey(rgb.size(), QImage::Format_Grayscale8);
-    for (int y = 0; y < rgb.height(); ++y) {
+    for (int y = 0; y < height; ++y) {
         const auto* in = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
         uchar* out = grey.scanLine(y);
-        for (int x = 0; x < rgb.width(); ++x) {
+        // Red equals green and green equals blue exactly when the pixel's low 16 bits match
+        // the same bits shifted by one channel; a row is checked once, with no branch per pixel.
+        quint32 colour = 0;
+        for (int x = 0; x < width; ++x) {
             const QRgb pixel = in[x];
-            const int blue = qBlue(pixel);
-            if (qRed(pixel) != blue || qGreen(pixel) != blue)
-                return std::nullopt;
-            out[x] = uchar(blue);
+            colour |= (pixel ^ (pixel >> 8)) & 0xffffu;
+            out[x] = uchar(pixel);
         }
+        if (colour != 0)
+            return std::nullopt;
     }
     grey.setDotsPerMeterX(page.dotsPerMeterX());
     grey.setDotsPerMeterY(page.dotsPerMeterY());
@@ -245,10 +252,9 @@ std::optional<QImage> GreyPageImage(const QImage& page)
 }
 
 namespace {
-// The one way a page becomes PNG, to a file or to memory; target names it in messages.
-bool writePng(const TPage& page, int dotsPerInch, QImageWriter& writer, const QString& target)
+QImage renderForPng(const TPage& page, int dotsPerInch, const QString& target)
 {
-    const QImage image = RenderPageImage(page, dotsPerInch);
+    QImage image = RenderPageImage(page, dotsPerInch);
     if (image.isNull()) {
         const QSizeF size = page.sizeMm();
         throw std::runtime_error(
@@ -259,31 +265,59 @@ bool writePng(const TPage& page, int dotsPerInch, QImageWriter& writer, const QS
                 .arg(dotsPerInch)
                 .toStdString());
     }
-    const std::optional<QImage> grey = GreyPageImage(image);
-    if (grey) {
-        // A third of the bytes of RGB, at deflate level 1: a page of text and symbols is mostly
-        // long white runs, which the fast level packs nearly as tightly as the default one.
-        // (Qt spreads this ratio of 0-100 over the zlib levels 0-9: 20 is level 1.)
-        constexpr int kFastDeflateRatio = 20;
-        writer.setCompression(kFastDeflateRatio);
-    }
-    return writer.write(grey ? *grey : image);
+    return image;
 }
+
+// The PNG of a grey page, written by GreyPngBytes (a third of the bytes of RGB); *grey tells
+// whether the page is grey at all. Empty for a page with colour, or when the encoding fails.
+QByteArray greyPng(const QImage& image, bool* grey)
+{
+    const std::optional<QImage> greyImage = GreyPageImage(image);
+    *grey = greyImage.has_value();
+    return greyImage ? GreyPngBytes(*greyImage) : QByteArray();
+}
+
+constexpr QLatin1StringView kEncodeFailure("libpng could not encode the page");
 }   // namespace
 
 void WritePagePng(const TPage& page, const QString& path, int dotsPerInch)
 {
-    QImageWriter writer(path, "PNG");
-    if (!writePng(page, dotsPerInch, writer, path))
-        throw std::runtime_error(QStringLiteral("Cannot write %1: %2").arg(path, writer.errorString()).toStdString());
+    const QImage image = renderForPng(page, dotsPerInch, path);
+    bool grey = false;
+    const QByteArray bytes = greyPng(image, &grey);
+    if (!grey) {
+        QImageWriter writer(path, "PNG");
+        if (!writer.write(image))
+            throw std::runtime_error(
+                QStringLiteral("Cannot write %1: %2").arg(path, writer.errorString()).toStdString());
+        return;
+    }
+    if (bytes.isEmpty())
+        throw std::runtime_error(QStringLiteral("Cannot write %1: %2").arg(path, kEncodeFailure).toStdString());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush()) {
+        const QString reason = file.errorString();
+        if (file.isOpen())
+            file.remove();
+        throw std::runtime_error(QStringLiteral("Cannot write %1: %2").arg(path, reason).toStdString());
+    }
 }
 
 QByteArray PagePngBytes(const TPage& page, int dotsPerInch)
 {
+    const QImage image = renderForPng(page, dotsPerInch, QStringLiteral("the preview"));
+    bool grey = false;
+    QByteArray bytes = greyPng(image, &grey);
+    if (grey) {
+        if (bytes.isEmpty())
+            throw std::runtime_error(
+                QStringLiteral("Cannot encode the page as PNG: %1").arg(kEncodeFailure).toStdString());
+        return bytes;
+    }
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "PNG");
-    if (!writePng(page, dotsPerInch, writer, QStringLiteral("the preview")))
+    if (!writer.write(image))
         throw std::runtime_error(
             QStringLiteral("Cannot encode the page as PNG: %1").arg(writer.errorString()).toStdString());
     return buffer.data();

@@ -6,6 +6,9 @@
 
 #include <chrono>
 #include <exception>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 TPrintThread::TPrintThread()
 {
@@ -157,7 +160,18 @@ void TPrintThread::run()
         if (result == QLatin1String("1"))
             pause(jobGapMs);
         endTurn(job);
+        if (queuedJobs() == 0)
+            returnFreedMemory();
     }
+}
+
+void TPrintThread::returnFreedMemory()
+{
+#if defined(__GLIBC__)
+    // A job's page images and buffers are freed into this thread's malloc arena, whose free
+    // pages glibc keeps resident; an idle worker has no use for them.
+    ::malloc_trim(0);
+#endif
 }
 
 void TPrintThread::readSettings(int* jobGapMs)

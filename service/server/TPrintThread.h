@@ -87,6 +87,8 @@ private:
     void postReply(const QString& guid, const QString& result);
     // Reads config.ini now; a bad value is logged once until it changes.
     void readSettings(int* jobGapMs);
+    // Hands the memory freed by the jobs back to the system once the queue is empty.
+    static void returnFreedMemory();
     // Sleeps up to ms milliseconds; returns early once the stop flag is set.
     void pause(int ms);
     // Runs call on the main thread, after everything posted before it.

@@ -1,6 +1,7 @@
 // Painting the page: symbols on the device's dot grid (and still scanning), text that fits
 // at printer resolution exactly as it was measured at 96 dpi.
 #include "format/JobText.h"
+#include "service/engines/GreyPng.h"
 #include "service/engines/PageRenderer.h"
 #include "service/engines/TPrintReceiptHelper.h"
 #include "service/engines/TPrintTicketHelper.h"
@@ -278,6 +279,37 @@ private slots:
             QCOMPARE(converted->convertToFormat(QImage::Format_RGB32), page);
             QCOMPARE(converted->dotsPerMeterY(), 7992);
         }
+    }
+
+    // Grey pages are written by our own libpng call: rows padded in memory, every grey level and
+    // the resolution come back as they went in.
+    void greyPngReadsBack_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("dotsPerMeter");
+        QTest::newRow("one pixel") << QSize(1, 1) << 7992;
+        QTest::newRow("odd width, rows padded in memory") << QSize(31, 9) << 7992;
+        QTest::newRow("every grey level, no resolution") << QSize(256, 3) << 0;
+    }
+    void greyPngReadsBack()
+    {
+        QFETCH(QSize, size);
+        QFETCH(int, dotsPerMeter);
+        QImage grey(size, QImage::Format_Grayscale8);
+        // 7 and 256 are coprime: a row 256 wide holds every level.
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x)
+                grey.scanLine(y)[x] = uchar((x * 7 + y * 13) % 256);
+        grey.setDotsPerMeterX(dotsPerMeter);
+        grey.setDotsPerMeterY(dotsPerMeter);
+        const QByteArray png = GreyPngBytes(grey);
+        QImage back;
+        QVERIFY(back.loadFromData(png, "PNG"));
+        QCOMPARE(back.format(), QImage::Format_Grayscale8);
+        QCOMPARE(back, grey);
+        if (dotsPerMeter > 0)
+            QCOMPARE(back.dotsPerMeterX(), dotsPerMeter);
+        QVERIFY(GreyPngBytes(grey.convertToFormat(QImage::Format_RGB32)).isEmpty());
     }
 
     void fixedHeightClipsOnlyBelow_data()

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QByteArray>
+
+class QImage;
+
+// An 8-bit grey image as PNG bytes, written straight through libpng: the "up" filter only and
+// run-length deflate. A page is long white runs and rows much like the row above, which this
+// packs tighter than Qt's writer (every filter tried on every row) in a fraction of its time.
+// Carries the image's resolution. Empty for an image that is not 8-bit grey or when libpng fails.
+QByteArray GreyPngBytes(const QImage& grey);
