@@ -1,39 +1,44 @@
 #include "service/engines/GreyPng.h"
 
 #include <QImage>
+#include <QtEndian>
 
-#include <png.h>
-#include <zlib.h>
-
-#include <csetjmp>
-#include <vector>
+#include <array>
+#include <cstring>
 
 namespace {
-void appendBytes(png_structp png, png_bytep data, png_size_t length)
+// The CRC of PNG chunks (ISO 3309), byte by byte from a table built once.
+quint32 Crc32(const char* data, qsizetype length, quint32 crc = 0xffffffffu)
 {
-    static_cast<QByteArray*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), qsizetype(length));
+    static const std::array<quint32, 256> table = [] {
+        std::array<quint32, 256> t{};
+        for (quint32 n = 0; n < 256; ++n) {
+            quint32 c = n;
+            for (int k = 0; k < 8; ++k)
+                c = (c & 1) ? 0xedb88320u ^ (c >> 1) : c >> 1;
+            t[n] = c;
+        }
+        return t;
+    }();
+    for (qsizetype i = 0; i < length; ++i)
+        crc = table[(crc ^ quint8(data[i])) & 0xff] ^ (crc >> 8);
+    return crc;
 }
 
-void flushNothing(png_structp)
-{}
-
-// libpng reports failure by jumping back here, so nothing with a destructor may live in this frame.
-bool encode(png_structp png, png_infop info, const QImage& grey, png_bytepp rows, QByteArray* out)
+void AppendBigEndian(QByteArray& out, quint32 value)
 {
-    if (setjmp(png_jmpbuf(png)))
-        return false;
-    png_set_write_fn(png, out, appendBytes, flushNothing);
-    png_set_compression_level(png, 1);
-    png_set_compression_strategy(png, Z_RLE);
-    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
-    png_set_IHDR(png, info, png_uint_32(grey.width()), png_uint_32(grey.height()), 8, PNG_COLOR_TYPE_GRAY,
-                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
-    if (grey.dotsPerMeterX() > 0 || grey.dotsPerMeterY() > 0)
-        png_set_pHYs(png, info, png_uint_32(grey.dotsPerMeterX()), png_uint_32(grey.dotsPerMeterY()),
-                     PNG_RESOLUTION_METER);
-    png_set_rows(png, info, rows);
-    png_write_png(png, info, PNG_TRANSFORM_IDENTITY, nullptr);
-    return true;
+    char bytes[4];
+    qToBigEndian(value, bytes);
+    out.append(bytes, 4);
+}
+
+void AppendChunk(QByteArray& out, const char type[4], const char* data, qsizetype length)
+{
+    AppendBigEndian(out, quint32(length));
+    const qsizetype typeAt = out.size();
+    out.append(type, 4);
+    out.append(data, length);
+    AppendBigEndian(out, Crc32(out.constData() + typeAt, length + 4) ^ 0xffffffffu);
 }
 }   // namespace
 
@@ -41,13 +46,42 @@ QByteArray GreyPngBytes(const QImage& grey)
 {
     if (grey.format() != QImage::Format_Grayscale8 || grey.isNull())
         return {};
-    std::vector<png_bytep> rows(size_t(grey.height()));
-    for (int y = 0; y < grey.height(); ++y)
-        rows[size_t(y)] = const_cast<png_bytep>(grey.constScanLine(y));
-    QByteArray bytes;
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png ? png_create_info_struct(png) : nullptr;
-    const bool written = info && encode(png, info, grey, rows.data(), &bytes);
-    png_destroy_write_struct(&png, &info);
-    return written ? bytes : QByteArray();
+    const qsizetype width = grey.width();
+    const int height = grey.height();
+
+    // Every row as filter type 2 ("up"): each byte minus the byte above it.
+    QByteArray filtered(qsizetype(height) * (width + 1), Qt::Uninitialized);
+    char* row = filtered.data();
+    for (int y = 0; y < height; ++y, row += width + 1) {
+        const uchar* line = grey.constScanLine(y);
+        row[0] = 2;
+        if (y == 0) {
+            std::memcpy(row + 1, line, size_t(width));
+            continue;
+        }
+        const uchar* above = grey.constScanLine(y - 1);
+        for (qsizetype x = 0; x < width; ++x)
+            row[1 + x] = char(uchar(line[x] - above[x]));
+    }
+    // qCompress gives a zlib stream behind four bytes of length, and a zlib stream is what IDAT holds.
+    const QByteArray compressed = qCompress(filtered, 1);
+    if (compressed.size() <= 4)
+        return {};   // out of memory
+
+    QByteArray png("\x89PNG\r\n\x1a\n", 8);
+    QByteArray header;
+    AppendBigEndian(header, quint32(width));
+    AppendBigEndian(header, quint32(height));
+    header.append("\x08\x00\x00\x00\x00", 5);   // 8 bits, grey, deflate, adaptive filters, no interlace
+    AppendChunk(png, "IHDR", header.constData(), header.size());
+    if (grey.dotsPerMeterX() > 0 || grey.dotsPerMeterY() > 0) {
+        QByteArray physical;
+        AppendBigEndian(physical, quint32(grey.dotsPerMeterX()));
+        AppendBigEndian(physical, quint32(grey.dotsPerMeterY()));
+        physical.append('\x01');   // per metre
+        AppendChunk(png, "pHYs", physical.constData(), physical.size());
+    }
+    AppendChunk(png, "IDAT", compressed.constData() + 4, compressed.size() - 4);
+    AppendChunk(png, "IEND", nullptr, 0);
+    return png;
 }

@@ -281,7 +281,7 @@ private slots:
         }
     }
 
-    // Grey pages are written by our own libpng call: rows padded in memory, every grey level and
+    // Grey pages are written by our own PNG writer: rows padded in memory, every grey level and
     // the resolution come back as they went in.
     void greyPngReadsBack_data()
     {
