@@ -1,8 +1,12 @@
 #pragma once
 
+#include "service/engines/TPage.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 struct TCommandLine;
 
@@ -19,3 +23,13 @@ struct TRenderedJob
 };
 // Safe on any thread: the engines are its own. Downloads of pictures are bounded by the engines.
 TRenderedJob RenderJobToPng(const QString& document, const QString& jobText, int dotsPerInch);
+
+// One job laid out as --render lays it out, without painting: the page for a caller that
+// paints it itself at its own scale (the designer's page view). No page unless the result is "1".
+struct TLaidOutJob
+{
+    QString result;
+    QStringList logLines;
+    std::optional<TPage> page;
+};
+TLaidOutJob LayOutJob(const QString& document, const QString& jobText);
