@@ -22,8 +22,13 @@ constexpr double kZoomStep = 1.25;
 }   // namespace
 
 PrintPreviewDialog::PrintPreviewDialog(QWidget* owner, const QString& jobText, int dotsPerInch)
-    : QDialog(owner), m_jobText(jobText), m_dpiBox(new QComboBox(this)), m_resultLabel(new QLabel(this)),
-      m_scroll(new QScrollArea(this)), m_pageLabel(new QLabel), m_log(new QPlainTextEdit(this))
+    : QDialog(owner)
+    , m_jobText(jobText)
+    , m_dpiBox(new QComboBox(this))
+    , m_resultLabel(new QLabel(this))
+    , m_scroll(new QScrollArea(this))
+    , m_pageLabel(new QLabel)
+    , m_log(new QPlainTextEdit(this))
 {
     setObjectName(QStringLiteral("dlgPreview"));
     setWindowTitle(tr("Preview as Printed"));

@@ -32,7 +32,8 @@ class EventForwarder : public QObject
 {
 public:
     EventForwarder(QObject* parent, std::function<bool(QObject*, QEvent*)> handler)
-        : QObject(parent), m_handler(std::move(handler))
+        : QObject(parent)
+        , m_handler(std::move(handler))
     {}
     bool eventFilter(QObject* watched, QEvent* event) override { return m_handler(watched, event); }
 
@@ -60,10 +61,10 @@ constexpr double kMinBoxMm = 1;
 constexpr int kPageMarginPx = 16;
 
 constexpr std::array<int, 8> kHandleEdges{
-    ResizeHandle::Left | ResizeHandle::Top,    ResizeHandle::Top,
-    ResizeHandle::Right | ResizeHandle::Top,   ResizeHandle::Right,
+    ResizeHandle::Left | ResizeHandle::Top,     ResizeHandle::Top,
+    ResizeHandle::Right | ResizeHandle::Top,    ResizeHandle::Right,
     ResizeHandle::Right | ResizeHandle::Bottom, ResizeHandle::Bottom,
-    ResizeHandle::Left | ResizeHandle::Bottom, ResizeHandle::Left,
+    ResizeHandle::Left | ResizeHandle::Bottom,  ResizeHandle::Left,
 };
 
 // Edges the handles of an item may move: lines only along their length.

@@ -77,6 +77,12 @@ void TQvPrintable::setRenderFault(bool fault)
     update();
 }
 
+QRectF TQvPrintable::boxMm() const
+{
+    return QRectF(QPointF(m_leftMm, m_topMm),
+                  m_printedSizeMm.isEmpty() ? QSizeF(m_widthMm, m_heightMm) : m_printedSizeMm);
+}
+
 double TQvPrintable::pxPerMm() const
 {
     const auto* band = qobject_cast<const TQvBand*>(parentWidget());
@@ -110,9 +116,8 @@ void TQvPrintable::syncGeometry()
     const auto* band = qobject_cast<const TQvBand*>(parentWidget());
     const double zoom = band ? band->zoom() : 1.0;
     const auto px = [zoom](double mm) { return static_cast<int>(std::lround(MmToScreenPx(mm) * zoom)); };
-    const double widthMm = m_printedSizeMm.isEmpty() ? m_widthMm : m_printedSizeMm.width();
-    const double heightMm = m_printedSizeMm.isEmpty() ? m_heightMm : m_printedSizeMm.height();
-    setGeometry(px(m_leftMm), px(m_topMm), std::max(px(widthMm), 0), std::max(px(heightMm), 0));
+    const QRectF box = boxMm();
+    setGeometry(px(box.left()), px(box.top()), std::max(px(box.width()), 0), std::max(px(box.height()), 0));
     updateBand();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRectF>
 #include <QSizeF>
 #include <QWidget>
 
@@ -36,6 +37,8 @@ public:
     // service's font, a symbol on the printer's dot grid); an empty size goes back to its own.
     void setPrintedSizeMm(const QSizeF& size);
     QSizeF printedSizeMm() const { return m_printedSizeMm; }
+    // The box the view shows for the item: its place, and its printed size where there is one.
+    QRectF boxMm() const;
     // The page draws the item, so the widget paints nothing of it.
     void setDrawnByPage(bool drawn);
     bool drawnByPage() const { return m_drawnByPage; }

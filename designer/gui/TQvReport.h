@@ -61,7 +61,7 @@ public:
     void setZoom(double zoom);
     double zoom() const { return m_band->zoom(); }
 
-    static constexpr double kMinZoom = 0.25;
+    static constexpr double kMinZoom = 0.1;
     static constexpr double kMaxZoom = 8;
 
 private:
