@@ -108,14 +108,15 @@ PageRendering RenderDesign(const DesignModel::State& state, const std::function<
     }
 
     // Which item each record stands for: the record of the item alone is its line in the job.
-    const DesignModel::State drawnState = Only(state, drawn);
-    const QStringList records = RecordLines(drawnState).mid(1);
+    std::map<int, QString> ownRecord;
+    for (const DesignItem& item : drawn)
+        ownRecord[item.id] = RecordLines(Only(state, {item})).value(1);
     std::vector<const DesignItem*> byRecord;
     std::set<int> matched;
-    for (const QString& record : records) {
+    for (const QString& record : RecordLines(Only(state, drawn)).mid(1)) {
         const DesignItem* found = nullptr;
         for (const DesignItem& item : drawn)
-            if (!matched.count(item.id) && RecordLines(Only(state, {item})).value(1) == record) {
+            if (!matched.count(item.id) && ownRecord[item.id] == record) {
                 found = &item;
                 break;
             }
