@@ -25,12 +25,12 @@ QStringList RecordLines(const DesignModel::State& state)
 
 DesignModel::State Only(const DesignModel::State& state, const std::vector<DesignItem>& items)
 {
-    DesignModel::State part{state.header, items, {}};
+    DesignModel::State subset{state.header, items, {}};
     for (const int id : state.stack)
         for (const DesignItem& item : items)
             if (item.id == id)
-                part.stack.push_back(id);
-    return part;
+                subset.stack.push_back(id);
+    return subset;
 }
 
 // The name the service gives a laid-out item starts with its kind.
