@@ -50,6 +50,7 @@ void ShowImageItem(TQvImage* image, const QString& url, const QString& caption, 
 {
     const QString path = FetchImageFile(url, SafeFileName(image->objectName()));
     const bool loaded = !path.isEmpty() && LoadPictureFile(image, path);
+    image->setPictureFile(loaded ? path : QString());
     if (!loaded)
         ShowPlaceholder(image, caption, 9);
     if (widthMm > 0 && heightMm > 0) {

@@ -9,6 +9,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -22,6 +23,9 @@ class QScrollArea;
 class QTabWidget;
 class TQvPrintable;
 class PropertySheet;
+class ResizeHandle;
+class QTimer;
+struct PageRendering;
 class TQvReport;
 
 // The designer's main window: the page with its items, the property pages, the nudge panel.
@@ -185,4 +189,46 @@ private:
     QLineEdit* m_imageUrlEdit = nullptr;
     QCheckBox* m_imageOriginalBox = nullptr;
     QLineEdit* m_barcodeTypeEdit = nullptr;
+
+    // Page view
+public:
+    // The View menu's zoom, grid and preview rows; called once from buildMenus.
+    void buildViewActions(QMenu* viewMenu);
+    double zoom() const;
+    // Keeps the page point under anchor (viewport pixels) where it is; the page's centre
+    // without an anchor.
+    void SetZoom(double zoom, std::optional<QPoint> anchor = std::nullopt);
+    void ZoomIn();
+    void ZoomOut();
+    void ZoomToFit();
+    // Drags and handles snap to it; 0 for no grid.
+    double gridMm() const { return m_gridMm; }
+    void SetGridMm(double gridMm);
+    // Lays out and draws the page now rather than on the next turn of the event loop.
+    void RenderPageNow();
+    const PageRendering& pageRendering() const { return *m_rendering; }
+    // The handles shown around the selected item, none when it cannot be resized.
+    QList<ResizeHandle*> visibleHandles() const;
+    void PreviewAsPrinted();
+    // The printer resolution the page view is drawn at: the one of the last preview.
+    int viewDpi() const { return m_viewDpi; }
+
+private:
+    bool PageViewEvent(QObject* watched, QEvent* event);
+    void SchedulePageRender();
+    void UpdateHandles();
+    void ItemDragTo(const QPoint& screenPos);
+    void HandlePressed(ResizeHandle* handle, const QPoint& screenPos);
+    void HandleMoved(const QPoint& screenPos);
+    double SnapMm(double mm) const;
+
+    QObject* m_viewEvents = nullptr;
+    QTimer* m_renderTimer = nullptr;
+    std::shared_ptr<PageRendering> m_rendering;
+    double m_gridMm = 0;
+    int m_viewDpi = 203;
+    std::vector<ResizeHandle*> m_handles;
+    ResizeHandle* m_activeHandle = nullptr;
+    QRectF m_resizeStartMm;
+    QPoint m_resizeMouseStart;
 };

@@ -109,6 +109,8 @@ void TForm1::ShowAddedItem(int id)
     widget->showItem(item->values);
     m_itemWidgets[id] = widget;
     AttachDragHandlers(widget);
+    // Installed after the drag handler, so it sees the item's moves first (zoom and grid).
+    widget->installEventFilter(m_viewEvents);
     MarkOutsidePage(widget);
 }
 
@@ -121,6 +123,7 @@ void TForm1::ShowRemovedItem(int id)
     }
     m_itemWidgets.erase(id);
     delete widget;
+    UpdateHandles();
 }
 
 void TForm1::ShowChangedItem(int id, DesignModel::Change change)
@@ -147,6 +150,7 @@ void TForm1::ShowChangedItem(int id, DesignModel::Change change)
         break;
     }
     MarkOutsidePage(widget);
+    UpdateHandles();
     // The selected item's sheet always shows the item as it is, whoever changed it.
     if (id == m_model.selectedId() && !m_applying && !m_fillingSheet && !m_dragging)
         FillPropertyPage(widget);
@@ -164,6 +168,7 @@ void TForm1::ShowSelection(int previousId, int currentId)
         previous->setFrameShown(false);
     if (TQvPrintable* current = itemWidget(currentId))
         current->setFrameShown(true);
+    UpdateHandles();
     EnableSelectedSheet();
 }
 
@@ -187,9 +192,10 @@ QPointF TForm1::FreeSpotMm(TQvItemKind kind, QPointF startMm) const
     static constexpr std::array<QSizeF, kItemKindCount> kRoomMm{
         {{40, 10}, {20, 20}, {2, 30}, {30, 2}, {30, 6}, {22, 7}, {20, 20}, {40, 15}}};
     const QSizeF room = kRoomMm[kind];
-    const auto taken = [this, room](QPointF at) {
-        const QRectF box(MmToScreenPx(at.x()), MmToScreenPx(at.y()), MmToScreenPx(room.width()),
-                         MmToScreenPx(room.height()));
+    const double zoomNow = zoom();
+    const auto taken = [this, room, zoomNow](QPointF at) {
+        const QRectF box(MmToScreenPx(at.x()) * zoomNow, MmToScreenPx(at.y()) * zoomNow,
+                         MmToScreenPx(room.width()) * zoomNow, MmToScreenPx(room.height()) * zoomNow);
         for (const auto& [id, widget] : m_itemWidgets)
             if (box.intersects(QRectF(widget->geometry())))
                 return true;

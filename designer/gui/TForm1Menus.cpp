@@ -138,6 +138,7 @@ void TForm1::buildMenus()
             connect(shortcut, &QShortcut::activated, this, [this, left, top] { MoveSelected(left, top); });
         }
     }
+    buildViewActions(findChild<QMenu*>(QStringLiteral("mnuView")));
 }
 
 void TForm1::Undo()

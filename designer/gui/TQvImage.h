@@ -17,6 +17,9 @@ public:
     void showPictureSize(const TemplateItem& item);
 
     const QImage& picture() const { return m_picture; }
+    // The local file a picture item's picture was loaded from; empty for a placeholder.
+    QString pictureFile() const { return m_pictureFile; }
+    void setPictureFile(const QString& path) { m_pictureFile = path; }
     void setPicture(const QImage& picture);
     bool autoSize() const { return m_autoSize; }
     void setAutoSize(bool on);
@@ -30,6 +33,7 @@ private:
     void fitPicture();
 
     QImage m_picture;
+    QString m_pictureFile;
     bool m_autoSize = true;
     bool m_stretch = false;
 };

@@ -1,6 +1,7 @@
 #include "designer/gui/TQvPrintable.h"
 
 #include "designer/core/Conversions.h"
+#include "designer/gui/TQvReport.h"
 
 #include <QPainter>
 
@@ -50,10 +51,48 @@ void TQvPrintable::setSizePixels(const QSize& size)
     syncGeometry();
 }
 
+void TQvPrintable::setPrintedSizeMm(const QSizeF& size)
+{
+    if (m_printedSizeMm == size)
+        return;
+    m_printedSizeMm = size;
+    syncGeometry();
+}
+
+void TQvPrintable::setDrawnByPage(bool drawn)
+{
+    if (m_drawnByPage == drawn)
+        return;
+    m_drawnByPage = drawn;
+    update();
+}
+
+void TQvPrintable::setRenderFault(bool fault)
+{
+    if (m_renderFault == fault)
+        return;
+    m_renderFault = fault;
+    setToolTip(fault ? tr("The printer service would refuse this item: it is drawn here as the designer sees it.")
+                     : QString());
+    update();
+}
+
+QRectF TQvPrintable::boxMm() const
+{
+    return QRectF(QPointF(m_leftMm, m_topMm),
+                  m_printedSizeMm.isEmpty() ? QSizeF(m_widthMm, m_heightMm) : m_printedSizeMm);
+}
+
+double TQvPrintable::pxPerMm() const
+{
+    const auto* band = qobject_cast<const TQvBand*>(parentWidget());
+    return MmToScreenPx(1) * (band ? band->zoom() : 1.0);
+}
+
 void TQvPrintable::setFrameShown(bool shown)
 {
     m_frameShown = shown;
-    update();
+    updateBand();
 }
 
 void TQvPrintable::setOutsidePage(bool outside)
@@ -62,28 +101,36 @@ void TQvPrintable::setOutsidePage(bool outside)
         return;
     m_outsidePage = outside;
     setToolTip(outside ? tr("This item reaches outside the page: the printer would cut it.") : QString());
+    updateBand();
+}
+
+void TQvPrintable::updateBand()
+{
     update();
+    if (QWidget* band = parentWidget())
+        band->update();
 }
 
 void TQvPrintable::syncGeometry()
 {
-    const auto px = [](double mm) { return static_cast<int>(std::lround(MmToScreenPx(mm))); };
-    setGeometry(px(m_leftMm), px(m_topMm), std::max(px(m_widthMm), 0), std::max(px(m_heightMm), 0));
-    update();
+    const auto* band = qobject_cast<const TQvBand*>(parentWidget());
+    const double zoom = band ? band->zoom() : 1.0;
+    const auto px = [zoom](double mm) { return static_cast<int>(std::lround(MmToScreenPx(mm) * zoom)); };
+    const QRectF box = boxMm();
+    setGeometry(px(box.left()), px(box.top()), std::max(px(box.width()), 0), std::max(px(box.height()), 0));
+    updateBand();
 }
 
 void TQvPrintable::paintEvent(QPaintEvent*)
 {
+    if (m_drawnByPage)
+        return;
     QPainter painter(this);
     paintContent(painter);
-    if (m_frameShown) {
-        painter.setPen(QPen(Qt::red, 2));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
-    }
-    if (m_outsidePage) {
-        painter.setPen(QPen(QColor(255, 0, 255), 1, Qt::DashLine));
-        painter.setBrush(Qt::NoBrush);
+    if (m_renderFault) {
+        // Hatched in orange: the print would not show this item.
+        painter.setPen(QPen(QColor(255, 128, 0), 1, Qt::DashLine));
+        painter.setBrush(QBrush(QColor(255, 128, 0, 90), Qt::BDiagPattern));
         painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
     }
 }

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <QRectF>
+#include <QSizeF>
 #include <QWidget>
 
 struct TemplateItem;
 
-// A printable item on the band: shows one item of the design, keeping its box in millimetres
-// and showing it at the screen's pixels per inch.
+// A printable item on the band: keeps one item's box in millimetres and lies over it at the
+// band's scale. The band shows the page as the service draws it, so the widget is a hit target
+// that paints nothing of its own; only an item the page could not draw is painted here.
 class TQvPrintable : public QWidget
 {
     Q_OBJECT
@@ -30,7 +33,24 @@ public:
 
     void setPositionMm(double leftMm, double topMm);
 
-    // The selection frame: red, two pixels, all four sides.
+    // The box the item takes in print when it differs from its own (a text sized by the
+    // service's font, a symbol on the printer's dot grid); an empty size goes back to its own.
+    void setPrintedSizeMm(const QSizeF& size);
+    QSizeF printedSizeMm() const { return m_printedSizeMm; }
+    // The box the view shows for the item: its place, and its printed size where there is one.
+    QRectF boxMm() const;
+    // The page draws the item, so the widget paints nothing of it.
+    void setDrawnByPage(bool drawn);
+    bool drawnByPage() const { return m_drawnByPage; }
+    // The service would refuse the item: the widget paints it as before, marked.
+    void setRenderFault(bool fault);
+    bool renderFault() const { return m_renderFault; }
+    // Screen pixels per millimetre on the band: the screen's resolution times the view's zoom.
+    double pxPerMm() const;
+    // Places the widget again after the band's scale changed.
+    void syncGeometry();
+
+    // The selection: an outline the band draws around the box, never over the item.
     void setFrameShown(bool shown);
     bool frameShown() const { return m_frameShown; }
     // A dashed mark around an item that reaches outside the page: it would be cut in print.
@@ -44,7 +64,7 @@ protected:
     void paintEvent(QPaintEvent* event) final;
 
 private:
-    void syncGeometry();
+    void updateBand();
 
     int m_itemId = 0;
     double m_leftMm = 0;
@@ -53,4 +73,7 @@ private:
     double m_heightMm = 0;
     bool m_frameShown = false;
     bool m_outsidePage = false;
+    QSizeF m_printedSizeMm;
+    bool m_drawnByPage = false;
+    bool m_renderFault = false;
 };

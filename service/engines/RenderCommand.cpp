@@ -125,3 +125,16 @@ TRenderedJob RenderJobToPng(const QString& document, const QString& jobText, int
         [&](const TPage& page) { rendered.png = PagePngBytes(page, dotsPerInch); });
     return rendered;
 }
+
+TLaidOutJob LayOutJob(const QString& document, const QString& jobText)
+{
+    TLaidOutJob laidOut;
+    TKqLanguage english;   // its lines are shown to a designer, like --render's
+    english.ChangeToEnglish();
+    laidOut.result = runWithoutPrinter(
+        document, jobText, english, [&laidOut](const QString& line) { laidOut.logLines << line; },
+        [&laidOut](const TPage& page) { laidOut.page = page; });
+    if (laidOut.result != QLatin1String("1"))
+        laidOut.page.reset();
+    return laidOut;
+}

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "service/engines/TPage.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 struct TCommandLine;
 class TKqLanguage;
@@ -21,3 +25,13 @@ struct TRenderedJob
 // Safe on any thread: the engines are its own. Downloads of pictures are bounded by the engines.
 // lng: the language of the log lines, the service's own for its preview.
 TRenderedJob RenderJobToPng(const QString& document, const QString& jobText, int dotsPerInch, const TKqLanguage& lng);
+
+// One job laid out as --render lays it out, without painting: the page for a caller that
+// paints it itself at its own scale (the designer's page view). No page unless the result is "1".
+struct TLaidOutJob
+{
+    QString result;
+    QStringList logLines;
+    std::optional<TPage> page;
+};
+TLaidOutJob LayOutJob(const QString& document, const QString& jobText);

@@ -3,6 +3,7 @@
 #include "designer/core/Conversions.h"
 #include "designer/core/TempFiles.h"
 #include "designer/gui/ItemPreviews.h"
+#include "designer/gui/PageRendering.h"
 #include "designer/gui/TQvImage.h"
 
 #include <QBuffer>
@@ -95,6 +96,8 @@ private slots:
     void barcodeMinimums();
     void qrModuleZeroDrawsOne();
     void eachItemItsOwnFile();
+    void pageDrawsPictureFromLoadedFile_data();
+    void pageDrawsPictureFromLoadedFile();
 
 private:
     TinyHttpServer m_http;
@@ -328,6 +331,46 @@ void TestPreviews::eachItemItsOwnFile()
     QCOMPARE(one.size(), first.picture().size());
     QCOMPARE(two.size(), second.picture().size());
     QVERIFY(one.size() != two.size());
+}
+
+void TestPreviews::pageDrawsPictureFromLoadedFile_data()
+{
+    QTest::addColumn<bool>("loaded");
+    QTest::newRow("the designer's downloaded copy") << true;
+    QTest::newRow("nothing loaded: left to the widget") << false;
+}
+
+void TestPreviews::pageDrawsPictureFromLoadedFile()
+{
+    // The page view is drawn on the window's thread: a picture's URL must never be fetched
+    // again there. This one would never answer.
+    QFETCH(bool, loaded);
+    QTemporaryDir dir;
+    const QString copy = dir.filePath(QStringLiteral("copy.png"));
+    QImage green(40, 40, QImage::Format_RGB32);
+    green.fill(Qt::darkGreen);
+    QVERIFY(green.save(copy));
+
+    DesignModel model;
+    model.setHeader(TemplateHeader{QStringLiteral("default"), kPaperCustom, 40, 30, false});
+    TemplateItem picture = DesignModel::newItemValues(ikImage);
+    picture.leftMm = 5, picture.topMm = 5, picture.widthMm = 10, picture.heightMm = 10;
+    picture.imageUrl = m_http.url(QStringLiteral("/stall/logo.png"));
+    const int id = model.addItem(picture);
+    TemplateItem box = DesignModel::newItemValues(ikRect);
+    box.leftMm = 25, box.topMm = 20, box.widthMm = 10, box.heightMm = 5;
+    const int boxId = model.addItem(box);
+    const int requestsBefore = int(m_http.requests.size());
+
+    const PageRendering page = RenderDesign(
+        model.state(), [&](int) { return loaded ? copy : QString(); }, 203);
+    QCoreApplication::processEvents();
+    QCOMPARE(int(m_http.requests.size()), requestsBefore);
+    QVERIFY(!page.image.isNull());
+    QCOMPARE(page.printedSizeMm.count(boxId), size_t(1));
+    QCOMPARE(page.printedSizeMm.count(id), size_t(loaded ? 1 : 0));
+    const QColor centre = page.image.pixelColor(qRound(10 * 203 / 25.4), qRound(10 * 203 / 25.4));
+    QCOMPARE(centre, loaded ? QColor(Qt::darkGreen) : QColor(Qt::white));
 }
 
 QTEST_MAIN(TestPreviews)

@@ -1,0 +1,32 @@
+#pragma once
+
+// The page of a design laid out and drawn by the service's own engine, as it prints: fonts and
+// font substitutes, symbol sizes on the printer's dot grid and the printed stacking order.
+
+#include "designer/core/DesignModel.h"
+
+#include <QImage>
+#include <QSizeF>
+#include <QStringList>
+
+#include <functional>
+#include <map>
+#include <set>
+
+struct PageRendering
+{
+    QImage image;   // the page at dotsPerInch; null when nothing could be laid out
+    int dotsPerInch = 0;
+    // Items the page shows, with the size they take in print.
+    std::map<int, QSizeF> printedSizeMm;
+    // Items the service refuses; their widgets draw them, marked.
+    std::set<int> refused;
+};
+
+// The job text a page sends for the design: the exported records joined by "&".
+QString DesignJobText(const DesignModel::State& state);
+
+// pictureFile gives the local file the designer loaded for a picture item, or empty: a picture
+// without one is left to its widget, so that drawing the page never waits for a download.
+PageRendering RenderDesign(const DesignModel::State& state, const std::function<QString(int id)>& pictureFile,
+                           int dotsPerInch);
