@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QtEndian>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -24,6 +25,133 @@ quint32 Crc32(const char* data, qsizetype length, quint32 crc = 0xffffffffu)
         crc = table[(crc ^ quint8(data[i])) & 0xff] ^ (crc >> 8);
     return crc;
 }
+
+quint32 Adler32(const uchar* data, qsizetype length)
+{
+    quint32 a = 1;
+    quint32 b = 0;
+    while (length > 0) {
+        const qsizetype chunk = std::min<qsizetype>(length, 5552);   // the most before b can overflow
+        for (qsizetype i = 0; i < chunk; ++i) {
+            a += data[i];
+            b += a;
+        }
+        a %= 65521;
+        b %= 65521;
+        data += chunk;
+        length -= chunk;
+    }
+    return (b << 16) | a;
+}
+
+// Deflate with the fixed codes and one kind of match only: a run of the byte before (distance 1).
+// After the "up" filter a page is mostly long runs of zeros, which this packs as tightly as a
+// searching compressor in a single pass over the bytes.
+class RunLengthDeflate
+{
+public:
+    explicit RunLengthDeflate(QByteArray& out) : m_out(out)
+    {
+        static const Tables tables;
+        m_tables = &tables;
+    }
+
+    void compress(const uchar* data, qsizetype length)
+    {
+        put(1, 1);   // the last block
+        put(1, 2);   // fixed codes
+        qsizetype i = 0;
+        while (i < length) {
+            literal(data[i]);
+            const uchar value = data[i++];
+            while (i < length) {
+                qsizetype run = 0;
+                while (run < 258 && i + run < length && data[i + run] == value)
+                    ++run;
+                if (run < 3)
+                    break;
+                match(int(run));
+                i += run;
+            }
+        }
+        code(256);   // end of block
+        if (m_bitCount > 0)
+            m_out.append(char(m_bits));
+    }
+
+private:
+    struct Code
+    {
+        quint16 bits;   // reversed, ready to go out least significant bit first
+        quint8 length;
+    };
+    struct Tables
+    {
+        std::array<Code, 288> literals{};
+        std::array<quint16, 259> lengthSymbol{};   // by match length 3..258
+        std::array<quint8, 259> lengthExtraBits{};
+        std::array<quint16, 259> lengthExtra{};
+        Tables()
+        {
+            for (int symbol = 0; symbol < 288; ++symbol) {
+                int value, length;
+                if (symbol < 144)
+                    value = 0x30 + symbol, length = 8;
+                else if (symbol < 256)
+                    value = 0x190 + symbol - 144, length = 9;
+                else if (symbol < 280)
+                    value = symbol - 256, length = 7;
+                else
+                    value = 0xc0 + symbol - 280, length = 8;
+                int reversed = 0;
+                for (int bit = 0; bit < length; ++bit)
+                    reversed |= ((value >> bit) & 1) << (length - 1 - bit);
+                literals[size_t(symbol)] = {quint16(reversed), quint8(length)};
+            }
+            static constexpr std::array<int, 29> kBase{3,  4,  5,  6,  7,  8,  9,  10, 11,  13,  15,  17,  19,  23, 27,
+                                                       31, 35, 43, 51, 59, 67, 83, 99, 115, 131, 163, 195, 227, 258};
+            static constexpr std::array<int, 29> kExtra{0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2,
+                                                        2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 0};
+            for (int code = 0; code < 29; ++code) {
+                const int last = code + 1 < 29 ? kBase[size_t(code) + 1] - 1 : 258;   // 258 has a code of its own
+                for (int length = kBase[size_t(code)]; length <= last; ++length) {
+                    lengthSymbol[size_t(length)] = quint16(257 + code);
+                    lengthExtraBits[size_t(length)] = quint8(kExtra[size_t(code)]);
+                    lengthExtra[size_t(length)] = quint16(length - kBase[size_t(code)]);
+                }
+            }
+        }
+    };
+
+    void put(quint32 value, int count)
+    {
+        m_bits |= quint64(value) << m_bitCount;
+        m_bitCount += count;
+        while (m_bitCount >= 8) {
+            m_out.append(char(m_bits & 0xff));
+            m_bits >>= 8;
+            m_bitCount -= 8;
+        }
+    }
+    void code(int symbol)
+    {
+        const Code& c = m_tables->literals[size_t(symbol)];
+        put(c.bits, c.length);
+    }
+    void literal(uchar value) { code(value); }
+    void match(int length)
+    {
+        code(m_tables->lengthSymbol[size_t(length)]);
+        if (const int extra = m_tables->lengthExtraBits[size_t(length)])
+            put(m_tables->lengthExtra[size_t(length)], extra);
+        put(0, 5);   // distance code 0: one byte back
+    }
+
+    QByteArray& m_out;
+    const Tables* m_tables = nullptr;
+    quint64 m_bits = 0;
+    int m_bitCount = 0;
+};
 
 void AppendBigEndian(QByteArray& out, quint32 value)
 {
@@ -63,10 +191,11 @@ QByteArray GreyPngBytes(const QImage& grey)
         for (qsizetype x = 0; x < width; ++x)
             row[1 + x] = char(uchar(line[x] - above[x]));
     }
-    // qCompress gives a zlib stream behind four bytes of length, and a zlib stream is what IDAT holds.
-    const QByteArray compressed = qCompress(filtered, 1);
-    if (compressed.size() <= 4)
-        return {};   // out of memory
+    // The zlib stream IDAT holds: its header (deflate, 32 KiB window, fastest), the data, its check.
+    QByteArray compressed("\x78\x01", 2);
+    compressed.reserve(filtered.size() / 8 + 64);
+    RunLengthDeflate(compressed).compress(reinterpret_cast<const uchar*>(filtered.constData()), filtered.size());
+    AppendBigEndian(compressed, Adler32(reinterpret_cast<const uchar*>(filtered.constData()), filtered.size()));
 
     QByteArray png("\x89PNG\r\n\x1a\n", 8);
     QByteArray header;
@@ -81,7 +210,7 @@ QByteArray GreyPngBytes(const QImage& grey)
         physical.append('\x01');   // per metre
         AppendChunk(png, "pHYs", physical.constData(), physical.size());
     }
-    AppendChunk(png, "IDAT", compressed.constData() + 4, compressed.size() - 4);
+    AppendChunk(png, "IDAT", compressed.constData(), compressed.size());
     AppendChunk(png, "IEND", nullptr, 0);
     return png;
 }

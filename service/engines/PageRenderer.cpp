@@ -277,7 +277,7 @@ QByteArray greyPng(const QImage& image, bool* grey)
     return greyImage ? GreyPngBytes(*greyImage) : QByteArray();
 }
 
-constexpr QLatin1StringView kEncodeFailure("not enough memory to compress the page");
+constexpr QLatin1StringView kEncodeFailure("the page could not be encoded");
 }   // namespace
 
 void WritePagePng(const TPage& page, const QString& path, int dotsPerInch)

@@ -287,19 +287,38 @@ private slots:
     {
         QTest::addColumn<QSize>("size");
         QTest::addColumn<int>("dotsPerMeter");
-        QTest::newRow("one pixel") << QSize(1, 1) << 7992;
-        QTest::newRow("odd width, rows padded in memory") << QSize(31, 9) << 7992;
-        QTest::newRow("every grey level, no resolution") << QSize(256, 3) << 0;
+        QTest::addColumn<int>("runEvery");   // 0: a gradient; else runs whose lengths cycle up to this
+        QTest::newRow("one pixel") << QSize(1, 1) << 7992 << 0;
+        QTest::newRow("odd width, rows padded in memory") << QSize(31, 9) << 7992 << 0;
+        QTest::newRow("every grey level, no resolution") << QSize(256, 3) << 0 << 0;
+        // Runs of every length around the longest match (258) and across rows.
+        QTest::newRow("runs of 1 to 600") << QSize(997, 40) << 7992 << 600;
+        QTest::newRow("runs of 1 to 5") << QSize(64, 64) << 7992 << 5;
+        QTest::newRow("runs growing to over 300") << QSize(2000, 30) << 7992 << 1000000;
     }
     void greyPngReadsBack()
     {
         QFETCH(QSize, size);
         QFETCH(int, dotsPerMeter);
+        QFETCH(int, runEvery);
         QImage grey(size, QImage::Format_Grayscale8);
-        // 7 and 256 are coprime: a row 256 wide holds every level.
-        for (int y = 0; y < size.height(); ++y)
-            for (int x = 0; x < size.width(); ++x)
-                grey.scanLine(y)[x] = uchar((x * 7 + y * 13) % 256);
+        if (runEvery == 0) {
+            // 7 and 256 are coprime: a row 256 wide holds every level.
+            for (int y = 0; y < size.height(); ++y)
+                for (int x = 0; x < size.width(); ++x)
+                    grey.scanLine(y)[x] = uchar((x * 7 + y * 13) % 256);
+        } else {
+            int runLength = 1, left = 1, level = 255;
+            for (int y = 0; y < size.height(); ++y)
+                for (int x = 0; x < size.width(); ++x) {
+                    if (--left == 0) {
+                        runLength = runLength % runEvery + 1;
+                        left = runLength;
+                        level = (level + 101) % 256;
+                    }
+                    grey.scanLine(y)[x] = uchar(level);
+                }
+        }
         grey.setDotsPerMeterX(dotsPerMeter);
         grey.setDotsPerMeterY(dotsPerMeter);
         const QByteArray png = GreyPngBytes(grey);
