@@ -74,7 +74,7 @@ int RunScreenshot(const QString& outPath, const QString& inPath)
     }
     if (!form.items().empty())
         form.SelectItem(form.itemWidget(form.items().back().id));
-    form.resize(1584, 861);
+    form.resize(1024, 768);
     form.show();
     QApplication::processEvents();
     if (!form.grab().save(outPath)) {

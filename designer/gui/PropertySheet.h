@@ -14,7 +14,7 @@ class QTabWidget;
 class TQvColorBox;
 
 // One property page: the name and the fields of one item kind, each row bound to a member of
-// TemplateItem, four caption/field pairs to a grid row, the update button at the end. Filled
+// TemplateItem, three caption/field pairs to a grid row, the update button at the end. Filled
 // from the selected item; what was typed comes back as that item's values.
 class PropertySheet : public QWidget
 {

@@ -20,6 +20,8 @@ class QMenu;
 class QPushButton;
 class QScrollArea;
 class QTabWidget;
+class QToolBar;
+class QToolButton;
 class TQvPrintable;
 class PropertySheet;
 class TQvReport;
@@ -109,13 +111,13 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void buildTopBar();
     void buildPropertyPages();
     void buildNudgePanel();
     void buildMenus();
+    // The tool bar: the menus' actions with icons, objectNames btnAddRect… on their buttons.
+    void buildToolBar();
     void watchSheetFields(PropertySheet* sheet);
     void EnableSelectedSheet();
     void ShowRestoredDesign();
@@ -125,8 +127,6 @@ private:
     void MarkOutsidePage(TQvPrintable* widget);
     QPointF FreeSpotMm(TQvItemKind kind, QPointF startMm) const;
     void AttachDragHandlers(TQvPrintable* component);
-    void FormResize();
-    void PlaceNudgePanel();
     void QRBand1MouseDown(Qt::MouseButton button);
     void ItemMouseDown(TQvPrintable* sender, const QPoint& screenPos);
     void ItemMouseMove(const QPoint& screenPos);
@@ -159,13 +159,9 @@ private:
     QPoint m_dragStartPos;
     bool m_fillingSheet = false;
 
-    // Top bar
-    QWidget* m_topBar = nullptr;
-    QWidget* m_rightButtons = nullptr;
-    std::vector<QPushButton*> m_topLeftButtons;
-    QPushButton* m_addBarcodeButton = nullptr;
-    QPushButton* m_deleteButton = nullptr;
-    QPushButton* m_clearButton = nullptr;
+    // Tool bar
+    QToolBar* m_toolBar = nullptr;
+    QToolButton* m_deleteButton = nullptr;
 
     // Page
     QScrollArea* m_pageScroll = nullptr;

@@ -276,7 +276,7 @@ void TestWindowEditing::undoRedoShowsDesign()
     QVERIFY(!m_form->selected());
     QCOMPARE(m_form->findChild<QTabWidget*>("PageControl1")->currentWidget()->objectName(),
              QStringLiteral("tsDefault"));
-    QVERIFY(!m_form->findChild<QPushButton*>("btnDelete")->isEnabled());
+    QVERIFY(!m_form->findChild<QAbstractButton*>("btnDelete")->isEnabled());
 }
 
 void TestWindowEditing::outsidePageMarked()
