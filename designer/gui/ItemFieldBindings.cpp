@@ -1,6 +1,7 @@
 #include "designer/gui/ItemFieldBindings.h"
 
 #include "designer/core/Conversions.h"
+#include "designer/gui/Languages.h"
 #include "designer/gui/TQvColorBox.h"
 
 #include <QCheckBox>
@@ -30,10 +31,9 @@ std::optional<double> TypedNumber(const QString& text, bool whole)
 
 QString NumberError(NumberLimits limits, bool whole)
 {
-    return QCoreApplication::translate("ItemFieldBindings", "Type a %1 from %2 to %3.")
-        .arg(whole ? QCoreApplication::translate("ItemFieldBindings", "whole number")
-                   : QCoreApplication::translate("ItemFieldBindings", "number of millimetres"),
-             FormatMm(limits.minimum), FormatMm(limits.maximum));
+    return Languages::tx("Type a %1 from %2 to %3.")
+        .arg(whole ? Languages::tx("whole number") : Languages::tx("number of millimetres"), FormatMm(limits.minimum),
+             FormatMm(limits.maximum));
 }
 
 void MarkField(QLineEdit* edit, const QString& error)

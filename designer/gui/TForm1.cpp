@@ -2,6 +2,7 @@
 
 #include "designer/core/Conversions.h"
 #include "designer/core/TempFiles.h"
+#include "designer/gui/Languages.h"
 #include "designer/gui/MessageBoxes.h"
 #include "designer/gui/PropertySheet.h"
 #include "designer/gui/SmallDialogs.h"
@@ -75,6 +76,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
         watchSheetFields(sheet);
     buildMenus();
     buildToolBar();
+    buildLanguageMenu();
     // The page takes the keyboard when it or an item is clicked, for the arrow keys.
     m_pageScroll->setFocusPolicy(Qt::StrongFocus);
 
@@ -92,7 +94,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     ShowDefaultPage();
     UpdateDeleteButton();
     EnableSelectedSheet();
-    UpdateTitle();
+    Retranslate();
 }
 
 TForm1::~TForm1() = default;
@@ -324,7 +326,7 @@ void TForm1::btnDeleteClick()
     const DesignItem* item = m_model.item(m_model.selectedId());
     if (!item)
         return;
-    if (!MessageBoxes::confirm(this, QStringLiteral("是否确定要删除标签[%1]？").arg(item->name)))
+    if (!MessageBoxes::confirm(this, Languages::tx("是否确定要删除标签[%1]？").arg(item->name)))
         return;
     m_dragging = false;
     m_dragItem = nullptr;

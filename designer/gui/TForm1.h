@@ -25,6 +25,7 @@ class QToolButton;
 class TQvPrintable;
 class PropertySheet;
 class TQvReport;
+enum class Language;
 
 // The designer's main window: the page with its items, the property pages, the nudge panel.
 // The design itself lives in the model; the window shows it and turns clicks into its operations.
@@ -75,6 +76,8 @@ public:
     void PageSetup();
     void Undo();
     void Redo();
+    // Every caption, tool tip, menu and page in that language at once; remembered in the settings.
+    void SetLanguage(Language language);
     // The selected item by millimetres: the arrow keys.
     void MoveSelected(double leftMm, double topMm);
     // Items reaching outside the page, which are marked on it.
@@ -118,6 +121,8 @@ private:
     void buildMenus();
     // The tool bar: the menus' actions with icons, objectNames btnAddRect… on their buttons.
     void buildToolBar();
+    void buildLanguageMenu();
+    void Retranslate();
     void watchSheetFields(PropertySheet* sheet);
     void EnableSelectedSheet();
     void ShowRestoredDesign();

@@ -1,13 +1,19 @@
 // The menu bar with its shortcuts, undo and redo, and the keys that work on the page.
 #include "designer/gui/TForm1.h"
 
+#include "designer/core/BarcodeTypes.h"
+#include "designer/gui/Languages.h"
+#include "designer/gui/ListFillers.h"
 #include "designer/gui/TQvPrintable.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QKeySequence>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollArea>
+#include <QSettings>
 #include <QShortcut>
 
 #include <array>
@@ -203,4 +209,40 @@ void TForm1::MoveSelected(double leftMm, double topMm)
     const auto step = [](double mm) { return std::round(mm * 10) / 10; };
     m_model.moveItem(item->id, step(item->values.leftMm + leftMm), step(item->values.topMm + topMm));
     FillPropertyPage(selected());
+}
+
+void TForm1::buildLanguageMenu()
+{
+    auto* view = findChild<QMenu*>(QStringLiteral("mnuView"));
+    QMenu* menu = view->addMenu(QStringLiteral("&Language"));
+    menu->setObjectName(QStringLiteral("mnuLanguage"));
+    auto* group = new QActionGroup(menu);
+    // Each language by its own name, so that a person who cannot read the current one finds theirs.
+    for (const Language language : {Language::English, Language::ChineseSimplified}) {
+        QAction* action = menu->addAction(Languages::nativeName(language));
+        action->setObjectName(QStringLiteral("actLanguage_") + Languages::code(language));
+        action->setCheckable(true);
+        action->setChecked(language == Languages::current());
+        group->addAction(action);
+        connect(action, &QAction::triggered, this, [this, language] { SetLanguage(language); });
+    }
+}
+
+void TForm1::SetLanguage(Language language)
+{
+    Languages::setCurrent(language);
+    QSettings().setValue(Languages::settingsKey(), Languages::code(language));
+    Retranslate();
+}
+
+void TForm1::Retranslate()
+{
+    Languages::translateTree(this);
+    // Fields show values, which the switch leaves alone; the barcode type is a caption.
+    if (const DesignItem* item = m_model.item(m_model.selectedId()); item && item->values.kind == ikBarcode)
+        m_barcodeTypeEdit->setText(ShownBarcodeCaption(BarcodeTypeCaption(item->values.barcodeType)));
+    for (QAction* action : findChild<QMenu*>(QStringLiteral("mnuLanguage"))->actions())
+        action->setChecked(action->objectName() ==
+                           QStringLiteral("actLanguage_") + Languages::code(Languages::current()));
+    UpdateTitle();
 }

@@ -158,7 +158,10 @@ void TForm1::buildPropertyPages()
         typeLayout->addWidget(pickType);
         // The type is chosen with the picker, which sets it on the item at once; never typed.
         s->fields().custom(
-            [this](const TemplateItem& v) { m_barcodeTypeEdit->setText(BarcodeTypeCaption(v.barcodeType)); }, {});
+            [this](const TemplateItem& v) {
+                m_barcodeTypeEdit->setText(ShownBarcodeCaption(BarcodeTypeCaption(v.barcodeType)));
+            },
+            {});
         s->integerRow("edtBCHeight", QStringLiteral("条码高度(像素)"), &TemplateItem::barcodeHeightPx,
                       limits::kBarcodeHeightPx);
         s->integerRow("edtBCLineW", QStringLiteral("条码线宽大小(像素)"), &TemplateItem::barcodeLineWidth,
@@ -332,5 +335,5 @@ void TForm1::btnBCTypeClick()
         return;
     if (item && !ReportEditResult(m_model.setBarcodeType(item->id, type)))
         return;   // the content does not suit the type: the type stays
-    m_barcodeTypeEdit->setText(BarcodeTypeCaption(type));
+    m_barcodeTypeEdit->setText(ShownBarcodeCaption(BarcodeTypeCaption(type)));
 }

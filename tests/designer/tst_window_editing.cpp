@@ -350,7 +350,7 @@ void TestWindowEditing::unsavedQuestion()
     QVERIFY(m_fx->boxTexts().isEmpty());
     m_form->show();
     QVERIFY(add("btnAddRect"));
-    QCOMPARE(m_form->windowTitle(), QStringLiteral("*Untitled - ") + kTitle);
+    QCOMPARE(m_form->windowTitle(), QString::fromUtf8("*未命名 - ") + kTitle);
     m_fx->answer = QMessageBox::StandardButton(answer);
     QCOMPARE(m_form->close(), closed);
     QCOMPARE(m_fx->boxes.size(), 1);

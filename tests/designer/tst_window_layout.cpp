@@ -2,6 +2,8 @@
 // control covers another, each lies inside the window, and every tool bar action can be reached.
 #include "tests/designer/DesignerFixture.h"
 
+#include "designer/gui/Languages.h"
+
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QAction>
@@ -72,6 +74,7 @@ void TestWindowLayout::init()
 
 void TestWindowLayout::cleanup()
 {
+    Languages::setCurrent(Language::ChineseSimplified);
     m_form.reset();
     m_fx.reset();
 }
@@ -104,18 +107,25 @@ void TestWindowLayout::noControlCoversAnother_data()
 {
     QTest::addColumn<QSize>("size");
     QTest::addColumn<QString>("sheet");
+    QTest::addColumn<int>("language");
     const QStringList sheets{QStringLiteral("tsDefault"), QStringLiteral("tsRect"),  QStringLiteral("tsCircle"),
                              QStringLiteral("tsVLine"),   QStringLiteral("tsHLine"), QStringLiteral("tsText"),
                              QStringLiteral("tsImage"),   QStringLiteral("tsQR"),    QStringLiteral("tsBarcode")};
-    for (const QSize size : {QSize(1000, 700), QSize(1024, 768), QSize(1280, 800), QSize(1920, 1080)})
-        for (const QString& sheet : sheets)
-            QTest::addRow("%dx%d %s", size.width(), size.height(), qPrintable(sheet)) << size << sheet;
+    // English captions are longer than the Chinese ones.
+    for (const Language language : {Language::ChineseSimplified, Language::English})
+        for (const QSize size : {QSize(1000, 700), QSize(1024, 768), QSize(1280, 800), QSize(1920, 1080)})
+            for (const QString& sheet : sheets)
+                QTest::addRow("%s %dx%d %s", qPrintable(Languages::code(language)), size.width(), size.height(),
+                              qPrintable(sheet))
+                    << size << sheet << int(language);
 }
 
 void TestWindowLayout::noControlCoversAnother()
 {
     QFETCH(QSize, size);
     QFETCH(QString, sheet);
+    QFETCH(int, language);
+    m_form->SetLanguage(Language(language));
     auto* tabs = m_form->findChild<QTabWidget*>("PageControl1");
     tabs->setCurrentWidget(m_form->findChild<QWidget*>(sheet));
     resizeTo(size);
