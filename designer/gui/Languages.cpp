@@ -249,8 +249,9 @@ constexpr auto kTexts = std::to_array<TextRow>({
     {"请输入%2到%3之间的%1。", "Type a %1 from %2 to %3."},
     {"整数", "whole number"},
     {"毫米数", "number of millimetres"},
-    {"每个模块 %1 mm；整个符号 %2 dpi 时 %3 × %4 mm，%5 dpi 时 %6 × %7 mm",
-     "%1 mm a module; the symbol %3 × %4 mm at %2 dpi, %6 × %7 mm at %5 dpi"},
+    {"模块：%2 dpi 时 %1 mm，%4 dpi 时 %3 mm；整个符号：%2 dpi 时 %5 × %6 mm，%4 dpi 时 %7 × %8 mm",
+     "Module %1 mm at %2 dpi, %3 mm at %4 dpi; symbol %5 × %6 mm at %2 dpi, %7 × %8 mm at %4 dpi"},
+    {"内容不符合该符号的要求，无法计算尺寸。", "The content does not suit this symbol: it has no size."},
 });
 
 struct LanguageRow

@@ -103,6 +103,18 @@ QLineEdit* PropertySheet::wideTextRow(const char* name, const QString& caption, 
     return edit;
 }
 
+QLabel* PropertySheet::noteRow(const char* name)
+{
+    if (m_count % kPairsPerRow != 0)
+        m_count += kPairsPerRow - m_count % kPairsPerRow;
+    auto* note = new QLabel(this);
+    note->setObjectName(QLatin1String(name));
+    note->setWordWrap(true);
+    m_grid->addWidget(note, m_count / kPairsPerRow, 1, 1, kPairsPerRow * 2 - 1);
+    m_count += kPairsPerRow;
+    return note;
+}
+
 QPushButton* PropertySheet::addUpdateButton(const char* name)
 {
     auto* button = new QPushButton(QStringLiteral("更新标签属性值"), this);

@@ -8,6 +8,7 @@
 class QCheckBox;
 class QComboBox;
 class QGridLayout;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
@@ -37,6 +38,8 @@ public:
     // Across the rest of the grid row.
     QLineEdit* wideTextRow(const char* name, const QString& caption, QString TemplateItem::*member,
                            ItemFieldBindings::Trim trim);
+    // A line of text across the rest of the grid row, for what the fields add up to.
+    QLabel* noteRow(const char* name);
     // A field of the sheet's own making; bind it through fields().
     template <class W>
     W* addRow(W* field, const char* name, const QString& caption)

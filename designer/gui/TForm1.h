@@ -124,6 +124,8 @@ private:
     void buildLanguageMenu();
     void Retranslate();
     void watchSheetFields(PropertySheet* sheet);
+    // A line under a symbol's fields that follows them as they are typed.
+    void addSymbolSizeNote(PropertySheet* sheet, const char* name);
     void EnableSelectedSheet();
     void ShowRestoredDesign();
     void UpdateTitle();
@@ -186,4 +188,6 @@ private:
     QLineEdit* m_imageUrlEdit = nullptr;
     QCheckBox* m_imageOriginalBox = nullptr;
     QLineEdit* m_barcodeTypeEdit = nullptr;
+    // Show the QR code's and the barcode's size in millimetres from what their sheets hold.
+    std::vector<std::function<void()>> m_symbolSizeShows;
 };

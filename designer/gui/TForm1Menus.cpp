@@ -241,6 +241,8 @@ void TForm1::Retranslate()
     // Fields show values, which the switch leaves alone; the barcode type is a caption.
     if (const DesignItem* item = m_model.item(m_model.selectedId()); item && item->values.kind == ikBarcode)
         m_barcodeTypeEdit->setText(ShownBarcodeCaption(BarcodeTypeCaption(item->values.barcodeType)));
+    for (const auto& show : m_symbolSizeShows)
+        show();
     for (QAction* action : findChild<QMenu*>(QStringLiteral("mnuLanguage"))->actions())
         action->setChecked(action->objectName() ==
                            QStringLiteral("actLanguage_") + Languages::code(Languages::current()));
