@@ -364,6 +364,17 @@ void SwitchWidget(QWidget* w)
     }
 }
 
+constexpr char kKeepTexts[] = "qvKeepTexts";
+
+// Under a holder of texts that are the person's own (the page's items, recent file names).
+bool WithinKept(const QObject* o, const QObject* root)
+{
+    for (const QObject* p = o->parent(); p && p != root->parent(); p = p->parent())
+        if (p->property(kKeepTexts).toBool())
+            return true;
+    return false;
+}
+
 }   // namespace
 
 namespace Languages {
@@ -429,13 +440,20 @@ QString tx(const QString& text)
     return QString::fromUtf8(Column(kTexts[*row], to));
 }
 
+void keepTextsWithin(QObject* holder)
+{
+    holder->setProperty(kKeepTexts, true);
+}
+
 void translateTree(QWidget* root)
 {
     SwitchWidget(root);
     for (QWidget* w : root->findChildren<QWidget*>())
-        SwitchWidget(w);
+        if (!WithinKept(w, root))
+            SwitchWidget(w);
     for (QAction* action : root->findChildren<QAction*>())
-        SwitchAction(action);
+        if (!WithinKept(action, root))
+            SwitchAction(action);
 }
 
 }   // namespace Languages

@@ -9,6 +9,7 @@
 
 #include <optional>
 
+class QObject;
 class QWidget;
 
 enum class Language { ChineseSimplified, English };
@@ -38,5 +39,7 @@ inline QString tx(const char* utf8)
 // Every caption, title, tab, list entry and tool tip under root (root included) in the current
 // language. Each remembers the text it was written with, so switching back and forth is exact.
 void translateTree(QWidget* root);
+// What holder contains keeps its texts: names, contents and file names are the person's own.
+void keepTextsWithin(QObject* holder);
 
 }   // namespace Languages

@@ -56,6 +56,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     m_pageScroll = new QScrollArea(pnlDesign);
     m_pageScroll->setObjectName(QStringLiteral("ScrollBox1"));
     m_pageScroll->setBackgroundRole(QPalette::Dark);
+    Languages::keepTextsWithin(m_pageScroll);
     auto* workspace = new QWidget;
     workspace->setObjectName(QStringLiteral("pnlWorkspace"));
     m_page = new TQvReport(workspace);

@@ -127,6 +127,7 @@ void TForm1::buildMenus()
             connect(action, &QAction::triggered, this, row.handler);
     }
     m_recentMenu->setObjectName(QStringLiteral("mnuRecent"));
+    Languages::keepTextsWithin(m_recentMenu);
     FillRecentMenu();
 
     const auto action = [this](const char* name) { return findChild<QAction*>(QLatin1String(name)); };

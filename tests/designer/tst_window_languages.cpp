@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QSettings>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QToolButton>
 
 namespace {
@@ -35,6 +36,7 @@ private slots:
     void switchAtRunTime_data();
     void switchAtRunTime();
     void switchBackIsExact();
+    void fileNamesKeptAsTheyAre();
     void dialogsAndMessageBoxes_data();
     void dialogsAndMessageBoxes();
     void localeDecidesFirst_data();
@@ -148,6 +150,20 @@ void TestWindowLanguages::switchBackIsExact()
     QVERIFY(captions() != chinese);
     choose(Language::ChineseSimplified);
     QCOMPARE(captions(), chinese);
+}
+
+void TestWindowLanguages::fileNamesKeptAsTheyAre()
+{
+    // A file named like a caption is still that file in the recent files.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QString::fromUtf8("关于"));
+    m_form->setPathAsker([path](bool) { return path; });
+    QVERIFY(m_form->SaveDesign(true));
+    choose(Language::English);
+    const QList<QAction*> recent = m_form->findChild<QMenu*>("mnuRecent")->actions();
+    QVERIFY(!recent.isEmpty());
+    QCOMPARE(recent.first()->text(), QString::fromUtf8("关于"));
+    QCOMPARE(m_form->findChild<QMenu*>("mnuRecent")->title(), QStringLiteral("Open &Recent"));
 }
 
 void TestWindowLanguages::dialogsAndMessageBoxes_data()
