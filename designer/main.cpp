@@ -1,10 +1,12 @@
 #include "designer/core/DesignModel.h"
+#include "designer/gui/Languages.h"
 #include "designer/gui/TForm1.h"
 #include "format/BuildInfo.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QSaveFile>
+#include <QSettings>
 #include <QStringDecoder>
 
 #include <cstdio>
@@ -74,7 +76,7 @@ int RunScreenshot(const QString& outPath, const QString& inPath)
     }
     if (!form.items().empty())
         form.SelectItem(form.itemWidget(form.items().back().id));
-    form.resize(1584, 861);
+    form.resize(1024, 768);
     form.show();
     QApplication::processEvents();
     if (!form.grab().save(outPath)) {
@@ -108,6 +110,11 @@ int main(int argc, char* argv[])
     QApplication::setApplicationVersion(QString::fromLatin1(kQvPrintVersion));
     QApplication::setOrganizationName(QStringLiteral("QvPrint"));   // where the recent files are kept
     // No display name: the X11 and Wayland platforms would append it to every dialog's title.
+    // The language chosen in the menu last time, else the system's. A screenshot follows the
+    // locale alone, so that the script can take one in each language.
+    const std::optional<Language> chosen =
+        screenshotPath ? std::nullopt : Languages::fromCode(QSettings().value(Languages::settingsKey()).toString());
+    Languages::setCurrent(chosen.value_or(Languages::forLocale(QLocale::system())));
     if (screenshotPath)
         return RunScreenshot(QString::fromLocal8Bit(screenshotPath),
                              importPath ? QString::fromLocal8Bit(importPath) : QString());

@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Renders the designer window with one item of each kind into docs/designer.png (no display needed).
+# Renders the designer window at 1024 × 768 (no display needed): one item of each kind into
+# docs/designer.png, and the example label (80 × 60 mm: a title, a line, a QR code and a Code 128
+# barcode) in English and in Chinese into docs/designer-en.png and docs/designer-zh.png.
 # Usage: scripts/designer-screenshot.sh [BUILD_DIR]   (default: build)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -38,3 +40,18 @@ TXT
 
 "$designer" --import "$work/design.txt" --screenshot docs/designer.png
 echo "designer-screenshot: wrote docs/designer.png"
+
+cat > "$work/label.txt" <<'TXT'
+QvPrintPaper|default|Custom|80|60|1
+Label|4|3|0|0|WenQuanYi Micro Hei|14|000000||1|0|Quenvo 小店 · Order 1024
+HorizontalLine|4|11|72|1|000000
+QRCode|4|15|3|000000|FFFFFF|https://example.com/order/1024
+Barcode|30|20|6|60|2|0|0|000000|FFFFFF|A1024
+TXT
+
+# The screenshot follows the locale alone, whatever language the menu chose last.
+for shot in en:en_US.UTF-8 zh:zh_CN.UTF-8; do
+  LC_ALL="${shot#*:}" LANG="${shot#*:}" "$designer" --import "$work/label.txt" \
+    --screenshot "docs/designer-${shot%%:*}.png"
+  echo "designer-screenshot: wrote docs/designer-${shot%%:*}.png"
+done

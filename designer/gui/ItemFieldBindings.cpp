@@ -1,11 +1,14 @@
 #include "designer/gui/ItemFieldBindings.h"
 
 #include "designer/core/Conversions.h"
+#include "designer/gui/Languages.h"
 #include "designer/gui/TQvColorBox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QWheelEvent>
 
 #include <QCoreApplication>
 
@@ -30,10 +33,9 @@ std::optional<double> TypedNumber(const QString& text, bool whole)
 
 QString NumberError(NumberLimits limits, bool whole)
 {
-    return QCoreApplication::translate("ItemFieldBindings", "Type a %1 from %2 to %3.")
-        .arg(whole ? QCoreApplication::translate("ItemFieldBindings", "whole number")
-                   : QCoreApplication::translate("ItemFieldBindings", "number of millimetres"),
-             FormatMm(limits.minimum), FormatMm(limits.maximum));
+    return Languages::tx("Type a %1 from %2 to %3.")
+        .arg(whole ? Languages::tx("whole number") : Languages::tx("number of millimetres"), FormatMm(limits.minimum),
+             FormatMm(limits.maximum));
 }
 
 void MarkField(QLineEdit* edit, const QString& error)
@@ -47,6 +49,63 @@ void MarkField(QLineEdit* edit, const QString& error)
                                : QString());
 }
 
+// Up and down (arrow keys, page keys, the wheel while the field has the keyboard) step a number
+// field as a spin box would, within its limits: 0.1 mm (Shift: 1 mm), or 1 for whole numbers
+// (Shift: 10). Text that is no number stays as typed, with its mark.
+class NumberStepper : public QObject
+{
+public:
+    NumberStepper(QLineEdit* edit, NumberLimits limits, bool whole)
+        : QObject(edit)
+        , m_edit(edit)
+        , m_limits(limits)
+        , m_whole(whole)
+    {
+        edit->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != m_edit || m_edit->isReadOnly() || !m_edit->isEnabled())
+            return false;
+        if (event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            const int steps = key->key() == Qt::Key_Up         ? 1
+                              : key->key() == Qt::Key_Down     ? -1
+                              : key->key() == Qt::Key_PageUp   ? 10
+                              : key->key() == Qt::Key_PageDown ? -10
+                                                               : 0;
+            return steps != 0 && step(steps, key->modifiers());
+        }
+        if (event->type() == QEvent::Wheel && m_edit->hasFocus()) {
+            const auto* wheel = static_cast<QWheelEvent*>(event);
+            const int steps = wheel->angleDelta().y() / 120;
+            return steps != 0 && step(steps, wheel->modifiers());
+        }
+        return false;
+    }
+
+private:
+    bool step(int steps, Qt::KeyboardModifiers modifiers)
+    {
+        const std::optional<double> value = TypedNumber(m_edit->text(), m_whole);
+        if (!value)
+            return true;
+        const double fine = m_whole ? 1 : 0.1;
+        const double size = modifiers & Qt::ShiftModifier ? fine * 10 : fine;
+        // Rounded to the fine step, so that 12.34 steps to 12.4 and sums stay the numbers shown.
+        const double next = std::round((*value + steps * size) / fine) * fine;
+        m_edit->setText(FormatMm(std::clamp(next, m_limits.minimum, m_limits.maximum)));
+        MarkField(m_edit, QString());   // within the limits now
+        return true;
+    }
+
+    QLineEdit* m_edit;
+    NumberLimits m_limits;
+    bool m_whole;
+};
+
 }   // namespace
 
 void ItemFieldBindings::number(QLineEdit* edit, NumberLimits limits, bool whole,
@@ -54,6 +113,7 @@ void ItemFieldBindings::number(QLineEdit* edit, NumberLimits limits, bool whole,
                                std::function<double(const TemplateItem&)> shown)
 {
     m_edits.push_back(edit);
+    new NumberStepper(edit, limits, whole);
     const auto typed = [=]() -> std::optional<double> {
         const std::optional<double> value = TypedNumber(edit->text(), whole);
         return value && limits.contains(*value) ? value : std::nullopt;

@@ -1,5 +1,7 @@
 #include "designer/gui/ListFillers.h"
 
+#include "designer/gui/Languages.h"
+
 #include <QComboBox>
 #include <QFontDatabase>
 
@@ -69,4 +71,15 @@ int ChecksumToIndex(int checksum)
 int IndexToChecksum(int index)
 {
     return index == 1 ? 1 : 0;
+}
+
+QString ShownBarcodeCaption(const QString& caption)
+{
+    // The longer mark first: the shorter one is its beginning.
+    for (const char* mark : {"  (必须是数字，且只能是8位)", "  (必须是数字)"}) {
+        const QString written = QString::fromUtf8(mark);
+        if (caption.endsWith(written))
+            return caption.chopped(written.size()) + Languages::tx(written);
+    }
+    return caption;
 }

@@ -13,3 +13,7 @@ int RotationToIndex(int rotation);
 int IndexToRotation(int index);
 int ChecksumToIndex(int checksum);   // 1 uses the check digit, anything else does not
 int IndexToChecksum(int index);
+
+class QString;
+// A barcode type's caption with its digits-only mark in the current language.
+QString ShownBarcodeCaption(const QString& caption);

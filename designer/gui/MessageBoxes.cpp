@@ -1,6 +1,12 @@
 #include "designer/gui/MessageBoxes.h"
 
+#include "designer/gui/Languages.h"
+
+#include <QAbstractButton>
 #include <QDialog>
+
+#include <array>
+#include <utility>
 
 namespace MessageBoxes {
 
@@ -26,9 +32,22 @@ QMessageBox::Icon QtIcon(Icon icon)
 
 QMessageBox::StandardButton show(QWidget* parent, Icon icon, const QString& text, QMessageBox::StandardButtons buttons)
 {
+    // Messages written whole are looked up here; those with arguments by their callers.
+    const QString title = Languages::tx(kTitle), shown = Languages::tx(text);
     if (g_responder)
-        return g_responder(Shown{icon, kTitle, text});
-    QMessageBox box(QtIcon(icon), kTitle, text, buttons, parent);
+        return g_responder(Shown{icon, title, shown});
+    QMessageBox box(QtIcon(icon), title, shown, buttons, parent);
+    static const std::array<std::pair<QMessageBox::StandardButton, const char*>, 6> kButtons{{
+        {QMessageBox::Ok, "OK"},
+        {QMessageBox::Cancel, "Cancel"},
+        {QMessageBox::Yes, "Yes"},
+        {QMessageBox::No, "No"},
+        {QMessageBox::Save, "Save"},
+        {QMessageBox::Discard, "Discard"},
+    }};
+    for (const auto& [which, caption] : kButtons)
+        if (QAbstractButton* button = box.button(which))
+            button->setText(Languages::tx(caption));
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
@@ -39,6 +58,7 @@ void setResponder(Responder responder)
 
 int execDialog(QDialog& dialog)
 {
+    Languages::translateTree(&dialog);
     if (g_dialogResponder)
         return g_dialogResponder(dialog);
     return dialog.exec();

@@ -10,6 +10,13 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+namespace {
+
+// Three caption/field pairs to a row keep every sheet within a window 1000 pixels wide.
+constexpr int kPairsPerRow = 3;
+
+}   // namespace
+
 PropertySheet::PropertySheet(QTabWidget* tabs, TQvItemKind kind, const char* name, const QString& caption)
     : QWidget(tabs)
     , m_kind(kind)
@@ -17,7 +24,7 @@ PropertySheet::PropertySheet(QTabWidget* tabs, TQvItemKind kind, const char* nam
 {
     setObjectName(QLatin1String(name));
     tabs->addTab(this, caption);
-    m_grid->setColumnStretch(9, 1);
+    m_grid->setColumnStretch(kPairsPerRow * 2, 1);
     m_grid->setRowStretch(8, 1);
 }
 
@@ -27,7 +34,7 @@ void PropertySheet::placeRow(QWidget* field, const char* name, const QString& ca
     field->setObjectName(QLatin1String(name));
     auto* label = new QLabel(caption, this);
     label->setBuddy(field);
-    const int row = m_count / 4, col = (m_count % 4) * 2;
+    const int row = m_count / kPairsPerRow, col = (m_count % kPairsPerRow) * 2;
     m_grid->addWidget(label, row, col);
     m_grid->addWidget(field, row, col + 1);
     ++m_count;
@@ -82,25 +89,37 @@ QCheckBox* PropertySheet::checkRow(const char* name, const QString& text, bool T
 QLineEdit* PropertySheet::wideTextRow(const char* name, const QString& caption, QString TemplateItem::*member,
                                       ItemFieldBindings::Trim trim)
 {
-    if (m_count % 4 != 0)
-        m_count += 4 - m_count % 4;
+    if (m_count % kPairsPerRow != 0)
+        m_count += kPairsPerRow - m_count % kPairsPerRow;
     auto* edit = new QLineEdit(this);
     edit->setObjectName(QLatin1String(name));
-    const int row = m_count / 4;
+    const int row = m_count / kPairsPerRow;
     auto* label = new QLabel(caption, this);
     label->setBuddy(edit);
     m_grid->addWidget(label, row, 0);
-    m_grid->addWidget(edit, row, 1, 1, 5);
-    m_count += 4;
+    m_grid->addWidget(edit, row, 1, 1, kPairsPerRow * 2 - 1);
+    m_count += kPairsPerRow;
     m_fields.text(edit, member, trim);
     return edit;
+}
+
+QLabel* PropertySheet::noteRow(const char* name)
+{
+    if (m_count % kPairsPerRow != 0)
+        m_count += kPairsPerRow - m_count % kPairsPerRow;
+    auto* note = new QLabel(this);
+    note->setObjectName(QLatin1String(name));
+    note->setWordWrap(true);
+    m_grid->addWidget(note, m_count / kPairsPerRow, 1, 1, kPairsPerRow * 2 - 1);
+    m_count += kPairsPerRow;
+    return note;
 }
 
 QPushButton* PropertySheet::addUpdateButton(const char* name)
 {
     auto* button = new QPushButton(QStringLiteral("更新标签属性值"), this);
     button->setObjectName(QLatin1String(name));
-    const int row = (m_count + 3) / 4;
+    const int row = (m_count + kPairsPerRow - 1) / kPairsPerRow;
     m_grid->addWidget(button, row, 1);
     connect(button, &QPushButton::clicked, this, &PropertySheet::updateClicked);
     return button;

@@ -8,13 +8,14 @@
 class QCheckBox;
 class QComboBox;
 class QGridLayout;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
 class TQvColorBox;
 
 // One property page: the name and the fields of one item kind, each row bound to a member of
-// TemplateItem, four caption/field pairs to a grid row, the update button at the end. Filled
+// TemplateItem, three caption/field pairs to a grid row, the update button at the end. Filled
 // from the selected item; what was typed comes back as that item's values.
 class PropertySheet : public QWidget
 {
@@ -37,6 +38,8 @@ public:
     // Across the rest of the grid row.
     QLineEdit* wideTextRow(const char* name, const QString& caption, QString TemplateItem::*member,
                            ItemFieldBindings::Trim trim);
+    // A line of text across the rest of the grid row, for what the fields add up to.
+    QLabel* noteRow(const char* name);
     // A field of the sheet's own making; bind it through fields().
     template <class W>
     W* addRow(W* field, const char* name, const QString& caption)

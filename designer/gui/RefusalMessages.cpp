@@ -2,13 +2,13 @@
 
 #include "designer/gui/MessageBoxes.h"
 
-#include <QCoreApplication>
+#include "designer/gui/Languages.h"
 
 namespace {
 
 QString Tr(const char* text)
 {
-    return QCoreApplication::translate("RefusalMessages", text);
+    return Languages::tx(text);
 }
 
 }   // namespace

@@ -2,19 +2,24 @@
 
 #include "designer/core/Conversions.h"
 #include "designer/core/TempFiles.h"
+#include "designer/gui/Languages.h"
 #include "designer/gui/MessageBoxes.h"
 #include "designer/gui/PropertySheet.h"
 #include "designer/gui/SmallDialogs.h"
 #include "designer/gui/TQvPrintable.h"
 #include "designer/gui/TQvReport.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <array>
@@ -22,17 +27,6 @@
 namespace {
 
 const QString kCaption = QStringLiteral("Quenvo云打印排版软件 v1.0");
-constexpr int kTopBarHeight = 56;
-constexpr int kButtonTop = 11;
-constexpr int kButtonHeight = 34;
-
-QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption)
-{
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QLatin1String(name));
-    button->setFocusPolicy(Qt::TabFocus);
-    return button;
-}
 
 }   // namespace
 
@@ -53,9 +47,6 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    buildTopBar();
-    layout->addWidget(m_topBar);
-
     auto* pnlDesign = new QFrame(central);
     pnlDesign->setObjectName(QStringLiteral("pnlDesign"));
     pnlDesign->setFrameShape(QFrame::Panel);
@@ -65,25 +56,30 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     m_pageScroll = new QScrollArea(pnlDesign);
     m_pageScroll->setObjectName(QStringLiteral("ScrollBox1"));
     m_pageScroll->setBackgroundRole(QPalette::Dark);
+    Languages::keepTextsWithin(m_pageScroll);
     auto* workspace = new QWidget;
     workspace->setObjectName(QStringLiteral("pnlWorkspace"));
     m_page = new TQvReport(workspace);
     m_page->move(16, 16);
     m_pageScroll->setWidget(workspace);
     designLayout->addWidget(m_pageScroll);
-    layout->addWidget(pnlDesign, 1);
+    // The move-all panel beside the page, so that it never covers the property pages.
+    auto* upper = new QHBoxLayout;
+    upper->setSpacing(4);
+    upper->addWidget(pnlDesign, 1);
+    buildNudgePanel();
+    upper->addWidget(m_nudgePanel, 0, Qt::AlignTop);
+    layout->addLayout(upper, 1);
 
     buildPropertyPages();
     layout->addWidget(m_propertyTabs);
-    buildNudgePanel();
     for (PropertySheet* sheet : m_sheets)
         watchSheetFields(sheet);
     buildMenus();
+    buildToolBar();
+    buildLanguageMenu();
     // The page takes the keyboard when it or an item is clicked, for the arrow keys.
     m_pageScroll->setFocusPolicy(Qt::StrongFocus);
-
-    m_topBar->installEventFilter(this);
-    centralWidget()->installEventFilter(this);
 
     m_model.setReservedNames([this](const QString& name) { return IsWindowName(name); });
     connect(&m_model, &DesignModel::headerChanged, this, &TForm1::ShowPage);
@@ -99,158 +95,47 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     ShowDefaultPage();
     UpdateDeleteButton();
     EnableSelectedSheet();
-    UpdateTitle();
-    FormResize();
+    Retranslate();
 }
 
 TForm1::~TForm1() = default;
-
-void TForm1::buildTopBar()
-{
-    m_topBar = new QWidget(centralWidget());
-    m_topBar->setObjectName(QStringLiteral("pnlTop"));
-    m_topBar->setFixedHeight(kTopBarHeight);
-
-    struct ButtonRow
-    {
-        const char* name;
-        const char* caption;
-        void (TForm1::*handler)();
-    };
-    static const std::array<ButtonRow, 9> kLeft{{
-        {"btnAlias", "设置打印别名", &TForm1::btnAliasClick},
-        {"btnAddRect", "添加矩形标签", &TForm1::btnAddRectClick},
-        {"btnAddCircle", "添加圆形标签", &TForm1::btnAddCircleClick},
-        {"btnAddVLine", "添加竖线标签", &TForm1::btnAddVLineClick},
-        {"btnAddHLine", "添加横线标签", &TForm1::btnAddHLineClick},
-        {"btnAddText", "添加文字标签", &TForm1::btnAddTextClick},
-        {"btnAddImage", "添加图片标签", &TForm1::btnAddImageClick},
-        {"btnAddQR", "添加二维码标签", &TForm1::btnAddQRClick},
-        {"btnAddBarcode", "添加条码标签", &TForm1::btnAddBarcodeClick},
-    }};
-    int x = 8;
-    for (const ButtonRow& row : kLeft) {
-        QPushButton* b = MakeButton(m_topBar, row.name, QString::fromUtf8(row.caption));
-        b->setGeometry(x, kButtonTop, b->sizeHint().width() + 8, kButtonHeight);
-        x += b->width() + 4;
-        connect(b, &QPushButton::clicked, this, row.handler);
-        m_topLeftButtons.push_back(b);
-        m_addBarcodeButton = b;   // the last one: delete and clear follow it
-    }
-    m_deleteButton = MakeButton(m_topBar, "btnDelete", QStringLiteral("删除标签"));
-    m_deleteButton->resize(m_deleteButton->sizeHint().width() + 8, kButtonHeight);
-    connect(m_deleteButton, &QPushButton::clicked, this, &TForm1::btnDeleteClick);
-    m_clearButton = MakeButton(m_topBar, "btnClear", QStringLiteral("清空标签"));
-    m_clearButton->resize(m_clearButton->sizeHint().width() + 8, kButtonHeight);
-    connect(m_clearButton, &QPushButton::clicked, this, &TForm1::btnClearClick);
-
-    m_rightButtons = new QWidget(m_topBar);
-    m_rightButtons->setObjectName(QStringLiteral("pnlRight"));
-    static const std::array<ButtonRow, 3> kRight{{
-        {"btnImport", "导入", &TForm1::btnImportClick},
-        {"btnExport", "导出", &TForm1::btnExportClick},
-        {"btnAbout", "关于", &TForm1::btnAboutClick},
-    }};
-    int rx = 0;
-    for (const ButtonRow& row : kRight) {
-        QPushButton* b = MakeButton(m_rightButtons, row.name, QString::fromUtf8(row.caption));
-        b->setGeometry(rx, kButtonTop, 72, kButtonHeight);
-        rx += 76;
-        connect(b, &QPushButton::clicked, this, row.handler);
-    }
-    m_rightButtons->resize(rx + 4, kTopBarHeight);
-}
 
 void TForm1::buildNudgePanel()
 {
     m_nudgePanel = new QFrame(centralWidget());
     m_nudgePanel->setObjectName(QStringLiteral("pnlNudge"));
     m_nudgePanel->setFrameShape(QFrame::StyledPanel);
-    m_nudgePanel->setAutoFillBackground(true);
-    m_nudgePanel->resize(300, 238);
+    m_nudgePanel->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    auto* grid = new QGridLayout(m_nudgePanel);
+    grid->setContentsMargins(6, 4, 6, 6);
+    grid->setSpacing(4);
     auto* title = new QLabel(QStringLiteral("整体移动所有标签"), m_nudgePanel);
     title->setObjectName(QStringLiteral("lblNudge"));
     title->setAlignment(Qt::AlignCenter);
-    title->setGeometry(0, 4, 300, 24);
+    grid->addWidget(title, 0, 0, 1, 3);
 
+    // Up and down in the middle column, left and right beside them: a cross of arrows.
     struct NudgeRow
     {
         const char* name;
         const char* caption;
         double topMm, leftMm;
-        int x, y;
+        int row, column;
     };
     static const std::array<NudgeRow, 4> kNudge{{
-        {"btnMoveUp", "向上移动", -0.2, 0, 86, 30},
-        {"btnMoveLeft", "向左移动", 0, -0.2, 14, 92},
-        {"btnMoveRight", "向右移动", 0, 0.2, 158, 92},
-        {"btnMoveDown", "向下移动", 0.2, 0, 86, 154},
+        {"btnMoveUp", "向上移动", -0.2, 0, 1, 1},
+        {"btnMoveLeft", "向左移动", 0, -0.2, 2, 0},
+        {"btnMoveRight", "向右移动", 0, 0.2, 2, 2},
+        {"btnMoveDown", "向下移动", 0.2, 0, 3, 1},
     }};
     for (const NudgeRow& row : kNudge) {
-        QPushButton* b = MakeButton(m_nudgePanel, row.name, QString::fromUtf8(row.caption));
-        b->setGeometry(row.x, row.y, 128, 56);
+        auto* b = new QPushButton(QString::fromUtf8(row.caption), m_nudgePanel);
+        b->setObjectName(QLatin1String(row.name));
+        b->setFocusPolicy(Qt::TabFocus);
+        grid->addWidget(b, row.row, row.column);
         const double top = row.topMm, left = row.leftMm;
         connect(b, &QPushButton::clicked, this, [this, top, left] { MoveAllItems(top, left); });
     }
-}
-
-void TForm1::resizeEvent(QResizeEvent* event)
-{
-    QMainWindow::resizeEvent(event);
-    FormResize();
-}
-
-void TForm1::FormResize()
-{
-    if (!m_addBarcodeButton || !m_deleteButton || !m_clearButton || !m_rightButtons || !m_nudgePanel)
-        return;
-    int a = 8;
-    for (QPushButton* b : m_topLeftButtons)
-        a += b->width() + 4;
-    a -= 4;
-    const int need = m_deleteButton->width() + 8 + m_clearButton->width();
-    const int width = m_topBar->width();
-    if (a + 6 + need + 8 + m_rightButtons->width() <= width) {
-        int x = 8;
-        for (QPushButton* b : m_topLeftButtons) {
-            b->move(x, kButtonTop);
-            x += b->width() + 4;
-        }
-        // One row: delete and clear centred between the add buttons and the right-hand panel.
-        m_topBar->setFixedHeight(kTopBarHeight);
-        m_rightButtons->move(width - m_rightButtons->width(), 0);
-        const int space = m_rightButtons->x() - a;
-        const int left = space < need + 8 ? a + 6 : a + (space - need) / 2;
-        m_deleteButton->move(left, kButtonTop);
-        m_clearButton->move(left + m_deleteButton->width() + 8, kButtonTop);
-        PlaceNudgePanel();
-        return;
-    }
-    // Too narrow for one row: the buttons wrap onto rows below, so that none covers another.
-    const int rowHeight = kButtonHeight + 6;
-    int x = 8, y = kButtonTop;
-    const auto place = [&](QWidget* w, int top) {
-        if (x + w->width() > width - 4) {
-            x = 8;
-            y += rowHeight;
-        }
-        w->move(x, y - kButtonTop + top);
-        x += w->width() + 8;
-    };
-    for (QPushButton* b : m_topLeftButtons)
-        place(b, kButtonTop);
-    place(m_deleteButton, kButtonTop);
-    place(m_clearButton, kButtonTop);
-    place(m_rightButtons, 0);
-    m_topBar->setFixedHeight(y + kButtonHeight + kButtonTop);
-    PlaceNudgePanel();
-}
-
-void TForm1::PlaceNudgePanel()
-{
-    QWidget* client = centralWidget();
-    m_nudgePanel->move(client->width() - m_nudgePanel->width(), client->height() - m_nudgePanel->height());
-    m_nudgePanel->raise();
 }
 
 TQvPrintable* TForm1::itemWidget(int id) const
@@ -338,7 +223,10 @@ void TForm1::ShowDefaultPage()
 void TForm1::UpdateDeleteButton()
 {
     const bool on = m_model.selectedId() != 0;
-    m_deleteButton->setEnabled(on);
+    if (auto* remove = findChild<QAction*>(QStringLiteral("actDelete")))
+        remove->setEnabled(on);
+    if (!m_deleteButton)
+        return;
     QFont font = m_deleteButton->font();
     font.setBold(on);
     m_deleteButton->setFont(font);
@@ -357,10 +245,6 @@ void TForm1::QRBand1MouseDown(Qt::MouseButton button)
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
-    if ((watched == m_topBar || watched == centralWidget()) && event->type() == QEvent::Resize) {
-        FormResize();
-        return false;
-    }
     auto* item = qobject_cast<TQvPrintable*>(watched);
     if (!item)
         return QMainWindow::eventFilter(watched, event);
@@ -443,7 +327,7 @@ void TForm1::btnDeleteClick()
     const DesignItem* item = m_model.item(m_model.selectedId());
     if (!item)
         return;
-    if (!MessageBoxes::confirm(this, QStringLiteral("是否确定要删除标签[%1]？").arg(item->name)))
+    if (!MessageBoxes::confirm(this, Languages::tx("是否确定要删除标签[%1]？").arg(item->name)))
         return;
     m_dragging = false;
     m_dragItem = nullptr;

@@ -21,12 +21,15 @@ class QMenu;
 class QPushButton;
 class QScrollArea;
 class QTabWidget;
+class QToolBar;
+class QToolButton;
 class TQvPrintable;
 class PropertySheet;
 class ResizeHandle;
 class QTimer;
 struct PageRendering;
 class TQvReport;
+enum class Language;
 
 // The designer's main window: the page with its items, the property pages, the nudge panel.
 // The design itself lives in the model; the window shows it and turns clicks into its operations.
@@ -77,6 +80,8 @@ public:
     void PageSetup();
     void Undo();
     void Redo();
+    // Every caption, tool tip, menu and page in that language at once; remembered in the settings.
+    void SetLanguage(Language language);
     // The selected item by millimetres: the arrow keys.
     void MoveSelected(double leftMm, double topMm);
     // Items reaching outside the page, which are marked on it.
@@ -113,14 +118,18 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void buildTopBar();
     void buildPropertyPages();
     void buildNudgePanel();
     void buildMenus();
+    // The tool bar: the menus' actions with icons, objectNames btnAddRect… on their buttons.
+    void buildToolBar();
+    void buildLanguageMenu();
+    void Retranslate();
     void watchSheetFields(PropertySheet* sheet);
+    // A line under a symbol's fields that follows them as they are typed.
+    void addSymbolSizeNote(PropertySheet* sheet, const char* name);
     void EnableSelectedSheet();
     void ShowRestoredDesign();
     void UpdateTitle();
@@ -129,8 +138,6 @@ private:
     void MarkOutsidePage(TQvPrintable* widget);
     QPointF FreeSpotMm(TQvItemKind kind, QPointF startMm) const;
     void AttachDragHandlers(TQvPrintable* component);
-    void FormResize();
-    void PlaceNudgePanel();
     void QRBand1MouseDown(Qt::MouseButton button);
     void ItemMouseDown(TQvPrintable* sender, const QPoint& screenPos);
     void ItemMouseMove(const QPoint& screenPos);
@@ -163,13 +170,9 @@ private:
     QPoint m_dragStartPos;
     bool m_fillingSheet = false;
 
-    // Top bar
-    QWidget* m_topBar = nullptr;
-    QWidget* m_rightButtons = nullptr;
-    std::vector<QPushButton*> m_topLeftButtons;
-    QPushButton* m_addBarcodeButton = nullptr;
-    QPushButton* m_deleteButton = nullptr;
-    QPushButton* m_clearButton = nullptr;
+    // Tool bar
+    QToolBar* m_toolBar = nullptr;
+    QToolButton* m_deleteButton = nullptr;
 
     // Page
     QScrollArea* m_pageScroll = nullptr;
@@ -231,4 +234,7 @@ private:
     ResizeHandle* m_activeHandle = nullptr;
     QRectF m_resizeStartMm;
     QPoint m_resizeMouseStart;
+
+    // Show the QR code's and the barcode's size in millimetres from what their sheets hold.
+    std::vector<std::function<void()>> m_symbolSizeShows;
 };

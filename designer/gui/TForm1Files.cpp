@@ -3,6 +3,7 @@
 #include "designer/gui/TForm1.h"
 
 #include "designer/core/DesignFile.h"
+#include "designer/gui/Languages.h"
 #include "designer/gui/MessageBoxes.h"
 #include "designer/gui/TdlgPageSetup.h"
 
@@ -23,7 +24,7 @@ constexpr int kRecentCount = 8;
 
 QString AskPathWithDialog(QWidget* parent, bool forSaving)
 {
-    const QString filter = QCoreApplication::translate("TForm1", "Designs (*.txt);;All files (*)");
+    const QString filter = Languages::tx("Designs (*.txt);;All files (*)");
     if (forSaving) {
         QString path = QFileDialog::getSaveFileName(parent, QString(), QString(), filter);
         if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty())
@@ -39,11 +40,12 @@ void TForm1::UpdateTitle()
 {
     // An untouched new design keeps the plain caption.
     const bool modified = m_history.isModified();
-    QString title = kCaption;
+    const QString caption = Languages::tx(kCaption);
+    QString title = caption;
     if (!m_filePath.isEmpty())
-        title = QFileInfo(m_filePath).fileName() + QStringLiteral(" - ") + kCaption;
+        title = QFileInfo(m_filePath).fileName() + QStringLiteral(" - ") + caption;
     else if (modified)
-        title = tr("Untitled") + QStringLiteral(" - ") + kCaption;
+        title = Languages::tx("Untitled") + QStringLiteral(" - ") + caption;
     if (modified)
         title.prepend(u'*');
     setWindowTitle(title);
@@ -53,10 +55,10 @@ bool TForm1::MaybeSave()
 {
     if (!m_history.isModified())
         return true;
-    const QString name = m_filePath.isEmpty() ? tr("Untitled") : QFileInfo(m_filePath).fileName();
+    const QString name = m_filePath.isEmpty() ? Languages::tx("Untitled") : QFileInfo(m_filePath).fileName();
     const QMessageBox::StandardButton answer =
         MessageBoxes::show(this, MessageBoxes::Icon::Question,
-                           tr("The design “%1” has changes that are not saved. Save them first?").arg(name),
+                           Languages::tx("The design “%1” has changes that are not saved. Save them first?").arg(name),
                            QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
     if (answer == QMessageBox::Save)
         return SaveDesign(false);
@@ -93,7 +95,7 @@ bool TForm1::OpenDesign(const QString& givenPath)
     DesignModel::ImportSummary summary;
     QString error;
     if (!OpenDesignFile(path, m_model, &summary, &error)) {
-        MessageBoxes::warning(this, tr("Cannot open “%1”: %2").arg(path, error));
+        MessageBoxes::warning(this, Languages::tx("Cannot open “%1”: %2").arg(path, error));
         return false;
     }
     m_history.reset();
@@ -102,8 +104,9 @@ bool TForm1::OpenDesign(const QString& givenPath)
     ShowRestoredDesign();
     UpdateTitle();
     if (summary.skipped > 0)
-        MessageBoxes::warning(this, tr("These lines of “%1” are no records of a design and were left out:\n%2")
-                                        .arg(QFileInfo(path).fileName(), summary.skippedLines.join(u'\n')));
+        MessageBoxes::warning(this,
+                              Languages::tx("These lines of “%1” are no records of a design and were left out:\n%2")
+                                  .arg(QFileInfo(path).fileName(), summary.skippedLines.join(u'\n')));
     return true;
 }
 
@@ -118,7 +121,7 @@ bool TForm1::SaveDesign(bool askForPath)
         return false;
     QString error;
     if (!SaveDesignFile(path, m_model, &error)) {
-        MessageBoxes::warning(this, tr("Cannot save “%1”: %2").arg(path, error));
+        MessageBoxes::warning(this, Languages::tx("Cannot save “%1”: %2").arg(path, error));
         return false;
     }
     m_filePath = path;

@@ -1,13 +1,19 @@
 // The menu bar with its shortcuts, undo and redo, and the keys that work on the page.
 #include "designer/gui/TForm1.h"
 
+#include "designer/core/BarcodeTypes.h"
+#include "designer/gui/Languages.h"
+#include "designer/gui/ListFillers.h"
 #include "designer/gui/TQvPrintable.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QKeySequence>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollArea>
+#include <QSettings>
 #include <QShortcut>
 
 #include <array>
@@ -21,6 +27,7 @@ struct ActionRow
     const char* menu;   // the objectName of the menu it goes into
     const char* name;
     const char* text;
+    const char* tip;   // the tool tip, also on the tool bar
     QKeySequence::StandardKey standardKey;
     const char* keys;   // besides the standard key, e.g. "Ctrl+Y"
     void (TForm1::*handler)();
@@ -52,31 +59,55 @@ void TForm1::buildMenus()
     }
 
     static const std::array<ActionRow, 25> kActions{{
-        {"mnuFile", "actNew", QT_TR_NOOP("&New"), QKeySequence::New, "", &TForm1::NewDesign},
-        {"mnuFile", "actOpen", QT_TR_NOOP("&Open…"), QKeySequence::Open, "", nullptr},
-        {"mnuFile", "actSave", QT_TR_NOOP("&Save"), QKeySequence::Save, "", nullptr},
-        {"mnuFile", "actSaveAs", QT_TR_NOOP("Save &As…"), QKeySequence::SaveAs, "Ctrl+Shift+S", nullptr},
-        {"mnuFile", "actPageSetup", QT_TR_NOOP("Page Set&up…"), kNoKey, "", &TForm1::PageSetup},
-        {"mnuFile", "actAlias", QT_TR_NOOP("Printer &Alias…"), kNoKey, "", &TForm1::btnAliasClick},
-        {"mnuFile", "actImport", QT_TR_NOOP("&Import Job Text…"), kNoKey, "Ctrl+I", &TForm1::btnImportClick},
-        {"mnuFile", "actExport", QT_TR_NOOP("&Export Job Text…"), kNoKey, "Ctrl+E", &TForm1::btnExportClick},
-        {"mnuFile", "actCopyJob", QT_TR_NOOP("&Copy Job Text"), kNoKey, "Ctrl+Shift+C", &TForm1::CopyJobText},
-        {"mnuFile", "actQuit", QT_TR_NOOP("&Quit"), QKeySequence::Quit, "Ctrl+Q", nullptr},
-        {"mnuEdit", "actUndo", QT_TR_NOOP("&Undo"), QKeySequence::Undo, "", &TForm1::Undo},
-        {"mnuEdit", "actRedo", QT_TR_NOOP("&Redo"), QKeySequence::Redo, "Ctrl+Y", &TForm1::Redo},
-        {"mnuEdit", "actDelete", QT_TR_NOOP("&Delete Item"), QKeySequence::Delete, "", &TForm1::btnDeleteClick},
-        {"mnuEdit", "actClear", QT_TR_NOOP("Remove All &Items…"), kNoKey, "", &TForm1::btnClearClick},
-        {"mnuEdit", "actApply", QT_TR_NOOP("A&pply Properties"), kNoKey, "Ctrl+Return", nullptr},
-        {"mnuInsert", "actAddRect", QT_TR_NOOP("&Rectangle…"), kNoKey, "", &TForm1::btnAddRectClick},
-        {"mnuInsert", "actAddCircle", QT_TR_NOOP("&Circle…"), kNoKey, "", &TForm1::btnAddCircleClick},
-        {"mnuInsert", "actAddVLine", QT_TR_NOOP("&Vertical Line…"), kNoKey, "", &TForm1::btnAddVLineClick},
-        {"mnuInsert", "actAddHLine", QT_TR_NOOP("&Horizontal Line…"), kNoKey, "", &TForm1::btnAddHLineClick},
-        {"mnuInsert", "actAddText", QT_TR_NOOP("&Text…"), kNoKey, "", &TForm1::btnAddTextClick},
-        {"mnuInsert", "actAddImage", QT_TR_NOOP("&Picture…"), kNoKey, "", &TForm1::btnAddImageClick},
-        {"mnuInsert", "actAddQR", QT_TR_NOOP("&QR Code…"), kNoKey, "", &TForm1::btnAddQRClick},
-        {"mnuInsert", "actAddBarcode", QT_TR_NOOP("&Barcode…"), kNoKey, "", &TForm1::btnAddBarcodeClick},
-        {"mnuView", "actNudgePanel", QT_TR_NOOP("&Move-All Panel"), kNoKey, "", nullptr},
-        {"mnuHelp", "actAbout", QT_TR_NOOP("&About"), kNoKey, "", &TForm1::btnAboutClick},
+        {"mnuFile", "actNew", QT_TR_NOOP("&New"), QT_TR_NOOP("Start a new, empty design"), QKeySequence::New, "",
+         &TForm1::NewDesign},
+        {"mnuFile", "actOpen", QT_TR_NOOP("&Open…"), QT_TR_NOOP("Open a design file"), QKeySequence::Open, "", nullptr},
+        {"mnuFile", "actSave", QT_TR_NOOP("&Save"), QT_TR_NOOP("Save the design to its file"), QKeySequence::Save, "",
+         nullptr},
+        {"mnuFile", "actSaveAs", QT_TR_NOOP("Save &As…"), QT_TR_NOOP("Save the design to a new file"),
+         QKeySequence::SaveAs, "Ctrl+Shift+S", nullptr},
+        {"mnuFile", "actPageSetup", QT_TR_NOOP("Page Set&up…"), QT_TR_NOOP("Paper size and orientation of the label"),
+         kNoKey, "", &TForm1::PageSetup},
+        {"mnuFile", "actAlias", QT_TR_NOOP("Printer &Alias…"), QT_TR_NOOP("The printer alias the job text names"),
+         kNoKey, "", &TForm1::btnAliasClick},
+        {"mnuFile", "actImport", QT_TR_NOOP("&Import Job Text…"), QT_TR_NOOP("Add the items of a job text"), kNoKey,
+         "Ctrl+I", &TForm1::btnImportClick},
+        {"mnuFile", "actExport", QT_TR_NOOP("&Export Job Text…"), QT_TR_NOOP("Show the design as job text"), kNoKey,
+         "Ctrl+E", &TForm1::btnExportClick},
+        {"mnuFile", "actCopyJob", QT_TR_NOOP("&Copy Job Text"), QT_TR_NOOP("Copy the design as one line of job text"),
+         kNoKey, "Ctrl+Shift+C", &TForm1::CopyJobText},
+        {"mnuFile", "actQuit", QT_TR_NOOP("&Quit"), QT_TR_NOOP("Close the designer"), QKeySequence::Quit, "Ctrl+Q",
+         nullptr},
+        {"mnuEdit", "actUndo", QT_TR_NOOP("&Undo"), QT_TR_NOOP("Undo the last change"), QKeySequence::Undo, "",
+         &TForm1::Undo},
+        {"mnuEdit", "actRedo", QT_TR_NOOP("&Redo"), QT_TR_NOOP("Redo the change undone last"), QKeySequence::Redo,
+         "Ctrl+Y", &TForm1::Redo},
+        {"mnuEdit", "actDelete", QT_TR_NOOP("&Delete Item"), QT_TR_NOOP("Delete the selected item"),
+         QKeySequence::Delete, "", &TForm1::btnDeleteClick},
+        {"mnuEdit", "actClear", QT_TR_NOOP("Remove All &Items…"), QT_TR_NOOP("Remove every item from the page"), kNoKey,
+         "", &TForm1::btnClearClick},
+        {"mnuEdit", "actApply", QT_TR_NOOP("A&pply Properties"), QT_TR_NOOP("Apply the values of the property page"),
+         kNoKey, "Ctrl+Return", nullptr},
+        {"mnuInsert", "actAddRect", QT_TR_NOOP("&Rectangle…"), QT_TR_NOOP("Add a rectangle"), kNoKey, "",
+         &TForm1::btnAddRectClick},
+        {"mnuInsert", "actAddCircle", QT_TR_NOOP("&Circle…"), QT_TR_NOOP("Add a circle or ellipse"), kNoKey, "",
+         &TForm1::btnAddCircleClick},
+        {"mnuInsert", "actAddVLine", QT_TR_NOOP("&Vertical Line…"), QT_TR_NOOP("Add a vertical line"), kNoKey, "",
+         &TForm1::btnAddVLineClick},
+        {"mnuInsert", "actAddHLine", QT_TR_NOOP("&Horizontal Line…"), QT_TR_NOOP("Add a horizontal line"), kNoKey, "",
+         &TForm1::btnAddHLineClick},
+        {"mnuInsert", "actAddText", QT_TR_NOOP("&Text…"), QT_TR_NOOP("Add a text"), kNoKey, "",
+         &TForm1::btnAddTextClick},
+        {"mnuInsert", "actAddImage", QT_TR_NOOP("&Picture…"), QT_TR_NOOP("Add a picture from a web address"), kNoKey,
+         "", &TForm1::btnAddImageClick},
+        {"mnuInsert", "actAddQR", QT_TR_NOOP("&QR Code…"), QT_TR_NOOP("Add a QR code"), kNoKey, "",
+         &TForm1::btnAddQRClick},
+        {"mnuInsert", "actAddBarcode", QT_TR_NOOP("&Barcode…"), QT_TR_NOOP("Add a barcode"), kNoKey, "",
+         &TForm1::btnAddBarcodeClick},
+        {"mnuView", "actNudgePanel", QT_TR_NOOP("&Move-All Panel"),
+         QT_TR_NOOP("Show the panel that moves all items at once"), kNoKey, "", nullptr},
+        {"mnuHelp", "actAbout", QT_TR_NOOP("&About"), QT_TR_NOOP("About the designer"), kNoKey, "",
+         &TForm1::btnAboutClick},
     }};
     for (const ActionRow& row : kActions) {
         QMenu* menu = menus.at(QLatin1String(row.menu));
@@ -84,6 +115,7 @@ void TForm1::buildMenus()
             m_recentMenu = menus.at(QStringLiteral("mnuFile"))->addMenu(tr("Open &Recent"));
         QAction* action = menu->addAction(tr(row.text));
         action->setObjectName(QLatin1String(row.name));
+        action->setToolTip(tr(row.tip));
         QList<QKeySequence> keys;
         if (row.standardKey != kNoKey)
             keys << QKeySequence::keyBindings(row.standardKey);
@@ -95,6 +127,7 @@ void TForm1::buildMenus()
             connect(action, &QAction::triggered, this, row.handler);
     }
     m_recentMenu->setObjectName(QStringLiteral("mnuRecent"));
+    Languages::keepTextsWithin(m_recentMenu);
     FillRecentMenu();
 
     const auto action = [this](const char* name) { return findChild<QAction*>(QLatin1String(name)); };
@@ -178,4 +211,42 @@ void TForm1::MoveSelected(double leftMm, double topMm)
     const auto step = [](double mm) { return std::round(mm * 10) / 10; };
     m_model.moveItem(item->id, step(item->values.leftMm + leftMm), step(item->values.topMm + topMm));
     FillPropertyPage(selected());
+}
+
+void TForm1::buildLanguageMenu()
+{
+    auto* view = findChild<QMenu*>(QStringLiteral("mnuView"));
+    QMenu* menu = view->addMenu(QStringLiteral("&Language"));
+    menu->setObjectName(QStringLiteral("mnuLanguage"));
+    auto* group = new QActionGroup(menu);
+    // Each language by its own name, so that a person who cannot read the current one finds theirs.
+    for (const Language language : {Language::English, Language::ChineseSimplified}) {
+        QAction* action = menu->addAction(Languages::nativeName(language));
+        action->setObjectName(QStringLiteral("actLanguage_") + Languages::code(language));
+        action->setCheckable(true);
+        action->setChecked(language == Languages::current());
+        group->addAction(action);
+        connect(action, &QAction::triggered, this, [this, language] { SetLanguage(language); });
+    }
+}
+
+void TForm1::SetLanguage(Language language)
+{
+    Languages::setCurrent(language);
+    QSettings().setValue(Languages::settingsKey(), Languages::code(language));
+    Retranslate();
+}
+
+void TForm1::Retranslate()
+{
+    Languages::translateTree(this);
+    // Fields show values, which the switch leaves alone; the barcode type is a caption.
+    if (const DesignItem* item = m_model.item(m_model.selectedId()); item && item->values.kind == ikBarcode)
+        m_barcodeTypeEdit->setText(ShownBarcodeCaption(BarcodeTypeCaption(item->values.barcodeType)));
+    for (const auto& show : m_symbolSizeShows)
+        show();
+    for (QAction* action : findChild<QMenu*>(QStringLiteral("mnuLanguage"))->actions())
+        action->setChecked(action->objectName() ==
+                           QStringLiteral("actLanguage_") + Languages::code(Languages::current()));
+    UpdateTitle();
 }

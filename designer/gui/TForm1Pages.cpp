@@ -8,6 +8,7 @@
 #include "designer/gui/MessageBoxes.h"
 #include "designer/gui/PropertySheet.h"
 #include "designer/gui/RefusalMessages.h"
+#include "designer/gui/SymbolSizeText.h"
 #include "designer/gui/TQvImage.h"
 #include "designer/gui/TdlgBarcodeType.h"
 
@@ -139,6 +140,7 @@ void TForm1::buildPropertyPages()
         s->colorRow("cbQRColor", QStringLiteral("二维码颜色"), &TemplateItem::qrColor);
         s->colorRow("cbQRBack", QStringLiteral("背景颜色"), &TemplateItem::qrBackColor, clWhite);
         s->wideTextRow("edtQRContent", QStringLiteral("二维码内容"), &TemplateItem::qrContent, Trim::Trimmed);
+        addSymbolSizeNote(s, "lblQRSize");
         s->addUpdateButton("btnUpdateQR");
     }
     {
@@ -158,7 +160,10 @@ void TForm1::buildPropertyPages()
         typeLayout->addWidget(pickType);
         // The type is chosen with the picker, which sets it on the item at once; never typed.
         s->fields().custom(
-            [this](const TemplateItem& v) { m_barcodeTypeEdit->setText(BarcodeTypeCaption(v.barcodeType)); }, {});
+            [this](const TemplateItem& v) {
+                m_barcodeTypeEdit->setText(ShownBarcodeCaption(BarcodeTypeCaption(v.barcodeType)));
+            },
+            {});
         s->integerRow("edtBCHeight", QStringLiteral("条码高度(像素)"), &TemplateItem::barcodeHeightPx,
                       limits::kBarcodeHeightPx);
         s->integerRow("edtBCLineW", QStringLiteral("条码线宽大小(像素)"), &TemplateItem::barcodeLineWidth,
@@ -170,10 +175,27 @@ void TForm1::buildPropertyPages()
         s->colorRow("cbBCColor", QStringLiteral("条码颜色"), &TemplateItem::barcodeColor);
         s->colorRow("cbBCBack", QStringLiteral("背景颜色"), &TemplateItem::barcodeBackColor, clWhite);
         s->wideTextRow("edtBCContent", QStringLiteral("条码内容"), &TemplateItem::barcodeContent, Trim::Trimmed);
+        addSymbolSizeNote(s, "lblBCSize");
         connect(pickType, &QPushButton::clicked, this, &TForm1::btnBCTypeClick);
         s->addUpdateButton("btnUpdateBarcode");
         m_barcodeTypeEdit->setReadOnly(true);
     }
+}
+
+void TForm1::addSymbolSizeNote(PropertySheet* sheet, const char* name)
+{
+    QLabel* note = sheet->noteRow(name);
+    const auto show = [this, sheet, note] {
+        const DesignItem* item = m_model.item(m_model.selectedId());
+        note->setText(item && item->values.kind == sheet->kind() ? SymbolSizeText(sheet->typedValues(item->values))
+                                                                 : QString());
+    };
+    m_symbolSizeShows.push_back(show);
+    // As typed, before it is applied: the size is what helps choose the module size.
+    for (QLineEdit* edit : sheet->findChildren<QLineEdit*>())
+        connect(edit, &QLineEdit::textChanged, this, show);
+    for (QComboBox* list : sheet->findChildren<QComboBox*>())
+        connect(list, &QComboBox::currentIndexChanged, this, show);
 }
 
 void TForm1::FillPropertyPage(TQvPrintable* c)
@@ -332,5 +354,5 @@ void TForm1::btnBCTypeClick()
         return;
     if (item && !ReportEditResult(m_model.setBarcodeType(item->id, type)))
         return;   // the content does not suit the type: the type stays
-    m_barcodeTypeEdit->setText(BarcodeTypeCaption(type));
+    m_barcodeTypeEdit->setText(ShownBarcodeCaption(BarcodeTypeCaption(type)));
 }

@@ -30,7 +30,8 @@ TdlgBarcode::TdlgBarcode(QWidget* owner) : TQvDialogBase(owner, QStringLiteral("
     typeLayout->addWidget(pickType);
     addRow(QStringLiteral("条码类型"), typeRow);
     // The type is chosen with the picker, never typed.
-    m_fields.custom([this](const TemplateItem& v) { m_type->setText(BarcodeTypeCaption(v.barcodeType)); }, {});
+    m_fields.custom(
+        [this](const TemplateItem& v) { m_type->setText(ShownBarcodeCaption(BarcodeTypeCaption(v.barcodeType))); }, {});
     m_fields.integer(addEdit("edtHeight", QStringLiteral("条码高度(像素)")), &TemplateItem::barcodeHeightPx,
                      limits::kBarcodeHeightPx);
     m_fields.integer(addEdit("edtLineWidth", QStringLiteral("条码线宽大小(像素)")), &TemplateItem::barcodeLineWidth,
@@ -65,7 +66,7 @@ void TdlgBarcode::btnPickTypeClick()
     int type = values().barcodeType;
     if (picker.Execute(type)) {
         values().barcodeType = type;
-        m_type->setText(BarcodeTypeCaption(type));
+        m_type->setText(ShownBarcodeCaption(BarcodeTypeCaption(type)));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "designer/gui/TdlgBarcodeType.h"
 
 #include "designer/core/BarcodeTypes.h"
+#include "designer/gui/ListFillers.h"
 #include "designer/gui/MessageBoxes.h"
 
 #include <QHBoxLayout>
@@ -20,6 +21,8 @@ TdlgBarcodeType::TdlgBarcodeType(QWidget* owner) : QDialog(owner)
     m_typeList->setStyleSheet(QStringLiteral("QListWidget::item { height: 21px; }"));
     QStringList captions;
     FillBarcodeTypeList(captions);
+    for (QString& caption : captions)
+        caption = ShownBarcodeCaption(caption);
     m_typeList->addItems(captions);
     auto* ok = new QPushButton(QStringLiteral("确定"), this);
     ok->setObjectName(QStringLiteral("btnOK"));
@@ -50,6 +53,8 @@ bool TdlgBarcodeType::Execute(int& type)
     if (m_typeList->count() == 0) {
         QStringList captions;
         FillBarcodeTypeList(captions);
+        for (QString& caption : captions)
+            caption = ShownBarcodeCaption(caption);
         m_typeList->addItems(captions);
     }
     m_typeList->setCurrentRow(type >= 0 && type < m_typeList->count() ? type : kDefaultBarcodeType);

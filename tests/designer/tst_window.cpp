@@ -16,6 +16,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QToolButton>
 
 namespace {
 
@@ -150,7 +151,7 @@ void TestWindow::startUp()
     QVERIFY(tabs);
     QCOMPARE(tabs->currentWidget()->objectName(), QStringLiteral("tsDefault"));
     QCOMPARE(m_form->findChild<QLabel*>("lblPleaseSelect")->text(), QStringLiteral("请选择或添加标签！"));
-    auto* del = m_form->findChild<QPushButton*>("btnDelete");
+    auto* del = m_form->findChild<QAbstractButton*>("btnDelete");
     QVERIFY(!del->isEnabled());
     QVERIFY(m_form->items().empty());
     QCOMPARE(m_form->printAlias(), QStringLiteral("default"));
@@ -162,16 +163,20 @@ void TestWindow::startUp()
     QCOMPARE(page->pos(), QPoint(16, 16));
     QCOMPARE(page->band()->size(), page->size());
 
-    // The delete and clear pair sits between the add buttons and the right-hand panel.
-    auto* addBarcode = m_form->findChild<QPushButton*>("btnAddBarcode");
-    auto* clear = m_form->findChild<QPushButton*>("btnClear");
-    auto* import = m_form->findChild<QPushButton*>("btnImport");
-    QVERIFY(del->x() > addBarcode->geometry().right());
-    QCOMPARE(clear->x(), del->geometry().right() + 1 + 8);
-    QVERIFY(clear->mapTo(m_form.get(), QPoint(clear->width(), 0)).x() < import->mapTo(m_form.get(), QPoint()).x());
+    // On the tool bar delete and clear follow the add buttons, import follows them.
+    const auto x = [this](const char* name) {
+        auto* b = m_form->findChild<QToolButton*>(QLatin1String(name));
+        return b && b->parentWidget()->objectName() == QStringLiteral("tbMain") ? b->x() : -1;
+    };
+    QVERIFY(x("btnAddRect") >= 0);
+    QVERIFY(x("btnAddBarcode") > x("btnAddRect"));
+    QVERIFY(x("btnDelete") > x("btnAddBarcode"));
+    QVERIFY(x("btnClear") > x("btnDelete"));
+    QVERIFY(x("btnImport") > x("btnClear"));
+    // The move-all panel sits beside the page, above the property pages.
     auto* nudge = m_form->findChild<QWidget*>("pnlNudge");
-    QCOMPARE(nudge->size(), QSize(300, 238));
-    QCOMPARE(nudge->geometry().bottomRight(), nudge->parentWidget()->rect().bottomRight());
+    QVERIFY(nudge->isVisible());
+    QVERIFY(nudge->mapTo(m_form.get(), QPoint(0, nudge->height())).y() <= tabs->mapTo(m_form.get(), QPoint()).y());
 }
 
 void TestWindow::captions_data()
@@ -441,8 +446,8 @@ void TestWindow::addFlowDefaults()
     QCOMPARE(m_form->selected(), c);
     QVERIFY(c->frameShown());
     QCOMPARE(m_form->findChild<QTabWidget*>("PageControl1")->currentWidget()->objectName(), sheet);
-    QVERIFY(m_form->findChild<QPushButton*>("btnDelete")->isEnabled());
-    QVERIFY(m_form->findChild<QPushButton*>("btnDelete")->font().bold());
+    QVERIFY(m_form->findChild<QAbstractButton*>("btnDelete")->isEnabled());
+    QVERIFY(m_form->findChild<QAbstractButton*>("btnDelete")->font().bold());
     QCOMPARE(ItemLines(*m_form), QStringList{line});
 }
 
@@ -651,7 +656,7 @@ void TestWindow::selectionAndFront()
     QVERIFY(!a->frameShown());
     QCOMPARE(m_form->findChild<QTabWidget*>("PageControl1")->currentWidget()->objectName(),
              QStringLiteral("tsDefault"));
-    QVERIFY(!m_form->findChild<QPushButton*>("btnDelete")->isEnabled());
+    QVERIFY(!m_form->findChild<QAbstractButton*>("btnDelete")->isEnabled());
 }
 
 void TestWindow::dragClampsToBand_data()
@@ -744,7 +749,7 @@ void TestWindow::doubleClickKeepsSelection()
     SendMouse(c, QEvent::MouseButtonRelease, at, Qt::LeftButton);
     QCOMPARE(m_form->selected(), c);
     QVERIFY(!m_form->dragging());
-    QVERIFY(m_form->findChild<QPushButton*>("btnDelete")->isEnabled());
+    QVERIFY(m_form->findChild<QAbstractButton*>("btnDelete")->isEnabled());
 }
 
 void TestWindow::nudgeFiveTimes()
@@ -780,7 +785,7 @@ void TestWindow::deleteAsksWithName()
     DesignerFixture::click(*m_form, "btnDelete");
     QVERIFY(!item("Label1"));
     QVERIFY(m_form->items().empty());
-    QVERIFY(!m_form->findChild<QPushButton*>("btnDelete")->isEnabled());
+    QVERIFY(!m_form->findChild<QAbstractButton*>("btnDelete")->isEnabled());
     QCOMPARE(m_form->findChild<QTabWidget*>("PageControl1")->currentWidget()->objectName(),
              QStringLiteral("tsDefault"));
 }

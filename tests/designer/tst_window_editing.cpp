@@ -37,6 +37,9 @@ private slots:
     void textRefusedWithLookAlike_data();
     void textRefusedWithLookAlike();
     void appliesOnEnterAndFocusOut();
+    void numberFieldsStep_data();
+    void numberFieldsStep();
+    void numberFieldsWheel();
     void barcodeTypeOnSheetRefused();
     void shortcuts_data();
     void shortcuts();
@@ -201,6 +204,84 @@ void TestWindowEditing::appliesOnEnterAndFocusOut()
     QVERIFY(m_fx->boxTexts().isEmpty());
 }
 
+void TestWindowEditing::numberFieldsStep_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("shown");
+    const int none = Qt::NoModifier, shift = Qt::ShiftModifier;
+    QTest::newRow("mm up a tenth, to the step") << "btnAddRect"
+                                                << "edtRectLeft"
+                                                << "12.34" << int(Qt::Key_Up) << none << "12.4";
+    QTest::newRow("mm down a millimetre") << "btnAddRect"
+                                          << "edtRectTop"
+                                          << "5" << int(Qt::Key_Down) << shift << "4";
+    QTest::newRow("mm page up") << "btnAddRect"
+                                << "edtRectWidth"
+                                << "20" << int(Qt::Key_PageUp) << none << "21";
+    QTest::newRow("mm stops at the least") << "btnAddRect"
+                                           << "edtRectWidth"
+                                           << "0" << int(Qt::Key_Down) << none << "0";
+    QTest::newRow("over the limit comes back in") << "btnAddRect"
+                                                  << "edtRectWidth"
+                                                  << "1200" << int(Qt::Key_Down) << none << "1000";
+    QTest::newRow("whole number up") << "btnAddRect"
+                                     << "edtRectPenW"
+                                     << "3" << int(Qt::Key_Up) << none << "4";
+    QTest::newRow("whole number by ten") << "btnAddQR"
+                                         << "edtQRModule"
+                                         << "4" << int(Qt::Key_Up) << shift << "14";
+    QTest::newRow("whole number at the most") << "btnAddQR"
+                                              << "edtQRModule"
+                                              << "50" << int(Qt::Key_PageUp) << none << "50";
+    QTest::newRow("no number stays as typed") << "btnAddRect"
+                                              << "edtRectLeft"
+                                              << "abc" << int(Qt::Key_Up) << none << "abc";
+}
+
+void TestWindowEditing::numberFieldsStep()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, shown);
+    QVERIFY(add(qPrintable(button)));
+    auto* edit = m_form->findChild<QLineEdit*>(field);
+    edit->setFocus();
+    edit->setText(typed);
+    QTest::keyClick(edit, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(edit->text(), shown);
+    // A stepped number is typing like any other: Enter applies it, unless it is no number.
+    QTest::keyClick(edit, Qt::Key_Return);
+    QCOMPARE(edit->toolTip().isEmpty(), shown != QStringLiteral("abc"));
+    QVERIFY(m_fx->boxTexts().isEmpty());
+}
+
+void TestWindowEditing::numberFieldsWheel()
+{
+    QVERIFY(add("btnAddRect"));
+    auto* edit = m_form->findChild<QLineEdit*>("edtRectLeft");
+    edit->setText(QStringLiteral("10"));
+    const auto turn = [edit](int notches) {
+        QWheelEvent wheel(QPointF(5, 5), edit->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, 120 * notches),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(edit, &wheel);
+    };
+    turn(1);
+    QCOMPARE(edit->text(), QStringLiteral("10"));   // not while the page is scrolled past it
+    edit->setFocus();
+    QTRY_VERIFY(edit->hasFocus());
+    turn(3);
+    QCOMPARE(edit->text(), QStringLiteral("10.3"));
+    turn(-1);
+    QCOMPARE(edit->text(), QStringLiteral("10.2"));
+}
+
 void TestWindowEditing::barcodeTypeOnSheetRefused()
 {
     QVERIFY(add("btnAddBarcode"));
@@ -276,7 +357,7 @@ void TestWindowEditing::undoRedoShowsDesign()
     QVERIFY(!m_form->selected());
     QCOMPARE(m_form->findChild<QTabWidget*>("PageControl1")->currentWidget()->objectName(),
              QStringLiteral("tsDefault"));
-    QVERIFY(!m_form->findChild<QPushButton*>("btnDelete")->isEnabled());
+    QVERIFY(!m_form->findChild<QAbstractButton*>("btnDelete")->isEnabled());
 }
 
 void TestWindowEditing::outsidePageMarked()
@@ -350,7 +431,7 @@ void TestWindowEditing::unsavedQuestion()
     QVERIFY(m_fx->boxTexts().isEmpty());
     m_form->show();
     QVERIFY(add("btnAddRect"));
-    QCOMPARE(m_form->windowTitle(), QStringLiteral("*Untitled - ") + kTitle);
+    QCOMPARE(m_form->windowTitle(), QString::fromUtf8("*未命名 - ") + kTitle);
     m_fx->answer = QMessageBox::StandardButton(answer);
     QCOMPARE(m_form->close(), closed);
     QCOMPARE(m_fx->boxes.size(), 1);

@@ -1,0 +1,45 @@
+#pragma once
+
+// The designer's languages: one table of every caption, tool tip and message in each of them, and
+// the switch that puts a whole window into the current one. A text is looked up by its words in
+// any of the table's languages, so code keeps writing today's captions (mostly Chinese) as they are.
+
+#include <QLocale>
+#include <QString>
+
+#include <optional>
+
+class QObject;
+class QWidget;
+
+enum class Language { ChineseSimplified, English };
+
+namespace Languages {
+
+// Chinese until the program chooses (main() follows the settings, else the system locale).
+Language current();
+void setCurrent(Language language);
+// Chinese locales give Chinese, every other locale English.
+Language forLocale(const QLocale& locale);
+// "zh_CN", "en": as kept in the settings.
+QString code(Language language);
+std::optional<Language> fromCode(const QString& code);
+// The language's name in itself, for the menu.
+QString nativeName(Language language);
+// The settings key that remembers the choice.
+QString settingsKey();
+
+// The text in the current language; a text the table does not hold comes back unchanged.
+QString tx(const QString& text);
+inline QString tx(const char* utf8)
+{
+    return tx(QString::fromUtf8(utf8));
+}
+
+// Every caption, title, tab, list entry and tool tip under root (root included) in the current
+// language. Each remembers the text it was written with, so switching back and forth is exact.
+void translateTree(QWidget* root);
+// What holder contains keeps its texts: names, contents and file names are the person's own.
+void keepTextsWithin(QObject* holder);
+
+}   // namespace Languages
