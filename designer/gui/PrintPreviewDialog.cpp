@@ -1,5 +1,6 @@
 #include "designer/gui/PrintPreviewDialog.h"
 
+#include "designer/gui/Languages.h"
 #include "service/core/TKqLanguage.h"
 #include "service/engines/RenderCommand.h"
 
@@ -92,7 +93,7 @@ void PrintPreviewDialog::render()
     const TRenderedJob rendered = RenderJobToPng(QStringLiteral("PrintReceipt"), m_jobText, dotsPerInch(), english);
     m_result = rendered.result;
     m_page = QImage::fromData(rendered.png, "PNG");
-    m_resultLabel->setText(tr("Result: %1").arg(m_result));
+    m_resultLabel->setText(Languages::tx("Result: %1").arg(m_result));
     m_log->setPlainText(rendered.logLines.join(QLatin1Char('\n')));
     // A page at a printer's resolution is several times the screen's: start with all of it in view.
     if (!m_page.isNull()) {
@@ -112,7 +113,7 @@ void PrintPreviewDialog::showPage()
 {
     if (m_page.isNull()) {
         m_pageLabel->setPixmap(QPixmap());
-        m_pageLabel->setText(tr("The service refused the job: nothing would print."));
+        m_pageLabel->setText(Languages::tx("The service refused the job: nothing would print."));
         m_pageLabel->adjustSize();
         return;
     }

@@ -1,6 +1,7 @@
 #include "designer/gui/TQvPrintable.h"
 
 #include "designer/core/Conversions.h"
+#include "designer/gui/Languages.h"
 #include "designer/gui/TQvReport.h"
 
 #include <QPainter>
@@ -72,8 +73,9 @@ void TQvPrintable::setRenderFault(bool fault)
     if (m_renderFault == fault)
         return;
     m_renderFault = fault;
-    setToolTip(fault ? tr("The printer service would refuse this item: it is drawn here as the designer sees it.")
-                     : QString());
+    setToolTip(
+        fault ? Languages::tx("The printer service would refuse this item: it is drawn here as the designer sees it.")
+              : QString());
     update();
 }
 
@@ -100,7 +102,7 @@ void TQvPrintable::setOutsidePage(bool outside)
     if (m_outsidePage == outside)
         return;
     m_outsidePage = outside;
-    setToolTip(outside ? tr("This item reaches outside the page: the printer would cut it.") : QString());
+    setToolTip(outside ? Languages::tx("This item reaches outside the page: the printer would cut it.") : QString());
     updateBand();
 }
 

@@ -287,7 +287,11 @@ void TestPageVsRender::zoomToFitShowsWholePage()
     m_form->ImportTemplateText(header);
     m_form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    // Fit is taken once, for the room the page has now: let the window finish its layout first
+    // (the page before fitting may be larger than the view, with scroll bars).
+    QCoreApplication::processEvents();
     QTest::keyClick(m_form.get(), Qt::Key_0, Qt::ControlModifier);
+    QCoreApplication::processEvents();   // the scroll bars go on the next layout pass
 
     auto* scroll = m_form->findChild<QScrollArea*>(QStringLiteral("ScrollBox1"));
     const QSize room = scroll->viewport()->size() - QSize(32, 32);

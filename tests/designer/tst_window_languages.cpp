@@ -85,7 +85,8 @@ void TestWindowLanguages::switchAtRunTime_data()
 {
     QTest::addColumn<int>("language");
     QTest::addColumn<QString>("code");
-    QTest::addColumn<QStringList>("expected");   // title, tool button, its tip, menu, tab, field, list entry
+    // title, tool button, its tip, menu, tab, field, list entry, panel, a page-view action
+    QTest::addColumn<QStringList>("expected");
     QTest::newRow("English") << int(Language::English) << "en"
                              << QStringList{"Quenvo Cloud Print Designer v1.0",
                                             "Add Rectangle",
@@ -94,7 +95,8 @@ void TestWindowLanguages::switchAtRunTime_data()
                                             "Barcode",
                                             "Left (mm)",
                                             "1 - Centre",
-                                            "Move all items"};
+                                            "Move all items",
+                                            "&Preview as Printed…"};
     QTest::newRow("Simplified Chinese") << int(Language::ChineseSimplified) << "zh_CN"
                                         << QStringList{QString::fromUtf8("Quenvo云打印排版软件 v1.0"),
                                                        QString::fromUtf8("添加矩形标签"),
@@ -103,7 +105,8 @@ void TestWindowLanguages::switchAtRunTime_data()
                                                        QString::fromUtf8("条码标签"),
                                                        QString::fromUtf8("二维码左边距(mm)"),
                                                        QString::fromUtf8("1 - 居中"),
-                                                       QString::fromUtf8("整体移动所有标签")};
+                                                       QString::fromUtf8("整体移动所有标签"),
+                                                       QString::fromUtf8("按打印效果预览(&P)…")};
 }
 
 void TestWindowLanguages::switchAtRunTime()
@@ -126,6 +129,7 @@ void TestWindowLanguages::switchAtRunTime()
         CaptionOf(*m_form, "edtQRLeft"),
         m_form->findChild<QComboBox*>("cboTextAlign")->itemText(1),
         m_form->findChild<QLabel*>("lblNudge")->text(),
+        m_form->findChild<QAction*>("actPreview")->text(),
     };
     QCOMPARE(shown, expected);
     QCOMPARE(QSettings().value(Languages::settingsKey()).toString(), code);
