@@ -52,9 +52,14 @@ QStringList OversizedSymbols(const DesignModel& model)
     return oversized;
 }
 
-QString OversizedSymbolsMessage(const QStringList& oversized)
+QString OversizedSymbolsMessage(const QStringList& oversized, const QString& heading)
 {
     if (oversized.isEmpty())
         return {};
-    return QStringLiteral("以下条码过大，无法显示和打印：\n") + oversized.join(QLatin1Char('\n'));
+    return heading + QLatin1Char('\n') + oversized.join(QLatin1Char('\n'));
+}
+
+QString OversizedSymbolsHeading()
+{
+    return QStringLiteral("以下条码过大，无法显示和打印：");
 }

@@ -10,5 +10,7 @@
 // drawing, so an absurd module size or height costs nothing here.
 QStringList OversizedSymbols(const DesignModel& model);
 
+// The message's first line; a window showing another language passes its own.
+QString OversizedSymbolsHeading();
 // The text of the message box that lists them, or an empty text when there are none.
-QString OversizedSymbolsMessage(const QStringList& oversized);
+QString OversizedSymbolsMessage(const QStringList& oversized, const QString& heading = OversizedSymbolsHeading());

@@ -250,6 +250,8 @@ constexpr auto kTexts = std::to_array<TextRow>({
     {"条码内容不符合当前条码类型要求。", "The barcode content does not suit the barcode type."},
     {"是否确定要删除标签[%1]？", "Delete the item [%1]?"},
     {"是否确定要清空标签？", "Remove all items?"},
+    {"导入完成：成功 %1 个标签，跳过 %2 行。", "Import done. Items added: %1. Lines skipped: %2."},
+    {"以下条码过大，无法显示和打印：", "These symbols are too large to show or print:"},
     {"请先在报表上选中一个标签。", "Please select an item on the page first."},
     {"当前属性页与选中的标签类型不一致。", "This property page is not for the selected item's kind."},
     {"请输入要导入的内容。", "Please enter the text to import."},

@@ -3,6 +3,7 @@
 
 #include "designer/core/SymbolSizeCheck.h"
 
+#include "designer/gui/Languages.h"
 #include "designer/gui/MessageBoxes.h"
 #include "designer/gui/SmallDialogs.h"
 
@@ -33,12 +34,13 @@ void TForm1::btnImportClick()
         return;
     const DesignModel::ImportSummary summary = m_model.importText(text);
     SelectItem(nullptr);
-    QString message =
-        QStringLiteral("导入完成：成功 %1 个标签，跳过 %2 行。").arg(summary.created).arg(summary.skipped);
+    QString message = Languages::tx("导入完成：成功 %1 个标签，跳过 %2 行。").arg(summary.created).arg(summary.skipped);
     // Each skipped line on a line of its own, so that the person sees what did not come in.
     for (const QString& line : summary.skippedLines)
         message += QStringLiteral("\n") + line;
     MessageBoxes::information(this, message);
-    if (const QString oversized = OversizedSymbolsMessage(OversizedSymbols(m_model)); !oversized.isEmpty())
+    const QString oversized =
+        OversizedSymbolsMessage(OversizedSymbols(m_model), Languages::tx(OversizedSymbolsHeading()));
+    if (!oversized.isEmpty())
         MessageBoxes::warning(this, oversized);
 }

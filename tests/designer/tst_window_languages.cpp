@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QSettings>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -177,13 +178,16 @@ void TestWindowLanguages::dialogsAndMessageBoxes_data()
     QTest::addColumn<QString>("okCaption");
     QTest::addColumn<QString>("boxTitle");
     QTest::addColumn<QString>("question");
+    QTest::addColumn<QString>("importSummary");
     QTest::newRow("English") << int(Language::English) << "Add Rectangle"
                              << "OK"
                              << "Quenvo Cloud Print Designer v1.0"
-                             << "Delete the item [Rectangle1]?";
+                             << "Delete the item [Rectangle1]?"
+                             << "Import done. Items added: 1. Lines skipped: 1.\nWhat|1";
     QTest::newRow("Simplified Chinese") << int(Language::ChineseSimplified) << QString::fromUtf8("添加矩形标签")
                                         << QString::fromUtf8("确定") << QString::fromUtf8("Quenvo云打印排版软件 v1.0")
-                                        << QString::fromUtf8("是否确定要删除标签[Rectangle1]？");
+                                        << QString::fromUtf8("是否确定要删除标签[Rectangle1]？")
+                                        << QString::fromUtf8("导入完成：成功 1 个标签，跳过 1 行。\nWhat|1");
 }
 
 void TestWindowLanguages::dialogsAndMessageBoxes()
@@ -193,6 +197,7 @@ void TestWindowLanguages::dialogsAndMessageBoxes()
     QFETCH(QString, okCaption);
     QFETCH(QString, boxTitle);
     QFETCH(QString, question);
+    QFETCH(QString, importSummary);
     choose(Language(language));
     QString seenTitle, seenOk;
     m_fx->okOn(QStringLiteral("dlgRect"), [&](QDialog& d) {
@@ -210,6 +215,17 @@ void TestWindowLanguages::dialogsAndMessageBoxes()
     QCOMPARE(m_fx->boxes.first().title, boxTitle);
     QCOMPARE(m_fx->boxes.first().text, question);
     QCOMPARE(m_form->items().size(), size_t(1));
+
+    // The import summary is formatted after it is translated.
+    m_fx->boxes.clear();
+    m_fx->on(QStringLiteral("dlgImport"), [](QDialog& d) {
+        d.findChild<QPlainTextEdit*>("memoImport")
+            ->setPlainText(QStringLiteral("Rectangle|1|1|2|2|FFFFFF|1|000000\nWhat|1"));
+        DesignerFixture::click(d, "btnConfirm");
+    });
+    DesignerFixture::click(*m_form, "btnImport");
+    QCOMPARE(m_fx->boxes.size(), 1);
+    QCOMPARE(m_fx->boxes.first().text, importSummary);
 }
 
 void TestWindowLanguages::localeDecidesFirst_data()
