@@ -4,10 +4,13 @@
 #include "designer/gui/Languages.h"
 #include "designer/gui/TQvColorBox.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QStyle>
 #include <QWheelEvent>
 
 #include <QCoreApplication>
@@ -49,9 +52,10 @@ void MarkField(QLineEdit* edit, const QString& error)
                                : QString());
 }
 
-// Up and down (arrow keys, page keys, the wheel while the field has the keyboard) step a number
-// field as a spin box would, within its limits: 0.1 mm (Shift: 1 mm), or 1 for whole numbers
-// (Shift: 10). Text that is no number stays as typed, with its mark.
+// Up and down (the arrows in the field, arrow keys, page keys, the wheel while the field has the
+// keyboard) step a number field as a spin box would, within its limits: 0.1 mm (Shift: 1 mm), or
+// 1 for whole numbers (Shift: 10). Text that is no number stays as typed, with its mark. The field
+// stays a line edit, so that a wrong number can be shown in place with its reason.
 class NumberStepper : public QObject
 {
 public:
@@ -62,6 +66,16 @@ public:
         , m_whole(whole)
     {
         edit->installEventFilter(this);
+        const auto arrow = [this, edit](QStyle::StandardPixmap icon, const char* name, int steps) {
+            QAction* action = edit->addAction(edit->style()->standardIcon(icon), QLineEdit::TrailingPosition);
+            action->setObjectName(edit->objectName() + QLatin1String(name));
+            connect(action, &QAction::triggered, this, [this, steps] {
+                if (!m_edit->isReadOnly() && m_edit->isEnabled())
+                    step(steps, QGuiApplication::keyboardModifiers());
+            });
+        };
+        arrow(QStyle::SP_ArrowDown, "Down", -1);
+        arrow(QStyle::SP_ArrowUp, "Up", 1);
     }
 
 protected:

@@ -280,6 +280,20 @@ void TestWindowEditing::numberFieldsWheel()
     QCOMPARE(edit->text(), QStringLiteral("10.3"));
     turn(-1);
     QCOMPARE(edit->text(), QStringLiteral("10.2"));
+
+    // The arrows in the field step it too, and can be seen and clicked.
+    QAction* up = edit->findChild<QAction*>(QStringLiteral("edtRectLeftUp"));
+    QAction* down = edit->findChild<QAction*>(QStringLiteral("edtRectLeftDown"));
+    QVERIFY(up && down);
+    QVERIFY(edit->actions().contains(up) && !up->icon().isNull());
+    up->trigger();
+    up->trigger();
+    QCOMPARE(edit->text(), QStringLiteral("10.4"));
+    down->trigger();
+    QCOMPARE(edit->text(), QStringLiteral("10.3"));
+    edit->setText(QStringLiteral("abc"));
+    up->trigger();
+    QCOMPARE(edit->text(), QStringLiteral("abc"));
 }
 
 void TestWindowEditing::barcodeTypeOnSheetRefused()
