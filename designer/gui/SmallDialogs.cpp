@@ -1,5 +1,6 @@
 #include "designer/gui/SmallDialogs.h"
 
+#include "designer/gui/DialogButtons.h"
 #include "designer/gui/MessageBoxes.h"
 #include "designer/gui/RefusalMessages.h"
 #include "format/BuildInfo.h"
@@ -58,19 +59,12 @@ TdlgAlias::TdlgAlias(QWidget* owner) : QDialog(owner)
     auto* caption = new QLabel(QStringLiteral("打印别名"), this);
     caption->setBuddy(m_aliasEdit);
     form->addRow(caption, m_aliasEdit);
-    QPushButton* ok = MakeButton(this, "btnOK", QStringLiteral("确定"));
-    ok->setDefault(true);
-    QPushButton* cancel = MakeButton(this, "btnCancel", QStringLiteral("取消"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
+    const TOkCancelRow buttons = MakeOkCancelRow(this);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
-    layout->addLayout(buttons);
+    layout->addLayout(buttons.layout);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    connect(ok, &QPushButton::clicked, this, &TdlgAlias::btnOKClick);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(buttons.ok, &QPushButton::clicked, this, &TdlgAlias::btnOKClick);
 }
 
 bool TdlgAlias::Execute(QString& alias)

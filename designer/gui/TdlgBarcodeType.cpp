@@ -1,6 +1,7 @@
 #include "designer/gui/TdlgBarcodeType.h"
 
 #include "designer/core/BarcodeTypes.h"
+#include "designer/gui/DialogButtons.h"
 #include "designer/gui/ListFillers.h"
 #include "designer/gui/MessageBoxes.h"
 
@@ -24,21 +25,12 @@ TdlgBarcodeType::TdlgBarcodeType(QWidget* owner) : QDialog(owner)
     for (QString& caption : captions)
         caption = ShownBarcodeCaption(caption);
     m_typeList->addItems(captions);
-    auto* ok = new QPushButton(QStringLiteral("确定"), this);
-    ok->setObjectName(QStringLiteral("btnOK"));
-    ok->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("取消"), this);
-    cancel->setObjectName(QStringLiteral("btnCancel"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
+    const TOkCancelRow buttons = MakeOkCancelRow(this);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_typeList);
-    layout->addLayout(buttons);
+    layout->addLayout(buttons.layout);
     resize(460, 560);
-    connect(ok, &QPushButton::clicked, this, &TdlgBarcodeType::acceptWhenSelected);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(buttons.ok, &QPushButton::clicked, this, &TdlgBarcodeType::acceptWhenSelected);
     connect(m_typeList, &QListWidget::itemDoubleClicked, this, &TdlgBarcodeType::acceptWhenSelected);
 }
 

@@ -2,6 +2,7 @@
 
 #include "designer/core/NumberLimits.h"
 #include "designer/core/PagePresets.h"
+#include "designer/gui/DialogButtons.h"
 #include "designer/gui/MessageBoxes.h"
 
 #include <QComboBox>
@@ -59,23 +60,14 @@ TdlgPageSetup::TdlgPageSetup(QWidget* owner) : QDialog(owner)
         ++n;
     }
 
-    auto* ok = new QPushButton(QStringLiteral("确定"), this);
-    ok->setObjectName(QStringLiteral("btnOK"));
-    ok->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("取消"), this);
-    cancel->setObjectName(QStringLiteral("btnCancel"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
+    const TOkCancelRow buttons = MakeOkCancelRow(this);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(presets);
-    layout->addLayout(buttons);
+    layout->addLayout(buttons.layout);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     connect(m_paper, &QComboBox::currentIndexChanged, this, &TdlgPageSetup::paperChosen);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(buttons.ok, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 bool TdlgPageSetup::Execute(TemplateHeader& header)

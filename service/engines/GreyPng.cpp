@@ -62,7 +62,7 @@ public:
         put(1, 2);   // fixed codes
         qsizetype i = 0;
         while (i < length) {
-            literal(data[i]);
+            code(data[i]);   // a literal
             const uchar value = data[i++];
             while (i < length) {
                 qsizetype run = 0;
@@ -138,7 +138,6 @@ private:
         const Code& c = m_tables->literals[size_t(symbol)];
         put(c.bits, c.length);
     }
-    void literal(uchar value) { code(value); }
     void match(int length)
     {
         code(m_tables->lengthSymbol[size_t(length)]);

@@ -5,6 +5,8 @@
 
 #include <ZXing/ReadBarcode.h>
 
+#include <QBuffer>
+#include <QColor>
 #include <QImage>
 #include <QString>
 #include <QStringList>
@@ -36,6 +38,18 @@ inline std::shared_ptr<const TPrinterCatalog> fakePrinters(QStringList installed
 // The symbols ZXing finds in the image, one per format, as sorted "Format:text" entries.
 // (One reading per format: this ZXing's multi-symbol reader trips over linear symbols read
 // on several rows.)
+// A picture of one colour, encoded as an image file of the given format ("PNG", "JPEG" ...).
+inline QByteArray encodedPicture(const QSize& size, const char* format, const QColor& colour)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
+
 inline QStringList decodeAll(const QImage& image)
 {
     const QImage rgb = image.convertToFormat(QImage::Format_RGB888);

@@ -16,13 +16,7 @@ using namespace enginetest;
 namespace {
 QByteArray encoded(const QSize& size, const char* format)
 {
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(QColor(20, 120, 200));
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format);
-    return bytes;
+    return encodedPicture(size, format, QColor(20, 120, 200));
 }
 
 // CRC-32 of PNG chunks (ISO 3309), bit by bit: a handful of bytes only.

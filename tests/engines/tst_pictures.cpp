@@ -16,13 +16,7 @@ using namespace enginetest;
 namespace {
 QByteArray encoded(const QSize& size, const char* format)
 {
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(QColor(200, 30, 30));
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format);
-    return bytes;
+    return encodedPicture(size, format, QColor(200, 30, 30));
 }
 
 QStringList filesIn(const QString& folder)
