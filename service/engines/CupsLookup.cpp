@@ -1,6 +1,6 @@
 #include "service/engines/CupsLookup.h"
 
-#include <cups/cups.h>
+#include "service/engines/CupsLibrary.h"
 
 #include <cmath>
 
@@ -10,21 +10,27 @@ constexpr double kSilenceCheckSec = 0.25;
 
 TCupsConnection::TCupsConnection(int timeoutMs) : m_server(CupsServerName()), m_timeoutMs(timeoutMs)
 {
+    const TCupsLibrary* library = Cups();
+    if (!library) {
+        m_connectProblem = QStringLiteral("CUPS cannot be reached: %1").arg(CupsLibraryProblem());
+        return;
+    }
+    const TCupsLibrary& cups = *library;
     const QByteArray host = m_server.toUtf8();
-    m_http = httpConnect2(host.constData(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, timeoutMs, nullptr);
+    m_http = cups.httpConnect2(host.constData(), cups.ippPort(), nullptr, AF_UNSPEC, cups.cupsEncryption(), 1, timeoutMs, nullptr);
     if (!m_http) {
         m_connectProblem =
-            QStringLiteral("CUPS at %1 cannot be reached: %2").arg(m_server, QString::fromUtf8(cupsLastErrorString()));
+            QStringLiteral("CUPS at %1 cannot be reached: %2").arg(m_server, QString::fromUtf8(cups.cupsLastErrorString()));
         return;
     }
     // CUPS asks the callback after each quarter second of silence whether to wait on.
-    httpSetTimeout(m_http, kSilenceCheckSec, &TCupsConnection::keepWaiting, this);
+    cups.httpSetTimeout(m_http, kSilenceCheckSec, &TCupsConnection::keepWaiting, this);
 }
 
 TCupsConnection::~TCupsConnection()
 {
     if (m_http)
-        httpClose(m_http);
+        Cups()->httpClose(m_http);
 }
 
 int TCupsConnection::keepWaiting(http_t* http, void* self)
@@ -33,7 +39,7 @@ int TCupsConnection::keepWaiting(http_t* http, void* self)
     if (!connection->m_timedOut && !connection->m_deadline.hasExpired())
         return 1;
     if (!connection->m_timedOut)
-        httpShutdown(http);
+        Cups()->httpShutdown(http);
     connection->m_timedOut = true;
     return 0;
 }
@@ -44,12 +50,13 @@ QString TCupsConnection::problem() const
         return m_connectProblem;
     if (m_timedOut)
         return QStringLiteral("CUPS at %1 did not answer within %2 s").arg(m_server).arg(m_timeoutMs / 1000.0);
-    return QStringLiteral("CUPS at %1: %2").arg(m_server, QString::fromUtf8(cupsLastErrorString()));
+    return QStringLiteral("CUPS at %1: %2").arg(m_server, QString::fromUtf8(Cups()->cupsLastErrorString()));
 }
 
 QString CupsServerName()
 {
-    return QString::fromUtf8(cupsServer());
+    const TCupsLibrary* cups = Cups();
+    return cups ? QString::fromUtf8(cups->cupsServer()) : QString();
 }
 
 TCupsPrinters AskCupsForPrinters(int timeoutMs)
@@ -60,12 +67,13 @@ TCupsPrinters AskCupsForPrinters(int timeoutMs)
         printers.problem = connection.problem();
         return printers;
     }
+    const TCupsLibrary& cups = *Cups();
     cups_dest_t* dests = nullptr;
     connection.startStep();
-    const int count = cupsGetDests2(connection.http(), &dests);
+    const int count = cups.cupsGetDests2(connection.http(), &dests);
     // No destinations is an answer only when CUPS said so; a failed request is not.
-    if (count == 0 && cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE &&
-        cupsLastError() != IPP_STATUS_ERROR_NOT_FOUND) {
+    if (count == 0 && cups.cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE &&
+        cups.cupsLastError() != IPP_STATUS_ERROR_NOT_FOUND) {
         printers.problem = connection.problem();
         printers.timedOut = connection.timedOut();
         return printers;
@@ -78,17 +86,17 @@ TCupsPrinters AskCupsForPrinters(int timeoutMs)
         if (dests[i].is_default)
             printers.defaultName = name;
     }
-    cupsFreeDests(count, dests);
+    cups.cupsFreeDests(count, dests);
     return printers;
 }
 
 namespace {
 // The queue's address on the scheduler; an instance prints on its queue.
-QByteArray printerUri(const QString& printerName)
+QByteArray printerUri(const TCupsLibrary& cups, const QString& printerName)
 {
     const QByteArray queue = printerName.section(QLatin1Char('/'), 0, 0).toUtf8();
     char uri[HTTP_MAX_URI];
-    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof(uri), "ipp", nullptr, "localhost", 0, "/printers/%s",
+    cups.httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof(uri), "ipp", nullptr, "localhost", 0, "/printers/%s",
                      queue.constData());
     return QByteArray(uri);
 }
@@ -98,24 +106,25 @@ int PrintFileOnCups(const TCupsConnection& connection, const QString& printerNam
                     const QString& title, int optionCount, cups_option_t* options, QString* error,
                     const char* documentFormat)
 {
-    ipp_t* request = ippNewRequest(IPP_OP_PRINT_JOB);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, printerUri(printerName).constData());
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, title.toUtf8().constData());
+    const TCupsLibrary& cups = *Cups();
+    ipp_t* request = cups.ippNewRequest(IPP_OP_PRINT_JOB);
+    cups.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, printerUri(cups, printerName).constData());
+    cups.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cups.cupsUser());
+    cups.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, title.toUtf8().constData());
     // By default the scheduler finds the file's type itself, as for any file handed to lp.
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_MIMETYPE, "document-format", nullptr, documentFormat);
-    cupsEncodeOptions2(request, optionCount, options, IPP_TAG_OPERATION);
-    cupsEncodeOptions2(request, optionCount, options, IPP_TAG_JOB);
+    cups.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_MIMETYPE, "document-format", nullptr, documentFormat);
+    cups.cupsEncodeOptions2(request, optionCount, options, IPP_TAG_OPERATION);
+    cups.cupsEncodeOptions2(request, optionCount, options, IPP_TAG_JOB);
     connection.startStep();
     const QByteArray resource = "/printers/" + printerName.section(QLatin1Char('/'), 0, 0).toUtf8();
-    ipp_t* response = cupsDoFileRequest(connection.http(), request, resource.constData(), path.toUtf8().constData());
+    ipp_t* response = cups.cupsDoFileRequest(connection.http(), request, resource.constData(), path.toUtf8().constData());
     int jobId = 0;
-    if (cupsLastError() <= IPP_STATUS_OK_CONFLICTING)
-        if (ipp_attribute_t* attribute = ippFindAttribute(response, "job-id", IPP_TAG_INTEGER))
-            jobId = ippGetInteger(attribute, 0);
-    ippDelete(response);
+    if (cups.cupsLastError() <= IPP_STATUS_OK_CONFLICTING)
+        if (ipp_attribute_t* attribute = cups.ippFindAttribute(response, "job-id", IPP_TAG_INTEGER))
+            jobId = cups.ippGetInteger(attribute, 0);
+    cups.ippDelete(response);
     if (jobId <= 0 && error)
-        *error = QString::fromUtf8(cupsLastErrorString());
+        *error = QString::fromUtf8(cups.cupsLastErrorString());
     return jobId;
 }
 
@@ -123,22 +132,23 @@ std::optional<int> AskCupsForResolutionDpi(const TCupsConnection& connection, co
 {
     if (!connection.http() || connection.timedOut())
         return std::nullopt;
-    ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, printerUri(printerName).constData());
+    const TCupsLibrary& cups = *Cups();
+    ipp_t* request = cups.ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+    cups.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, printerUri(cups, printerName).constData());
     static const char* const wanted[] = {"printer-resolution-default"};
-    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 1, nullptr, wanted);
+    cups.ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 1, nullptr, wanted);
     connection.startStep();
-    ipp_t* response = cupsDoRequest(connection.http(), request, "/");
+    ipp_t* response = cups.cupsDoRequest(connection.http(), request, "/");
     std::optional<int> dpi;
-    if (ipp_attribute_t* attribute = ippFindAttribute(response, "printer-resolution-default", IPP_TAG_RESOLUTION)) {
+    if (ipp_attribute_t* attribute = cups.ippFindAttribute(response, "printer-resolution-default", IPP_TAG_RESOLUTION)) {
         int yres = 0;
         ipp_res_t units = IPP_RES_PER_INCH;
-        const int xres = ippGetResolution(attribute, 0, &yres, &units);
+        const int xres = cups.ippGetResolution(attribute, 0, &yres, &units);
         const int perInch = units == IPP_RES_PER_CM ? int(std::lround(xres * 2.54)) : xres;
         if (perInch > 0)
             dpi = perInch;
     }
-    ippDelete(response);
+    cups.ippDelete(response);
     return dpi;
 }
 
@@ -146,21 +156,22 @@ std::optional<QString> AskCupsWhyStopped(const TCupsConnection& connection, cons
 {
     if (!connection.http() || connection.timedOut())
         return std::nullopt;
-    ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, printerUri(printerName).constData());
+    const TCupsLibrary& cups = *Cups();
+    ipp_t* request = cups.ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+    cups.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, printerUri(cups, printerName).constData());
     static const char* const wanted[] = {"printer-state", "printer-state-reasons"};
-    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 2, nullptr, wanted);
+    cups.ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 2, nullptr, wanted);
     connection.startStep();
-    ipp_t* response = cupsDoRequest(connection.http(), request, "/");
+    ipp_t* response = cups.cupsDoRequest(connection.http(), request, "/");
     std::optional<QString> reasons;
-    ipp_attribute_t* state = ippFindAttribute(response, "printer-state", IPP_TAG_ENUM);
-    if (state && ippGetInteger(state, 0) == IPP_PSTATE_STOPPED) {
+    ipp_attribute_t* state = cups.ippFindAttribute(response, "printer-state", IPP_TAG_ENUM);
+    if (state && cups.ippGetInteger(state, 0) == IPP_PSTATE_STOPPED) {
         QStringList words;
-        if (ipp_attribute_t* list = ippFindAttribute(response, "printer-state-reasons", IPP_TAG_KEYWORD))
-            for (int i = 0; i < ippGetCount(list); ++i)
-                words << QString::fromUtf8(ippGetString(list, i, nullptr));
+        if (ipp_attribute_t* list = cups.ippFindAttribute(response, "printer-state-reasons", IPP_TAG_KEYWORD))
+            for (int i = 0; i < cups.ippGetCount(list); ++i)
+                words << QString::fromUtf8(cups.ippGetString(list, i, nullptr));
         reasons = words.isEmpty() ? QStringLiteral("none") : words.join(QLatin1Char(','));
     }
-    ippDelete(response);
+    cups.ippDelete(response);
     return reasons;
 }

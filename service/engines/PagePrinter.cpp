@@ -1,6 +1,7 @@
 #include "service/engines/PagePrinter.h"
 
 #include "format/PaperTable.h"
+#include "service/engines/CupsLibrary.h"
 #include "service/engines/CupsLookup.h"
 #include "service/engines/EscPosEncoder.h"
 #include "service/engines/PageRenderer.h"
@@ -18,7 +19,6 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 
-#include <cups/cups.h>
 
 #include <cmath>
 #include <stdexcept>
@@ -133,18 +133,19 @@ QString PrintPage(const TPage& page, const QString& printerName, const QString& 
     const QString pdfPath = scratch.filePath(QStringLiteral("page.pdf"));
     WritePagePdf(page, pdfPath, dpi, documentName);
 
+    const TCupsLibrary& cups = *Cups();
     const QByteArray media = cupsMediaOf(page);
     cups_option_t* options = nullptr;
     int optionCount = 0;
-    optionCount = cupsAddOption("media", media.constData(), optionCount, &options);
-    optionCount = cupsAddOption("fit-to-page", "false", optionCount, &options);
-    optionCount = cupsAddOption("page-top", "0", optionCount, &options);
-    optionCount = cupsAddOption("page-bottom", "0", optionCount, &options);
-    optionCount = cupsAddOption("page-left", "0", optionCount, &options);
-    optionCount = cupsAddOption("page-right", "0", optionCount, &options);
+    optionCount = cups.cupsAddOption("media", media.constData(), optionCount, &options);
+    optionCount = cups.cupsAddOption("fit-to-page", "false", optionCount, &options);
+    optionCount = cups.cupsAddOption("page-top", "0", optionCount, &options);
+    optionCount = cups.cupsAddOption("page-bottom", "0", optionCount, &options);
+    optionCount = cups.cupsAddOption("page-left", "0", optionCount, &options);
+    optionCount = cups.cupsAddOption("page-right", "0", optionCount, &options);
     QString refusal;
     const int jobId = PrintFileOnCups(connection, printerName, pdfPath, documentName, optionCount, options, &refusal);
-    cupsFreeOptions(optionCount, options);
+    cups.cupsFreeOptions(optionCount, options);
     if (jobId <= 0 && connection.timedOut())
         fail(connection.problem());
     if (jobId <= 0)

@@ -1,5 +1,6 @@
 #include "service/engines/PrinterStatus.h"
 
+#include "service/engines/CupsLibrary.h"
 #include "service/engines/CupsLookup.h"
 #include "service/engines/PagePrinter.h"
 
@@ -7,7 +8,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include <cups/cups.h>
 
 #include <array>
 #include <cstdlib>
@@ -30,19 +30,20 @@ QString stateName(const char* value)
     return QStringLiteral("idle");
 }
 
-QString option(const cups_dest_t& dest, const char* name)
+QString option(const TCupsLibrary& cups, const cups_dest_t& dest, const char* name)
 {
-    return QString::fromUtf8(cupsGetOption(name, dest.num_options, dest.options));
+    return QString::fromUtf8(cups.cupsGetOption(name, dest.num_options, dest.options));
 }
 
 int activeJobs(const TCupsConnection& connection, const char* printer)
 {
     if (!connection.http() || connection.timedOut())
         return 0;
+    const TCupsLibrary& cups = *Cups();
     cups_job_t* jobs = nullptr;
     connection.startStep();
-    const int count = cupsGetJobs2(connection.http(), &jobs, printer, 0, CUPS_WHICHJOBS_ACTIVE);
-    cupsFreeJobs(count, jobs);
+    const int count = cups.cupsGetJobs2(connection.http(), &jobs, printer, 0, CUPS_WHICHJOBS_ACTIVE);
+    cups.cupsFreeJobs(count, jobs);
     return count > 0 ? count : 0;
 }
 
@@ -64,29 +65,29 @@ QList<TPrinterStatus> ReadPrinterStatus(const QList<TPrinterRelevance>& aliases,
                                         const QList<TPrinterOutputSettings>& outputs, int timeoutMs)
 {
     QList<TPrinterStatus> printers;
-    const TCupsConnection connection(timeoutMs);
-    cups_dest_t* dests = nullptr;
-    int count = 0;
-    if (connection.http()) {
-        connection.startStep();
-        count = cupsGetDests2(connection.http(), &dests);
-    }
     bool anyDefault = false;
-    for (int i = 0; i < count; ++i) {
-        const cups_dest_t& dest = dests[i];
-        if (dest.instance)   // instances share their queue's state
-            continue;
-        TPrinterStatus status = statusOf(QString::fromUtf8(dest.name), aliases, outputs);
-        status.isDefault = dest.is_default != 0;
-        anyDefault = anyDefault || status.isDefault;
-        status.state = stateName(cupsGetOption("printer-state", dest.num_options, dest.options));
-        for (const QString& reason : option(dest, "printer-state-reasons").split(u',', Qt::SkipEmptyParts))
-            if (reason.trimmed() != QLatin1String("none"))
-                status.stateReasons << reason.trimmed();
-        status.jobsWaiting = activeJobs(connection, dest.name);
-        printers << status;
+    const TCupsConnection connection(timeoutMs);
+    if (connection.http()) {
+        const TCupsLibrary& cups = *Cups();
+        cups_dest_t* dests = nullptr;
+        connection.startStep();
+        const int count = cups.cupsGetDests2(connection.http(), &dests);
+        for (int i = 0; i < count; ++i) {
+            const cups_dest_t& dest = dests[i];
+            if (dest.instance)   // instances share their queue's state
+                continue;
+            TPrinterStatus status = statusOf(QString::fromUtf8(dest.name), aliases, outputs);
+            status.isDefault = dest.is_default != 0;
+            anyDefault = anyDefault || status.isDefault;
+            status.state = stateName(cups.cupsGetOption("printer-state", dest.num_options, dest.options));
+            for (const QString& reason : option(cups, dest, "printer-state-reasons").split(u',', Qt::SkipEmptyParts))
+                if (reason.trimmed() != QLatin1String("none"))
+                    status.stateReasons << reason.trimmed();
+            status.jobsWaiting = activeJobs(connection, dest.name);
+            printers << status;
+        }
+        cups.cupsFreeDests(count, dests);
     }
-    cupsFreeDests(count, dests);
     TPrinterStatus builtIn = statusOf(BuiltInPdfPrinterName(), aliases, outputs);
     builtIn.language = QStringLiteral("pdf");   // it writes files, whatever a section says
     builtIn.isDefault = !anyDefault;

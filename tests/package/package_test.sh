@@ -58,6 +58,7 @@ step "lintian (errors fail the test; warnings are listed)"
 lintian --fail-on error --tag-display-limit 0 "$deb" || fail "lintian reports errors"
 
 dpkg-deb -f "$deb" Depends | grep -q "libqt6widgets6" || fail "Depends lacks the Qt libraries (shlibdeps)"
+dpkg-deb -f "$deb" Depends | grep -q "libcups2" || fail "Depends lacks libcups2, which the service opens on first use"
 dpkg-deb -f "$deb" Recommends | grep -q "fonts-wqy-microhei" || fail "Recommends lacks the fonts"
 
 # 2. Install it as a user would. The print queues are set up first: they are not the package's.

@@ -18,6 +18,7 @@ private slots:
     void stopsCleanlyOnSignal();
     void portComesFromConfigUnlessGiven();
     void portInUseExitsWithCode2();
+    void opensCupsOnlyForAQueue();
 };
 
 namespace {
@@ -31,6 +32,13 @@ QStringList sendAndCollect(const QString& url, const QString& message, int repli
     if (!QTest::qWaitFor([&] { return received.size() >= replies; }, 30000))
         qWarning("only %d of %d replies from %s", int(received.size()), replies, qPrintable(url));
     return received;
+}
+
+// Whether the process has the CUPS client library mapped.
+bool hasCupsLoaded(qint64 pid)
+{
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(pid));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libcups.so");
 }
 }   // namespace
 
@@ -117,6 +125,32 @@ void TestHeadless::portInUseExitsWithCode2()
     QCOMPARE(service.process().exitCode(), 2);
     QVERIFY2(service.errorOutput().contains(QStringLiteral("cannot listen on port %1").arg(occupier.serverPort())),
              qPrintable(service.errorOutput()));
+}
+
+// CUPS's library and the dozen it brings are opened by the first job for a queue, not at
+// start: a service printing only PDFs never pays for them.
+void TestHeadless::opensCupsOnlyForAQueue()
+{
+    HeadlessService service({"Counter=QvPrint PDF", "Kitchen=QvCapture"});
+    QTemporaryDir pdfs;
+    service.writeConfigIni("[Output]\r\nPdfOutputDir=" + pdfs.path().toUtf8() + "\r\n[Queue]\r\nJobGapMs=0\r\n");
+    const quint16 port = FreePort();
+    const QDateTime before = QDateTime::currentDateTime().addSecs(-2);
+    service.start({"--port", QString::number(port)});
+    QVERIFY2(service.waitForOutput(QStringLiteral("[%1]").arg(port)), qPrintable(service.errorOutput()));
+    const qint64 pid = service.process().processId();
+    QVERIFY(!hasCupsLoaded(pid));
+
+    const QString base = QStringLiteral("ws://127.0.0.1:%1").arg(port);
+    QCOMPARE(sendAndCollect(base + "/PrintReceipt", kReceiptExample + "`", 1), QStringList{"1"});
+    QCOMPARE(QDir(pdfs.path()).entryList({"*.pdf"}).size(), 1);
+    QVERIFY(!hasCupsLoaded(pid));
+
+    QCOMPARE(sendAndCollect(base + "/PrintTicket", kTicketExample + "`", 1), QStringList{"1"});
+    QVERIFY(hasCupsLoaded(pid));
+    QVERIFY2(WaitForCapturedText(before, "Table 7"), "the ticket did not reach the capture queue");
+    service.signal(SIGTERM);
+    QVERIFY(service.waitForExit());
 }
 
 QTEST_MAIN(TestHeadless)
