@@ -470,6 +470,8 @@ int RunSitePolicyCommand(const QString& originText, TSiteEdit edit)
                      qPrintable(command));
         for (const QString& path : PolicyFilePaths(root))
             std::fprintf(stderr, "  %s\n", qPrintable(path));
+        std::fprintf(stderr, "  %s (what it added, so that --disallow-site takes back exactly that)\n",
+                     qPrintable(PolicyRecordPath(root)));
         return 1;
     }
     bool failed = false;

@@ -155,6 +155,13 @@ fi
 [ "$second_status" -eq 1 ] && grep -q "QvPrint is already running" "$work/second.log" ||
   fail "second instance: exit $second_status, \"$(cat "$work/second.log")\""
 
+# Without root, --allow-site changes nothing and names what it would write, its record included.
+if as_user /usr/bin/QvPrint --allow-site https://pos.example.com >"$work/allow.out" 2>"$work/allow.err"; then
+  fail "--allow-site succeeded without root"
+fi
+grep -q "needs root" "$work/allow.err" && grep -q "/var/lib/qvprint/site-policies.json" "$work/allow.err" ||
+  fail "--allow-site without root said: $(cat "$work/allow.err")"
+
 as_user "$work/wsprobe" 127.0.0.1 "$port" /PrintReceipt 8000 "$(cat "$work/receipt.txt")\`" >"$work/receipt.reply"
 grep -qx "received: 1" "$work/receipt.reply" || fail "receipt answered: $(cat "$work/receipt.reply")"
 as_user "$work/wsprobe" 127.0.0.1 "$port" /PrintTicket 8000 "$(cat "$work/ticket.txt")\`" >"$work/ticket.reply"
