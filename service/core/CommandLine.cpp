@@ -51,6 +51,13 @@ TCommandLine ParseCommandLine(const QStringList& arguments)
             else
                 cl.renderWidthDots = widthDots;
             ++i;
+        } else if (arg == QLatin1String("--feed-mm")) {
+            qint32 feedMm = -1;
+            if (!hasValue || !IsInteger(arguments.at(i + 1), &feedMm) || feedMm < 0 || feedMm > 50)
+                cl.error = QStringLiteral("--feed-mm needs a number from 0 to 50");
+            else
+                cl.renderFeedMm = feedMm;
+            ++i;
         } else if (arg == QLatin1String("--cut")) {
             static const QStringList cuts{QStringLiteral("none"), QStringLiteral("full"), QStringLiteral("partial")};
             if (!hasValue || !cuts.contains(arguments.at(i + 1)))
@@ -92,7 +99,7 @@ QString CommandLineUsage()
         "  QvPrint --headless [--port N] [--config-dir DIR]\n"
         "  QvPrint --render PrintReceipt|PrintTicket JOBFILE OUTFILE.pdf|.png [--dpi N] [--config-dir DIR]\n"
         "  QvPrint --render PrintReceipt|PrintTicket JOBFILE OUTFILE.escpos [--dpi N] [--width-dots N]\n"
-        "          [--cut none|full|partial] [--config-dir DIR]\n"
+        "          [--feed-mm N] [--cut none|full|partial] [--config-dir DIR]\n"
         "  QvPrint --allow-site ORIGIN | --disallow-site ORIGIN [--config-dir DIR]   (as root)\n"
         "  QvPrint --version\n"
         "  QvPrint --help | -h\n");

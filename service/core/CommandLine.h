@@ -1,5 +1,7 @@
 #pragma once
 
+#include "service/core/PrinterOutputSettings.h"
+
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -8,7 +10,7 @@
 //   QvPrint [--config-dir DIR]                     window (or headless where no display exists)
 //   QvPrint --headless [--port N] [--config-dir DIR]
 //   QvPrint --render DOCUMENT JOBFILE OUTFILE [--dpi N] [--config-dir DIR]
-//           (OUTFILE.escpos also takes [--width-dots N] [--cut none|full|partial])
+//           (OUTFILE.escpos also takes [--width-dots N] [--feed-mm N] [--cut none|full|partial])
 //   QvPrint --allow-site ORIGIN | --disallow-site ORIGIN [--config-dir DIR]
 //   QvPrint --version | --help
 struct TCommandLine
@@ -21,7 +23,8 @@ struct TCommandLine
     QString renderJobFile;
     QString renderOutFile;
     int renderDpi = 203;
-    int renderWidthDots = 576;
+    int renderWidthDots = TPrinterOutputSettings::kDefaultWidthDots;
+    int renderFeedMm = TPrinterOutputSettings::kDefaultFeedMm;
     QString renderCut = QStringLiteral("partial");
     QString siteOrigin;   // of --allow-site and --disallow-site
     QString error;        // non-empty when the arguments could not be understood

@@ -18,6 +18,8 @@ struct TNumberKey
 constexpr TNumberKey kDpiKey{"Dpi", 100, 600};
 // A raster line is at most 65535 bytes; no head comes near that, so a wider value is a typo.
 constexpr TNumberKey kWidthDotsKey{"WidthDots", 8, 4096};
+// Mechanisms put the cutter 5 to 25 mm past the head; 0 leaves the page where the head ends.
+constexpr TNumberKey kFeedMmKey{"FeedMm", 0, 50};
 constexpr const char* kLanguageKey = "Language";
 constexpr const char* kCutKey = "Cut";
 constexpr const char* kDrawerKey = "Drawer";
@@ -127,7 +129,9 @@ QList<TPrinterOutputSettings> ReadPrinterOutputSettings(const TIniFile& ini, QSt
                 complain(kLanguageKey, language, QStringLiteral("pdf or escpos"),
                          OutputLanguageText(settings.language));
         }
-        for (const auto& [key, target] : {std::pair{kDpiKey, &settings.dpi}, {kWidthDotsKey, &settings.widthDots}}) {
+        for (const auto& [key, target] : {std::pair{kDpiKey, &settings.dpi},
+                                          {kWidthDotsKey, &settings.widthDots},
+                                          {kFeedMmKey, &settings.feedMm}}) {
             const QString text = value(key.name);
             if (text.isEmpty())
                 continue;
@@ -178,6 +182,7 @@ bool WritePrinterOutputSettings(const QString& path, const TPrinterOutputSetting
     ini.WriteString(section, QLatin1String(kLanguageKey), OutputLanguageText(settings.language));
     ini.WriteString(section, QLatin1String(kDpiKey.name), QString::number(settings.dpi));
     ini.WriteString(section, QLatin1String(kWidthDotsKey.name), QString::number(settings.widthDots));
+    ini.WriteString(section, QLatin1String(kFeedMmKey.name), QString::number(settings.feedMm));
     ini.WriteString(section, QLatin1String(kCutKey), PaperCutText(settings.cut));
     ini.WriteString(section, QLatin1String(kDrawerKey), settings.drawer ? QStringLiteral("1") : QStringLiteral("0"));
     const bool written = ini.UpdateFile();

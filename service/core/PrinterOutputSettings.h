@@ -16,13 +16,16 @@ struct TPrinterOutputSettings
 {
     static constexpr int kDefaultDpi = 203;
     static constexpr int kDefaultWidthDots = 576;   // 80 mm paper at 203 dpi
+    // From the head to the cutter on common 80 mm and 58 mm mechanisms, plus a little.
+    static constexpr int kDefaultFeedMm = 15;
 
     QString printerName;   // as written after "Printer:"
     TOutputLanguage language = TOutputLanguage::Pdf;
     int dpi = kDefaultDpi;
     int widthDots = kDefaultWidthDots;
     TPaperCut cut = TPaperCut::Partial;
-    bool drawer = false;   // pulse the cash drawer (pin 2) after each job
+    bool drawer = false;           // pulse the cash drawer (pin 2) after each job
+    int feedMm = kDefaultFeedMm;   // paper fed after the page, before the cut
 
     bool operator==(const TPrinterOutputSettings&) const = default;
 };

@@ -121,7 +121,7 @@ TEscPosResult EncodeEscPos(const QImage& mono, const TPrinterOutputSettings& set
         y = end;
     }
 
-    const int cutterRows = int(std::lround(EscPos::kCutterFeedMm / 25.4 * settings.dpi));
+    const int cutterRows = int(std::lround(settings.feedMm / 25.4 * settings.dpi));
     writer.feed(cutterRows);
     if (settings.cut == TPaperCut::Full)
         writer.bytes({kGs, 'V', 0});

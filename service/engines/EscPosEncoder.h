@@ -12,15 +12,13 @@ struct TPage;
 //   ESC @                     reset
 //   GS P 0 u                  vertical motion unit 1/u inch (u = dpi, or dpi/2 above 255)
 //   GS v 0 0 xL xH yL yH ...  the raster in bands of at most 256 rows; blank runs as ESC J feeds
-//   ESC J n ...               feed past the cutter
+//   ESC J n ...               feed past the cutter (FeedMm of the printer's section)
 //   GS V 0 | GS V 1           full or partial cut, when configured
 //   ESC p 0 t1 t2             drawer pulse on pin 2, when configured
 namespace EscPos {
 inline constexpr int kMaxBandRows = 256;
 // Blank runs shorter than this stay in the raster: a feed command would save nothing.
 inline constexpr int kMinFeedRows = 8;
-// From the head to the cutter on common 80 mm and 58 mm mechanisms, plus a little.
-inline constexpr double kCutterFeedMm = 15.0;
 // Drawer pulse: on 2 x 25 ms, off 2 x 250 ms, the values drawer kick-out cables expect.
 inline constexpr unsigned char kDrawerOnTime = 25;
 inline constexpr unsigned char kDrawerOffTime = 250;

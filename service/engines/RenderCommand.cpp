@@ -54,6 +54,7 @@ void writeEscPos(const TPage& page, const TCommandLine& commandLine, const TJobL
     settings.language = TOutputLanguage::EscPos;
     settings.dpi = commandLine.renderDpi;
     settings.widthDots = commandLine.renderWidthDots;
+    settings.feedMm = commandLine.renderFeedMm;
     ParsePaperCut(commandLine.renderCut, &settings.cut);
     const QByteArray bytes = EscPosForPage(page, settings, log);
     QSaveFile file(commandLine.renderOutFile);

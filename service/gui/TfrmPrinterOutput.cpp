@@ -39,6 +39,9 @@ TfrmPrinterOutput::TfrmPrinterOutput(const QString& printerName, const QString& 
     m_spnDpi->setRange(100, 600);
     m_spnWidthDots = named(new QSpinBox(this), "spnWidthDots");
     m_spnWidthDots->setRange(8, 4096);
+    m_spnFeedMm = named(new QSpinBox(this), "spnFeedMm");
+    m_spnFeedMm->setRange(0, 50);
+    m_spnFeedMm->setSuffix(QStringLiteral(" mm"));
     m_cmbCut = named(new QComboBox(this), "cmbCut");
     for (TPaperCut cut : kCuts)
         m_cmbCut->addItem(PaperCutText(cut));
@@ -54,6 +57,7 @@ TfrmPrinterOutput::TfrmPrinterOutput(const QString& printerName, const QString& 
     form->addRow(QStringLiteral("Output:"), m_cmbLanguage);
     form->addRow(QStringLiteral("Dots per inch:"), m_spnDpi);
     form->addRow(QStringLiteral("Printable width (dots):"), m_spnWidthDots);
+    form->addRow(QStringLiteral("Feed before the cut:"), m_spnFeedMm);
     form->addRow(QStringLiteral("Paper cut:"), m_cmbCut);
     form->addRow(m_chkDrawer);
     form->addRow(buttons);
@@ -63,6 +67,7 @@ TfrmPrinterOutput::TfrmPrinterOutput(const QString& printerName, const QString& 
     m_cmbLanguage->setCurrentText(OutputLanguageText(current.language));
     m_spnDpi->setValue(current.dpi);
     m_spnWidthDots->setValue(current.widthDots);
+    m_spnFeedMm->setValue(current.feedMm);
     m_cmbCut->setCurrentText(PaperCutText(current.cut));
     m_chkDrawer->setChecked(current.drawer);
 }
@@ -74,6 +79,7 @@ TPrinterOutputSettings TfrmPrinterOutput::settings() const
     settings.language = kLanguages[m_cmbLanguage->currentIndex()];
     settings.dpi = m_spnDpi->value();
     settings.widthDots = m_spnWidthDots->value();
+    settings.feedMm = m_spnFeedMm->value();
     settings.cut = kCuts[m_cmbCut->currentIndex()];
     settings.drawer = m_chkDrawer->isChecked();
     return settings;

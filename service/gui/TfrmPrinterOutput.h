@@ -30,6 +30,7 @@ private:
     QComboBox* m_cmbLanguage;
     QSpinBox* m_spnDpi;
     QSpinBox* m_spnWidthDots;
+    QSpinBox* m_spnFeedMm;
     QComboBox* m_cmbCut;
     QCheckBox* m_chkDrawer;
 };

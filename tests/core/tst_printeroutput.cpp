@@ -12,9 +12,15 @@ Q_DECLARE_METATYPE(TPrinterOutputSettings)
 
 namespace {
 TPrinterOutputSettings settingsOf(const char* name, TOutputLanguage language, int dpi, int widthDots, TPaperCut cut,
-                                  bool drawer)
+                                  bool drawer, int feedMm = TPrinterOutputSettings::kDefaultFeedMm)
 {
-    return TPrinterOutputSettings{QString::fromUtf8(name), language, dpi, widthDots, cut, drawer};
+    return TPrinterOutputSettings{.printerName = QString::fromUtf8(name),
+                                  .language = language,
+                                  .dpi = dpi,
+                                  .widthDots = widthDots,
+                                  .cut = cut,
+                                  .drawer = drawer,
+                                  .feedMm = feedMm};
 }
 
 void writeText(const QString& path, const QByteArray& text)
@@ -42,8 +48,11 @@ private slots:
 
         QTest::newRow("all keys, with comments")
             << QByteArray("[Main]\r\nServerPort=8918\r\n[Printer:Kitchen]\r\nLanguage=escpos        ; or pdf\r\n"
-                          "Dpi=180\r\nWidthDots=384 ; 58 mm\r\nCut=full\r\nDrawer=1\r\n")
-            << settingsOf("Kitchen", escpos, 180, 384, TPaperCut::Full, true) << QStringList{};
+                          "Dpi=180\r\nWidthDots=384 ; 58 mm\r\nFeedMm=8\r\nCut=full\r\nDrawer=1\r\n")
+            << settingsOf("Kitchen", escpos, 180, 384, TPaperCut::Full, true, 8) << QStringList{};
+        QTest::newRow("no feed before the cut")
+            << QByteArray("[Printer:Kitchen]\nLanguage=escpos\nFeedMm=0\n")
+            << settingsOf("Kitchen", escpos, 203, 576, TPaperCut::Partial, false, 0) << QStringList{};
         QTest::newRow("letter case of keys and values")
             << QByteArray("[printer:Kitchen]\nlanguage=ESCPOS\ncut=None\n")
             << settingsOf("Kitchen", escpos, 203, 576, TPaperCut::None, false) << QStringList{};
@@ -51,17 +60,20 @@ private slots:
             << QByteArray("[Printer:Kitchen]\n") << settingsOf("Kitchen", pdf, 203, 576, TPaperCut::Partial, false)
             << QStringList{};
         QTest::newRow("each bad key falls back alone")
-            << QByteArray("[Printer:Kitchen]\nLanguage=zpl\nDpi=203.5\nWidthDots=99999\nCut=half\nDrawer=yes\n")
+            << QByteArray("[Printer:Kitchen]\nLanguage=zpl\nDpi=203.5\nWidthDots=99999\nFeedMm=-1\nCut=half\n"
+                          "Drawer=yes\n")
             << settingsOf("Kitchen", pdf, 203, 576, TPaperCut::Partial, false)
             << QStringList{"[Printer:Kitchen] Language=\"zpl\" is not pdf or escpos; pdf is used",
                            "[Printer:Kitchen] Dpi=\"203.5\" is not a number from 100 to 600; 203 is used",
                            "[Printer:Kitchen] WidthDots=\"99999\" is not a number from 8 to 4096; 576 is used",
+                           "[Printer:Kitchen] FeedMm=\"-1\" is not a number from 0 to 50; 15 is used",
                            "[Printer:Kitchen] Cut=\"half\" is not none, full or partial; partial is used",
                            "[Printer:Kitchen] Drawer=\"yes\" is not 0 or 1; 0 is used"};
         QTest::newRow("good keys kept beside a bad one")
-            << QByteArray("[Printer:Kitchen]\nLanguage=escpos\nDpi=0\nWidthDots=512\n")
+            << QByteArray("[Printer:Kitchen]\nLanguage=escpos\nDpi=0\nWidthDots=512\nFeedMm=51\n")
             << settingsOf("Kitchen", escpos, 203, 512, TPaperCut::Partial, false)
-            << QStringList{"[Printer:Kitchen] Dpi=\"0\" is not a number from 100 to 600; 203 is used"};
+            << QStringList{"[Printer:Kitchen] Dpi=\"0\" is not a number from 100 to 600; 203 is used",
+                           "[Printer:Kitchen] FeedMm=\"51\" is not a number from 0 to 50; 15 is used"};
     }
     void readsSections()
     {
@@ -96,7 +108,7 @@ private slots:
         writeText(path, "; settings\r\n[Main]\r\nServerPort=9000\r\n\r\n[PRINTER:kitchen]\r\nDpi=180\r\n"
                         "Extra=kept\r\n\r\n[Queue]\r\nJobGapMs=100\r\n");
         const TPrinterOutputSettings kitchen =
-            settingsOf("Kitchen", TOutputLanguage::EscPos, 203, 384, TPaperCut::Full, true);
+            settingsOf("Kitchen", TOutputLanguage::EscPos, 203, 384, TPaperCut::Full, true, 4);
         const TPrinterOutputSettings bar = settingsOf("Bar", TOutputLanguage::EscPos, 180, 576, TPaperCut::None, false);
         QVERIFY(WritePrinterOutputSettings(path, kitchen));
         QVERIFY(WritePrinterOutputSettings(path, bar));

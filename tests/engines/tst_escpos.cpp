@@ -107,8 +107,39 @@ private slots:
         const int unitDots = (dpi + 254) / 255;
         QVERIFY2(job.zeroRows >= 3 && job.zeroRows <= 3 + 2 * (unitDots - 1),
                  qPrintable(QString::number(job.zeroRows)));
-        const int cutterRows = int(std::lround(EscPos::kCutterFeedMm / 25.4 * dpi));
+        const int cutterRows = int(std::lround(TPrinterOutputSettings::kDefaultFeedMm / 25.4 * dpi));
         QVERIFY(std::abs(job.image.height() - (mono.height() + cutterRows)) <= 1);
+    }
+
+    // The paper fed after the page is the printer's distance from head to cutter; 0 feeds none.
+    void feedBeforeCutFollowsSetting_data()
+    {
+        QTest::addColumn<int>("dpi");
+        QTest::addColumn<int>("feedMm");
+        QTest::newRow("none") << 203 << 0;
+        QTest::newRow("short mechanism") << 203 << 5;
+        QTest::newRow("default") << 203 << 15;
+        QTest::newRow("300 dpi, long") << 300 << 25;
+        QTest::newRow("180 dpi, longest") << 180 << 50;
+    }
+    void feedBeforeCutFollowsSetting()
+    {
+        QFETCH(int, dpi);
+        QFETCH(int, feedMm);
+        // Ink down to the last row, so every row after the page is the feed before the cut.
+        QImage mono(200, 120, QImage::Format_Mono);
+        mono.setColor(0, qRgb(255, 255, 255));
+        mono.setColor(1, qRgb(0, 0, 0));
+        mono.fill(1);
+        TPrinterOutputSettings settings = escPos(dpi, 576, TPaperCut::Full, false);
+        settings.feedMm = feedMm;
+        const TDecodedJob job = decodeEscPos(EncodeEscPos(mono, settings).bytes, dpi);
+        QVERIFY2(job.error.isEmpty(), qPrintable(job.error));
+        const int fedRows = job.image.height() - mono.height();
+        const int expectedRows = int(std::lround(feedMm / 25.4 * dpi));
+        QVERIFY2(std::abs(fedRows - expectedRows) <= 1, qPrintable(QStringLiteral("%1 rows fed").arg(fedRows)));
+        QCOMPARE(job.commands.last(), QStringLiteral("cut full"));
+        QCOMPARE(job.commands.at(job.commands.size() - 2).startsWith(QLatin1String("feed ")), feedMm > 0);
     }
 
     void cutAndDrawerAsConfigured_data()
@@ -238,12 +269,15 @@ private slots:
         QTest::addColumn<QStringList>("options");
         QTest::addColumn<QString>("cut");
         QTest::addColumn<QStringList>("symbols");
+        QTest::addColumn<int>("feedMm");
         // 80 mm is 639 dots at 203 dpi: wider than the default 576-dot head.
-        QTest::newRow("receipt, default cut") << "PrintReceipt" << kReceiptJob << QStringList{"--width-dots", "640"}
-                                              << "cut partial" << QStringList{"Code128:ABC-123", "QRCode:ORDER-1024"};
-        QTest::newRow("ticket, full cut, 180 dpi")
-            << "PrintTicket" << kTicketJob << QStringList{"--dpi", "180", "--width-dots", "360", "--cut", "full"}
-            << "cut full" << QStringList{"QRCode:ORDER-1024"};
+        QTest::newRow("receipt, default cut and feed")
+            << "PrintReceipt" << kReceiptJob << QStringList{"--width-dots", "640"} << "cut partial"
+            << QStringList{"Code128:ABC-123", "QRCode:ORDER-1024"} << 15;
+        QTest::newRow("ticket, full cut, 180 dpi, no feed")
+            << "PrintTicket" << kTicketJob
+            << QStringList{"--dpi", "180", "--width-dots", "360", "--cut", "full", "--feed-mm", "0"} << "cut full"
+            << QStringList{"QRCode:ORDER-1024"} << 0;
     }
     void renderCommandWritesTheJob()
     {
@@ -252,6 +286,7 @@ private slots:
         QFETCH(QStringList, options);
         QFETCH(QString, cut);
         QFETCH(QStringList, symbols);
+        QFETCH(int, feedMm);
         const QString jobFile = dir.filePath(QStringLiteral("job.txt"));
         QFile file(jobFile);
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -281,6 +316,8 @@ private slots:
         const QImage thresholded = ToMonoImage(QImage(png), QImage());
         QCOMPARE(differingDots(printedPart(decoded, thresholded.size()), thresholded), 0);
         QCOMPARE(decodeAll(printedPart(decoded, thresholded.size())), symbols);
+        const int fedRows = decoded.image.height() - thresholded.height();
+        QVERIFY2(std::abs(fedRows - int(std::lround(feedMm / 25.4 * dpi))) <= 1, qPrintable(QString::number(fedRows)));
     }
 
     void renderCommandRefusesBadOptions_data()
@@ -289,6 +326,8 @@ private slots:
         QTest::newRow("cut") << QStringList{"--cut", "diagonal"};
         QTest::newRow("width") << QStringList{"--width-dots", "0"};
         QTest::newRow("width missing") << QStringList{"--width-dots"};
+        QTest::newRow("feed too long") << QStringList{"--feed-mm", "51"};
+        QTest::newRow("feed negative") << QStringList{"--feed-mm", "-1"};
     }
     void renderCommandRefusesBadOptions()
     {

@@ -40,7 +40,7 @@ private slots:
     {
         TScratchConfig scratch;
         const QByteArray before("; my settings\r\n[Main]\r\nServerPort=9100\r\n\r\n[Printer:front desk]\r\n"
-                                "Dpi=180\r\nCut=none\r\nColour=kept\r\n");
+                                "Dpi=180\r\nFeedMm=7\r\nCut=none\r\nColour=kept\r\n");
         TScratchConfig::write(scratch.configFile(), before);
         TfrmSelectPrinter aliases(kPrinters, scratch.printerFile());
 
@@ -50,10 +50,12 @@ private slots:
         QCOMPARE(control<QComboBox>(dialog, "cmbLanguage")->currentText(), QStringLiteral("pdf"));
         QCOMPARE(control<QSpinBox>(dialog, "spnDpi")->value(), 180);
         QCOMPARE(control<QSpinBox>(dialog, "spnWidthDots")->value(), 576);
+        QCOMPARE(control<QSpinBox>(dialog, "spnFeedMm")->value(), 7);
         QCOMPARE(control<QComboBox>(dialog, "cmbCut")->currentText(), QStringLiteral("none"));
 
         control<QComboBox>(dialog, "cmbLanguage")->setCurrentText(QStringLiteral("escpos"));
         control<QSpinBox>(dialog, "spnWidthDots")->setValue(384);
+        control<QSpinBox>(dialog, "spnFeedMm")->setValue(12);
         control<QComboBox>(dialog, "cmbCut")->setCurrentText(QStringLiteral("full"));
         control<QCheckBox>(dialog, "chkDrawer")->setChecked(true);
         QTest::mouseClick(control<QPushButton>(dialog, "btnOk"), Qt::LeftButton);
@@ -61,8 +63,13 @@ private slots:
 
         const QList<TPrinterOutputSettings> saved = ReadPrinterOutputSettings(scratch.configFile());
         QCOMPARE(saved.size(), 1);
-        QCOMPARE(saved.first(), (TPrinterOutputSettings{QStringLiteral("front desk"), TOutputLanguage::EscPos, 180, 384,
-                                                        TPaperCut::Full, true}));
+        QCOMPARE(saved.first(), (TPrinterOutputSettings{.printerName = QStringLiteral("front desk"),
+                                                        .language = TOutputLanguage::EscPos,
+                                                        .dpi = 180,
+                                                        .widthDots = 384,
+                                                        .cut = TPaperCut::Full,
+                                                        .drawer = true,
+                                                        .feedMm = 12}));
         const TIniFile ini(scratch.configFile());
         QCOMPARE(ini.lines().first(), QStringLiteral("; my settings"));
         QCOMPARE(ini.ReadString("Main", "ServerPort", {}), QStringLiteral("9100"));
