@@ -7,7 +7,20 @@
 #include <QThread>
 #include <QTimer>
 
+#include <cmath>
 #include <memory>
+
+namespace {
+// The time a download had, as a person reads it: a job's 5 s that reach this download as
+// 4999 ms are "5 s", what is left of them after other pictures "2.3 s".
+QString secondsText(int ms)
+{
+    const double seconds = ms / 1000.0;
+    if (std::abs(seconds - std::round(seconds)) < 0.05)
+        return QString::number(std::lround(seconds));
+    return QString::number(seconds, 'f', 1);
+}
+}   // namespace
 
 PictureDownloader::PictureDownloader(int timeoutMs, qint64 maxBytes) : m_timeoutMs(timeoutMs), m_maxBytes(maxBytes)
 {}
@@ -58,7 +71,7 @@ QString PictureDownloader::transfer(const QString& url, const QString& path) con
     deadline.setSingleShot(true);
     deadline.setTimerType(Qt::PreciseTimer);   // a coarse timer may end early, leaving crumbs of a shared time
     QObject::connect(&deadline, &QTimer::timeout, [&] {
-        failure = QStringLiteral("no answer within %1 s").arg(m_timeoutMs / 1000);
+        failure = QStringLiteral("no answer within %1 s").arg(secondsText(m_timeoutMs));
         if (current)
             current->abort();
     });

@@ -7,7 +7,8 @@
 #   2. a job at an idle service, send to reply, on the built-in PDF printer and on the CUPS
 #      raw queue QvCapture, with the default pacing;
 #   3. 1000 jobs over 200 connections with JobGapMs=0 ReceiptPauseMs=0, while another
-#      connection asks /version every 10 ms; then 1000 more, to see whether memory stays flat.
+#      connection asks /version every 10 ms; then 1000 more, to see whether memory stays flat;
+#   4. /version round trips at an idle service and while a job's picture download hangs.
 #   scripts/bench-service.sh [RUNS=7]
 # With BEFORE=/path/to/an/older/QvPrint, sections 1 and 3 also measure that program in the same
 # run, alternating with the built one, so a change is seen side by side on the same load.
@@ -105,3 +106,11 @@ memory_over_jobs() {   # LABEL PROGRAM
 }
 if [ -n "$BEFORE" ]; then memory_over_jobs before "$BEFORE"; fi
 memory_over_jobs service "$BUILD/service/QvPrint"
+
+echo "== 4. /version while a picture download hangs (PictureTimeoutSec=5)"
+printf '[Main]\r\nLanguage=3\r\n[Output]\r\nPdfOutputDir=%s/pdf\r\n[Limits]\r\nPictureTimeoutSec=5\r\n' "$work" \
+  > "$work/config.ini"
+port=$(free_port)
+start_service "$port"
+"$bench" hang "$port" Counter 200
+stop_service

@@ -131,6 +131,25 @@ private slots:
         QCOMPARE(filesInDir(), QStringList());
     }
 
+    // A job's picture time reaches a download less what has passed: the log names the time as a
+    // person set it, not a second less.
+    void noAnswerNamesTheTimeItHad_data()
+    {
+        QTest::addColumn<int>("timeoutMs");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("a whole second, less a moment") << 999 << "no answer within 1 s";
+        QTest::newRow("what is left after other pictures") << 700 << "no answer within 0.7 s";
+    }
+    void noAnswerNamesTheTimeItHad()
+    {
+        QFETCH(int, timeoutMs);
+        QFETCH(QString, error);
+        QString reason;
+        QVERIFY(!PictureDownloader(timeoutMs, kCapBytes)
+                     .download(m_server.url("/hang.png"), target(), &reason, PictureDownloader::Wait::Blocked));
+        QCOMPARE(reason, error);
+    }
+
     void failureLeavesTargetAsItWas()
     {
         const PictureDownloader downloader(kTimeoutMs, kCapBytes);

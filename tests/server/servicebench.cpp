@@ -11,10 +11,15 @@
 //       opens CONNECTIONS connections sending JOBS_PER_CONNECTION jobs each (alias Counter) while
 //       one more connection asks /version every 10 ms; prints the job rate and the /version
 //       round trips.
+//   qvprint_servicebench hang PORT ALIAS SAMPLES
+//       times SAMPLES /version round trips (one every 10 ms) at an idle service, then again while
+//       a job for ALIAS waits on a picture server that accepts and never answers; prints both,
+//       and how long the job took to be answered without its picture.
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QTcpServer>
 #include <QTcpSocket>
 #include <QThread>
 #include <QTimer>
@@ -158,6 +163,72 @@ int runIdle(int port, const QString& alias, int count, int pauseMs)
     return 0;
 }
 
+// SAMPLES /version round trips on socket, one every 10 ms.
+std::vector<double> versionRoundTrips(QWebSocket& socket, int samples)
+{
+    std::vector<double> times;
+    for (int i = 0; i < samples; ++i) {
+        QThread::msleep(10);
+        QElapsedTimer clock;
+        clock.start();
+        socket.sendTextMessage(QStringLiteral("v"));
+        QString reply;
+        if (!waitForReply(socket, &reply, 60000))
+            break;
+        times.push_back(clock.nsecsElapsed() / 1e6);
+    }
+    return times;
+}
+
+int runHang(int port, const QString& alias, int samples)
+{
+    // The picture server: takes the connection and the request, and never says a word.
+    QTcpServer silent;
+    std::vector<std::unique_ptr<QTcpSocket>> held;
+    QObject::connect(&silent, &QTcpServer::newConnection, [&] {
+        while (QTcpSocket* socket = silent.nextPendingConnection())
+            held.emplace_back(socket);
+    });
+    if (!silent.listen(QHostAddress::LocalHost)) {
+        std::fputs("cannot listen for the silent picture server\n", stderr);
+        return 1;
+    }
+    QWebSocket version;
+    QWebSocket job;
+    if (!openSocket(version, port, QStringLiteral("version")) ||
+        !openSocket(job, port, QStringLiteral("PrintReceipt"))) {
+        std::fputs("cannot connect\n", stderr);
+        return 1;
+    }
+    printPercentiles("/version round trip, idle", versionRoundTrips(version, samples));
+
+    QString reply;
+    bool answered = false;
+    QObject::connect(&job, &QWebSocket::textMessageReceived, [&](const QString& text) {
+        reply = text;
+        answered = true;
+    });
+    QElapsedTimer jobClock;
+    jobClock.start();
+    job.sendTextMessage(kReceiptJob.arg(alias).arg(1).chopped(1) +
+                        QStringLiteral("&image|5|45|20|10|http://127.0.0.1:%1/picture.png`").arg(silent.serverPort()));
+    while (held.empty() && jobClock.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    if (held.empty()) {
+        std::fputs("the service never asked for the picture\n", stderr);
+        return 1;
+    }
+    const std::vector<double> hanging = versionRoundTrips(version, samples);
+    const bool stillHanging = !answered;
+    printPercentiles("/version round trip while a picture download hangs", hanging);
+    while (!answered && jobClock.elapsed() < 120000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+    std::printf("the job waiting on the picture: %s, answered \"%s\" after %.1f s\n",
+                stillHanging ? "still waiting when the round trips ended" : "answered before they ended",
+                qPrintable(reply), jobClock.nsecsElapsed() / 1e9);
+    return answered && stillHanging ? 0 : 1;
+}
+
 int runStream(int port, int connections, int jobsPerConnection)
 {
     QWebSocket version;
@@ -227,9 +298,12 @@ int main(int argc, char* argv[])
         return runIdle(port, args.at(3), args.at(4).toInt(), args.at(5).toInt());
     if (mode == u"stream" && args.size() == 5)
         return runStream(port, args.at(3).toInt(), args.at(4).toInt());
+    if (mode == u"hang" && args.size() == 5)
+        return runHang(port, args.at(3), args.at(4).toInt());
     std::fputs("usage: qvprint_servicebench startup PORT PROGRAM [ARGS...]\n"
                "       qvprint_servicebench idle PORT ALIAS COUNT PAUSE_MS\n"
-               "       qvprint_servicebench stream PORT CONNECTIONS JOBS_PER_CONNECTION\n",
+               "       qvprint_servicebench stream PORT CONNECTIONS JOBS_PER_CONNECTION\n"
+               "       qvprint_servicebench hang PORT ALIAS SAMPLES\n",
                stderr);
     return 2;
 }
