@@ -17,10 +17,11 @@ TCupsConnection::TCupsConnection(int timeoutMs) : m_server(CupsServerName()), m_
     }
     const TCupsLibrary& cups = *library;
     const QByteArray host = m_server.toUtf8();
-    m_http = cups.httpConnect2(host.constData(), cups.ippPort(), nullptr, AF_UNSPEC, cups.cupsEncryption(), 1, timeoutMs, nullptr);
+    m_http = cups.httpConnect2(host.constData(), cups.ippPort(), nullptr, AF_UNSPEC, cups.cupsEncryption(), 1,
+                               timeoutMs, nullptr);
     if (!m_http) {
-        m_connectProblem =
-            QStringLiteral("CUPS at %1 cannot be reached: %2").arg(m_server, QString::fromUtf8(cups.cupsLastErrorString()));
+        m_connectProblem = QStringLiteral("CUPS at %1 cannot be reached: %2")
+                               .arg(m_server, QString::fromUtf8(cups.cupsLastErrorString()));
         return;
     }
     // CUPS asks the callback after each quarter second of silence whether to wait on.
@@ -97,7 +98,7 @@ QByteArray printerUri(const TCupsLibrary& cups, const QString& printerName)
     const QByteArray queue = printerName.section(QLatin1Char('/'), 0, 0).toUtf8();
     char uri[HTTP_MAX_URI];
     cups.httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof(uri), "ipp", nullptr, "localhost", 0, "/printers/%s",
-                     queue.constData());
+                          queue.constData());
     return QByteArray(uri);
 }
 }   // namespace
@@ -108,7 +109,8 @@ int PrintFileOnCups(const TCupsConnection& connection, const QString& printerNam
 {
     const TCupsLibrary& cups = *Cups();
     ipp_t* request = cups.ippNewRequest(IPP_OP_PRINT_JOB);
-    cups.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, printerUri(cups, printerName).constData());
+    cups.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr,
+                      printerUri(cups, printerName).constData());
     cups.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cups.cupsUser());
     cups.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, title.toUtf8().constData());
     // By default the scheduler finds the file's type itself, as for any file handed to lp.
@@ -117,7 +119,8 @@ int PrintFileOnCups(const TCupsConnection& connection, const QString& printerNam
     cups.cupsEncodeOptions2(request, optionCount, options, IPP_TAG_JOB);
     connection.startStep();
     const QByteArray resource = "/printers/" + printerName.section(QLatin1Char('/'), 0, 0).toUtf8();
-    ipp_t* response = cups.cupsDoFileRequest(connection.http(), request, resource.constData(), path.toUtf8().constData());
+    ipp_t* response =
+        cups.cupsDoFileRequest(connection.http(), request, resource.constData(), path.toUtf8().constData());
     int jobId = 0;
     if (cups.cupsLastError() <= IPP_STATUS_OK_CONFLICTING)
         if (ipp_attribute_t* attribute = cups.ippFindAttribute(response, "job-id", IPP_TAG_INTEGER))
@@ -134,13 +137,15 @@ std::optional<int> AskCupsForResolutionDpi(const TCupsConnection& connection, co
         return std::nullopt;
     const TCupsLibrary& cups = *Cups();
     ipp_t* request = cups.ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
-    cups.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, printerUri(cups, printerName).constData());
+    cups.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr,
+                      printerUri(cups, printerName).constData());
     static const char* const wanted[] = {"printer-resolution-default"};
     cups.ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 1, nullptr, wanted);
     connection.startStep();
     ipp_t* response = cups.cupsDoRequest(connection.http(), request, "/");
     std::optional<int> dpi;
-    if (ipp_attribute_t* attribute = cups.ippFindAttribute(response, "printer-resolution-default", IPP_TAG_RESOLUTION)) {
+    if (ipp_attribute_t* attribute =
+            cups.ippFindAttribute(response, "printer-resolution-default", IPP_TAG_RESOLUTION)) {
         int yres = 0;
         ipp_res_t units = IPP_RES_PER_INCH;
         const int xres = cups.ippGetResolution(attribute, 0, &yres, &units);
@@ -158,7 +163,8 @@ std::optional<QString> AskCupsWhyStopped(const TCupsConnection& connection, cons
         return std::nullopt;
     const TCupsLibrary& cups = *Cups();
     ipp_t* request = cups.ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
-    cups.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, printerUri(cups, printerName).constData());
+    cups.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr,
+                      printerUri(cups, printerName).constData());
     static const char* const wanted[] = {"printer-state", "printer-state-reasons"};
     cups.ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 2, nullptr, wanted);
     connection.startStep();

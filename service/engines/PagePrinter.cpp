@@ -19,7 +19,6 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 
-
 #include <cmath>
 #include <stdexcept>
 
