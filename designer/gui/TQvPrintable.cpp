@@ -73,9 +73,7 @@ void TQvPrintable::setRenderFault(bool fault)
     if (m_renderFault == fault)
         return;
     m_renderFault = fault;
-    setToolTip(
-        fault ? Languages::tx("The printer service would refuse this item: it is drawn here as the designer sees it.")
-              : QString());
+    refreshToolTip();
     update();
 }
 
@@ -102,8 +100,20 @@ void TQvPrintable::setOutsidePage(bool outside)
     if (m_outsidePage == outside)
         return;
     m_outsidePage = outside;
-    setToolTip(outside ? Languages::tx("This item reaches outside the page: the printer would cut it.") : QString());
+    refreshToolTip();
     updateBand();
+}
+
+void TQvPrintable::refreshToolTip()
+{
+    // An item can be both refused and outside the page: each reason gets its line.
+    QStringList reasons;
+    if (m_renderFault)
+        reasons << Languages::tx(
+            "The printer service would refuse this item: it is drawn here as the designer sees it.");
+    if (m_outsidePage)
+        reasons << Languages::tx("This item reaches outside the page: the printer would cut it.");
+    setToolTip(reasons.join(QLatin1Char('\n')));
 }
 
 void TQvPrintable::updateBand()

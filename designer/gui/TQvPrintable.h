@@ -65,6 +65,7 @@ protected:
 
 private:
     void updateBand();
+    void refreshToolTip();
 
     int m_itemId = 0;
     double m_leftMm = 0;

@@ -382,7 +382,14 @@ void TestWindowEditing::outsidePageMarked()
     QCOMPARE(m_form->itemsOutsidePage().size(), 1);
     TQvPrintable* wide = m_form->itemWidget(m_form->items().front().id);
     QCOMPARE(m_form->itemsOutsidePage().first(), wide);
-    QVERIFY(!wide->toolTip().isEmpty());
+    const QString outsideTip = wide->toolTip();
+    QVERIFY(!outsideTip.isEmpty());
+    // Refused as well: both reasons show, and each leaves with its own state.
+    wide->setRenderFault(true);
+    QCOMPARE(wide->toolTip().split(u'\n').size(), 2);
+    QVERIFY(wide->toolTip().endsWith(outsideTip));
+    wide->setRenderFault(false);
+    QCOMPARE(wide->toolTip(), outsideTip);
     m_form->SelectItem(wide);
     DesignerFixture::setText(*m_form, "edtRectWidth", QStringLiteral("70"));
     DesignerFixture::click(*m_form, "btnUpdateRect");
