@@ -76,6 +76,16 @@ QString DesignJobText(const DesignModel::State& state)
     return RecordLines(state).join(QLatin1Char('&'));
 }
 
+QString DesignJobTextWithPictures(const DesignModel::State& state, const std::function<QString(int id)>& pictureFile)
+{
+    DesignModel::State local = state;
+    for (DesignItem& item : local.items)
+        if (item.values.kind == ikImage)
+            if (const QString file = pictureFile(item.id); !file.isEmpty())
+                item.values.imageUrl = file;
+    return DesignJobText(local);
+}
+
 PageRendering RenderDesign(const DesignModel::State& state, const std::function<QString(int id)>& pictureFile,
                            int dotsPerInch)
 {

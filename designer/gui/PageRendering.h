@@ -26,6 +26,11 @@ struct PageRendering
 // The job text a page sends for the design: the exported records joined by "&".
 QString DesignJobText(const DesignModel::State& state);
 
+// The same with each picture the designer has loaded pointing at that file instead of its URL:
+// what the preview renders, so that it never waits for a download the designer already made.
+// A picture without a file keeps its URL, as the service would fetch it.
+QString DesignJobTextWithPictures(const DesignModel::State& state, const std::function<QString(int id)>& pictureFile);
+
 // pictureFile gives the local file the designer loaded for a picture item, or empty: a picture
 // without one is left to its widget, so that drawing the page never waits for a download.
 PageRendering RenderDesign(const DesignModel::State& state, const std::function<QString(int id)>& pictureFile,

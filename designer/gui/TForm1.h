@@ -217,6 +217,8 @@ public:
     int viewDpi() const { return m_viewDpi; }
 
 private:
+    // The file the designer loaded for a picture item; empty when none is loaded.
+    QString loadedPictureFile(int id) const;
     bool PageViewEvent(QObject* watched, QEvent* event);
     void SchedulePageRender();
     void UpdateHandles();

@@ -236,16 +236,17 @@ void TForm1::SchedulePageRender()
         m_renderTimer->start();
 }
 
+QString TForm1::loadedPictureFile(int id) const
+{
+    const auto* image = qobject_cast<const TQvImage*>(itemWidget(id));
+    return image ? image->pictureFile() : QString();
+}
+
 void TForm1::RenderPageNow()
 {
     m_renderTimer->stop();
     *m_rendering = RenderDesign(
-        m_model.state(),
-        [this](int id) {
-            const auto* image = qobject_cast<const TQvImage*>(itemWidget(id));
-            return image ? image->pictureFile() : QString();
-        },
-        m_viewDpi);
+        m_model.state(), [this](int id) { return loadedPictureFile(id); }, m_viewDpi);
     m_page->band()->setPageImage(m_rendering->image);
     for (const auto& [id, widget] : m_itemWidgets) {
         const DesignItem* item = m_model.item(id);
@@ -423,7 +424,8 @@ void TForm1::PreviewAsPrinted()
 {
     if (!CommitPropertyPage())
         return;
-    PrintPreviewDialog dialog(this, DesignJobText(m_model.state()), m_viewDpi);
+    PrintPreviewDialog dialog(
+        this, DesignJobTextWithPictures(m_model.state(), [this](int id) { return loadedPictureFile(id); }), m_viewDpi);
     MessageBoxes::execDialog(dialog);
     // The page view follows the resolution last looked at.
     if (dialog.dotsPerInch() != m_viewDpi) {

@@ -5,6 +5,8 @@
 #include "designer/gui/ItemPreviews.h"
 #include "designer/gui/PageRendering.h"
 #include "designer/gui/TQvImage.h"
+#include "service/core/TKqLanguage.h"
+#include "service/engines/RenderCommand.h"
 
 #include <QBuffer>
 #include <QTcpServer>
@@ -98,6 +100,7 @@ private slots:
     void eachItemItsOwnFile();
     void pageDrawsPictureFromLoadedFile_data();
     void pageDrawsPictureFromLoadedFile();
+    void previewUsesLoadedPictures();
 
 private:
     TinyHttpServer m_http;
@@ -371,6 +374,48 @@ void TestPreviews::pageDrawsPictureFromLoadedFile()
     QCOMPARE(page.printedSizeMm.count(id), size_t(loaded ? 1 : 0));
     const QColor centre = page.image.pixelColor(qRound(10 * 203 / 25.4), qRound(10 * 203 / 25.4));
     QCOMPARE(centre, loaded ? QColor(Qt::darkGreen) : QColor(Qt::white));
+}
+
+// Preview as printed renders the job through the service's engine: a picture the designer has
+// loaded goes there as that file, so the preview does not fetch it again (this URL would stall
+// for the whole picture time-out).
+void TestPreviews::previewUsesLoadedPictures()
+{
+    QTemporaryDir dir;
+    const QString copy = dir.filePath(QStringLiteral("copy.png"));
+    QImage green(40, 40, QImage::Format_RGB32);
+    green.fill(Qt::darkGreen);
+    QVERIFY(green.save(copy));
+    DesignModel model;
+    model.setHeader(TemplateHeader{QStringLiteral("default"), kPaperCustom, 40, 30, false});
+    TemplateItem picture = DesignModel::newItemValues(ikImage);
+    picture.leftMm = 5, picture.topMm = 5, picture.widthMm = 10, picture.heightMm = 10;
+    const QString url = m_http.url(QStringLiteral("/stall/logo.png"));
+    picture.imageUrl = url;
+    const int id = model.addItem(picture);
+    TemplateItem other = picture;   // a second picture the designer could not load keeps its URL
+    other.leftMm = 25;
+    const int otherId = model.addItem(other);
+
+    const QString text =
+        DesignJobTextWithPictures(model.state(), [&](int item) { return item == id ? copy : QString(); });
+    QCOMPARE(text.count(copy), 1);
+    QCOMPARE(text.count(url), 1);
+    QVERIFY(text.indexOf(url) > text.indexOf(copy));
+    // The export, what pages send, still names the URL of both.
+    QCOMPARE(DesignJobText(model.state()).count(url), 2);
+
+    model.removeItem(otherId);
+    const int requestsBefore = int(m_http.requests.size());
+    TKqLanguage english;
+    english.ChangeToEnglish();
+    const TRenderedJob rendered =
+        RenderJobToPng(QStringLiteral("PrintReceipt"),
+                       DesignJobTextWithPictures(model.state(), [&](int) { return copy; }), 203, english);
+    QCOMPARE(rendered.result, QStringLiteral("1"));
+    QCOMPARE(int(m_http.requests.size()), requestsBefore);
+    const QImage page = QImage::fromData(rendered.png);
+    QCOMPARE(page.pixelColor(qRound(10 * 203 / 25.4), qRound(10 * 203 / 25.4)), QColor(Qt::darkGreen));
 }
 
 QTEST_MAIN(TestPreviews)
