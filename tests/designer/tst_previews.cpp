@@ -107,6 +107,27 @@ private:
     QWidget m_band;
 };
 
+namespace {
+// A dark green PNG in dir standing in for the designer's downloaded copy of a picture.
+QString greenPictureFile(const QTemporaryDir& dir)
+{
+    const QString path = dir.filePath(QStringLiteral("copy.png"));
+    QImage green(40, 40, QImage::Format_RGB32);
+    green.fill(Qt::darkGreen);
+    return green.save(path) ? path : QString();
+}
+
+// Adds a 10 mm picture at (5, 5) mm from url to a 40 × 30 mm design; answers its id.
+int addPicture(DesignModel& model, const QString& url, double leftMm = 5)
+{
+    model.setHeader(TemplateHeader{QStringLiteral("default"), kPaperCustom, 40, 30, false});
+    TemplateItem picture = DesignModel::newItemValues(ikImage);
+    picture.leftMm = leftMm, picture.topMm = 5, picture.widthMm = 10, picture.heightMm = 10;
+    picture.imageUrl = url;
+    return model.addItem(picture);
+}
+}   // namespace
+
 void TestPreviews::urlFileExt_data()
 {
     QTest::addColumn<QString>("url");
@@ -349,17 +370,10 @@ void TestPreviews::pageDrawsPictureFromLoadedFile()
     // again there. This one would never answer.
     QFETCH(bool, loaded);
     QTemporaryDir dir;
-    const QString copy = dir.filePath(QStringLiteral("copy.png"));
-    QImage green(40, 40, QImage::Format_RGB32);
-    green.fill(Qt::darkGreen);
-    QVERIFY(green.save(copy));
-
+    const QString copy = greenPictureFile(dir);
+    QVERIFY(!copy.isEmpty());
     DesignModel model;
-    model.setHeader(TemplateHeader{QStringLiteral("default"), kPaperCustom, 40, 30, false});
-    TemplateItem picture = DesignModel::newItemValues(ikImage);
-    picture.leftMm = 5, picture.topMm = 5, picture.widthMm = 10, picture.heightMm = 10;
-    picture.imageUrl = m_http.url(QStringLiteral("/stall/logo.png"));
-    const int id = model.addItem(picture);
+    const int id = addPicture(model, m_http.url(QStringLiteral("/stall/logo.png")));
     TemplateItem box = DesignModel::newItemValues(ikRect);
     box.leftMm = 25, box.topMm = 20, box.widthMm = 10, box.heightMm = 5;
     const int boxId = model.addItem(box);
@@ -382,20 +396,13 @@ void TestPreviews::pageDrawsPictureFromLoadedFile()
 void TestPreviews::previewUsesLoadedPictures()
 {
     QTemporaryDir dir;
-    const QString copy = dir.filePath(QStringLiteral("copy.png"));
-    QImage green(40, 40, QImage::Format_RGB32);
-    green.fill(Qt::darkGreen);
-    QVERIFY(green.save(copy));
-    DesignModel model;
-    model.setHeader(TemplateHeader{QStringLiteral("default"), kPaperCustom, 40, 30, false});
-    TemplateItem picture = DesignModel::newItemValues(ikImage);
-    picture.leftMm = 5, picture.topMm = 5, picture.widthMm = 10, picture.heightMm = 10;
+    const QString copy = greenPictureFile(dir);
+    QVERIFY(!copy.isEmpty());
     const QString url = m_http.url(QStringLiteral("/stall/logo.png"));
-    picture.imageUrl = url;
-    const int id = model.addItem(picture);
-    TemplateItem other = picture;   // a second picture the designer could not load keeps its URL
-    other.leftMm = 25;
-    const int otherId = model.addItem(other);
+    DesignModel model;
+    const int id = addPicture(model, url);
+    // A second picture the designer could not load keeps its URL.
+    const int unloaded = addPicture(model, url, 25);
 
     const QString text =
         DesignJobTextWithPictures(model.state(), [&](int item) { return item == id ? copy : QString(); });
@@ -405,7 +412,7 @@ void TestPreviews::previewUsesLoadedPictures()
     // The export, what pages send, still names the URL of both.
     QCOMPARE(DesignJobText(model.state()).count(url), 2);
 
-    model.removeItem(otherId);
+    model.removeItem(unloaded);
     const int requestsBefore = int(m_http.requests.size());
     TKqLanguage english;
     english.ChangeToEnglish();
