@@ -136,8 +136,8 @@ constexpr auto kTexts = std::to_array<TextRow>({
      "Размер и ориентация бумаги этикетки", "ラベルの用紙サイズと向き", "Papiergröße und Ausrichtung des Etiketts",
      "Format et orientation du papier de l'étiquette"},
     {"模板文本指定的打印机别名", "範本文字指定的印表機別名", "The printer alias the job text names",
-     "Псевдоним принтера, указанный в тексте задания", "ジョブテキストが指定するプリンターのエイリアス",
-     "Der Druckeralias, den der Auftragstext nennt", "L'alias d'imprimante indiqué dans le texte de tâche"},
+     "Псевдоним печати, указанный в тексте задания", "ジョブテキストが指定する印刷エイリアス",
+     "Der Druckalias, den der Auftragstext nennt", "L'alias d'impression indiqué dans le texte de tâche"},
     {"添加模板文本中的标签", "新增範本文字中的標籤", "Add the items of a job text",
      "Добавить элементы из текста задания", "ジョブテキストのアイテムを追加",
      "Die Elemente eines Auftragstexts hinzufügen", "Ajouter les éléments d'un texte de tâche"},
@@ -479,12 +479,20 @@ constexpr std::array<LanguageRow, kLanguageCount> kLanguages{{
     {Language::French, "fr", "Français", &TextRow::fr},
 }};
 
+// One row per language, in the enum's order, so that a language is its row's index.
+constexpr bool OneRowPerLanguage()
+{
+    for (std::size_t i = 0; i < kLanguages.size(); ++i)
+        if (kLanguages[i].language != Language(i) || !kLanguages[i].code || !kLanguages[i].nativeName ||
+            !kLanguages[i].column)
+            return false;
+    return true;
+}
+static_assert(OneRowPerLanguage());
+
 const LanguageRow& RowOf(Language language)
 {
-    for (const LanguageRow& row : kLanguages)
-        if (row.language == language)
-            return row;
-    return kLanguages.front();
+    return kLanguages.at(std::size_t(language));
 }
 
 Language& Current()
