@@ -211,7 +211,7 @@ constexpr auto kTexts = std::to_array<TextRow>({
     {"向左移动", "向左移動", "Left", "Влево", "左へ", "Nach links", "Gauche"},
     {"向右移动", "向右移動", "Right", "Вправо", "右へ", "Nach rechts", "Droite"},
     {"请选择或添加标签！", "請選擇或新增標籤！", "Select an item, or add one!", "Выберите элемент или добавьте новый!",
-     "アイテムを選択するか、追加してください！", "Wählen Sie ein Element aus oder fügen Sie eines hinzu!",
+     "アイテムを選択するか、追加してください！", "Element auswählen oder hinzufügen!",
      "Sélectionnez un élément ou ajoutez-en un !"},
     {"默认页", "預設頁", "Page", "Страница", "ページ", "Seite", "Page"},
     {"矩形标签", "矩形標籤", "Rectangle", "Прямоугольник", "四角形", "Rechteck", "Rectangle"},

@@ -1,6 +1,6 @@
 // The designer window on small and large screens: at every size down to 1000 × 700 and in every
-// language no visible control covers another, each lies inside the window, and every tool bar
-// action can be reached.
+// language no visible control covers another, each lies inside the window, no caption is cut, and
+// every tool bar action can be reached.
 #include "tests/designer/DesignerFixture.h"
 
 #include "designer/gui/Languages.h"
@@ -142,6 +142,10 @@ void TestWindowLayout::noControlCoversAnother()
             QVERIFY2(GlobalRect(p).contains(rect), qPrintable(Describe(w) + " outside " + Describe(p)));
         QVERIFY2(window.contains(rect), qPrintable(Describe(w)));
     }
+    // A caption that does not wrap shows all its words: long translations are cut here first.
+    for (QWidget* w : controls)
+        if (auto* label = qobject_cast<QLabel*>(w); label && !label->wordWrap() && !label->text().isEmpty())
+            QVERIFY2(label->sizeHint().width() <= label->width(), qPrintable(Describe(w) + " cuts " + label->text()));
     for (int i = 0; i < controls.size(); ++i)
         for (int j = i + 1; j < controls.size(); ++j) {
             QWidget* a = controls[i];
