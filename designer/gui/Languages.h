@@ -7,27 +7,37 @@
 #include <QLocale>
 #include <QString>
 
+#include <array>
 #include <optional>
 
 class QObject;
 class QWidget;
 
-enum class Language { ChineseSimplified, English };
+// The service's seven languages, in the order of its language numbers.
+enum class Language { ChineseSimplified, ChineseTraditional, English, Russian, Japanese, German, French };
+inline constexpr std::size_t kLanguageCount = 7;
 
 namespace Languages {
 
 // Chinese until the program chooses (main() follows the settings, else the system locale).
 Language current();
 void setCurrent(Language language);
-// Chinese locales give Chinese, every other locale English.
+// The locale's language when the designer speaks it, else English. Chinese written in traditional
+// characters (Taiwan, Hong Kong, Macau) gives Traditional Chinese.
 Language forLocale(const QLocale& locale);
-// "zh_CN", "en": as kept in the settings.
+// Every language, in the order of the menu.
+std::array<Language, kLanguageCount> all();
+// "zh_CN", "zh_TW", "en", "ru", "ja", "de", "fr": as kept in the settings.
 QString code(Language language);
 std::optional<Language> fromCode(const QString& code);
 // The language's name in itself, for the menu.
 QString nativeName(Language language);
 // The settings key that remembers the choice.
 QString settingsKey();
+
+// The table itself, row by row, for checks that every language keeps what a text needs.
+int textCount();
+QString text(int row, Language language);
 
 // The text in the current language; a text the table does not hold comes back unchanged.
 QString tx(const QString& text);

@@ -220,7 +220,7 @@ void TForm1::buildLanguageMenu()
     menu->setObjectName(QStringLiteral("mnuLanguage"));
     auto* group = new QActionGroup(menu);
     // Each language by its own name, so that a person who cannot read the current one finds theirs.
-    for (const Language language : {Language::English, Language::ChineseSimplified}) {
+    for (const Language language : Languages::all()) {
         QAction* action = menu->addAction(Languages::nativeName(language));
         action->setObjectName(QStringLiteral("actLanguage_") + Languages::code(language));
         action->setCheckable(true);

@@ -1,5 +1,6 @@
-// The designer in each of its languages: captions, tool tips, menus, pages, dialogs and messages
-// switch at once from the menu and back exactly; the choice is remembered; the locale decides first.
+// The designer in each of its seven languages: captions, tool tips, menus, pages, dialogs and
+// messages switch at once from the menu and back exactly; the choice is remembered; the locale
+// decides first; every translation keeps the placeholders, accelerators and marks its text needs.
 #include "tests/designer/DesignerFixture.h"
 
 #include "designer/gui/Languages.h"
@@ -8,7 +9,9 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -24,6 +27,39 @@ QString CaptionOf(QWidget& root, const char* field)
     return QStringLiteral("<no caption for %1>").arg(QLatin1String(field));
 }
 
+// The letter after a single "&", lower case; none when the caption has no accelerator.
+QChar Accelerator(const QString& caption)
+{
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != u'&')
+            continue;
+        if (caption[i + 1] != u'&')
+            return caption[i + 1].toLower();
+        ++i;   // "&&" shows a plain "&"
+    }
+    return {};
+}
+
+// What a translation must carry over from its text: placeholders, HTML tags, line breaks, the
+// leading spaces of a mark written after a caption, the ellipsis of a caption that opens a dialog.
+QStringList Marks(const QString& text)
+{
+    static const QRegularExpression kMark(QStringLiteral("%\\d|</?[a-z]+>|\n|…|\\.\\.\\.|^ +"));
+    QStringList marks;
+    for (auto it = kMark.globalMatch(text); it.hasNext();)
+        marks << it.next().captured();
+    marks.sort();
+    return marks;
+}
+
+QStringList AllLanguageCodes()
+{
+    QStringList codes;
+    for (const Language language : Languages::all())
+        codes << Languages::code(language);
+    return codes;
+}
+
 }   // namespace
 
 class TestWindowLanguages : public QObject
@@ -36,7 +72,13 @@ private slots:
 
     void switchAtRunTime_data();
     void switchAtRunTime();
+    void switchBackIsExact_data();
     void switchBackIsExact();
+    void menuListsEveryLanguage();
+    void acceleratorsUniqueInEachMenu_data();
+    void acceleratorsUniqueInEachMenu();
+    void translationsKeepTheirMarks_data();
+    void translationsKeepTheirMarks();
     void fileNamesKeptAsTheyAre();
     void dialogsAndMessageBoxes_data();
     void dialogsAndMessageBoxes();
@@ -108,6 +150,51 @@ void TestWindowLanguages::switchAtRunTime_data()
                                                        QString::fromUtf8("1 - 居中"),
                                                        QString::fromUtf8("整体移动所有标签"),
                                                        QString::fromUtf8("按打印效果预览(&P)…")};
+    QTest::newRow("Traditional Chinese")
+        << int(Language::ChineseTraditional) << "zh_TW"
+        << QStringList{
+               "Quenvo雲列印排版軟體 v1.0", "新增矩形標籤", "新增矩形",         "檔案(&F)",           "條碼標籤",
+               "QR 碼左邊距(mm)",           "1 - 置中",     "整體移動所有標籤", "依列印效果預覽(&P)…"};
+    QTest::newRow("Russian") << int(Language::Russian) << "ru"
+                             << QStringList{"Дизайнер Quenvo Cloud Print v1.0",
+                                            "Прямоугольник",
+                                            "Добавить прямоугольник",
+                                            "&Файл",
+                                            "Штрихкод",
+                                            "Слева (мм)",
+                                            "1 - По центру",
+                                            "Сдвиг всех элементов",
+                                            "&Просмотр печати…"};
+    QTest::newRow("Japanese") << int(Language::Japanese) << "ja"
+                              << QStringList{"Quenvo クラウド印刷デザイナー v1.0",
+                                             "四角形",
+                                             "四角形を追加",
+                                             "ファイル(&F)",
+                                             "バーコード",
+                                             "左端 (mm)",
+                                             "1 - 中央揃え",
+                                             "すべてのアイテムを移動",
+                                             "印刷イメージでプレビュー(&P)…"};
+    QTest::newRow("German") << int(Language::German) << "de"
+                            << QStringList{"Quenvo Cloud-Print-Designer v1.0",
+                                           "Rechteck",
+                                           "Ein Rechteck hinzufügen",
+                                           "&Datei",
+                                           "Barcode",
+                                           "Links (mm)",
+                                           "1 - Zentriert",
+                                           "Alle Elemente verschieben",
+                                           "&Druckvorschau…"};
+    QTest::newRow("French") << int(Language::French) << "fr"
+                            << QStringList{"Concepteur Quenvo Cloud Print v1.0",
+                                           "Rectangle",
+                                           "Ajouter un rectangle",
+                                           "&Fichier",
+                                           "Code-barres",
+                                           "Gauche (mm)",
+                                           "1 - Centré",
+                                           "Déplacer tous les éléments",
+                                           "A&perçu avant impression…"};
 }
 
 void TestWindowLanguages::switchAtRunTime()
@@ -115,8 +202,8 @@ void TestWindowLanguages::switchAtRunTime()
     QFETCH(int, language);
     QFETCH(QString, code);
     QFETCH(QStringList, expected);
-    // From the other language, so that every caption has to change.
-    choose(Language(language) == Language::English ? Language::ChineseSimplified : Language::English);
+    // From another language, so that every caption has to change.
+    choose(Language(language) == Language::German ? Language::ChineseSimplified : Language::German);
     choose(Language(language));
 
     auto* tabs = m_form->findChild<QTabWidget*>("PageControl1");
@@ -136,9 +223,19 @@ void TestWindowLanguages::switchAtRunTime()
     QCOMPARE(QSettings().value(Languages::settingsKey()).toString(), code);
 }
 
+void TestWindowLanguages::switchBackIsExact_data()
+{
+    QTest::addColumn<int>("language");
+    for (const Language language : Languages::all())
+        if (language != Language::ChineseSimplified)
+            QTest::newRow(qPrintable(Languages::code(language))) << int(language);
+}
+
 void TestWindowLanguages::switchBackIsExact()
 {
-    // Captions that share their English words (several "Left (mm)") come back as each was.
+    QFETCH(int, language);
+    // Captions that share their words (several "Left (mm)") come back as each was, also after a
+    // detour through another language.
     auto captions = [this] {
         QStringList all;
         for (QLabel* label : m_form->findChildren<QLabel*>())
@@ -148,13 +245,101 @@ void TestWindowLanguages::switchBackIsExact()
         auto* tabs = m_form->findChild<QTabWidget*>("PageControl1");
         for (int i = 0; i < tabs->count(); ++i)
             all << tabs->tabText(i);
+        for (QComboBox* list : m_form->findChildren<QComboBox*>())
+            for (int i = 0; i < list->count(); ++i)
+                all << list->itemText(i);
         return all;
     };
     const QStringList chinese = captions();
-    choose(Language::English);
-    QVERIFY(captions() != chinese);
+    choose(Language(language));
+    const QStringList chosen = captions();
+    QVERIFY(chosen != chinese);
+    choose(Language(language) == Language::English ? Language::French : Language::English);
+    QVERIFY(captions() != chosen);
+    choose(Language(language));
+    QCOMPARE(captions(), chosen);
     choose(Language::ChineseSimplified);
     QCOMPARE(captions(), chinese);
+}
+
+void TestWindowLanguages::menuListsEveryLanguage()
+{
+    // Each by its own name, whatever the current language, and checked when current.
+    const QStringList names{"简体中文", "繁體中文", "English", "Русский", "日本語", "Deutsch", "Français"};
+    for (const Language current : {Language::ChineseSimplified, Language::Russian, Language::French}) {
+        choose(current);
+        QStringList shown, objectNames, checked;
+        for (QAction* action : m_form->findChild<QMenu*>("mnuLanguage")->actions()) {
+            shown << action->text();
+            objectNames << action->objectName().mid(int(qstrlen("actLanguage_")));
+            if (action->isChecked())
+                checked << action->objectName();
+        }
+        QCOMPARE(shown, names);
+        QCOMPARE(objectNames, AllLanguageCodes());
+        QCOMPARE(checked, QStringList{QStringLiteral("actLanguage_") + Languages::code(current)});
+    }
+}
+
+void TestWindowLanguages::acceleratorsUniqueInEachMenu_data()
+{
+    QTest::addColumn<int>("language");
+    // Today's Chinese and English captions are kept as they are ("Save &As…" and "Printer &Alias…"
+    // share their letter); the languages added since choose their letters free of clashes.
+    for (const Language language :
+         {Language::ChineseTraditional, Language::Russian, Language::Japanese, Language::German, Language::French})
+        QTest::newRow(qPrintable(Languages::code(language))) << int(language);
+}
+
+void TestWindowLanguages::acceleratorsUniqueInEachMenu()
+{
+    QFETCH(int, language);
+    choose(Language(language));
+    QList<QList<QAction*>> menus{m_form->menuBar()->actions()};
+    for (QMenu* menu : m_form->findChildren<QMenu*>())
+        if (menu->objectName() != QLatin1String("mnuRecent"))   // file names, no captions
+            menus << menu->actions();
+    for (const QList<QAction*>& actions : menus) {
+        QHash<QChar, QString> taken;
+        for (QAction* action : actions) {
+            if (action->isSeparator() || action->objectName().startsWith(QLatin1String("actLanguage_")))
+                continue;
+            const QChar letter = Accelerator(action->text());
+            QVERIFY2(!letter.isNull(), qPrintable(action->text()));
+            QVERIFY2(!taken.contains(letter), qPrintable(taken.value(letter) + " and " + action->text()));
+            taken.insert(letter, action->text());
+        }
+    }
+}
+
+void TestWindowLanguages::translationsKeepTheirMarks_data()
+{
+    QTest::addColumn<int>("language");
+    for (const Language language : Languages::all())
+        QTest::newRow(qPrintable(Languages::code(language))) << int(language);
+}
+
+void TestWindowLanguages::translationsKeepTheirMarks()
+{
+    QFETCH(int, language);
+    const auto to = Language(language);
+    QVERIFY(Languages::textCount() > 200);
+    QHash<QString, int> englishUses;
+    for (int row = 0; row < Languages::textCount(); ++row)
+        ++englishUses[Languages::text(row, Language::English)];
+    Languages::setCurrent(to);
+    for (int row = 0; row < Languages::textCount(); ++row) {
+        const QString chinese = Languages::text(row, Language::ChineseSimplified);
+        const QString english = Languages::text(row, Language::English);
+        const QString translated = Languages::text(row, to);
+        QVERIFY2(!translated.trimmed().isEmpty(), qPrintable(chinese));
+        QCOMPARE(Marks(translated), Marks(chinese));
+        QCOMPARE(Accelerator(translated).isNull(), Accelerator(chinese).isNull());
+        // What the code writes finds its own row, though another language may use the same words.
+        QCOMPARE(Languages::tx(chinese), translated);
+        if (englishUses.value(english) == 1)
+            QCOMPARE(Languages::tx(english), translated);
+    }
 }
 
 void TestWindowLanguages::fileNamesKeptAsTheyAre()
@@ -188,6 +373,31 @@ void TestWindowLanguages::dialogsAndMessageBoxes_data()
                                         << QString::fromUtf8("确定") << QString::fromUtf8("Quenvo云打印排版软件 v1.0")
                                         << QString::fromUtf8("是否确定要删除标签[Rectangle1]？")
                                         << QString::fromUtf8("导入完成：成功 1 个标签，跳过 1 行。\nWhat|1");
+    QTest::newRow("Traditional Chinese") << int(Language::ChineseTraditional) << "新增矩形標籤"
+                                         << "確定"
+                                         << "Quenvo雲列印排版軟體 v1.0"
+                                         << "是否確定要刪除標籤[Rectangle1]？"
+                                         << "匯入完成：成功 1 個標籤，略過 1 行。\nWhat|1";
+    QTest::newRow("Russian") << int(Language::Russian) << "Прямоугольник"
+                             << "ОК"
+                             << "Дизайнер Quenvo Cloud Print v1.0"
+                             << "Удалить элемент [Rectangle1]?"
+                             << "Импорт завершён. Добавлено элементов: 1. Пропущено строк: 1.\nWhat|1";
+    QTest::newRow("Japanese") << int(Language::Japanese) << "四角形"
+                              << "OK"
+                              << "Quenvo クラウド印刷デザイナー v1.0"
+                              << "アイテム[Rectangle1]を削除しますか？"
+                              << "インポートが完了しました。追加したアイテム：1、スキップした行：1。\nWhat|1";
+    QTest::newRow("German") << int(Language::German) << "Rechteck"
+                            << "OK"
+                            << "Quenvo Cloud-Print-Designer v1.0"
+                            << "Element [Rectangle1] löschen?"
+                            << "Import abgeschlossen. Hinzugefügte Elemente: 1. Übersprungene Zeilen: 1.\nWhat|1";
+    QTest::newRow("French") << int(Language::French) << "Rectangle"
+                            << "OK"
+                            << "Concepteur Quenvo Cloud Print v1.0"
+                            << "Supprimer l'élément [Rectangle1] ?"
+                            << "Import terminé. Éléments ajoutés : 1. Lignes ignorées : 1.\nWhat|1";
 }
 
 void TestWindowLanguages::dialogsAndMessageBoxes()
@@ -232,23 +442,38 @@ void TestWindowLanguages::localeDecidesFirst_data()
 {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<int>("language");
-    QTest::newRow("zh_CN") << "zh_CN" << int(Language::ChineseSimplified);
-    QTest::newRow("zh_TW") << "zh_TW" << int(Language::ChineseSimplified);
-    QTest::newRow("zh_SG") << "zh_SG" << int(Language::ChineseSimplified);
-    QTest::newRow("en_US") << "en_US" << int(Language::English);
-    QTest::newRow("de_DE") << "de_DE" << int(Language::English);
-    QTest::newRow("ja_JP") << "ja_JP" << int(Language::English);
-    QTest::newRow("C") << "C" << int(Language::English);
+    QTest::addColumn<QString>("code");   // as the settings keep it
+    QTest::newRow("zh_CN") << "zh_CN" << int(Language::ChineseSimplified) << "zh_CN";
+    QTest::newRow("zh_SG") << "zh_SG" << int(Language::ChineseSimplified) << "zh_CN";
+    QTest::newRow("zh_TW") << "zh_TW" << int(Language::ChineseTraditional) << "zh_TW";
+    QTest::newRow("zh_HK") << "zh_HK" << int(Language::ChineseTraditional) << "zh_TW";
+    QTest::newRow("zh_MO") << "zh_MO" << int(Language::ChineseTraditional) << "zh_TW";
+    QTest::newRow("zh_Hant_US") << "zh_Hant_US" << int(Language::ChineseTraditional) << "zh_TW";
+    QTest::newRow("zh_Hans_HK") << "zh_Hans_HK" << int(Language::ChineseSimplified) << "zh_CN";
+    QTest::newRow("ru_RU") << "ru_RU" << int(Language::Russian) << "ru";
+    QTest::newRow("ru_UA") << "ru_UA" << int(Language::Russian) << "ru";
+    QTest::newRow("ja_JP") << "ja_JP" << int(Language::Japanese) << "ja";
+    QTest::newRow("de_DE") << "de_DE" << int(Language::German) << "de";
+    QTest::newRow("de_CH") << "de_CH" << int(Language::German) << "de";
+    QTest::newRow("fr_FR") << "fr_FR" << int(Language::French) << "fr";
+    QTest::newRow("fr_CA") << "fr_CA" << int(Language::French) << "fr";
+    QTest::newRow("en_US") << "en_US" << int(Language::English) << "en";
+    QTest::newRow("es_ES") << "es_ES" << int(Language::English) << "en";
+    QTest::newRow("ko_KR") << "ko_KR" << int(Language::English) << "en";
+    QTest::newRow("C") << "C" << int(Language::English) << "en";
 }
 
 void TestWindowLanguages::localeDecidesFirst()
 {
     QFETCH(QString, locale);
     QFETCH(int, language);
+    QFETCH(QString, code);
     QCOMPARE(int(Languages::forLocale(QLocale(locale))), language);
     // What the settings keep reads back; anything else is no choice.
-    QCOMPARE(Languages::fromCode(Languages::code(Language(language))), std::optional(Language(language)));
+    QCOMPARE(Languages::code(Language(language)), code);
+    QCOMPARE(Languages::fromCode(code), std::optional(Language(language)));
     QVERIFY(!Languages::fromCode(QStringLiteral("xx")));
+    QVERIFY(!Languages::fromCode(QStringLiteral("zh")));
 }
 
 QTEST_MAIN(TestWindowLanguages)

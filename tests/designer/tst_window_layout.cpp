@@ -1,5 +1,6 @@
-// The designer window on small and large screens: at every size down to 1000 × 700 no visible
-// control covers another, each lies inside the window, and every tool bar action can be reached.
+// The designer window on small and large screens: at every size down to 1000 × 700 and in every
+// language no visible control covers another, each lies inside the window, no caption is cut, and
+// every tool bar action can be reached.
 #include "tests/designer/DesignerFixture.h"
 
 #include "designer/gui/Languages.h"
@@ -111,8 +112,8 @@ void TestWindowLayout::noControlCoversAnother_data()
     const QStringList sheets{QStringLiteral("tsDefault"), QStringLiteral("tsRect"),  QStringLiteral("tsCircle"),
                              QStringLiteral("tsVLine"),   QStringLiteral("tsHLine"), QStringLiteral("tsText"),
                              QStringLiteral("tsImage"),   QStringLiteral("tsQR"),    QStringLiteral("tsBarcode")};
-    // English captions are longer than the Chinese ones.
-    for (const Language language : {Language::ChineseSimplified, Language::English})
+    // Every language: German and Russian captions are the longest, Chinese and Japanese the tallest.
+    for (const Language language : Languages::all())
         for (const QSize size : {QSize(1000, 700), QSize(1024, 768), QSize(1280, 800), QSize(1920, 1080)})
             for (const QString& sheet : sheets)
                 QTest::addRow("%s %dx%d %s", qPrintable(Languages::code(language)), size.width(), size.height(),
@@ -141,6 +142,10 @@ void TestWindowLayout::noControlCoversAnother()
             QVERIFY2(GlobalRect(p).contains(rect), qPrintable(Describe(w) + " outside " + Describe(p)));
         QVERIFY2(window.contains(rect), qPrintable(Describe(w)));
     }
+    // A caption that does not wrap shows all its words: long translations are cut here first.
+    for (QWidget* w : controls)
+        if (auto* label = qobject_cast<QLabel*>(w); label && !label->wordWrap() && !label->text().isEmpty())
+            QVERIFY2(label->sizeHint().width() <= label->width(), qPrintable(Describe(w) + " cuts " + label->text()));
     for (int i = 0; i < controls.size(); ++i)
         for (int j = i + 1; j < controls.size(); ++j) {
             QWidget* a = controls[i];
