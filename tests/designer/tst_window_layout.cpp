@@ -1,6 +1,6 @@
 // The designer window on small and large screens: at every size down to 1000 × 700 and in every
 // language no visible control covers another, each lies inside the window, no caption is cut, and
-// every tool bar action can be reached.
+// every tool bar action can be reached; every dialog shows its captions whole in every language.
 #include "tests/designer/DesignerFixture.h"
 
 #include "designer/gui/Languages.h"
@@ -55,6 +55,8 @@ private slots:
     void noControlCoversAnother();
     void everyToolActionReachable_data();
     void everyToolActionReachable();
+    void dialogsShowEveryCaption_data();
+    void dialogsShowEveryCaption();
 
 private:
     // The visible controls outside the page, after the window has taken the size.
@@ -154,6 +156,67 @@ void TestWindowLayout::noControlCoversAnother()
                 continue;   // a combo box and its own line edit
             QVERIFY2(!GlobalRect(a).intersects(GlobalRect(b)), qPrintable(Describe(a) + " covers " + Describe(b)));
         }
+}
+
+void TestWindowLayout::dialogsShowEveryCaption_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("action");
+    // The dialogs each menu command opens; the barcode type list opens from the barcode page.
+    const QStringList actions{"actPageSetup", "actAlias",      "actImport",   "actExport",  "actAddRect",
+                              "actAddCircle", "actAddVLine",   "actAddHLine", "actAddText", "actAddImage",
+                              "actAddQR",     "actAddBarcode", "actPreview",  "actAbout",   "btnBCType"};
+    for (const Language language : Languages::all())
+        for (const QString& action : actions)
+            QTest::addRow("%s %s", qPrintable(Languages::code(language)), qPrintable(action))
+                << int(language) << action;
+}
+
+// Dialogs grow with their texts: in every language each caption shows whole, inside its dialog.
+void TestWindowLayout::dialogsShowEveryCaption()
+{
+    QFETCH(int, language);
+    QFETCH(QString, action);
+    m_form->SetLanguage(Language(language));
+    QStringList faults;
+    QString opened;
+    const auto check = [&](QDialog& dialog) {
+        opened = dialog.objectName();
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        const QRect inside = GlobalRect(&dialog);
+        for (QWidget* w : dialog.findChildren<QWidget*>()) {
+            if (!w->isVisible() || !IsControl(w))
+                continue;
+            if (!inside.contains(GlobalRect(w)))
+                faults << Describe(w) + " outside the dialog";
+            if (auto* label = qobject_cast<QLabel*>(w);
+                label && !label->wordWrap() && !label->text().isEmpty() && label->sizeHint().width() > label->width())
+                faults << Describe(w) + " cuts " + label->text();
+            if (auto* button = qobject_cast<QAbstractButton*>(w);
+                button && !button->text().isEmpty() && button->sizeHint().width() > button->width())
+                faults << Describe(w) + " cuts " + button->text();
+        }
+        dialog.reject();
+    };
+    for (const char* name :
+         {"dlgPageSetup", "dlgAlias", "dlgImport", "dlgExport", "dlgRect", "dlgCircle", "dlgVLine", "dlgHLine",
+          "dlgText", "dlgImage", "dlgQRCode", "dlgBarcode", "dlgPreview", "dlgAbout", "dlgBarcodeType"})
+        m_fx->on(QLatin1String(name), check);
+
+    if (action == QLatin1String("btnBCType")) {
+        // The type list belongs to a barcode on the page.
+        m_fx->okOn(QStringLiteral("dlgBarcode"));
+        m_form->findChild<QAction*>(QStringLiteral("actAddBarcode"))->trigger();
+        QCOMPARE(m_form->items().size(), size_t(1));
+        DesignerFixture::click(*m_form, "btnBCType");
+    } else {
+        auto* command = m_form->findChild<QAction*>(action);
+        QVERIFY2(command, qPrintable(action));
+        command->trigger();
+    }
+    QVERIFY2(!opened.isEmpty(), qPrintable(action + " opened no dialog"));
+    QVERIFY2(faults.isEmpty(), qPrintable(opened + ": " + faults.join(QStringLiteral("; "))));
 }
 
 void TestWindowLayout::everyToolActionReachable_data()
