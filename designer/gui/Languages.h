@@ -1,8 +1,9 @@
 #pragma once
 
-// The designer's languages: one table of every caption, tool tip and message in each of them, and
-// the switch that puts a whole window into the current one. A text is looked up by its words in
-// any of the table's languages, so code keeps writing today's captions (mostly Chinese) as they are.
+// The designer's languages: every caption, tool tip and message in each of them, and the switch that
+// puts a whole window into the current one. The texts live in Qt Linguist files
+// (designer/translations/qvprintdesigner_<code>.ts), compiled into the program; code writes a
+// source text (mostly Simplified Chinese, some English) and each file translates both kinds.
 
 #include <QLocale>
 #include <QString>
@@ -35,11 +36,13 @@ QString nativeName(Language language);
 // The settings key that remembers the choice.
 QString settingsKey();
 
-// The table itself, row by row, for checks that every language keeps what a text needs.
+// The texts code writes in Simplified Chinese, row by row, in every language: for checks that every
+// language keeps what a text needs.
 int textCount();
 QString text(int row, Language language);
 
-// The text in the current language; a text the table does not hold comes back unchanged.
+// The text in the current language, through the application's translator. A text in another language
+// finds the source it was translated from; a text the files do not hold comes back unchanged.
 QString tx(const QString& text);
 inline QString tx(const char* utf8)
 {

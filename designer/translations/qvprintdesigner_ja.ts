@@ -1,0 +1,1807 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja" sourcelanguage="zh_CN">
+<context>
+    <name>QvPrintDesigner</name>
+    <message>
+        <source>Quenvo云打印排版软件 v1.0</source>
+        <translation>Quenvo クラウド印刷デザイナー v1.0</translation>
+    </message>
+    <message>
+        <source>Quenvo Cloud Print Designer v1.0</source>
+        <translation>Quenvo クラウド印刷デザイナー v1.0</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Quenvo云打印排版软件 v1.0&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Quenvo クラウド印刷デザイナー v1.0&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Quenvo Cloud Print Designer v1.0&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Quenvo クラウド印刷デザイナー v1.0&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>工具栏</source>
+        <translation>ツール</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>ツール</translation>
+    </message>
+    <message>
+        <source>文件(&amp;F)</source>
+        <translation>ファイル(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>ファイル(&amp;F)</translation>
+    </message>
+    <message>
+        <source>编辑(&amp;E)</source>
+        <translation>編集(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>編集(&amp;E)</translation>
+    </message>
+    <message>
+        <source>插入(&amp;I)</source>
+        <translation>挿入(&amp;I)</translation>
+    </message>
+    <message>
+        <source>&amp;Insert</source>
+        <translation>挿入(&amp;I)</translation>
+    </message>
+    <message>
+        <source>视图(&amp;V)</source>
+        <translation>表示(&amp;V)</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>表示(&amp;V)</translation>
+    </message>
+    <message>
+        <source>帮助(&amp;H)</source>
+        <translation>ヘルプ(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>ヘルプ(&amp;H)</translation>
+    </message>
+    <message>
+        <source>语言(&amp;L)</source>
+        <translation>言語(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>言語(&amp;L)</translation>
+    </message>
+    <message>
+        <source>新建(&amp;N)</source>
+        <translation>新規作成(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>新規作成(&amp;N)</translation>
+    </message>
+    <message>
+        <source>打开(&amp;O)…</source>
+        <translation>開く(&amp;O)…</translation>
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>開く(&amp;O)…</translation>
+    </message>
+    <message>
+        <source>最近打开(&amp;R)</source>
+        <translation>最近使ったファイル(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>最近使ったファイル(&amp;R)</translation>
+    </message>
+    <message>
+        <source>保存(&amp;S)</source>
+        <translation>上書き保存(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>上書き保存(&amp;S)</translation>
+    </message>
+    <message>
+        <source>另存为(&amp;A)…</source>
+        <translation>名前を付けて保存(&amp;A)…</translation>
+    </message>
+    <message>
+        <source>Save &amp;As…</source>
+        <translation>名前を付けて保存(&amp;A)…</translation>
+    </message>
+    <message>
+        <source>页面设置(&amp;U)…</source>
+        <translation>ページ設定(&amp;U)…</translation>
+    </message>
+    <message>
+        <source>Page Set&amp;up…</source>
+        <translation>ページ設定(&amp;U)…</translation>
+    </message>
+    <message>
+        <source>打印别名(&amp;A)…</source>
+        <translation>印刷エイリアス(&amp;L)…</translation>
+    </message>
+    <message>
+        <source>Printer &amp;Alias…</source>
+        <translation>印刷エイリアス(&amp;L)…</translation>
+    </message>
+    <message>
+        <source>导入模板文本(&amp;I)…</source>
+        <translation>ジョブテキストをインポート(&amp;I)…</translation>
+    </message>
+    <message>
+        <source>&amp;Import Job Text…</source>
+        <translation>ジョブテキストをインポート(&amp;I)…</translation>
+    </message>
+    <message>
+        <source>导出模板文本(&amp;E)…</source>
+        <translation>ジョブテキストをエクスポート(&amp;E)…</translation>
+    </message>
+    <message>
+        <source>&amp;Export Job Text…</source>
+        <translation>ジョブテキストをエクスポート(&amp;E)…</translation>
+    </message>
+    <message>
+        <source>复制模板文本(&amp;C)</source>
+        <translation>ジョブテキストをコピー(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Job Text</source>
+        <translation>ジョブテキストをコピー(&amp;C)</translation>
+    </message>
+    <message>
+        <source>退出(&amp;Q)</source>
+        <translation>終了(&amp;Q)</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>終了(&amp;Q)</translation>
+    </message>
+    <message>
+        <source>撤销(&amp;U)</source>
+        <translation>元に戻す(&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>元に戻す(&amp;U)</translation>
+    </message>
+    <message>
+        <source>重做(&amp;R)</source>
+        <translation>やり直し(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>やり直し(&amp;R)</translation>
+    </message>
+    <message>
+        <source>删除标签(&amp;D)</source>
+        <translation>アイテムを削除(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Item</source>
+        <translation>アイテムを削除(&amp;D)</translation>
+    </message>
+    <message>
+        <source>清空标签(&amp;I)…</source>
+        <translation>すべてのアイテムを削除(&amp;I)…</translation>
+    </message>
+    <message>
+        <source>Remove All &amp;Items…</source>
+        <translation>すべてのアイテムを削除(&amp;I)…</translation>
+    </message>
+    <message>
+        <source>应用属性值(&amp;P)</source>
+        <translation>プロパティを適用(&amp;P)</translation>
+    </message>
+    <message>
+        <source>A&amp;pply Properties</source>
+        <translation>プロパティを適用(&amp;P)</translation>
+    </message>
+    <message>
+        <source>矩形(&amp;R)…</source>
+        <translation>四角形(&amp;R)…</translation>
+    </message>
+    <message>
+        <source>&amp;Rectangle…</source>
+        <translation>四角形(&amp;R)…</translation>
+    </message>
+    <message>
+        <source>圆形(&amp;C)…</source>
+        <translation>円(&amp;C)…</translation>
+    </message>
+    <message>
+        <source>&amp;Circle…</source>
+        <translation>円(&amp;C)…</translation>
+    </message>
+    <message>
+        <source>竖线(&amp;V)…</source>
+        <translation>縦線(&amp;V)…</translation>
+    </message>
+    <message>
+        <source>&amp;Vertical Line…</source>
+        <translation>縦線(&amp;V)…</translation>
+    </message>
+    <message>
+        <source>横线(&amp;H)…</source>
+        <translation>横線(&amp;H)…</translation>
+    </message>
+    <message>
+        <source>&amp;Horizontal Line…</source>
+        <translation>横線(&amp;H)…</translation>
+    </message>
+    <message>
+        <source>文字(&amp;T)…</source>
+        <translation>テキスト(&amp;T)…</translation>
+    </message>
+    <message>
+        <source>&amp;Text…</source>
+        <translation>テキスト(&amp;T)…</translation>
+    </message>
+    <message>
+        <source>图片(&amp;P)…</source>
+        <translation>画像(&amp;P)…</translation>
+    </message>
+    <message>
+        <source>&amp;Picture…</source>
+        <translation>画像(&amp;P)…</translation>
+    </message>
+    <message>
+        <source>二维码(&amp;Q)…</source>
+        <translation>QRコード(&amp;Q)…</translation>
+    </message>
+    <message>
+        <source>&amp;QR Code…</source>
+        <translation>QRコード(&amp;Q)…</translation>
+    </message>
+    <message>
+        <source>条码(&amp;B)…</source>
+        <translation>バーコード(&amp;B)…</translation>
+    </message>
+    <message>
+        <source>&amp;Barcode…</source>
+        <translation>バーコード(&amp;B)…</translation>
+    </message>
+    <message>
+        <source>整体移动面板(&amp;M)</source>
+        <translation>一括移動パネル(&amp;M)</translation>
+    </message>
+    <message>
+        <source>&amp;Move-All Panel</source>
+        <translation>一括移動パネル(&amp;M)</translation>
+    </message>
+    <message>
+        <source>放大(&amp;I)</source>
+        <translation>拡大(&amp;I)</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>拡大(&amp;I)</translation>
+    </message>
+    <message>
+        <source>缩小(&amp;O)</source>
+        <translation>縮小(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>縮小(&amp;O)</translation>
+    </message>
+    <message>
+        <source>适合页面(&amp;F)</source>
+        <translation>ページに合わせる(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Fit Page</source>
+        <translation>ページに合わせる(&amp;F)</translation>
+    </message>
+    <message>
+        <source>实际大小(&amp;A)</source>
+        <translation>実際のサイズ(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation>実際のサイズ(&amp;A)</translation>
+    </message>
+    <message>
+        <source>对齐网格(&amp;G)</source>
+        <translation>グリッドに合わせる(&amp;G)</translation>
+    </message>
+    <message>
+        <source>Snap &amp;Grid</source>
+        <translation>グリッドに合わせる(&amp;G)</translation>
+    </message>
+    <message>
+        <source>无网格(&amp;N)</source>
+        <translation>グリッドなし(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;No Grid</source>
+        <translation>グリッドなし(&amp;N)</translation>
+    </message>
+    <message>
+        <source>网格 0.5 毫米(&amp;0)</source>
+        <translation>グリッド 0.5 mm(&amp;0)</translation>
+    </message>
+    <message>
+        <source>Grid &amp;0.5 mm</source>
+        <translation>グリッド 0.5 mm(&amp;0)</translation>
+    </message>
+    <message>
+        <source>网格 1 毫米(&amp;1)</source>
+        <translation>グリッド 1 mm(&amp;1)</translation>
+    </message>
+    <message>
+        <source>Grid &amp;1 mm</source>
+        <translation>グリッド 1 mm(&amp;1)</translation>
+    </message>
+    <message>
+        <source>网格 5 毫米(&amp;5)</source>
+        <translation>グリッド 5 mm(&amp;5)</translation>
+    </message>
+    <message>
+        <source>Grid &amp;5 mm</source>
+        <translation>グリッド 5 mm(&amp;5)</translation>
+    </message>
+    <message>
+        <source>按打印效果预览(&amp;P)…</source>
+        <translation>印刷イメージでプレビュー(&amp;P)…</translation>
+    </message>
+    <message>
+        <source>&amp;Preview as Printed…</source>
+        <translation>印刷イメージでプレビュー(&amp;P)…</translation>
+    </message>
+    <message>
+        <source>按打印效果预览</source>
+        <translation>印刷イメージでプレビュー</translation>
+    </message>
+    <message>
+        <source>Preview as Printed</source>
+        <translation>印刷イメージでプレビュー</translation>
+    </message>
+    <message>
+        <source>打印机分辨率：</source>
+        <translation>プリンターの解像度：</translation>
+    </message>
+    <message>
+        <source>Printer resolution:</source>
+        <translation>プリンターの解像度：</translation>
+    </message>
+    <message>
+        <source>结果：%1</source>
+        <translation>結果：%1</translation>
+    </message>
+    <message>
+        <source>Result: %1</source>
+        <translation>結果：%1</translation>
+    </message>
+    <message>
+        <source>打印服务拒绝了此任务：不会打印任何内容。</source>
+        <translation>印刷サービスがこのジョブを拒否しました。何も印刷されません。</translation>
+    </message>
+    <message>
+        <source>The service refused the job: nothing would print.</source>
+        <translation>印刷サービスがこのジョブを拒否しました。何も印刷されません。</translation>
+    </message>
+    <message>
+        <source>打印服务会拒绝此标签：此处按设计器的理解绘制。</source>
+        <translation>印刷サービスはこのアイテムを拒否します。ここではデザイナーの解釈で描画しています。</translation>
+    </message>
+    <message>
+        <source>The printer service would refuse this item: it is drawn here as the designer sees it.</source>
+        <translation>印刷サービスはこのアイテムを拒否します。ここではデザイナーの解釈で描画しています。</translation>
+    </message>
+    <message>
+        <source>此标签超出页面：打印时会被裁掉。</source>
+        <translation>このアイテムはページからはみ出しています。印刷時に切り取られます。</translation>
+    </message>
+    <message>
+        <source>This item reaches outside the page: the printer would cut it.</source>
+        <translation>このアイテムはページからはみ出しています。印刷時に切り取られます。</translation>
+    </message>
+    <message>
+        <source>关于(&amp;A)</source>
+        <translation>バージョン情報(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>バージョン情報(&amp;A)</translation>
+    </message>
+    <message>
+        <source>新建一个空白设计</source>
+        <translation>新しい空のデザインを作成</translation>
+    </message>
+    <message>
+        <source>Start a new, empty design</source>
+        <translation>新しい空のデザインを作成</translation>
+    </message>
+    <message>
+        <source>打开设计文件</source>
+        <translation>デザインファイルを開く</translation>
+    </message>
+    <message>
+        <source>Open a design file</source>
+        <translation>デザインファイルを開く</translation>
+    </message>
+    <message>
+        <source>将设计保存到文件</source>
+        <translation>デザインをファイルに保存</translation>
+    </message>
+    <message>
+        <source>Save the design to its file</source>
+        <translation>デザインをファイルに保存</translation>
+    </message>
+    <message>
+        <source>将设计另存为新文件</source>
+        <translation>デザインを新しいファイルに保存</translation>
+    </message>
+    <message>
+        <source>Save the design to a new file</source>
+        <translation>デザインを新しいファイルに保存</translation>
+    </message>
+    <message>
+        <source>标签的纸张大小和方向</source>
+        <translation>ラベルの用紙サイズと向き</translation>
+    </message>
+    <message>
+        <source>Paper size and orientation of the label</source>
+        <translation>ラベルの用紙サイズと向き</translation>
+    </message>
+    <message>
+        <source>模板文本指定的打印机别名</source>
+        <translation>ジョブテキストが指定する印刷エイリアス</translation>
+    </message>
+    <message>
+        <source>The printer alias the job text names</source>
+        <translation>ジョブテキストが指定する印刷エイリアス</translation>
+    </message>
+    <message>
+        <source>添加模板文本中的标签</source>
+        <translation>ジョブテキストのアイテムを追加</translation>
+    </message>
+    <message>
+        <source>Add the items of a job text</source>
+        <translation>ジョブテキストのアイテムを追加</translation>
+    </message>
+    <message>
+        <source>以模板文本显示设计</source>
+        <translation>デザインをジョブテキストで表示</translation>
+    </message>
+    <message>
+        <source>Show the design as job text</source>
+        <translation>デザインをジョブテキストで表示</translation>
+    </message>
+    <message>
+        <source>将设计复制为一行模板文本</source>
+        <translation>デザインを1行のジョブテキストとしてコピー</translation>
+    </message>
+    <message>
+        <source>Copy the design as one line of job text</source>
+        <translation>デザインを1行のジョブテキストとしてコピー</translation>
+    </message>
+    <message>
+        <source>关闭排版软件</source>
+        <translation>デザイナーを終了</translation>
+    </message>
+    <message>
+        <source>Close the designer</source>
+        <translation>デザイナーを終了</translation>
+    </message>
+    <message>
+        <source>撤销上一次修改</source>
+        <translation>最後の変更を元に戻す</translation>
+    </message>
+    <message>
+        <source>Undo the last change</source>
+        <translation>最後の変更を元に戻す</translation>
+    </message>
+    <message>
+        <source>重做上一次撤销的修改</source>
+        <translation>最後に元に戻した変更をやり直す</translation>
+    </message>
+    <message>
+        <source>Redo the change undone last</source>
+        <translation>最後に元に戻した変更をやり直す</translation>
+    </message>
+    <message>
+        <source>删除选中的标签</source>
+        <translation>選択したアイテムを削除</translation>
+    </message>
+    <message>
+        <source>Delete the selected item</source>
+        <translation>選択したアイテムを削除</translation>
+    </message>
+    <message>
+        <source>删除页面上的所有标签</source>
+        <translation>ページ上のすべてのアイテムを削除</translation>
+    </message>
+    <message>
+        <source>Remove every item from the page</source>
+        <translation>ページ上のすべてのアイテムを削除</translation>
+    </message>
+    <message>
+        <source>应用属性页上的值</source>
+        <translation>プロパティページの値を適用</translation>
+    </message>
+    <message>
+        <source>Apply the values of the property page</source>
+        <translation>プロパティページの値を適用</translation>
+    </message>
+    <message>
+        <source>添加矩形</source>
+        <translation>四角形を追加</translation>
+    </message>
+    <message>
+        <source>Add a rectangle</source>
+        <translation>四角形を追加</translation>
+    </message>
+    <message>
+        <source>添加圆形或椭圆</source>
+        <translation>円または楕円を追加</translation>
+    </message>
+    <message>
+        <source>Add a circle or ellipse</source>
+        <translation>円または楕円を追加</translation>
+    </message>
+    <message>
+        <source>添加竖线</source>
+        <translation>縦線を追加</translation>
+    </message>
+    <message>
+        <source>Add a vertical line</source>
+        <translation>縦線を追加</translation>
+    </message>
+    <message>
+        <source>添加横线</source>
+        <translation>横線を追加</translation>
+    </message>
+    <message>
+        <source>Add a horizontal line</source>
+        <translation>横線を追加</translation>
+    </message>
+    <message>
+        <source>添加文字</source>
+        <translation>テキストを追加</translation>
+    </message>
+    <message>
+        <source>Add a text</source>
+        <translation>テキストを追加</translation>
+    </message>
+    <message>
+        <source>从网址添加图片</source>
+        <translation>Web アドレスから画像を追加</translation>
+    </message>
+    <message>
+        <source>Add a picture from a web address</source>
+        <translation>Web アドレスから画像を追加</translation>
+    </message>
+    <message>
+        <source>添加二维码</source>
+        <translation>QRコードを追加</translation>
+    </message>
+    <message>
+        <source>Add a QR code</source>
+        <translation>QRコードを追加</translation>
+    </message>
+    <message>
+        <source>添加条码</source>
+        <translation>バーコードを追加</translation>
+    </message>
+    <message>
+        <source>Add a barcode</source>
+        <translation>バーコードを追加</translation>
+    </message>
+    <message>
+        <source>显示整体移动所有标签的面板</source>
+        <translation>すべてのアイテムを一度に動かすパネルを表示</translation>
+    </message>
+    <message>
+        <source>Show the panel that moves all items at once</source>
+        <translation>すべてのアイテムを一度に動かすパネルを表示</translation>
+    </message>
+    <message>
+        <source>关于排版软件</source>
+        <translation>デザイナーについて</translation>
+    </message>
+    <message>
+        <source>About the designer</source>
+        <translation>デザイナーについて</translation>
+    </message>
+    <message>
+        <source>添加矩形标签</source>
+        <translation>四角形</translation>
+    </message>
+    <message>
+        <source>Add Rectangle</source>
+        <translation>四角形</translation>
+    </message>
+    <message>
+        <source>添加圆形标签</source>
+        <translation>円</translation>
+    </message>
+    <message>
+        <source>Add Circle</source>
+        <translation>円</translation>
+    </message>
+    <message>
+        <source>添加竖线标签</source>
+        <translation>縦線</translation>
+    </message>
+    <message>
+        <source>Add V-Line</source>
+        <translation>縦線</translation>
+    </message>
+    <message>
+        <source>添加横线标签</source>
+        <translation>横線</translation>
+    </message>
+    <message>
+        <source>Add H-Line</source>
+        <translation>横線</translation>
+    </message>
+    <message>
+        <source>添加文字标签</source>
+        <translation>テキスト</translation>
+    </message>
+    <message>
+        <source>Add Text</source>
+        <translation>テキスト</translation>
+    </message>
+    <message>
+        <source>添加图片标签</source>
+        <translation>画像</translation>
+    </message>
+    <message>
+        <source>Add Picture</source>
+        <translation>画像</translation>
+    </message>
+    <message>
+        <source>添加二维码标签</source>
+        <translation>QRコード</translation>
+    </message>
+    <message>
+        <source>Add QR Code</source>
+        <translation>QRコード</translation>
+    </message>
+    <message>
+        <source>添加条码标签</source>
+        <translation>バーコード</translation>
+    </message>
+    <message>
+        <source>Add Barcode</source>
+        <translation>バーコード</translation>
+    </message>
+    <message>
+        <source>删除标签</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Delete Item</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>清空标签</source>
+        <translation>すべて削除</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>すべて削除</translation>
+    </message>
+    <message>
+        <source>导入</source>
+        <translation>インポート</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>インポートする</translation>
+    </message>
+    <message>
+        <source>导出</source>
+        <translation>エクスポート</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>エクスポート</translation>
+    </message>
+    <message>
+        <source>设置打印别名</source>
+        <translation>エイリアス</translation>
+    </message>
+    <message>
+        <source>Printer Alias</source>
+        <translation>エイリアス</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>情報</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>情報</translation>
+    </message>
+    <message>
+        <source>未命名</source>
+        <translation>無題</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>無題</translation>
+    </message>
+    <message>
+        <source>设计文件 (*.txt);;所有文件 (*)</source>
+        <translation>デザイン (*.txt);;すべてのファイル (*)</translation>
+    </message>
+    <message>
+        <source>Designs (*.txt);;All files (*)</source>
+        <translation>デザイン (*.txt);;すべてのファイル (*)</translation>
+    </message>
+    <message>
+        <source>整体移动所有标签</source>
+        <translation>すべてのアイテムを移動</translation>
+    </message>
+    <message>
+        <source>Move all items</source>
+        <translation>すべてのアイテムを移動</translation>
+    </message>
+    <message>
+        <source>向上移动</source>
+        <translation>上へ</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>上へ</translation>
+    </message>
+    <message>
+        <source>向下移动</source>
+        <translation>下へ</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>下へ</translation>
+    </message>
+    <message>
+        <source>向左移动</source>
+        <translation>左へ</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>左へ</translation>
+    </message>
+    <message>
+        <source>向右移动</source>
+        <translation>右へ</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>右へ</translation>
+    </message>
+    <message>
+        <source>请选择或添加标签！</source>
+        <translation>アイテムを選択するか、追加してください！</translation>
+    </message>
+    <message>
+        <source>Select an item, or add one!</source>
+        <translation>アイテムを選択するか、追加してください！</translation>
+    </message>
+    <message>
+        <source>默认页</source>
+        <translation>ページ</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>ページ</translation>
+    </message>
+    <message>
+        <source>矩形标签</source>
+        <translation>四角形</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>四角形</translation>
+    </message>
+    <message>
+        <source>圆形标签</source>
+        <translation>円</translation>
+    </message>
+    <message>
+        <source>Circle</source>
+        <translation>円</translation>
+    </message>
+    <message>
+        <source>竖线标签</source>
+        <translation>縦線</translation>
+    </message>
+    <message>
+        <source>Vertical line</source>
+        <translation>縦線</translation>
+    </message>
+    <message>
+        <source>横线标签</source>
+        <translation>横線</translation>
+    </message>
+    <message>
+        <source>Horizontal line</source>
+        <translation>横線</translation>
+    </message>
+    <message>
+        <source>文字标签</source>
+        <translation>テキスト</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>テキスト</translation>
+    </message>
+    <message>
+        <source>图片标签</source>
+        <translation>画像</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>画像</translation>
+    </message>
+    <message>
+        <source>二维码标签</source>
+        <translation>QRコード</translation>
+    </message>
+    <message>
+        <source>QR code</source>
+        <translation>QRコード</translation>
+    </message>
+    <message>
+        <source>条码标签</source>
+        <translation>バーコード</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>バーコード</translation>
+    </message>
+    <message>
+        <source>标签名称</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>左边距(mm)</source>
+        <translation>左端 (mm)</translation>
+    </message>
+    <message>
+        <source>Left (mm)</source>
+        <translation>左端 (mm)</translation>
+    </message>
+    <message>
+        <source>上边距(mm)</source>
+        <translation>上端 (mm)</translation>
+    </message>
+    <message>
+        <source>Top (mm)</source>
+        <translation>上端 (mm)</translation>
+    </message>
+    <message>
+        <source>宽度(mm)</source>
+        <translation>幅 (mm)</translation>
+    </message>
+    <message>
+        <source>Width (mm)</source>
+        <translation>幅 (mm)</translation>
+    </message>
+    <message>
+        <source>高度(mm)</source>
+        <translation>高さ (mm)</translation>
+    </message>
+    <message>
+        <source>Height (mm)</source>
+        <translation>高さ (mm)</translation>
+    </message>
+    <message>
+        <source>矩形宽度(mm)</source>
+        <translation>幅 (mm)</translation>
+    </message>
+    <message>
+        <source>矩形高度(mm)</source>
+        <translation>高さ (mm)</translation>
+    </message>
+    <message>
+        <source>图片宽度(mm)</source>
+        <translation>幅 (mm)</translation>
+    </message>
+    <message>
+        <source>图片高度(mm)</source>
+        <translation>高さ (mm)</translation>
+    </message>
+    <message>
+        <source>二维码左边距(mm)</source>
+        <translation>左端 (mm)</translation>
+    </message>
+    <message>
+        <source>二维码上边距(mm)</source>
+        <translation>上端 (mm)</translation>
+    </message>
+    <message>
+        <source>条码左边距(mm)</source>
+        <translation>左端 (mm)</translation>
+    </message>
+    <message>
+        <source>条码上边距(mm)</source>
+        <translation>上端 (mm)</translation>
+    </message>
+    <message>
+        <source>左边距(单位毫米)</source>
+        <translation>左端 (mm)</translation>
+    </message>
+    <message>
+        <source>上边距(单位毫米)</source>
+        <translation>上端 (mm)</translation>
+    </message>
+    <message>
+        <source>宽度(单位毫米)</source>
+        <translation>幅 (mm)</translation>
+    </message>
+    <message>
+        <source>高度(单位毫米)</source>
+        <translation>高さ (mm)</translation>
+    </message>
+    <message>
+        <source>矩形宽度(单位毫米)</source>
+        <translation>幅 (mm)</translation>
+    </message>
+    <message>
+        <source>矩形高度(单位毫米)</source>
+        <translation>高さ (mm)</translation>
+    </message>
+    <message>
+        <source>图片宽度(单位毫米)</source>
+        <translation>幅 (mm)</translation>
+    </message>
+    <message>
+        <source>图片高度(单位毫米)</source>
+        <translation>高さ (mm)</translation>
+    </message>
+    <message>
+        <source>内填充颜色</source>
+        <translation>塗りつぶしの色</translation>
+    </message>
+    <message>
+        <source>Fill colour</source>
+        <translation>塗りつぶしの色</translation>
+    </message>
+    <message>
+        <source>边框宽度</source>
+        <translation>枠線の太さ</translation>
+    </message>
+    <message>
+        <source>Border width</source>
+        <translation>枠線の太さ</translation>
+    </message>
+    <message>
+        <source>边框颜色</source>
+        <translation>枠線の色</translation>
+    </message>
+    <message>
+        <source>Border colour</source>
+        <translation>枠線の色</translation>
+    </message>
+    <message>
+        <source>竖线颜色</source>
+        <translation>線の色</translation>
+    </message>
+    <message>
+        <source>Line colour</source>
+        <translation>線の色</translation>
+    </message>
+    <message>
+        <source>横线颜色</source>
+        <translation>線の色</translation>
+    </message>
+    <message>
+        <source>字体名称</source>
+        <translation>フォント</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>フォント</translation>
+    </message>
+    <message>
+        <source>字体大小</source>
+        <translation>フォントサイズ</translation>
+    </message>
+    <message>
+        <source>Font size</source>
+        <translation>フォントサイズ</translation>
+    </message>
+    <message>
+        <source>字体颜色</source>
+        <translation>文字の色</translation>
+    </message>
+    <message>
+        <source>Font colour</source>
+        <translation>文字の色</translation>
+    </message>
+    <message>
+        <source>字体背景颜色</source>
+        <translation>背景色</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>背景色</translation>
+    </message>
+    <message>
+        <source>字体样式</source>
+        <translation>スタイル</translation>
+    </message>
+    <message>
+        <source>Style</source>
+        <translation>スタイル</translation>
+    </message>
+    <message>
+        <source>字体对齐方式</source>
+        <translation>文字揃え</translation>
+    </message>
+    <message>
+        <source>Alignment</source>
+        <translation>文字揃え</translation>
+    </message>
+    <message>
+        <source>固定文字标签宽度（自动换行）</source>
+        <translation>幅を固定 (自動で折り返す)</translation>
+    </message>
+    <message>
+        <source>Fixed width (wraps lines)</source>
+        <translation>幅を固定 (自動で折り返す)</translation>
+    </message>
+    <message>
+        <source>文字内容</source>
+        <translation>テキスト</translation>
+    </message>
+    <message>
+        <source>使用图片原始大小</source>
+        <translation>画像の元のサイズ</translation>
+    </message>
+    <message>
+        <source>Picture&apos;s own size</source>
+        <translation>画像の元のサイズ</translation>
+    </message>
+    <message>
+        <source>图片URL地址</source>
+        <translation>画像のURL</translation>
+    </message>
+    <message>
+        <source>Picture URL</source>
+        <translation>画像のURL</translation>
+    </message>
+    <message>
+        <source>图片URL地址(http或https)</source>
+        <translation>画像のURL (http または https)</translation>
+    </message>
+    <message>
+        <source>Picture URL (http or https)</source>
+        <translation>画像のURL (http または https)</translation>
+    </message>
+    <message>
+        <source>二维码点大小(像素)</source>
+        <translation>モジュール (ドット)</translation>
+    </message>
+    <message>
+        <source>Module (dots)</source>
+        <translation>モジュール (ドット)</translation>
+    </message>
+    <message>
+        <source>二维码颜色</source>
+        <translation>QRコードの色</translation>
+    </message>
+    <message>
+        <source>QR colour</source>
+        <translation>QRコードの色</translation>
+    </message>
+    <message>
+        <source>背景颜色</source>
+        <translation>背景色</translation>
+    </message>
+    <message>
+        <source>二维码内容</source>
+        <translation>内容</translation>
+    </message>
+    <message>
+        <source>Content</source>
+        <translation>内容</translation>
+    </message>
+    <message>
+        <source>条码类型</source>
+        <translation>バーコードの種類</translation>
+    </message>
+    <message>
+        <source>Barcode type</source>
+        <translation>バーコードの種類</translation>
+    </message>
+    <message>
+        <source>条码高度(像素)</source>
+        <translation>高さ (ドット)</translation>
+    </message>
+    <message>
+        <source>Height (dots)</source>
+        <translation>高さ (ドット)</translation>
+    </message>
+    <message>
+        <source>条码线宽大小(像素)</source>
+        <translation>モジュール (ドット)</translation>
+    </message>
+    <message>
+        <source>条码旋转角度</source>
+        <translation>回転</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>回転</translation>
+    </message>
+    <message>
+        <source>是否使用校检</source>
+        <translation>チェックデジット</translation>
+    </message>
+    <message>
+        <source>Check digit</source>
+        <translation>チェックデジット</translation>
+    </message>
+    <message>
+        <source>  (必须是数字)</source>
+        <translation>  (数字のみ)</translation>
+    </message>
+    <message>
+        <source>  (digits only)</source>
+        <translation>  (数字のみ)</translation>
+    </message>
+    <message>
+        <source>  (必须是数字，且只能是8位)</source>
+        <translation>  (8桁の数字のみ)</translation>
+    </message>
+    <message>
+        <source>  (8 digits only)</source>
+        <translation>  (8桁の数字のみ)</translation>
+    </message>
+    <message>
+        <source>条码颜色</source>
+        <translation>バーの色</translation>
+    </message>
+    <message>
+        <source>Bar colour</source>
+        <translation>バーの色</translation>
+    </message>
+    <message>
+        <source>条码内容</source>
+        <translation>内容</translation>
+    </message>
+    <message>
+        <source>更新标签属性值</source>
+        <translation>適用</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>適用</translation>
+    </message>
+    <message>
+        <source>0 - 默认</source>
+        <translation>0 - 標準</translation>
+    </message>
+    <message>
+        <source>0 - Regular</source>
+        <translation>0 - 標準</translation>
+    </message>
+    <message>
+        <source>1 - 加粗</source>
+        <translation>1 - 太字</translation>
+    </message>
+    <message>
+        <source>1 - Bold</source>
+        <translation>1 - 太字</translation>
+    </message>
+    <message>
+        <source>2 - 加斜</source>
+        <translation>2 - 斜体</translation>
+    </message>
+    <message>
+        <source>2 - Italic</source>
+        <translation>2 - 斜体</translation>
+    </message>
+    <message>
+        <source>3 - 加下划线</source>
+        <translation>3 - 下線</translation>
+    </message>
+    <message>
+        <source>3 - Underline</source>
+        <translation>3 - 下線</translation>
+    </message>
+    <message>
+        <source>4 - 加删除线</source>
+        <translation>4 - 取り消し線</translation>
+    </message>
+    <message>
+        <source>4 - Strike out</source>
+        <translation>4 - 取り消し線</translation>
+    </message>
+    <message>
+        <source>0 - 左对齐</source>
+        <translation>0 - 左揃え</translation>
+    </message>
+    <message>
+        <source>0 - Left</source>
+        <translation>0 - 左揃え</translation>
+    </message>
+    <message>
+        <source>1 - 居中</source>
+        <translation>1 - 中央揃え</translation>
+    </message>
+    <message>
+        <source>1 - Centre</source>
+        <translation>1 - 中央揃え</translation>
+    </message>
+    <message>
+        <source>2 - 右对齐</source>
+        <translation>2 - 右揃え</translation>
+    </message>
+    <message>
+        <source>2 - Right</source>
+        <translation>2 - 右揃え</translation>
+    </message>
+    <message>
+        <source>0 - 不使用</source>
+        <translation>0 - なし</translation>
+    </message>
+    <message>
+        <source>0 - No</source>
+        <translation>0 - なし</translation>
+    </message>
+    <message>
+        <source>1 - 使用</source>
+        <translation>1 - あり</translation>
+    </message>
+    <message>
+        <source>1 - Yes</source>
+        <translation>1 - あり</translation>
+    </message>
+    <message>
+        <source>黑色</source>
+        <translation>黒</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>黒</translation>
+    </message>
+    <message>
+        <source>栗色</source>
+        <translation>マルーン</translation>
+    </message>
+    <message>
+        <source>Maroon</source>
+        <translation>マルーン</translation>
+    </message>
+    <message>
+        <source>绿色</source>
+        <translation>緑</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>緑</translation>
+    </message>
+    <message>
+        <source>橄榄色</source>
+        <translation>オリーブ</translation>
+    </message>
+    <message>
+        <source>Olive</source>
+        <translation>オリーブ</translation>
+    </message>
+    <message>
+        <source>藏青色</source>
+        <translation>ネイビー</translation>
+    </message>
+    <message>
+        <source>Navy</source>
+        <translation>ネイビー</translation>
+    </message>
+    <message>
+        <source>紫色</source>
+        <translation>紫</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>紫</translation>
+    </message>
+    <message>
+        <source>蓝绿色</source>
+        <translation>ティール</translation>
+    </message>
+    <message>
+        <source>Teal</source>
+        <translation>ティール</translation>
+    </message>
+    <message>
+        <source>灰色</source>
+        <translation>グレー</translation>
+    </message>
+    <message>
+        <source>Grey</source>
+        <translation>グレー</translation>
+    </message>
+    <message>
+        <source>银色</source>
+        <translation>シルバー</translation>
+    </message>
+    <message>
+        <source>Silver</source>
+        <translation>シルバー</translation>
+    </message>
+    <message>
+        <source>红色</source>
+        <translation>赤</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>赤</translation>
+    </message>
+    <message>
+        <source>酸橙色</source>
+        <translation>ライム</translation>
+    </message>
+    <message>
+        <source>Lime</source>
+        <translation>ライム</translation>
+    </message>
+    <message>
+        <source>黄色</source>
+        <translation>黄</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>黄</translation>
+    </message>
+    <message>
+        <source>蓝色</source>
+        <translation>青</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>青</translation>
+    </message>
+    <message>
+        <source>紫红色</source>
+        <translation>フクシア</translation>
+    </message>
+    <message>
+        <source>Fuchsia</source>
+        <translation>フクシア</translation>
+    </message>
+    <message>
+        <source>青色</source>
+        <translation>水色</translation>
+    </message>
+    <message>
+        <source>Aqua</source>
+        <translation>水色</translation>
+    </message>
+    <message>
+        <source>白色</source>
+        <translation>白</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>白</translation>
+    </message>
+    <message>
+        <source>钱绿色</source>
+        <translation>マネーグリーン</translation>
+    </message>
+    <message>
+        <source>Money green</source>
+        <translation>マネーグリーン</translation>
+    </message>
+    <message>
+        <source>天蓝色</source>
+        <translation>スカイブルー</translation>
+    </message>
+    <message>
+        <source>Sky blue</source>
+        <translation>スカイブルー</translation>
+    </message>
+    <message>
+        <source>奶油色</source>
+        <translation>クリーム</translation>
+    </message>
+    <message>
+        <source>Cream</source>
+        <translation>クリーム</translation>
+    </message>
+    <message>
+        <source>中灰色</source>
+        <translation>ミディアムグレー</translation>
+    </message>
+    <message>
+        <source>Medium grey</source>
+        <translation>ミディアムグレー</translation>
+    </message>
+    <message>
+        <source>自定义...</source>
+        <translation>カスタム...</translation>
+    </message>
+    <message>
+        <source>Custom...</source>
+        <translation>カスタム...</translation>
+    </message>
+    <message>
+        <source>自定义颜色</source>
+        <translation>カスタム色</translation>
+    </message>
+    <message>
+        <source>Custom colour</source>
+        <translation>カスタム色</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation>はい</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>はい</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation>いいえ</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>いいえ</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>不保存</source>
+        <translation>保存しない</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>保存しない</translation>
+    </message>
+    <message>
+        <source>确定导入</source>
+        <translation>インポートする</translation>
+    </message>
+    <message>
+        <source>打印别名</source>
+        <translation>印刷エイリアス</translation>
+    </message>
+    <message>
+        <source>Printer alias</source>
+        <translation>印刷エイリアス</translation>
+    </message>
+    <message>
+        <source>在毫米页面上排版文字、形状、图片、二维码和条码，
+导出的模板文本由网页发送给 QvPrint 打印服务。</source>
+        <translation>ミリ単位のページにテキスト、図形、画像、QRコード、バーコードを配置します。
+エクスポートしたジョブテキストは、Web ページから QvPrint 印刷サービスへ送られます。</translation>
+    </message>
+    <message>
+        <source>Lays out texts, shapes, pictures, QR codes and barcodes on a millimetre page;
+a web page sends the exported job text to the QvPrint service.</source>
+        <translation>ミリ単位のページにテキスト、図形、画像、QRコード、バーコードを配置します。
+エクスポートしたジョブテキストは、Web ページから QvPrint 印刷サービスへ送られます。</translation>
+    </message>
+    <message>
+        <source>页面设置</source>
+        <translation>ページ設定</translation>
+    </message>
+    <message>
+        <source>Page setup</source>
+        <translation>ページ設定</translation>
+    </message>
+    <message>
+        <source>纸张</source>
+        <translation>用紙</translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation>用紙</translation>
+    </message>
+    <message>
+        <source>宽度</source>
+        <translation>幅</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>幅</translation>
+    </message>
+    <message>
+        <source>长度</source>
+        <translation>長さ</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>長さ</translation>
+    </message>
+    <message>
+        <source>方向</source>
+        <translation>向き</translation>
+    </message>
+    <message>
+        <source>Orientation</source>
+        <translation>向き</translation>
+    </message>
+    <message>
+        <source>纵向</source>
+        <translation>縦</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>縦</translation>
+    </message>
+    <message>
+        <source>横向</source>
+        <translation>横</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>横</translation>
+    </message>
+    <message>
+        <source>预设</source>
+        <translation>プリセット</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>プリセット</translation>
+    </message>
+    <message>
+        <source>标签 80 × 60 mm</source>
+        <translation>ラベル 80 × 60 mm</translation>
+    </message>
+    <message>
+        <source>Label 80 × 60 mm</source>
+        <translation>ラベル 80 × 60 mm</translation>
+    </message>
+    <message>
+        <source>标签 40 × 30 mm</source>
+        <translation>ラベル 40 × 30 mm</translation>
+    </message>
+    <message>
+        <source>Label 40 × 30 mm</source>
+        <translation>ラベル 40 × 30 mm</translation>
+    </message>
+    <message>
+        <source>58 mm 卷纸</source>
+        <translation>ロール紙 58 mm</translation>
+    </message>
+    <message>
+        <source>Roll 58 mm</source>
+        <translation>ロール紙 58 mm</translation>
+    </message>
+    <message>
+        <source>80 mm 卷纸</source>
+        <translation>ロール紙 80 mm</translation>
+    </message>
+    <message>
+        <source>Roll 80 mm</source>
+        <translation>ロール紙 80 mm</translation>
+    </message>
+    <message>
+        <source>标签名称仅允许英文+数字，且必须以英文字母开头。</source>
+        <translation>アイテム名には英字と数字だけを使い、英字で始めてください。</translation>
+    </message>
+    <message>
+        <source>An item name may hold only English letters and digits, and must begin with a letter.</source>
+        <translation>アイテム名には英字と数字だけを使い、英字で始めてください。</translation>
+    </message>
+    <message>
+        <source>标签名称已存在，请更换名称。</source>
+        <translation>このアイテム名は既に使われています。別の名前にしてください。</translation>
+    </message>
+    <message>
+        <source>That item name is taken; please choose another.</source>
+        <translation>このアイテム名は既に使われています。別の名前にしてください。</translation>
+    </message>
+    <message>
+        <source>条码内容不符合当前条码类型要求。</source>
+        <translation>バーコードの内容がバーコードの種類に合っていません。</translation>
+    </message>
+    <message>
+        <source>The barcode content does not suit the barcode type.</source>
+        <translation>バーコードの内容がバーコードの種類に合っていません。</translation>
+    </message>
+    <message>
+        <source>是否确定要删除标签[%1]？</source>
+        <translation>アイテム[%1]を削除しますか？</translation>
+    </message>
+    <message>
+        <source>Delete the item [%1]?</source>
+        <translation>アイテム[%1]を削除しますか？</translation>
+    </message>
+    <message>
+        <source>是否确定要清空标签？</source>
+        <translation>すべてのアイテムを削除しますか？</translation>
+    </message>
+    <message>
+        <source>Remove all items?</source>
+        <translation>すべてのアイテムを削除しますか？</translation>
+    </message>
+    <message>
+        <source>导入完成：成功 %1 个标签，跳过 %2 行。</source>
+        <translation>インポートが完了しました。追加したアイテム：%1、スキップした行：%2。</translation>
+    </message>
+    <message>
+        <source>Import done. Items added: %1. Lines skipped: %2.</source>
+        <translation>インポートが完了しました。追加したアイテム：%1、スキップした行：%2。</translation>
+    </message>
+    <message>
+        <source>以下条码过大，无法显示和打印：</source>
+        <translation>次のシンボルは大きすぎて表示も印刷もできません：</translation>
+    </message>
+    <message>
+        <source>These symbols are too large to show or print:</source>
+        <translation>次のシンボルは大きすぎて表示も印刷もできません：</translation>
+    </message>
+    <message>
+        <source>请先在报表上选中一个标签。</source>
+        <translation>先にページ上のアイテムを選択してください。</translation>
+    </message>
+    <message>
+        <source>Please select an item on the page first.</source>
+        <translation>先にページ上のアイテムを選択してください。</translation>
+    </message>
+    <message>
+        <source>当前属性页与选中的标签类型不一致。</source>
+        <translation>このプロパティページは選択したアイテムの種類に対応していません。</translation>
+    </message>
+    <message>
+        <source>This property page is not for the selected item&apos;s kind.</source>
+        <translation>このプロパティページは選択したアイテムの種類に対応していません。</translation>
+    </message>
+    <message>
+        <source>请输入要导入的内容。</source>
+        <translation>インポートする内容を入力してください。</translation>
+    </message>
+    <message>
+        <source>Please enter the text to import.</source>
+        <translation>インポートする内容を入力してください。</translation>
+    </message>
+    <message>
+        <source>设计“%1”有未保存的修改，是否先保存？</source>
+        <translation>デザイン「%1」には保存されていない変更があります。先に保存しますか？</translation>
+    </message>
+    <message>
+        <source>The design “%1” has changes that are not saved. Save them first?</source>
+        <translation>デザイン「%1」には保存されていない変更があります。先に保存しますか？</translation>
+    </message>
+    <message>
+        <source>无法打开“%1”：%2</source>
+        <translation>「%1」を開けません：%2</translation>
+    </message>
+    <message>
+        <source>Cannot open “%1”: %2</source>
+        <translation>「%1」を開けません：%2</translation>
+    </message>
+    <message>
+        <source>无法保存“%1”：%2</source>
+        <translation>「%1」を保存できません：%2</translation>
+    </message>
+    <message>
+        <source>Cannot save “%1”: %2</source>
+        <translation>「%1」を保存できません：%2</translation>
+    </message>
+    <message>
+        <source>“%1”中的以下行不是设计的记录，已略过：
+%2</source>
+        <translation>「%1」の次の行はデザインのレコードではないため、読み飛ばしました：
+%2</translation>
+    </message>
+    <message>
+        <source>These lines of “%1” are no records of a design and were left out:
+%2</source>
+        <translation>「%1」の次の行はデザインのレコードではないため、読み飛ばしました：
+%2</translation>
+    </message>
+    <message>
+        <source>文字“%1”含有%2，打印任务无法携带该字符：打印机会在此处截断文字。</source>
+        <translation>テキスト「%1」に%2が含まれています。印刷ジョブではこの文字を送れないため、プリンターはそこで文字を打ち切ります。</translation>
+    </message>
+    <message>
+        <source>The text “%1” holds %2, which a print job cannot carry: the printer would stop the text there.</source>
+        <translation>テキスト「%1」に%2が含まれています。印刷ジョブではこの文字を送れないため、プリンターはそこで文字を打ち切ります。</translation>
+    </message>
+    <message>
+        <source>换行符</source>
+        <translation>改行</translation>
+    </message>
+    <message>
+        <source>a line break</source>
+        <translation>改行</translation>
+    </message>
+    <message>
+        <source>请删除该字符。</source>
+        <translation>その文字を削除してください。</translation>
+    </message>
+    <message>
+        <source>Please remove it.</source>
+        <translation>その文字を削除してください。</translation>
+    </message>
+    <message>
+        <source>是否改用外形相似的全角字符“%1”？</source>
+        <translation>代わりに形の似た全角文字「%1」を使いますか？</translation>
+    </message>
+    <message>
+        <source>Use the full-width look-alike “%1” instead?</source>
+        <translation>代わりに形の似た全角文字「%1」を使いますか？</translation>
+    </message>
+    <message>
+        <source>请输入%2到%3之间的%1。</source>
+        <translation>%2～%3の%1を入力してください。</translation>
+    </message>
+    <message>
+        <source>Type a %1 from %2 to %3.</source>
+        <translation>%2～%3の%1を入力してください。</translation>
+    </message>
+    <message>
+        <source>整数</source>
+        <translation>整数</translation>
+    </message>
+    <message>
+        <source>whole number</source>
+        <translation>整数</translation>
+    </message>
+    <message>
+        <source>毫米数</source>
+        <translation>ミリメートル値</translation>
+    </message>
+    <message>
+        <source>number of millimetres</source>
+        <translation>ミリメートル値</translation>
+    </message>
+    <message>
+        <source>模块：%2 dpi 时 %1 mm，%4 dpi 时 %3 mm；整个符号：%2 dpi 时 %5 × %6 mm，%4 dpi 时 %7 × %8 mm</source>
+        <translation>モジュール：%2 dpi で %1 mm、%4 dpi で %3 mm／シンボル全体：%2 dpi で %5 × %6 mm、%4 dpi で %7 × %8 mm</translation>
+    </message>
+    <message>
+        <source>Module %1 mm at %2 dpi, %3 mm at %4 dpi; symbol %5 × %6 mm at %2 dpi, %7 × %8 mm at %4 dpi</source>
+        <translation>モジュール：%2 dpi で %1 mm、%4 dpi で %3 mm／シンボル全体：%2 dpi で %5 × %6 mm、%4 dpi で %7 × %8 mm</translation>
+    </message>
+    <message>
+        <source>内容不符合该符号的要求，无法计算尺寸。</source>
+        <translation>内容がこのシンボルの要件を満たさないため、サイズを計算できません。</translation>
+    </message>
+    <message>
+        <source>The content does not suit this symbol: it has no size.</source>
+        <translation>内容がこのシンボルの要件を満たさないため、サイズを計算できません。</translation>
+    </message>
+</context>
+</TS>
