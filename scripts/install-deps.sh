@@ -7,6 +7,7 @@ PACKAGES=(
   # build
   cmake g++ make pkg-config
   qt6-base-dev qt6-websockets-dev qt6-tools-dev-tools libqt6svg6
+  qt6-l10n-tools   # lrelease, for the designer's translations
   qt6-image-formats-plugins
   libqrencode-dev libzxing-dev libcups2-dev
   # tests and benchmarks

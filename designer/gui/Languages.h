@@ -20,7 +20,8 @@ inline constexpr std::size_t kLanguageCount = 7;
 
 namespace Languages {
 
-// Chinese until the program chooses (main() follows the settings, else the system locale).
+// Chinese until the program chooses (main() follows the settings, else the system locale). Choosing
+// puts the language's translator in the application in place of the one before.
 Language current();
 void setCurrent(Language language);
 // The locale's language when the designer speaks it, else English. Chinese written in traditional

@@ -73,7 +73,8 @@ void TestTranslations::checkRefuses_data()
                               << 0 << QString();
     QTest::newRow("unfinished") << tsFile("de", {{save, "<translation>&amp;Speichern</translation>"},
                                                  {quit, "<translation type=\"unfinished\">&amp;Beenden</translation>"}})
-                                << 1 << QStringLiteral("qvprintdesigner_de.ts:10: unfinished translation of \"退出(&Q)\"");
+                                << 1
+                                << QStringLiteral("qvprintdesigner_de.ts:10: unfinished translation of \"退出(&Q)\"");
     QTest::newRow("unfinished and empty")
         << tsFile("de", {{save, "<translation>&amp;Speichern</translation>"},
                          {quit, "<translation type=\"unfinished\"></translation>"}})
@@ -83,22 +84,22 @@ void TestTranslations::checkRefuses_data()
                            << 1 << QStringLiteral("qvprintdesigner_de.ts:6: empty translation of \"保存(&S)\"");
     QTest::newRow("text missing") << tsFile("de", {{save, "<translation>&amp;Speichern</translation>"}}) << 1
                                   << QStringLiteral("qvprintdesigner_de.ts: no translation of \"退出(&Q)\"");
-    QTest::newRow("text of its own")
-        << tsFile("de", {{save, "<translation>&amp;Speichern</translation>"},
-                         {quit, "<translation>&amp;Beenden</translation>"},
-                         {"关于", "<translation>Über</translation>"}})
-        << 1 << QStringLiteral("qvprintdesigner_de.ts:14: \"关于\" is not in");
+    QTest::newRow("text of its own") << tsFile("de", {{save, "<translation>&amp;Speichern</translation>"},
+                                                      {quit, "<translation>&amp;Beenden</translation>"},
+                                                      {"关于", "<translation>Über</translation>"}})
+                                     << 1 << QStringLiteral("qvprintdesigner_de.ts:14: \"关于\" is not in");
     QTest::newRow("translated twice") << tsFile("de", {{save, "<translation>&amp;Speichern</translation>"},
                                                        {quit, "<translation>&amp;Beenden</translation>"},
                                                        {quit, "<translation>B&amp;eenden</translation>"}})
-                                      << 1 << QStringLiteral("qvprintdesigner_de.ts:14: \"退出(&Q)\" is translated twice");
+                                      << 1
+                                      << QStringLiteral("qvprintdesigner_de.ts:14: \"退出(&Q)\" is translated twice");
     QTest::newRow("another context") << tsFile("de",
                                                {{save, "<translation>&amp;Speichern</translation>"},
                                                 {quit, "<translation>&amp;Beenden</translation>"}},
                                                QStringLiteral("Other"))
                                      << 1 << QStringLiteral("\"保存(&S)\" is in context \"Other\"");
-    QTest::newRow("not a translation file") << QByteArray("<TS><context><message>") << 1
-                                            << QStringLiteral("qvprintdesigner_de.ts:1: ");
+    QTest::newRow("not a translation file")
+        << QByteArray("<TS><context><message>") << 1 << QStringLiteral("qvprintdesigner_de.ts:1: ");
 }
 
 void TestTranslations::checkRefuses()
@@ -162,8 +163,8 @@ void TestTranslations::filesAndProgramAgree()
     QFETCH(int, language);
     const QString code = Languages::code(Language(language));
     QString error;
-    const auto file = TsFile::read(kTranslations + QStringLiteral("/qvprintdesigner_") + code + QStringLiteral(".ts"),
-                                   &error);
+    const auto file =
+        TsFile::read(kTranslations + QStringLiteral("/qvprintdesigner_") + code + QStringLiteral(".ts"), &error);
     QVERIFY2(file, qPrintable(error));
     QCOMPARE(file->language, code);
     QVERIFY(file->messages.size() > 400);
