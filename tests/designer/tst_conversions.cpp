@@ -3,8 +3,11 @@
 #include "designer/core/Conversions.h"
 #include "designer/core/PaperSizes.h"
 #include "designer/core/TemplateRecords.h"
+#include "format/LayoutHelpers.h"
 
 #include <QtTest>
+
+Q_DECLARE_METATYPE(TTextAlign)
 
 class TestConversions : public QObject
 {
@@ -33,6 +36,10 @@ private slots:
     void isValidItemName();
     void fontStyleCodes();
     void alignmentCodes();
+    void styleCodesReadAsPrinted_data();
+    void styleCodesReadAsPrinted();
+    void alignmentCodesReadAsPrinted_data();
+    void alignmentCodesReadAsPrinted();
     void paperSizes_data();
     void paperSizes();
     void paperNamesRoundTrip();
@@ -311,11 +318,11 @@ void TestConversions::fontStyleCodes()
     for (int code = 0; code <= 4; ++code) {
         QFont font;
         font.setBold(true);   // cleared first
-        ApplyFontStyleCode(font, code);
+        ApplyFontStyleCode(font, QString::number(code));
         QCOMPARE(FontStyleToCode(font), code);
     }
     QFont font;
-    ApplyFontStyleCode(font, 9);
+    ApplyFontStyleCode(font, QStringLiteral("9"));
     QCOMPARE(FontStyleToCode(font), 0);
     font.setItalic(true);
     font.setUnderline(true);
@@ -327,9 +334,70 @@ void TestConversions::alignmentCodes()
     QCOMPARE(CodeToAlignment(0), Qt::Alignment(Qt::AlignLeft));
     QCOMPARE(CodeToAlignment(1), Qt::Alignment(Qt::AlignHCenter));
     QCOMPARE(CodeToAlignment(2), Qt::Alignment(Qt::AlignRight));
-    QCOMPARE(CodeToAlignment(7), Qt::Alignment(Qt::AlignLeft));
+    QCOMPARE(CodeToAlignment(7), Qt::Alignment(Qt::AlignRight));   // as the service prints it
     for (int code = 0; code <= 2; ++code)
         QCOMPARE(AlignmentToCode(CodeToAlignment(code)), code);
+}
+
+// The designer reads every code through the service's decoder: what it shows is what prints.
+void TestConversions::styleCodesReadAsPrinted_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("italic");
+    QTest::addColumn<bool>("underline");
+    QTest::addColumn<bool>("strikeOut");
+    QTest::newRow("empty: plain") << "" << false << false << false << false;
+    QTest::newRow("0 plain") << "0" << false << false << false << false;
+    QTest::newRow("1 bold") << "1" << true << false << false << false;
+    QTest::newRow("2 italic") << "2" << false << true << false << false;
+    QTest::newRow("3 underlined") << "3" << false << false << true << false;
+    QTest::newRow("4 struck out") << "4" << false << false << false << true;
+    QTest::newRow("12 bold italic") << "12" << true << true << false << false;
+    QTest::newRow("13 bold underlined") << "13" << true << false << true << false;
+    QTest::newRow("24 italic struck out") << "24" << false << true << false << true;
+    QTest::newRow("1234 all four") << "1234" << true << true << true << true;
+    QTest::newRow("5 plain") << "5" << false << false << false << false;
+    QTest::newRow("x1: the digit counts") << "x1" << true << false << false << false;
+}
+
+void TestConversions::styleCodesReadAsPrinted()
+{
+    QFETCH(QString, code);
+    QFETCH(bool, bold);
+    QFETCH(bool, italic);
+    QFETCH(bool, underline);
+    QFETCH(bool, strikeOut);
+    QCOMPARE(FontStyleCodeToStyles(code), (TFontStyles{bold, italic, underline, strikeOut}));
+    QFont font;
+    font.setStrikeOut(!strikeOut);   // every style is set, not only added
+    ApplyFontStyleCode(font, code);
+    QCOMPARE(font.bold(), bold);
+    QCOMPARE(font.italic(), italic);
+    QCOMPARE(font.underline(), underline);
+    QCOMPARE(font.strikeOut(), strikeOut);
+}
+
+void TestConversions::alignmentCodesReadAsPrinted_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<TTextAlign>("align");
+    QTest::addColumn<int>("shown");
+    QTest::newRow("0 left") << 0 << TTextAlign::Left << int(Qt::AlignLeft);
+    QTest::newRow("1 centred") << 1 << TTextAlign::Center << int(Qt::AlignHCenter);
+    QTest::newRow("2 right") << 2 << TTextAlign::Right << int(Qt::AlignRight);
+    QTest::newRow("3 right") << 3 << TTextAlign::Right << int(Qt::AlignRight);
+    QTest::newRow("-1 right") << -1 << TTextAlign::Right << int(Qt::AlignRight);
+    QTest::newRow("99 right") << 99 << TTextAlign::Right << int(Qt::AlignRight);
+}
+
+void TestConversions::alignmentCodesReadAsPrinted()
+{
+    QFETCH(int, code);
+    QFETCH(TTextAlign, align);
+    QFETCH(int, shown);
+    QCOMPARE(AlignmentFromCode(code), align);
+    QCOMPARE(int(CodeToAlignment(code)), shown);
 }
 
 void TestConversions::paperSizes_data()
