@@ -7,8 +7,6 @@
 
 #include <QtTest>
 
-Q_DECLARE_METATYPE(TTextAlign)
-
 class TestConversions : public QObject
 {
     Q_OBJECT
@@ -36,10 +34,7 @@ private slots:
     void isValidItemName();
     void fontStyleCodes();
     void alignmentCodes();
-    void styleCodesReadAsPrinted_data();
-    void styleCodesReadAsPrinted();
-    void alignmentCodesReadAsPrinted_data();
-    void alignmentCodesReadAsPrinted();
+    void codesReadAsPrinted();
     void paperSizes_data();
     void paperSizes();
     void paperNamesRoundTrip();
@@ -339,65 +334,19 @@ void TestConversions::alignmentCodes()
         QCOMPARE(AlignmentToCode(CodeToAlignment(code)), code);
 }
 
-// The designer reads every code through the service's decoder: what it shows is what prints.
-void TestConversions::styleCodesReadAsPrinted_data()
+// Every code, those the designer's lists offer and those only a hand-written job carries, reads
+// in the designer as the service prints it (the meanings are tabled in tst_jobformat).
+void TestConversions::codesReadAsPrinted()
 {
-    QTest::addColumn<QString>("code");
-    QTest::addColumn<bool>("bold");
-    QTest::addColumn<bool>("italic");
-    QTest::addColumn<bool>("underline");
-    QTest::addColumn<bool>("strikeOut");
-    QTest::newRow("empty: plain") << "" << false << false << false << false;
-    QTest::newRow("0 plain") << "0" << false << false << false << false;
-    QTest::newRow("1 bold") << "1" << true << false << false << false;
-    QTest::newRow("2 italic") << "2" << false << true << false << false;
-    QTest::newRow("3 underlined") << "3" << false << false << true << false;
-    QTest::newRow("4 struck out") << "4" << false << false << false << true;
-    QTest::newRow("12 bold italic") << "12" << true << true << false << false;
-    QTest::newRow("13 bold underlined") << "13" << true << false << true << false;
-    QTest::newRow("24 italic struck out") << "24" << false << true << false << true;
-    QTest::newRow("1234 all four") << "1234" << true << true << true << true;
-    QTest::newRow("5 plain") << "5" << false << false << false << false;
-    QTest::newRow("x1: the digit counts") << "x1" << true << false << false << false;
-}
-
-void TestConversions::styleCodesReadAsPrinted()
-{
-    QFETCH(QString, code);
-    QFETCH(bool, bold);
-    QFETCH(bool, italic);
-    QFETCH(bool, underline);
-    QFETCH(bool, strikeOut);
-    QCOMPARE(FontStyleCodeToStyles(code), (TFontStyles{bold, italic, underline, strikeOut}));
-    QFont font;
-    font.setStrikeOut(!strikeOut);   // every style is set, not only added
-    ApplyFontStyleCode(font, code);
-    QCOMPARE(font.bold(), bold);
-    QCOMPARE(font.italic(), italic);
-    QCOMPARE(font.underline(), underline);
-    QCOMPARE(font.strikeOut(), strikeOut);
-}
-
-void TestConversions::alignmentCodesReadAsPrinted_data()
-{
-    QTest::addColumn<int>("code");
-    QTest::addColumn<TTextAlign>("align");
-    QTest::addColumn<int>("shown");
-    QTest::newRow("0 left") << 0 << TTextAlign::Left << int(Qt::AlignLeft);
-    QTest::newRow("1 centred") << 1 << TTextAlign::Center << int(Qt::AlignHCenter);
-    QTest::newRow("2 right") << 2 << TTextAlign::Right << int(Qt::AlignRight);
-    QTest::newRow("3 right") << 3 << TTextAlign::Right << int(Qt::AlignRight);
-    QTest::newRow("-1 right") << -1 << TTextAlign::Right << int(Qt::AlignRight);
-    QTest::newRow("99 right") << 99 << TTextAlign::Right << int(Qt::AlignRight);
-}
-
-void TestConversions::alignmentCodesReadAsPrinted()
-{
-    QFETCH(int, code);
-    QFETCH(TTextAlign, align);
-    QFETCH(int, shown);
-    QCOMPARE(AlignmentFromCode(code), align);
-    QCOMPARE(int(CodeToAlignment(code)), shown);
+    for (const char* code : {"", "0", "1", "2", "3", "4", "12", "13", "24", "1234", "5", "x1"}) {
+        const TFontStyles printed = FontStyleCodeToStyles(QString::fromLatin1(code));
+        QFont font;
+        font.setStrikeOut(!printed.strikeOut);   // every style is set, not only added
+        ApplyFontStyleCode(font, QString::fromLatin1(code));
+        QVERIFY2((TFontStyles{font.bold(), font.italic(), font.underline(), font.strikeOut()}) == printed, code);
+    }
+    for (const int code : {0, 1, 2, 3, -1, 99})
+        QCOMPARE(CodeToAlignment(code), ToQtAlignment(AlignmentFromCode(code)));
 }
 
 void TestConversions::paperSizes_data()
