@@ -142,17 +142,17 @@ inline constexpr TFieldSchema kPaperHeaderFields[] = {
 };
 
 inline constexpr TFieldSchema kLabelFields[] = {
-    {F::Left, S::Decimal, D::Mm, 0},               // 1
-    {F::Top, S::Decimal, D::Mm, 0},                // 2
-    {F::Width, S::Decimal, D::Mm, 0},              // 3: 0 and 0: the label sizes itself
-    {F::Height, S::Decimal, D::Mm, 0},             // 4
-    {F::FontName, S::Trimmed, D::Text, 0},         // 5
-    {F::FontSize, S::Integer, D::Integer, 12},     // 6
-    {F::FontColor, S::Trimmed, D::Color, 0},       // 7
-    {F::BackColor, S::Trimmed, D::Color, 0},       // 8
-    {F::FontStyle, S::AsWritten, D::Integer, 0},   // 9
-    {F::Align, S::Integer, D::Integer, 0},         // 10
-    {F::Text, S::AsWritten, D::RestOfLine, 0},     // 11
+    {F::Left, S::Decimal, D::Mm, 0},             // 1
+    {F::Top, S::Decimal, D::Mm, 0},              // 2
+    {F::Width, S::Decimal, D::Mm, 0},            // 3: 0 and 0: the label sizes itself
+    {F::Height, S::Decimal, D::Mm, 0},           // 4
+    {F::FontName, S::Trimmed, D::Text, 0},       // 5
+    {F::FontSize, S::Integer, D::Integer, 12},   // 6
+    {F::FontColor, S::Trimmed, D::Color, 0},     // 7
+    {F::BackColor, S::Trimmed, D::Color, 0},     // 8
+    {F::FontStyle, S::AsWritten, D::Text, 0},    // 9: kept as written, any digits
+    {F::Align, S::Integer, D::Integer, 0},       // 10
+    {F::Text, S::AsWritten, D::RestOfLine, 0},   // 11
 };
 
 inline constexpr TFieldSchema kShapeFields[] = {

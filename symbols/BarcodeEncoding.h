@@ -1,9 +1,10 @@
 #pragma once
 
 // Shared pieces of the linear barcode encoders. Not part of the renderer's interface: the
-// encoder families, TBarcodeSymbol and the tests include it.
+// encoder families, TBarcodeSymbol and the tests include it; it knows only the type numbers, not
+// the symbol class.
 
-#include "symbols/TBarcodeSymbol.h"
+#include "symbols/BarcodeType.h"
 
 #include <QString>
 #include <QStringView>

@@ -1,5 +1,6 @@
 #include "designer/core/Conversions.h"
 
+#include "format/LayoutHelpers.h"
 #include "format/PixelUnits.h"
 
 #include <QLocale>
@@ -121,12 +122,9 @@ int FontStyleToCode(const QFont& font)
     return 0;
 }
 
-void ApplyFontStyleCode(QFont& font, int code)
+void ApplyFontStyleCode(QFont& font, const QString& code)
 {
-    font.setBold(code == 1);
-    font.setItalic(code == 2);
-    font.setUnderline(code == 3);
-    font.setStrikeOut(code == 4);
+    ApplyFontStyles(font, FontStyleCodeToStyles(code));
 }
 
 int AlignmentToCode(Qt::Alignment alignment)
@@ -140,14 +138,7 @@ int AlignmentToCode(Qt::Alignment alignment)
 
 Qt::Alignment CodeToAlignment(int code)
 {
-    switch (code) {
-    case 1:
-        return Qt::AlignHCenter;
-    case 2:
-        return Qt::AlignRight;
-    default:
-        return Qt::AlignLeft;
-    }
+    return ToQtAlignment(AlignmentFromCode(code));
 }
 
 int ParseIntOr(const QString& text, int defaultValue)

@@ -20,9 +20,12 @@ TColor HexTextToColor(const QString& text);
 QColor ColorValueToQtColor(TColor color);
 TColor QtColorToColorValue(const QColor& color);
 
+// The single-digit codes the designer's lists write: the first style that applies, 0 for none.
 int FontStyleToCode(const QFont& font);
-void ApplyFontStyleCode(QFont& font, int code);
 int AlignmentToCode(Qt::Alignment alignment);
+// Reading a code goes through the service's decoder (format/LayoutHelpers), so that the
+// designer shows any code as it prints: "12" bold italic, alignment 3 right.
+void ApplyFontStyleCode(QFont& font, const QString& code);
 Qt::Alignment CodeToAlignment(int code);
 
 // Lenient integer reading of a typed or imported field: trimmed, decimal, else the default.

@@ -27,10 +27,6 @@ TemplateItem Normalized(TemplateItem v)
         } else {
             v.widthMm = v.heightMm = 0;   // the text sizes itself
         }
-        if (v.styleCode < 0 || v.styleCode > 4)
-            v.styleCode = 0;
-        if (v.alignCode < 0 || v.alignCode > 2)
-            v.alignCode = 0;
         if (v.transparent)
             v.backColor = clWhite;
         break;

@@ -43,7 +43,10 @@ struct TemplateItem
     TColor fontColor = clBlack;
     bool transparent = true;
     TColor backColor = clWhite;
-    int styleCode = 0;
+    // The codes as the record carries them, read the service's way (FontStyleCodeToStyles,
+    // AlignmentFromCode): a code the designer's lists do not offer, such as style "12" (bold
+    // italic) or alignment 3 (right), is kept and written back unchanged.
+    QString styleCode = QStringLiteral("0");
     int alignCode = 0;
     bool fixWidth = false;   // false: the label sizes itself and the record carries 0 and 0
 

@@ -182,11 +182,44 @@ void ItemFieldBindings::check(QCheckBox* box, bool TemplateItem::*member)
            [=](TemplateItem& item) { item.*member = box->isChecked(); });
 }
 
-void ItemFieldBindings::index(QComboBox* list, int TemplateItem::*member, int (*toIndex)(int), int (*fromIndex)(int))
+void ItemFieldBindings::codeList(QComboBox* list, std::function<int(const TemplateItem&)> entryOf,
+                                 std::function<QString(const TemplateItem&)> codeText,
+                                 std::function<void(TemplateItem&, int)> pick)
 {
     custom(
-        [=](const TemplateItem& item) { list->setCurrentIndex(toIndex ? toIndex(item.*member) : item.*member); },
-        [=](TemplateItem& item) { item.*member = fromIndex ? fromIndex(list->currentIndex()) : list->currentIndex(); });
+        [=](const TemplateItem& item) {
+            const int entry = entryOf(item);
+            const bool shown = entry >= 0 && entry < list->count();
+            list->setCurrentIndex(shown ? entry : -1);
+            list->setPlaceholderText(shown ? QString() : codeText(item));
+        },
+        [=](TemplateItem& item) {
+            // The entry shown for the code is no choice of the person: the code stays as it is.
+            const int picked = list->currentIndex();
+            if (picked >= 0 && picked != entryOf(item))
+                pick(item, picked);
+        });
+}
+
+void ItemFieldBindings::index(QComboBox* list, int TemplateItem::*member, int (*toIndex)(int), int (*fromIndex)(int))
+{
+    codeList(
+        list, [=](const TemplateItem& item) { return toIndex ? toIndex(item.*member) : item.*member; },
+        [=](const TemplateItem& item) { return QString::number(item.*member); },
+        [=](TemplateItem& item, int picked) { item.*member = fromIndex ? fromIndex(picked) : picked; });
+}
+
+void ItemFieldBindings::index(QComboBox* list, QString TemplateItem::*member)
+{
+    codeList(
+        list,
+        [=](const TemplateItem& item) {
+            bool number = false;
+            const int code = (item.*member).toInt(&number, 10);
+            return number && QString::number(code) == item.*member ? code : -1;
+        },
+        [=](const TemplateItem& item) { return item.*member; },
+        [=](TemplateItem& item, int picked) { item.*member = QString::number(picked); });
 }
 
 void ItemFieldBindings::fontName(QComboBox* list, QString TemplateItem::*member)

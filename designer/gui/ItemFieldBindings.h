@@ -32,9 +32,14 @@ public:
     void text(QLineEdit* edit, QString TemplateItem::*member, Trim trim);
     void color(TQvColorBox* box, TColor TemplateItem::*member);
     void check(QCheckBox* box, bool TemplateItem::*member);
-    // A list whose position is the code, or maps between them when a mapping is given.
+    // A list of codes: entry i for the code i, or as the mapping given says. Only picking
+    // another entry changes the code. A code no entry shows (alignment 3, from a hand-written
+    // job) is kept: the list shows no entry and the code as its placeholder text.
     void index(QComboBox* list, int TemplateItem::*member, int (*toIndex)(int) = nullptr,
                int (*fromIndex)(int) = nullptr);
+    // The same for a code kept as text (the font style): entry i for the text "i" exactly, so
+    // that "12" (bold italic) or "" stay as written.
+    void index(QComboBox* list, QString TemplateItem::*member);
     // An editable font list: the typed family name, trimmed.
     void fontName(QComboBox* list, QString TemplateItem::*member);
     // Anything else a form shows or reads; either part may be empty.
@@ -57,6 +62,9 @@ private:
     };
     void number(QLineEdit* edit, NumberLimits limits, bool whole, std::function<void(TemplateItem&, double)> store,
                 std::function<double(const TemplateItem&)> shown);
+    // entryOf: the entry that shows the item's code, or any other number for none.
+    void codeList(QComboBox* list, std::function<int(const TemplateItem&)> entryOf,
+                  std::function<QString(const TemplateItem&)> codeText, std::function<void(TemplateItem&, int)> pick);
 
     std::vector<Binding> m_bindings;
     std::vector<QLineEdit*> m_edits;

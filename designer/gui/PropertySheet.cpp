@@ -79,6 +79,15 @@ QComboBox* PropertySheet::listRow(const char* name, const QString& caption, int 
     return list;
 }
 
+QComboBox* PropertySheet::listRow(const char* name, const QString& caption, QString TemplateItem::*member,
+                                  void (*fillList)(QComboBox*))
+{
+    auto* list = addRow(new QComboBox, name, caption);
+    fillList(list);
+    m_fields.index(list, member);
+    return list;
+}
+
 QCheckBox* PropertySheet::checkRow(const char* name, const QString& text, bool TemplateItem::*member)
 {
     auto* box = addRow(new QCheckBox(text), name, QString());

@@ -32,8 +32,11 @@ public:
     QLineEdit* integerRow(const char* name, const QString& caption, int TemplateItem::*member, NumberLimits limits);
     TQvColorBox* colorRow(const char* name, const QString& caption, TColor TemplateItem::*member,
                           TColor initial = clBlack);
+    // A list of codes (ItemFieldBindings::index): a code no entry shows stays until an entry is picked.
     QComboBox* listRow(const char* name, const QString& caption, int TemplateItem::*member,
                        void (*fillList)(QComboBox*), int (*toIndex)(int) = nullptr, int (*fromIndex)(int) = nullptr);
+    QComboBox* listRow(const char* name, const QString& caption, QString TemplateItem::*member,
+                       void (*fillList)(QComboBox*));
     QCheckBox* checkRow(const char* name, const QString& text, bool TemplateItem::*member);
     // Across the rest of the grid row.
     QLineEdit* wideTextRow(const char* name, const QString& caption, QString TemplateItem::*member,

@@ -8,8 +8,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-#include <algorithm>
-
 namespace {
 
 const QString kDefaultFont = QStringLiteral("宋体");
@@ -52,22 +50,15 @@ TdlgText::TdlgText(QWidget* owner) : TQvDialogBase(owner, QStringLiteral("添加
     // No box for transparency: a white background is none.
     m_fields.custom({}, [](TemplateItem& v) { v.transparent = v.backColor == clWhite; });
 
-    // Lists keep their first entry when the code has none.
-    const auto codeList = [this](const char* name, const QString& caption, void (*fillList)(QComboBox*),
-                                 int TemplateItem::*member) {
+    const auto codeList = [this](const char* name, const QString& caption, void (*fillList)(QComboBox*)) {
         auto* list = new QComboBox(this);
         list->setObjectName(QLatin1String(name));
         fillList(list);
         addRow(caption, list);
-        m_fields.custom(
-            [list, member](const TemplateItem& v) {
-                if (v.*member >= 0 && v.*member < list->count())
-                    list->setCurrentIndex(v.*member);
-            },
-            [list, member](TemplateItem& v) { v.*member = std::max(list->currentIndex(), 0); });
+        return list;
     };
-    codeList("cboStyle", QStringLiteral("字体样式"), FillStyleList, &TemplateItem::styleCode);
-    codeList("cboAlign", QStringLiteral("字体对齐方式"), FillAlignList, &TemplateItem::alignCode);
+    m_fields.index(codeList("cboStyle", QStringLiteral("字体样式"), FillStyleList), &TemplateItem::styleCode);
+    m_fields.index(codeList("cboAlign", QStringLiteral("字体对齐方式"), FillAlignList), &TemplateItem::alignCode);
 
     m_fields.text(addEdit("edtContent", QStringLiteral("文字内容")), &TemplateItem::caption,
                   ItemFieldBindings::Trim::Keep);

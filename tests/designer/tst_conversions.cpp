@@ -3,6 +3,7 @@
 #include "designer/core/Conversions.h"
 #include "designer/core/PaperSizes.h"
 #include "designer/core/TemplateRecords.h"
+#include "format/LayoutHelpers.h"
 
 #include <QtTest>
 
@@ -33,6 +34,7 @@ private slots:
     void isValidItemName();
     void fontStyleCodes();
     void alignmentCodes();
+    void codesReadAsPrinted();
     void paperSizes_data();
     void paperSizes();
     void paperNamesRoundTrip();
@@ -311,11 +313,11 @@ void TestConversions::fontStyleCodes()
     for (int code = 0; code <= 4; ++code) {
         QFont font;
         font.setBold(true);   // cleared first
-        ApplyFontStyleCode(font, code);
+        ApplyFontStyleCode(font, QString::number(code));
         QCOMPARE(FontStyleToCode(font), code);
     }
     QFont font;
-    ApplyFontStyleCode(font, 9);
+    ApplyFontStyleCode(font, QStringLiteral("9"));
     QCOMPARE(FontStyleToCode(font), 0);
     font.setItalic(true);
     font.setUnderline(true);
@@ -327,9 +329,24 @@ void TestConversions::alignmentCodes()
     QCOMPARE(CodeToAlignment(0), Qt::Alignment(Qt::AlignLeft));
     QCOMPARE(CodeToAlignment(1), Qt::Alignment(Qt::AlignHCenter));
     QCOMPARE(CodeToAlignment(2), Qt::Alignment(Qt::AlignRight));
-    QCOMPARE(CodeToAlignment(7), Qt::Alignment(Qt::AlignLeft));
+    QCOMPARE(CodeToAlignment(7), Qt::Alignment(Qt::AlignRight));   // as the service prints it
     for (int code = 0; code <= 2; ++code)
         QCOMPARE(AlignmentToCode(CodeToAlignment(code)), code);
+}
+
+// Every code, those the designer's lists offer and those only a hand-written job carries, reads
+// in the designer as the service prints it (the meanings are tabled in tst_jobformat).
+void TestConversions::codesReadAsPrinted()
+{
+    for (const char* code : {"", "0", "1", "2", "3", "4", "12", "13", "24", "1234", "5", "x1"}) {
+        const TFontStyles printed = FontStyleCodeToStyles(QString::fromLatin1(code));
+        QFont font;
+        font.setStrikeOut(!printed.strikeOut);   // every style is set, not only added
+        ApplyFontStyleCode(font, QString::fromLatin1(code));
+        QVERIFY2((TFontStyles{font.bold(), font.italic(), font.underline(), font.strikeOut()}) == printed, code);
+    }
+    for (const int code : {0, 1, 2, 3, -1, 99})
+        QCOMPARE(CodeToAlignment(code), ToQtAlignment(AlignmentFromCode(code)));
 }
 
 void TestConversions::paperSizes_data()

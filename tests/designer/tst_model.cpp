@@ -133,8 +133,8 @@ void TestModel::addKeepsItemRules_data()
         << "Label|1|2|0|5|Arial|9|000000||0|0|t" << true << "Label|1|2|40|5|Arial|9|000000||0|0|t";
     QTest::newRow("free text writes no box")
         << "Label|1|2|30|5|Arial|9|000000||0|0|t" << false << "Label|1|2|0|0|Arial|9|000000||0|0|t";
-    QTest::newRow("style and alignment out of range are 0")
-        << "Label|1|2|0|0|Arial|9|000000||7|-1|t" << false << "Label|1|2|0|0|Arial|9|000000||0|0|t";
+    QTest::newRow("style and alignment codes the lists lack stay")
+        << "Label|1|2|0|0|Arial|9|000000||7|-1|t" << false << "Label|1|2|0|0|Arial|9|000000||7|-1|t";
     QTest::newRow("style 4 and right alignment stay")
         << "Label|1|2|0|0|Arial|9|000000||4|2|t" << false << "Label|1|2|0|0|Arial|9|000000||4|2|t";
     QTest::newRow("background of an opaque text")

@@ -5,8 +5,10 @@
 #include "designer/gui/PageRendering.h"
 #include "designer/gui/PrintPreviewDialog.h"
 #include "designer/gui/ResizeHandle.h"
+#include "designer/gui/TQvLabel.h"
 #include "designer/gui/TQvPrintable.h"
 #include "designer/gui/TQvReport.h"
+#include "service/engines/RenderCommand.h"
 #include "tests/designer/DesignerFixture.h"
 
 #include <QAction>
@@ -43,7 +45,7 @@ std::map<QString, int> BuildExampleLabel(TForm1& form)
     TemplateItem title = Item(ikText, 6, 3);
     title.caption = QStringLiteral("Summer Sale");
     title.fontSize = 16;
-    title.styleCode = 1;
+    title.styleCode = QStringLiteral("1");
     TemplateItem line = Item(ikHLine, 5, 13, 70, 1);
     TemplateItem box = Item(ikRect, 5, 17, 30, 14);
     box.penWidth = 2;
@@ -98,6 +100,8 @@ private slots:
     void viewBoxesMeetPrintedInk();
     void viewShowsPrintedStackingOrder();
     void refusedItemDrawnByItsWidget();
+    void importedCodesDrawnAsPrinted_data();
+    void importedCodesDrawnAsPrinted();
     void zoomToFitShowsWholePage_data();
     void zoomToFitShowsWholePage();
     void ctrlWheelZoomsAroundMouse();
@@ -271,6 +275,64 @@ void TestPageVsRender::refusedItemDrawnByItsWidget()
     QVERIFY(!m_form->itemWidget(refused)->drawnByPage());
     QVERIFY(m_form->itemWidget(refused)->renderFault());
     QVERIFY(m_form->pageRendering().refused.count(refused));
+}
+
+void TestPageVsRender::importedCodesDrawnAsPrinted_data()
+{
+    // Codes a hand-written job may carry that the designer's lists do not offer.
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<int>("align");
+    QTest::newRow("12 bold italic, 3 right") << "12" << 3;
+    QTest::newRow("13 bold underlined, 3 right") << "13" << 3;
+    QTest::newRow("24 italic struck out, 3 right") << "24" << 3;
+    QTest::newRow("x1 bold, 99 right") << "x1" << 99;
+    QTest::newRow("empty style plain, -1 right") << "" << -1;
+}
+
+void TestPageVsRender::importedCodesDrawnAsPrinted()
+{
+    QFETCH(QString, style);
+    QFETCH(int, align);
+    const QString job = QStringLiteral("QvPrintPaper|default|Custom|80|30|1\r\n"
+                                       "Label|5|5|70|12|Liberation Sans|16|000000||%1|%2|Order 1024\r\n")
+                            .arg(style)
+                            .arg(align);
+    QCOMPARE(m_form->ImportTemplateText(job), std::make_pair(1, 0));
+    // Kept, and written back byte for byte.
+    QCOMPARE(m_form->BuildTemplateText(), job);
+    const int id = m_form->items().front().id;
+    QCOMPARE(m_form->model().item(id)->values.styleCode, style);
+    QCOMPARE(m_form->model().item(id)->values.alignCode, align);
+
+    // The page view shows what QvPrint prints of the job as it was written.
+    m_form->RenderPageNow();
+    const QString sent = job.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts).join(u'&');
+    const QImage printed = RenderWithQvPrint(sent);
+    QVERIFY(!printed.isNull());
+    QCOMPARE(m_form->report()->band()->pageImage().convertToFormat(QImage::Format_RGB32), printed);
+
+    // The label's widget, which draws the item whenever the page cannot, draws it the same way:
+    // the service's font styles and alignment.
+    const TLaidOutJob laidOut = LayOutJob(QStringLiteral("PrintReceipt"), sent);
+    QVERIFY(laidOut.page && laidOut.page->items.size() == 1);
+    const TPageItem& service = laidOut.page->items.first();
+    auto* label = qobject_cast<TQvLabel*>(m_form->itemWidget(id));
+    QVERIFY(label);
+    QCOMPARE(label->labelFont().bold(), service.font.bold());
+    QCOMPARE(label->labelFont().italic(), service.font.italic());
+    QCOMPARE(label->labelFont().underline(), service.font.underline());
+    QCOMPARE(label->labelFont().strikeOut(), service.font.strikeOut());
+    QCOMPARE(service.align, TTextAlign::Right);
+    QCOMPARE(label->alignment(), ToQtAlignment(service.align));
+    // Drawn by itself, its ink ends at the right edge of its box.
+    label->setDrawnByPage(false);
+    QImage own(label->size(), QImage::Format_RGB32);
+    own.fill(Qt::white);
+    label->render(&own, QPoint(), QRegion(), QWidget::DrawChildren);
+    const QRect ink = InkBox(own, own.rect());
+    QVERIFY(!ink.isEmpty());
+    QVERIFY2(own.width() - 1 - ink.right() <= 4 && ink.left() > own.width() / 3,
+             qPrintable(QStringLiteral("ink %1 to %2 in %3").arg(ink.left()).arg(ink.right()).arg(own.width())));
 }
 
 void TestPageVsRender::zoomToFitShowsWholePage_data()

@@ -86,7 +86,7 @@ void TestService::designPrintsThroughService()
     items << make(ikRect, 2, 2, 30, 15) << make(ikCircle, 35, 2, 15, 15) << make(ikVLine, 55, 2, 1, 20)
           << make(ikHLine, 2, 20, 50, 1);
     TemplateItem fixed = make(ikText, 2, 23, 60, 8);
-    fixed.fixWidth = true, fixed.fontName = "Liberation Sans", fixed.fontSize = 12, fixed.styleCode = 1;
+    fixed.fixWidth = true, fixed.fontName = "Liberation Sans", fixed.fontSize = 12, fixed.styleCode = "1";
     fixed.alignCode = 1, fixed.caption = "Order 1024";
     TemplateItem free = make(ikText, 2, 33, 0, 0);
     free.fontName = "Liberation Sans", free.fontSize = 10, free.caption = "Thank you", free.transparent = false;

@@ -4,6 +4,7 @@
 #include "designer/gui/TQvLabel.h"
 #include "designer/gui/TQvReport.h"
 
+#include <QComboBox>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -20,6 +21,7 @@ private slots:
     void exportDialogShowsText();
     void importRecreatesItems();
     void captionWithBarsSurvives();
+    void codesTheListsLackSurvive();
     void importLines_data();
     void importLines();
     void importHeader_data();
@@ -126,6 +128,54 @@ void TestTemplate::captionWithBarsSurvives()
     QCOMPARE(ItemLines(*m_form), QStringList{line});
 }
 
+// Style and alignment codes of hand-written jobs that the sheet's lists do not offer: kept on
+// import, export and every update of the sheet, until a person picks another entry.
+void TestTemplate::codesTheListsLackSurvive()
+{
+    const QString text = QStringLiteral("QvPrintPaper|default|Custom|80|60|1\r\n"
+                                        "Label|5|4|70|8|Arial|12|000000||12|3|bold italic, right\r\n"
+                                        "Label|5|14|70|8|Arial|12|000000||13|3|bold underlined, right\r\n"
+                                        "Label|5|24|70|8|Arial|12|000000||24|3|italic struck out, right\r\n");
+    QCOMPARE(m_form->ImportTemplateText(text), std::make_pair(3, 0));
+    QCOMPARE(m_form->BuildTemplateText(), text);
+
+    auto* style = m_form->findChild<QComboBox*>("cboTextStyle");
+    auto* align = m_form->findChild<QComboBox*>("cboTextAlign");
+    const int first = m_form->items().front().id;
+    m_form->SelectItem(m_form->itemWidget(first));
+    // No entry stands for the codes: the lists show none of them, and the codes as they are.
+    QCOMPARE(style->currentIndex(), -1);
+    QCOMPARE(style->placeholderText(), QStringLiteral("12"));
+    QCOMPARE(align->currentIndex(), -1);
+    QCOMPARE(align->placeholderText(), QStringLiteral("3"));
+    // Another field changed, and a look at every label in turn, leave the codes alone.
+    DesignerFixture::setText(*m_form, "edtTextSize", QStringLiteral("14"));
+    DesignerFixture::click(*m_form, "btnUpdateText");
+    for (const auto& entry : m_form->items())
+        m_form->SelectItem(m_form->itemWidget(entry.id));
+    m_form->SelectItem(m_form->itemWidget(first));
+    QStringList expected = text.split(QStringLiteral("\r\n")).mid(1, 3);
+    expected[0].replace(QStringLiteral("|12|000000|"), QStringLiteral("|14|000000|"));
+    const auto sortedLines = [this] {
+        QStringList lines = ItemLines(*m_form);
+        lines.sort();
+        return lines;
+    };
+    expected.sort();
+    QCOMPARE(sortedLines(), expected);
+    // Picking an entry changes the code, and the list shows it from then on.
+    const auto firstLine = [this, first] { return FormatItemRecord(m_form->model().item(first)->values); };
+    style->setCurrentIndex(2);
+    DesignerFixture::click(*m_form, "btnUpdateText");
+    QCOMPARE(firstLine(), QStringLiteral("Label|5|4|70|8|Arial|14|000000||2|3|bold italic, right"));
+    align->setCurrentIndex(0);
+    DesignerFixture::click(*m_form, "btnUpdateText");
+    QCOMPARE(firstLine(), QStringLiteral("Label|5|4|70|8|Arial|14|000000||2|0|bold italic, right"));
+    m_form->FillPropertyPage(m_form->itemWidget(first));
+    QCOMPARE(style->currentIndex(), 2);
+    QCOMPARE(align->currentIndex(), 0);
+}
+
 void TestTemplate::importLines_data()
 {
     QTest::addColumn<QString>("text");
@@ -141,7 +191,7 @@ void TestTemplate::importLines_data()
     QTest::newRow("numbers that do not parse take defaults")
         << "Rectangle|x|y|w|h|FFF|z|\nVerticalLine|1|1|q|q|#12\nLabel|a|b|c|d|F| big |1|| s | a |t" << 3 << 0
         << QStringList{"Rectangle|0|0|10|10|000000|1|000000", "VerticalLine|1|1|2|2|000000",
-                       "Label|0|0|0|0|F|12|000000||0|0|t"};
+                       "Label|0|0|0|0|F|12|000000|| s |0|t"};
     QTest::newRow("integer fields trimmed of control characters")
         << "Rectangle|1|2|3|4|FFFFFF|\x02"
            "2\x03|000000"

@@ -296,7 +296,16 @@ private slots:
         QTest::addColumn<bool>("underline");
         QTest::addColumn<bool>("strikeOut");
 
+        QTest::newRow("0 is regular") << "0" << false << false << false << false;
+        QTest::newRow("1 bold") << "1" << true << false << false << false;
+        QTest::newRow("2 italic") << "2" << false << true << false << false;
+        QTest::newRow("3 underlined") << "3" << false << false << true << false;
+        QTest::newRow("4 struck out") << "4" << false << false << false << true;
+        QTest::newRow("12 bold italic") << "12" << true << true << false << false;
         QTest::newRow("13") << "13" << true << false << true << false;
+        QTest::newRow("24 italic struck out") << "24" << false << true << false << true;
+        QTest::newRow("1234 all four") << "1234" << true << true << true << true;
+        QTest::newRow("x1: the digit counts") << "x1" << true << false << false << false;
         QTest::newRow("31") << "31" << true << false << true << false;
         QTest::newRow("5 is regular") << "5" << false << false << false << false;
         QTest::newRow("empty is regular") << "" << false << false << false << false;
@@ -351,6 +360,8 @@ private slots:
         QTest::newRow("1 centred") << 1 << TTextAlign::Center << int(Qt::AlignHCenter);
         QTest::newRow("2 right") << 2 << TTextAlign::Right << int(Qt::AlignRight);
         QTest::newRow("-1 right") << -1 << TTextAlign::Right << int(Qt::AlignRight);
+        QTest::newRow("3 right") << 3 << TTextAlign::Right << int(Qt::AlignRight);
+        QTest::newRow("99 right") << 99 << TTextAlign::Right << int(Qt::AlignRight);
     }
     void alignment()
     {
