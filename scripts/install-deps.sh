@@ -8,7 +8,7 @@ PACKAGES=(
   cmake g++ make pkg-config
   qt6-base-dev qt6-websockets-dev qt6-tools-dev-tools libqt6svg6
   qt6-image-formats-plugins
-  libqrencode-dev libzxing-dev libcups2-dev zlib1g-dev
+  libqrencode-dev libzxing-dev libcups2-dev
   # tests and benchmarks
   libgtest-dev libbenchmark-dev libzint-dev
   # printing: a real scheduler, the ordinary virtual printer, and tools to inspect what printed
