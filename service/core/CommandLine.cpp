@@ -17,6 +17,14 @@ bool readIntIn(const QString& text, int lowest, int highest, int& out)
     return true;
 }
 
+template <TCommandLine::Mode mode>
+bool setSite(const QString& origin, TCommandLine& cl)
+{
+    cl.mode = mode;
+    cl.siteOrigin = origin;
+    return true;
+}
+
 // An option that takes a value: its name, what it needs (the message when the value is missing
 // or wrong) and where the value goes; apply returns false for a value it refuses.
 struct ValueOption
@@ -66,18 +74,10 @@ const std::array<ValueOption, 9> kValueOptions{{
      }},
     {QLatin1StringView("allow-site"), QLatin1StringView("ORIGIN"),
      QLatin1StringView("--allow-site needs a web origin such as https://pos.example.com"),
-     [](const QString& value, TCommandLine& cl) {
-         cl.mode = TCommandLine::Mode::AllowSite;
-         cl.siteOrigin = value;
-         return true;
-     }},
+     setSite<TCommandLine::Mode::AllowSite>},
     {QLatin1StringView("disallow-site"), QLatin1StringView("ORIGIN"),
      QLatin1StringView("--disallow-site needs a web origin such as https://pos.example.com"),
-     [](const QString& value, TCommandLine& cl) {
-         cl.mode = TCommandLine::Mode::DisallowSite;
-         cl.siteOrigin = value;
-         return true;
-     }},
+     setSite<TCommandLine::Mode::DisallowSite>},
 }};
 
 const ValueOption* findValueOption(QStringView name)
