@@ -1,4 +1,5 @@
 #include "designer/core/DesignModel.h"
+#include "designer/core/DesignerCommandLine.h"
 #include "designer/gui/Languages.h"
 #include "designer/gui/TForm1.h"
 #include "format/BuildInfo.h"
@@ -10,32 +11,8 @@
 #include <QStringDecoder>
 
 #include <cstdio>
-#include <cstring>
 
 namespace {
-
-const char kUsage[] = "Usage:\n"
-                      "  QvPrintDesigner\n"
-                      "  QvPrintDesigner --import DESIGN.txt --export OUT.txt\n"
-                      "  QvPrintDesigner --screenshot OUT.png [--import DESIGN.txt]\n"
-                      "  QvPrintDesigner --version\n"
-                      "  QvPrintDesigner --help | -h\n";
-
-bool HasArg(int argc, char* argv[], const char* name)
-{
-    for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], name) == 0)
-            return true;
-    return false;
-}
-
-const char* ArgValue(int argc, char* argv[], const char* name)
-{
-    for (int i = 1; i + 1 < argc; ++i)
-        if (std::strcmp(argv[i], name) == 0)
-            return argv[i + 1];
-    return nullptr;
-}
 
 // --import IN --export OUT: template text in, template text out, through the design alone.
 int RunBatch(const QString& inPath, const QString& outPath)
@@ -90,19 +67,26 @@ int RunScreenshot(const QString& outPath, const QString& inPath)
 
 int main(int argc, char* argv[])
 {
-    if (HasArg(argc, argv, "--help") || HasArg(argc, argv, "-h")) {
-        std::fputs(kUsage, stdout);
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const DesignerCommandLine commandLine = parseDesignerCommandLine(arguments);
+    if (!commandLine.error.isEmpty()) {
+        std::fprintf(stderr, "QvPrintDesigner: %s\n%s", qPrintable(commandLine.error),
+                     qPrintable(designerCommandLineUsage()));
+        return 2;
+    }
+    using Mode = DesignerCommandLine::Mode;
+    if (commandLine.mode == Mode::Help) {
+        std::fputs(qPrintable(designerCommandLineUsage()), stdout);
         return 0;
     }
-    if (HasArg(argc, argv, "--version")) {
+    if (commandLine.mode == Mode::Version) {
         std::printf("QvPrintDesigner %s\n", kQvPrintVersion);
         return 0;
     }
-    const char* importPath = ArgValue(argc, argv, "--import");
-    const char* exportPath = ArgValue(argc, argv, "--export");
-    const char* screenshotPath = ArgValue(argc, argv, "--screenshot");
-    const bool batch = (importPath && exportPath) || screenshotPath;
-    if (batch && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    const bool screenshot = commandLine.mode == Mode::Screenshot;
+    if ((screenshot || commandLine.mode == Mode::Convert) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 
     QApplication app(argc, argv);
@@ -113,19 +97,17 @@ int main(int argc, char* argv[])
     // The language chosen in the menu last time, else the system's. A screenshot follows the
     // locale alone, so that the script can take one in each language.
     const std::optional<Language> chosen =
-        screenshotPath ? std::nullopt : Languages::fromCode(QSettings().value(Languages::settingsKey()).toString());
+        screenshot ? std::nullopt : Languages::fromCode(QSettings().value(Languages::settingsKey()).toString());
     Languages::setCurrent(chosen.value_or(Languages::forLocale(QLocale::system())));
-    if (screenshotPath)
-        return RunScreenshot(QString::fromLocal8Bit(screenshotPath),
-                             importPath ? QString::fromLocal8Bit(importPath) : QString());
-    if (batch)
-        return RunBatch(QString::fromLocal8Bit(importPath), QString::fromLocal8Bit(exportPath));
+    if (screenshot)
+        return RunScreenshot(commandLine.screenshotPath, commandLine.importPath);
+    if (commandLine.mode == Mode::Convert)
+        return RunBatch(commandLine.importPath, commandLine.exportPath);
 
     TForm1 window;
     // A design file named on the command line opens at once.
-    const QStringList arguments = QApplication::arguments();
-    if (arguments.size() == 2 && !arguments.at(1).startsWith(u'-'))
-        window.OpenDesign(arguments.at(1));
+    if (!commandLine.designPath.isEmpty())
+        window.OpenDesign(commandLine.designPath);
     window.showMaximized();
     return QApplication::exec();
 }

@@ -2,91 +2,154 @@
 
 #include "format/IsInteger.h"
 
+#include <QCommandLineParser>
+#include <QHash>
+
+#include <array>
+
 namespace {
-bool readPositiveInt(const QString& text, int& out)
+bool readIntIn(const QString& text, int lowest, int highest, int& out)
 {
     qint32 value = 0;
-    if (!IsInteger(text, &value) || value <= 0)
+    if (!IsInteger(text, &value) || value < lowest || value > highest)
         return false;
     out = value;
     return true;
+}
+
+template <TCommandLine::Mode mode>
+bool setSite(const QString& origin, TCommandLine& cl)
+{
+    cl.mode = mode;
+    cl.siteOrigin = origin;
+    return true;
+}
+
+// An option that takes a value: its name, what it needs (the message when the value is missing
+// or wrong) and where the value goes; apply returns false for a value it refuses.
+struct ValueOption
+{
+    QLatin1StringView name;
+    QLatin1StringView valueName;
+    QLatin1StringView needs;
+    bool (*apply)(const QString& value, TCommandLine& cl);
+};
+
+const std::array<ValueOption, 9> kValueOptions{{
+    {QLatin1StringView("config-dir"), QLatin1StringView("DIR"), QLatin1StringView("--config-dir needs a folder"),
+     [](const QString& value, TCommandLine& cl) {
+         cl.configDir = value;
+         return true;
+     }},
+    {QLatin1StringView("port"), QLatin1StringView("N"), QLatin1StringView("--port needs a number from 1 to 65535"),
+     [](const QString& value, TCommandLine& cl) {
+         int port = 0;
+         if (!readIntIn(value, 1, 65535, port))
+             return false;
+         cl.port = port;
+         return true;
+     }},
+    {QLatin1StringView("dpi"), QLatin1StringView("N"), QLatin1StringView("--dpi needs a number from 1 to 2400"),
+     [](const QString& value, TCommandLine& cl) { return readIntIn(value, 1, 2400, cl.renderDpi); }},
+    {QLatin1StringView("width-dots"), QLatin1StringView("N"),
+     QLatin1StringView("--width-dots needs a number from 8 to 4096"),
+     [](const QString& value, TCommandLine& cl) { return readIntIn(value, 8, 4096, cl.renderWidthDots); }},
+    {QLatin1StringView("feed-mm"), QLatin1StringView("N"), QLatin1StringView("--feed-mm needs a number from 0 to 50"),
+     [](const QString& value, TCommandLine& cl) { return readIntIn(value, 0, 50, cl.renderFeedMm); }},
+    {QLatin1StringView("cut"), QLatin1StringView("none|full|partial"),
+     QLatin1StringView("--cut needs none, full or partial"),
+     [](const QString& value, TCommandLine& cl) {
+         if (value != QLatin1String("none") && value != QLatin1String("full") && value != QLatin1String("partial"))
+             return false;
+         cl.renderCut = value;
+         return true;
+     }},
+    // The document; the job file and the output file follow it as the two positional arguments.
+    {QLatin1StringView("render"), QLatin1StringView("DOCUMENT"),
+     QLatin1StringView("--render needs DOCUMENT JOBFILE OUTFILE"),
+     [](const QString& value, TCommandLine& cl) {
+         cl.mode = TCommandLine::Mode::Render;
+         cl.renderDocument = value;
+         return true;
+     }},
+    {QLatin1StringView("allow-site"), QLatin1StringView("ORIGIN"),
+     QLatin1StringView("--allow-site needs a web origin such as https://pos.example.com"),
+     setSite<TCommandLine::Mode::AllowSite>},
+    {QLatin1StringView("disallow-site"), QLatin1StringView("ORIGIN"),
+     QLatin1StringView("--disallow-site needs a web origin such as https://pos.example.com"),
+     setSite<TCommandLine::Mode::DisallowSite>},
+}};
+
+const ValueOption* findValueOption(QStringView name)
+{
+    for (const ValueOption& option : kValueOptions)
+        if (option.name == name)
+            return &option;
+    return nullptr;
+}
+
+// The options without a value, each with the mode it asks for.
+struct FlagOption
+{
+    QStringList names;
+    TCommandLine::Mode mode;
+};
+
+const QList<FlagOption>& flagOptions()
+{
+    static const QList<FlagOption> flags{
+        {{QStringLiteral("headless")}, TCommandLine::Mode::Headless},
+        {{QStringLiteral("h"), QStringLiteral("help")}, TCommandLine::Mode::Help},
+        {{QStringLiteral("version")}, TCommandLine::Mode::Version},
+    };
+    return flags;
 }
 }   // namespace
 
 TCommandLine ParseCommandLine(const QStringList& arguments)
 {
     TCommandLine cl;
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        const QString& arg = arguments.at(i);
-        const bool hasValue = i + 1 < arguments.size();
-        if (arg == QLatin1String("--headless")) {
-            cl.mode = TCommandLine::Mode::Headless;
-        } else if (arg == QLatin1String("--help") || arg == QLatin1String("-h")) {
-            cl.mode = TCommandLine::Mode::Help;
-        } else if (arg == QLatin1String("--version")) {
-            cl.mode = TCommandLine::Mode::Version;
-        } else if (arg == QLatin1String("--config-dir")) {
-            if (!hasValue)
-                cl.error = QStringLiteral("--config-dir needs a folder");
-            else
-                cl.configDir = arguments.at(++i);
-        } else if (arg == QLatin1String("--port")) {
-            int port = 0;
-            if (!hasValue || !readPositiveInt(arguments.at(i + 1), port) || port > 65535)
-                cl.error = QStringLiteral("--port needs a number from 1 to 65535");
-            else
-                cl.port = port;
-            ++i;
-        } else if (arg == QLatin1String("--dpi")) {
-            int dpi = 0;
-            if (!hasValue || !readPositiveInt(arguments.at(i + 1), dpi) || dpi > 2400)
-                cl.error = QStringLiteral("--dpi needs a number from 1 to 2400");
-            else
-                cl.renderDpi = dpi;
-            ++i;
-        } else if (arg == QLatin1String("--width-dots")) {
-            int widthDots = 0;
-            if (!hasValue || !readPositiveInt(arguments.at(i + 1), widthDots) || widthDots < 8 || widthDots > 4096)
-                cl.error = QStringLiteral("--width-dots needs a number from 8 to 4096");
-            else
-                cl.renderWidthDots = widthDots;
-            ++i;
-        } else if (arg == QLatin1String("--feed-mm")) {
-            qint32 feedMm = -1;
-            if (!hasValue || !IsInteger(arguments.at(i + 1), &feedMm) || feedMm < 0 || feedMm > 50)
-                cl.error = QStringLiteral("--feed-mm needs a number from 0 to 50");
-            else
-                cl.renderFeedMm = feedMm;
-            ++i;
-        } else if (arg == QLatin1String("--cut")) {
-            static const QStringList cuts{QStringLiteral("none"), QStringLiteral("full"), QStringLiteral("partial")};
-            if (!hasValue || !cuts.contains(arguments.at(i + 1)))
-                cl.error = QStringLiteral("--cut needs none, full or partial");
-            else
-                cl.renderCut = arguments.at(i + 1);
-            ++i;
-        } else if (arg == QLatin1String("--render")) {
-            if (i + 3 >= arguments.size()) {
-                cl.error = QStringLiteral("--render needs DOCUMENT JOBFILE OUTFILE");
-                break;
+    QCommandLineParser parser;
+    for (const FlagOption& flag : flagOptions())
+        parser.addOption(QCommandLineOption(flag.names));
+    for (const ValueOption& option : kValueOptions)
+        parser.addOption(QCommandLineOption(option.name, QString(), option.valueName));
+    if (!parser.parse(QStringList{QStringLiteral("QvPrint")} + arguments)) {
+        // A value can only be missing after the last argument: say what that option needs.
+        const ValueOption* lastOption =
+            arguments.isEmpty() || !arguments.last().startsWith(QLatin1String("--"))
+                ? nullptr
+                : findValueOption(QStringView(arguments.last()).mid(2));
+        cl.error = lastOption ? QString(lastOption->needs) : parser.errorText();
+        return cl;
+    }
+
+    // In the order given, so that the last mode named wins and a later value replaces an earlier.
+    QHash<QString, qsizetype> seen;
+    for (const QString& name : parser.optionNames()) {
+        const qsizetype occurrence = seen[name]++;
+        if (const ValueOption* option = findValueOption(name)) {
+            if (!option->apply(parser.values(name).at(occurrence), cl)) {
+                cl.error = option->needs;
+                return cl;
             }
-            cl.mode = TCommandLine::Mode::Render;
-            cl.renderDocument = arguments.at(++i);
-            cl.renderJobFile = arguments.at(++i);
-            cl.renderOutFile = arguments.at(++i);
-        } else if (arg == QLatin1String("--allow-site") || arg == QLatin1String("--disallow-site")) {
-            if (!hasValue) {
-                cl.error = QStringLiteral("%1 needs a web origin such as https://pos.example.com").arg(arg);
-                break;
-            }
-            cl.mode =
-                arg == QLatin1String("--allow-site") ? TCommandLine::Mode::AllowSite : TCommandLine::Mode::DisallowSite;
-            cl.siteOrigin = arguments.at(++i);
-        } else {
-            cl.error = QStringLiteral("unknown argument: %1").arg(arg);
+            continue;
         }
-        if (!cl.error.isEmpty())
-            break;
+        for (const FlagOption& flag : flagOptions())
+            if (flag.names.contains(name))
+                cl.mode = flag.mode;
+    }
+
+    const QStringList positional = parser.positionalArguments();
+    if (parser.isSet(QStringLiteral("render"))) {
+        if (positional.size() != 2) {
+            cl.error = QStringLiteral("--render needs DOCUMENT JOBFILE OUTFILE");
+            return cl;
+        }
+        cl.renderJobFile = positional.at(0);
+        cl.renderOutFile = positional.at(1);
+    } else if (!positional.isEmpty()) {
+        cl.error = QStringLiteral("unknown argument: %1").arg(positional.first());
     }
     return cl;
 }

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUuid>
@@ -50,6 +51,63 @@ private slots:
         QTest::newRow("config dir without value")
             << QStringList{"--config-dir"} << M::Gui << "" << 0 << 203 << none << true;
         QTest::newRow("unknown argument") << QStringList{"--verbose"} << M::Gui << "" << 0 << 203 << none << true;
+        QTest::newRow("cut not one of the three")
+            << QStringList{"--cut", "half"} << M::Gui << "" << 0 << 203 << none << true;
+        QTest::newRow("allow site without origin")
+            << QStringList{"--allow-site"} << M::Gui << "" << 0 << 203 << none << true;
+        QTest::newRow("later mode wins") << QStringList{"--render", "PrintTicket", "job.txt", "out.pdf", "--headless"}
+                                         << M::Headless << "" << 0 << 203 << QStringList{"PrintTicket", "job.txt", "out.pdf"}
+                                         << false;
+        QTest::newRow("later value wins")
+            << QStringList{"--port", "9000", "--headless", "--port", "9001"} << M::Headless << "" << 9001 << 203 << none
+            << false;
+        QTest::newRow("render with a fourth file")
+            << QStringList{"--render", "PrintTicket", "job.txt", "out.pdf", "more.pdf"} << M::Gui << "" << 0 << 203
+            << none << true;
+    }
+
+    // Anything the program does not know is refused, and the message names it.
+    void unknownArgumentIsNamed_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("long option") << QStringList{"--verbose"} << "verbose";
+        QTest::newRow("short option") << QStringList{"-x"} << "x";
+        QTest::newRow("after a valid option") << QStringList{"--headless", "--ports", "80"} << "ports";
+        QTest::newRow("option in the wrong case") << QStringList{"--Headless"} << "Headless";
+        QTest::newRow("single dash long option") << QStringList{"-headless"} << "e, a, d";
+        QTest::newRow("word without an option") << QStringList{"job.txt"} << "job.txt";
+        QTest::newRow("before a valid option") << QStringList{"--dry-run", "--version"} << "dry-run";
+    }
+    void unknownArgumentIsNamed()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, named);
+        const TCommandLine cl = ParseCommandLine(args);
+        QVERIFY2(cl.error.contains(named), qPrintable(cl.error));
+    }
+
+    // The program itself: the message and the usage on standard error, exit code 2, nothing on
+    // standard output.
+    void unknownArgumentExitsWithUsage_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::newRow("long option") << QStringList{"--verbose"};
+        QTest::newRow("short option with help") << QStringList{"-x", "--help"};
+        QTest::newRow("headless with a stray word") << QStringList{"--headless", "now"};
+    }
+    void unknownArgumentExitsWithUsage()
+    {
+        QFETCH(QStringList, args);
+        QProcess process;
+        process.start(QStringLiteral(QV_BINARY_DIR "/service/QvPrint"), args);
+        QVERIFY(process.waitForFinished(30000));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 2);
+        QVERIFY(process.readAllStandardOutput().isEmpty());
+        const QString err = QString::fromLocal8Bit(process.readAllStandardError());
+        QVERIFY2(err.startsWith(QLatin1String("QvPrint: ")), qPrintable(err));
+        QVERIFY2(err.endsWith(CommandLineUsage()), qPrintable(err));
     }
     void commandLine()
     {

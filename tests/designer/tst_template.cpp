@@ -1,6 +1,7 @@
 // Export and import of template text through the window, the import dialog and the batch mode.
 #include "tests/designer/DesignerFixture.h"
 
+#include "designer/core/DesignerCommandLine.h"
 #include "designer/gui/TQvLabel.h"
 #include "designer/gui/TQvReport.h"
 
@@ -30,6 +31,10 @@ private slots:
     void importDialogRefusesEmpty();
     void batchMode();
     void batchModeUnreadableInput();
+    void commandLine_data();
+    void commandLine();
+    void refusedArgumentsExitWithUsage_data();
+    void refusedArgumentsExitWithUsage();
 
 private:
     std::unique_ptr<DesignerFixture> m_fx;
@@ -315,6 +320,100 @@ void TestTemplate::batchModeUnreadableInput()
     QCOMPARE(p.exitCode(), 2);
     QVERIFY(!QFile::exists(dir.filePath("out.txt")));
     QVERIFY(p.readAllStandardError().contains("missing.txt"));
+}
+
+void TestTemplate::commandLine_data()
+{
+    using Mode = DesignerCommandLine::Mode;
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QStringList>("paths");   // import, export, screenshot, design
+    QTest::addColumn<bool>("failed");
+    const QStringList none{"", "", "", ""};
+    QTest::newRow("no arguments") << QStringList{} << int(Mode::Window) << none << false;
+    QTest::newRow("a design file") << QStringList{"label.txt"} << int(Mode::Window)
+                                   << QStringList{"", "", "", "label.txt"} << false;
+    QTest::newRow("convert") << QStringList{"--export", "out.txt", "--import", "in.txt"} << int(Mode::Convert)
+                             << QStringList{"in.txt", "out.txt", "", ""} << false;
+    QTest::newRow("screenshot with import")
+        << QStringList{"--import", "in.txt", "--screenshot", "shot.png"} << int(Mode::Screenshot)
+        << QStringList{"in.txt", "", "shot.png", ""} << false;
+    QTest::newRow("screenshot wins over convert")
+        << QStringList{"--import", "in.txt", "--export", "out.txt", "--screenshot", "shot.png"}
+        << int(Mode::Screenshot) << QStringList{"in.txt", "out.txt", "shot.png", ""} << false;
+    QTest::newRow("import alone opens the window")
+        << QStringList{"--import", "in.txt"} << int(Mode::Window) << QStringList{"in.txt", "", "", ""} << false;
+    QTest::newRow("first of a repeated option")
+        << QStringList{"--import", "a.txt", "--export", "out.txt", "--import", "b.txt"} << int(Mode::Convert)
+        << QStringList{"a.txt", "out.txt", "", ""} << false;
+    QTest::newRow("help wins over the rest")
+        << QStringList{"--import", "in.txt", "--export", "out.txt", "-h"} << int(Mode::Help) << none << false;
+    QTest::newRow("version") << QStringList{"--version"} << int(Mode::Version) << none << false;
+    // Refused: the program names the argument and stops instead of opening a window.
+    QTest::newRow("unknown long option") << QStringList{"--verbose"} << 0 << none << true;
+    QTest::newRow("unknown short option") << QStringList{"-x"} << 0 << none << true;
+    QTest::newRow("unknown option beside a conversion")
+        << QStringList{"--import", "in.txt", "--export", "out.txt", "--overwrite"} << 0 << none << true;
+    QTest::newRow("unknown option beside help") << QStringList{"--help", "--verbose"} << 0 << none << true;
+    QTest::newRow("option in the wrong case") << QStringList{"--Import", "in.txt"} << 0 << none << true;
+    QTest::newRow("import without a file") << QStringList{"--import"} << 0 << none << true;
+    QTest::newRow("screenshot without a file") << QStringList{"--import", "in.txt", "--screenshot"} << 0 << none
+                                               << true;
+    QTest::newRow("design file beside an option")
+        << QStringList{"label.txt", "--screenshot", "shot.png"} << 0 << none << true;
+    QTest::newRow("two design files") << QStringList{"a.txt", "b.txt"} << 0 << none << true;
+}
+
+void TestTemplate::commandLine()
+{
+    QFETCH(QStringList, args);
+    QFETCH(int, mode);
+    QFETCH(QStringList, paths);
+    QFETCH(bool, failed);
+    const DesignerCommandLine cl = parseDesignerCommandLine(args);
+    QCOMPARE(!cl.error.isEmpty(), failed);
+    if (failed)
+        return;
+    QCOMPARE(int(cl.mode), mode);
+    QCOMPARE((QStringList{cl.importPath, cl.exportPath, cl.screenshotPath, cl.designPath}), paths);
+}
+
+// The program itself: the message and the usage on standard error, exit code 2, and no window
+// (the test has no display for one, and the output file is not written).
+void TestTemplate::refusedArgumentsExitWithUsage_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("unknown option") << QStringList{"--verbose"} << "verbose";
+    QTest::newRow("unknown option beside a conversion") << QStringList{"--overwrite"} << "overwrite";
+    QTest::newRow("unknown option beside help") << QStringList{"-h", "--dry-run"} << "dry-run";
+}
+
+void TestTemplate::refusedArgumentsExitWithUsage()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, named);
+    QTemporaryDir dir;
+    QFile design(dir.filePath("in.txt"));
+    QVERIFY(design.open(QIODevice::WriteOnly));
+    design.write("QvPrintPaper|Kasse|Custom|80|60|1\n");
+    design.close();
+    const QString out = dir.filePath("out.txt");
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(QV_BINARY_DIR "/designer/QvPrintDesigner"),
+            QStringList{"--import", design.fileName(), "--export", out} + args);
+    QVERIFY(p.waitForFinished(60000));
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(p.exitCode(), 2);
+    QVERIFY(p.readAllStandardOutput().isEmpty());
+    const QString err = QString::fromLocal8Bit(p.readAllStandardError());
+    QVERIFY2(err.startsWith(QLatin1String("QvPrintDesigner: ")) && err.contains(named), qPrintable(err));
+    QVERIFY2(err.endsWith(designerCommandLineUsage()), qPrintable(err));
+    QVERIFY(!QFile::exists(out));
 }
 
 QTEST_MAIN(TestTemplate)

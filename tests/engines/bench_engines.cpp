@@ -1,5 +1,6 @@
 // The two worked examples from job text to finished page model, and on to a 203-dpi image.
 #include "format/JobText.h"
+#include "service/engines/GreyPng.h"
 #include "service/engines/PageRenderer.h"
 #include "service/engines/TPrintReceiptHelper.h"
 #include "service/engines/TPrintTicketHelper.h"
@@ -170,6 +171,28 @@ static void BM_Receipt127RenderPng(benchmark::State& state)
     state.counters["bytes"] = double(QFileInfo(path).size());
 }
 BENCHMARK(BM_Receipt127RenderPng)->Unit(benchmark::kMillisecond);
+
+// PNG encoding alone: the 127-item receipt (80 x 400 mm) as a grey page at the head's
+// resolution (argument: dots per inch), rendered once, then encoded over and over.
+static void BM_Receipt127GreyPng(benchmark::State& state)
+{
+    auto& engine = engineWithoutPrinters<TPrintReceiptHelper>();
+    layout(engine, receipt127Job());
+    const std::optional<QImage> grey = GreyPageImage(RenderPageImage(engine.page(), int(state.range(0))));
+    if (!grey) {
+        state.SkipWithError("the receipt is not a grey page");
+        return;
+    }
+    qsizetype bytes = 0;
+    for (auto _ : state) {
+        const QByteArray png = GreyPngBytes(*grey);
+        bytes = png.size();
+        benchmark::DoNotOptimize(png.constData());
+    }
+    state.counters["bytes"] = double(bytes);
+    state.counters["pixels"] = double(grey->width()) * grey->height();
+}
+BENCHMARK(BM_Receipt127GreyPng)->Arg(203)->Arg(300)->Arg(600)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

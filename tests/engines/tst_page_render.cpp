@@ -14,6 +14,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 
 #include <QtTest>
@@ -281,33 +282,39 @@ private slots:
         }
     }
 
-    // Grey pages are written by our own PNG writer: rows padded in memory, every grey level and
-    // the resolution come back as they went in.
+    // Grey pages go through GreyPngBytes: rows padded in memory, every grey level and the
+    // resolution come back as they went in.
     void greyPngReadsBack_data()
     {
         QTest::addColumn<QSize>("size");
         QTest::addColumn<int>("dotsPerMeter");
-        QTest::addColumn<int>("runEvery");   // 0: a gradient; else runs whose lengths cycle up to this
-        QTest::newRow("one pixel") << QSize(1, 1) << 7992 << 0;
-        QTest::newRow("odd width, rows padded in memory") << QSize(31, 9) << 7992 << 0;
-        QTest::newRow("every grey level, no resolution") << QSize(256, 3) << 0 << 0;
+        QTest::addColumn<QString>("content");   // gradient, runs, white or noise
+        QTest::addColumn<int>("runEvery");      // runs: their lengths cycle from 1 up to this
+        QTest::newRow("one pixel") << QSize(1, 1) << 7992 << "gradient" << 0;
+        QTest::newRow("odd width, rows padded in memory") << QSize(31, 9) << 7992 << "gradient" << 0;
+        QTest::newRow("every grey level, no resolution") << QSize(256, 3) << 0 << "gradient" << 0;
         // Runs of every length around the longest match (258) and across rows.
-        QTest::newRow("runs of 1 to 600") << QSize(997, 40) << 7992 << 600;
-        QTest::newRow("runs of 1 to 5") << QSize(64, 64) << 7992 << 5;
-        QTest::newRow("runs growing to over 300") << QSize(2000, 30) << 7992 << 1000000;
+        QTest::newRow("runs of 1 to 600") << QSize(997, 40) << 7992 << "runs" << 600;
+        QTest::newRow("runs of 1 to 5") << QSize(64, 64) << 7992 << "runs" << 5;
+        QTest::newRow("runs growing to over 300") << QSize(2000, 30) << 7992 << "runs" << 1000000;
+        QTest::newRow("one pixel wide") << QSize(1, 500) << 7992 << "gradient" << 0;
+        QTest::newRow("all white page") << QSize(576, 2000) << 7992 << "white" << 0;
+        QTest::newRow("noise, odd width") << QSize(333, 257) << 7992 << "noise" << 0;
+        QTest::newRow("noise, one pixel wide") << QSize(1, 300) << 0 << "noise" << 0;
     }
     void greyPngReadsBack()
     {
         QFETCH(QSize, size);
         QFETCH(int, dotsPerMeter);
+        QFETCH(QString, content);
         QFETCH(int, runEvery);
         QImage grey(size, QImage::Format_Grayscale8);
-        if (runEvery == 0) {
+        if (content == "gradient") {
             // 7 and 256 are coprime: a row 256 wide holds every level.
             for (int y = 0; y < size.height(); ++y)
                 for (int x = 0; x < size.width(); ++x)
                     grey.scanLine(y)[x] = uchar((x * 7 + y * 13) % 256);
-        } else {
+        } else if (content == "runs") {
             int runLength = 1, left = 1, level = 255;
             for (int y = 0; y < size.height(); ++y)
                 for (int x = 0; x < size.width(); ++x) {
@@ -318,6 +325,13 @@ private slots:
                     }
                     grey.scanLine(y)[x] = uchar(level);
                 }
+        } else if (content == "white") {
+            grey.fill(Qt::white);
+        } else {
+            QRandomGenerator random(size.width() * 7919 + size.height());   // the same noise on every run
+            for (int y = 0; y < size.height(); ++y)
+                for (int x = 0; x < size.width(); ++x)
+                    grey.scanLine(y)[x] = uchar(random.bounded(256));
         }
         grey.setDotsPerMeterX(dotsPerMeter);
         grey.setDotsPerMeterY(dotsPerMeter);
