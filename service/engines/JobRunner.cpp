@@ -47,15 +47,6 @@ void TJobEngines::setPrintSettings(const TPrintSettings& settings)
     m_PrintTicketHelper.printerChoice().setPrintSettings(settings);
 }
 
-TJobDocument JobDocumentOf(const QString& document)
-{
-    if (document.compare(QLatin1String("PrintReceipt"), Qt::CaseInsensitive) == 0)
-        return TJobDocument::PrintReceipt;
-    if (document.compare(QLatin1String("PrintTicket"), Qt::CaseInsensitive) == 0)
-        return TJobDocument::PrintTicket;
-    return TJobDocument::Other;
-}
-
 namespace {
 // The start and completion lines of one engine.
 struct TJobMessages
@@ -163,14 +154,15 @@ QString EscapeLogControls(const QString& line)
 QString RunPrintJob(TJobEngines& engines, const QString& ip, const QString& document, const QString& receiveData,
                     const TKqLanguage& lng, const TJobLog& addLog, const TPageOutput& output)
 {
-    switch (JobDocumentOf(document)) {
-    case TJobDocument::PrintReceipt:
+    const Endpoint& endpoint = endpointFor(document);
+    if (endpoint.kind != EndpointKind::PrintJob)
+        return {};
+    switch (endpoint.job) {
+    case PrintJobKind::Receipt:
         return runWith(engines.m_PrintReceiptHelper, true, engines.m_receiptPauseMs, ip, document, receiveData, lng,
                        addLog, output);
-    case TJobDocument::PrintTicket:
+    case PrintJobKind::Ticket:
         return runWith(engines.m_PrintTicketHelper, false, 0, ip, document, receiveData, lng, addLog, output);
-    case TJobDocument::Other:
-        break;
     }
     return {};
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "service/engines/EngineTypes.h"
+#include "service/engines/Endpoints.h"
 #include "service/engines/TPrintReceiptHelper.h"
 #include "service/engines/TPrintTicketHelper.h"
 
@@ -29,22 +30,14 @@ struct TJobEngines
     void setPrintSettings(const TPrintSettings& settings);
 };
 
-enum class TJobDocument { Other, PrintReceipt, PrintTicket };
-
-// "PrintReceipt" or "PrintTicket" in any letter case; anything else is Other.
-TJobDocument JobDocumentOf(const QString& document);
-inline bool IsPrintDocument(const QString& document)
-{
-    return JobDocumentOf(document) != TJobDocument::Other;
-}
-
 // Runs one job the way the worker does: start line, the PrintFormat and PrintValue lines,
 // "-1" when either part is empty, Clear (plus the free-layout engine's pause, see
 // TJobEngines::m_receiptPauseMs),
 // AddPrintFormat and AddPrintValue, then printing, and the completion or error line.
 // Returns the result code "1", "-1", "-2" or "-3". Every log line goes to addLog, already
 // stamped and in lng's language. When output is set it receives the finished page in place
-// of Print. A document that is neither print document returns an empty text and logs nothing.
+// of Print. A document that is no print-job endpoint (endpointFor) returns an empty text and
+// logs nothing.
 QString RunPrintJob(TJobEngines& engines, const QString& ip, const QString& document, const QString& receiveData,
                     const TKqLanguage& lng, const TJobLog& addLog, const TPageOutput& output = {});
 

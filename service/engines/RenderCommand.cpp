@@ -69,7 +69,7 @@ int RunRenderCommand(const TCommandLine& commandLine)
     const bool toPdf = outFile.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive);
     const bool toPng = outFile.endsWith(QLatin1String(".png"), Qt::CaseInsensitive);
     const bool toEscPos = outFile.endsWith(QLatin1String(".escpos"), Qt::CaseInsensitive);
-    if (!IsPrintDocument(commandLine.renderDocument)) {
+    if (!isPrintDocument(commandLine.renderDocument)) {
         printLine(stderr, QStringLiteral("QvPrint: DOCUMENT must be PrintReceipt or PrintTicket, not \"%1\"")
                               .arg(commandLine.renderDocument));
         return 2;

@@ -1,9 +1,8 @@
 #include "service/server/HttpPages.h"
 
 #include "format/IsInteger.h"
-#include "service/engines/JobRunner.h"
+#include "service/engines/Endpoints.h"
 #include "service/engines/RenderCommand.h"
-#include "service/server/TServiceHost.h"
 
 #include <QFile>
 #include <QList>
@@ -45,8 +44,8 @@ QByteArray loadResource(const char* resource)
     if (!file.open(QIODevice::ReadOnly))
         return {};
     QByteArray body = file.readAll();
-    body.replace("{{SOFTWARE}}", TServiceHost::SoftwareName().toUtf8());
-    body.replace("{{VERSION}}", TServiceHost::VersionText().toUtf8());
+    body.replace("{{SOFTWARE}}", softwareName().toUtf8());
+    body.replace("{{VERSION}}", versionText().toUtf8());
     return body;
 }
 
@@ -121,7 +120,7 @@ std::optional<TRenderQuery> ParseRenderQuery(const QByteArray& target, QByteArra
     const QUrlQuery query(mark < 0 ? QString() : QString::fromUtf8(target.mid(mark + 1)));
     TRenderQuery render;
     render.document = query.queryItemValue(QStringLiteral("document"), QUrl::FullyDecoded);
-    if (!IsPrintDocument(render.document)) {
+    if (!isPrintDocument(render.document)) {
         *refusal = "document must be PrintReceipt or PrintTicket";
         return std::nullopt;
     }

@@ -146,16 +146,13 @@ void TPrintThread::run()
     TClientPrintData job;
     while (takeJob(&job)) {
         readSettings(&jobGapMs);
-        // Other documents are dropped without reply, but still take their turn.
-        QString result;
-        if (IsPrintDocument(job.Document)) {
-            TKqLanguage lng;
-            {
-                std::lock_guard lock(m_mutex);
-                lng = m_lng;
-            }
-            result = runJob(job, lng);
+        TKqLanguage lng;
+        {
+            std::lock_guard lock(m_mutex);
+            lng = m_lng;
         }
+        // A document that is no print job is dropped without reply, but still takes its turn.
+        const QString result = runJob(job, lng);
         // The rest paces printers: a job that printed nothing needs none.
         if (result == QLatin1String("1"))
             pause(jobGapMs);

@@ -4,14 +4,14 @@
 #include "service/core/LogTimeStamp.h"
 #include "service/core/PrinterAliasFile.h"
 #include "service/core/ServiceConfig.h"
-#include "service/engines/PrinterStatus.h"
+#include "service/engines/Endpoints.h"
 #include "service/server/HttpFrontDoor.h"
 #include "service/server/MessageFraming.h"
 #include "service/server/OriginQuestion.h"
 #include "service/server/PeerAddress.h"
+#include "service/server/PrinterListReply.h"
 #include "service/server/TPrintThread.h"
 
-#include <QCoreApplication>
 #include <QPointer>
 #include <QThread>
 #include <QUuid>
@@ -20,7 +20,7 @@
 #include <utility>
 
 TServiceHost::TServiceHost(QObject* parent)
-    : QObject(parent), m_frontDoor(std::make_unique<HttpFrontDoor>(SoftwareName()))
+    : QObject(parent), m_frontDoor(std::make_unique<HttpFrontDoor>(softwareName()))
 {
     m_lng.ChangeToEnglish();
     connect(m_frontDoor.get(), &HttpFrontDoor::logLine, this, &TServiceHost::AddLog);
@@ -37,21 +37,6 @@ TServiceHost::~TServiceHost()
     if (m_printThread)
         m_printThread->Stop();
     m_printThread.reset();
-}
-
-QString TServiceHost::SoftwareName()
-{
-    return QStringLiteral("Quenvo云打印");
-}
-
-QString TServiceHost::VersionText()
-{
-    return QStringLiteral("v3.2");
-}
-
-QString TServiceHost::ContactAddress()
-{
-    return TKqLanguage::MakerWebsiteUrl();
 }
 
 void TServiceHost::CreateWorker()
@@ -199,7 +184,7 @@ void TServiceHost::onWebSocketOpened(QWebSocket* socket, const QString& target)
                                  QUuid::createUuid().toString(QUuid::WithoutBraces),
                                  PeerAddressText(socket->peerAddress()),
                                  QString::number(socket->peerPort()),
-                                 DocumentFromRequestTarget(target),
+                                 documentFromRequestTarget(target),
                                  QString(),
                                  socket->origin(),
                                  TOriginState::Unchecked,
@@ -230,40 +215,16 @@ void TServiceHost::onTextMessage(QWebSocket* socket, const QString& message)
     // A copy: a reply may close the connection and free its row.
     const TConnection v = *row;
     // Only upgraded connections reach here: the WebSocket server completed the handshake.
-    const QString document = v.Document.toLower();
-    if (document == u"software" || document == u"soft")
-        socket->sendTextMessage(SoftwareName());
-    if (document == u"version" || document == u"ver")
-        socket->sendTextMessage(VersionText());
-    if (document == u"about" || document == u"author")
-        socket->sendTextMessage(ContactAddress());
-
+    const Endpoint& endpoint = endpointFor(v.Document);
+    if (endpoint.kind == EndpointKind::Information)
+        socket->sendTextMessage(endpoint.answer());
     if (!IsAcceptedPeer(v.IP))
         return;
-    if (document == u"printers") {
-        // Printer states for pages on this machine: one JSON array per message. CUPS is asked
-        // on a thread of its own, so a slow scheduler never holds the other connections.
-        const QList<TPrinterRelevance> aliases = ReadPrinterRelevances(PrinterFilePath());
-        const QList<TPrinterOutputSettings> outputs = ReadPrinterOutputSettings(ConfigFilePath());
-        const int cupsTimeoutMs = TServiceConfig().cupsTimeoutMs().ms;   // as for jobs: [Limits] CupsTimeoutSec
-        const QPointer<QWebSocket> target(socket);
-        QThread* asking = QThread::create([target, aliases, outputs, cupsTimeoutMs] {
-            const QString json =
-                QString::fromUtf8(PrinterStatusJson(ReadPrinterStatus(aliases, outputs, cupsTimeoutMs)));
-            // The application, not the host: it outlives every connection the answer may find gone.
-            if (QCoreApplication* app = QCoreApplication::instance())
-                QMetaObject::invokeMethod(
-                    app,
-                    [target, json] {
-                        if (target)
-                            target->sendTextMessage(json);
-                    },
-                    Qt::QueuedConnection);
-        });
-        connect(asking, &QThread::finished, asking, &QObject::deleteLater);
-        asking->start();
+    if (endpoint.kind == EndpointKind::PrinterList) {
+        answerPrinterList(socket);
         return;
     }
+    // Every other document's jobs are queued; the worker drops those it does not print.
     TConnection* open = connectionBySocket(socket);
     if (!open)
         return;

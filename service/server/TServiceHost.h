@@ -86,11 +86,6 @@ public:
     // The open connection with this identifier, or null once it has gone.
     const TConnection* connectionByGuid(const QString& guid) const;
 
-    // Answers of the information documents; also shown by the About dialog.
-    static QString SoftwareName();     // "Quenvo云打印"
-    static QString VersionText();      // "v3.2"
-    static QString ContactAddress();   // answer to "about" / "author"
-
     // Who answers UnknownOrigins=ask; null (the default, headless) refuses such jobs with a log
     // line saying how to allow the site. Not owned.
     void setOriginQuestion(TOriginQuestion* question) { m_originQuestion = question; }

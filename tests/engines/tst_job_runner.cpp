@@ -122,7 +122,7 @@ private slots:
         QCOMPARE(pages, result == QLatin1String("1") ? 1 : 0);
         const TJobParts parts = SplitJobText(job);
         const QString engineName =
-            JobDocumentOf(document) == TJobDocument::PrintReceipt ? "PrintReceipt" : "PrintTicket";
+            endpointFor(document).job == PrintJobKind::Receipt ? "PrintReceipt" : "PrintTicket";
         QStringList expected{
             QStringLiteral("[T]127.0.0.1/%1: %2 task start...").arg(document, engineName),
             QStringLiteral("[T]127.0.0.1/%1：PrintFormat=%2").arg(document, parts.PrintFormat),
@@ -196,8 +196,8 @@ private slots:
                              [&](const QString& line) { lines << line; }),
                  QString());
         QVERIFY(lines.isEmpty());
-        QVERIFY(IsPrintDocument(QStringLiteral("PRINTRECEIPT")));
-        QVERIFY(!IsPrintDocument(QStringLiteral("PrintReceipt/")));
+        QVERIFY(isPrintDocument(QStringLiteral("PRINTRECEIPT")));
+        QVERIFY(!isPrintDocument(QStringLiteral("PrintReceipt/")));
     }
 
     void linesFollowTheLanguage()
