@@ -4,7 +4,7 @@
 #include "service/core/LogTimeStamp.h"
 #include "service/core/TKqLanguage.h"
 #include "service/engines/ImageSource.h"
-#include "service/engines/PagePrinter.h"
+#include "service/engines/PrinterChoice.h"
 
 #include <QThread>
 
@@ -29,12 +29,6 @@ void TJobEngines::doAddPrinterRelevance(const QString& p_strPrinterAlias, const 
     m_PrintTicketHelper.AddPrinterRelevance(p_strPrinterAlias, p_strPrinterName);
 }
 
-void TJobEngines::doClearPrinterRelevance()
-{
-    m_PrintReceiptHelper.ClearPrinterRelevance();
-    m_PrintTicketHelper.ClearPrinterRelevance();
-}
-
 void TJobEngines::setPrinterRelevances(const QList<TPrinterRelevance>& pairs)
 {
     m_PrintReceiptHelper.printerChoice().setPrinterRelevances(pairs);
@@ -48,6 +42,12 @@ void TJobEngines::setPrintSettings(const TPrintSettings& settings)
 }
 
 namespace {
+// The engines' AddPrintFormat and AddPrintValue answer "1", or the message of the first failure.
+bool isAccepted(const QString& answer)
+{
+    return answer == QLatin1String("1");
+}
+
 // The start and completion lines of one engine.
 struct TJobMessages
 {
@@ -58,8 +58,8 @@ struct TJobMessages
 // Both engines run a job the same way; they differ in the pause after Clear (free layout only), the start and
 // completion lines and whether a rejected header hides the item error.
 template <typename Engine>
-QString runWith(Engine& engine, bool isReceipt, int pauseMs, const QString& ip, const QString& document,
-                const QString& receiveData, const TKqLanguage& lng, const TJobLog& addLog, const TPageOutput& output)
+ResultCode runWith(Engine& engine, bool isReceipt, int pauseMs, const QString& ip, const QString& document,
+                   const QString& receiveData, const TKqLanguage& lng, const TJobLog& addLog, const TPageOutput& output)
 {
     const TJobMessages messages = isReceipt ? TJobMessages{TMessage::ReceiptStarted, TMessage::ReceiptCompleted}
                                             : TJobMessages{TMessage::TicketStarted, TMessage::TicketCompleted};
@@ -67,7 +67,7 @@ QString runWith(Engine& engine, bool isReceipt, int pauseMs, const QString& ip, 
         if (addLog)
             addLog(EscapeLogControls(line));
     };
-    QString result = QStringLiteral("-1");
+    ResultCode result = ResultCode::NothingPrinted;
     log(lng.GetSI(messages.start, LogTimeStamp(), ip, document));
     try {
         const TJobParts parts = SplitJobText(receiveData);
@@ -91,7 +91,7 @@ QString runWith(Engine& engine, bool isReceipt, int pauseMs, const QString& ip, 
             const TPictureTimeBudget pictureTime(engine.printerChoice().printSettings().pictureTimeoutMs);
             const QString r1 = engine.AddPrintFormat(parts.PrintFormat);
             const QString r2 = engine.AddPrintValue(parts.PrintValue);
-            if (r1 == QLatin1String("1") && r2 == QLatin1String("1")) {
+            if (isAccepted(r1) && isAccepted(r2)) {
                 QString file;
                 if (output) {
                     output(engine.page());
@@ -101,23 +101,23 @@ QString runWith(Engine& engine, bool isReceipt, int pauseMs, const QString& ip, 
                     if (engine.printerChoice().printerName() == BuiltInPdfPrinterName())
                         file = QStringLiteral(" File: %1").arg(engine.lastPrinted());
                 }
-                result = QStringLiteral("1");
+                result = ResultCode::Printed;
                 log(lng.GetSI(messages.completed, LogTimeStamp(), ip, document) + file);
             }
-            if (r1 != QLatin1String("1")) {
-                result = QStringLiteral("-2");
+            if (!isAccepted(r1)) {
+                result = ResultCode::HeaderRejected;
                 log(lng.GetSI(TMessage::FormatError, LogTimeStamp(), ip, document, r1));
             }
-            if (r2 != QLatin1String("1") && (isReceipt || r1 == QLatin1String("1"))) {
-                result = QStringLiteral("-3");
+            if (!isAccepted(r2) && (isReceipt || isAccepted(r1))) {
+                result = ResultCode::ItemsRejected;
                 log(lng.GetSI(TMessage::DataError, LogTimeStamp(), ip, document, r2));
             }
         }
     } catch (const std::exception& e) {
-        result = QStringLiteral("-1");
+        result = ResultCode::NothingPrinted;
         log(lng.GetSI(TMessage::PrintError, LogTimeStamp(), ip, document, QString::fromUtf8(e.what())));
     } catch (...) {
-        result = QStringLiteral("-1");
+        result = ResultCode::NothingPrinted;
         log(lng.GetSI(TMessage::PrintError, LogTimeStamp(), ip, document, QStringLiteral("unknown error")));
     }
     return result;
@@ -151,8 +151,9 @@ QString EscapeLogControls(const QString& line)
     return escaped;
 }
 
-QString RunPrintJob(TJobEngines& engines, const QString& ip, const QString& document, const QString& receiveData,
-                    const TKqLanguage& lng, const TJobLog& addLog, const TPageOutput& output)
+std::optional<ResultCode> RunPrintJob(TJobEngines& engines, const QString& ip, const QString& document,
+                                      const QString& receiveData, const TKqLanguage& lng, const TJobLog& addLog,
+                                      const TPageOutput& output)
 {
     const Endpoint& endpoint = endpointFor(document);
     if (endpoint.kind != EndpointKind::PrintJob)

@@ -3,6 +3,7 @@
 #include "format/IsInteger.h"
 #include "service/engines/Endpoints.h"
 #include "service/engines/RenderCommand.h"
+#include "service/engines/ResultCode.h"
 
 #include <QFile>
 #include <QList>
@@ -149,7 +150,7 @@ QByteArray RenderResponse(const TRenderedJob& rendered, const QByteArray& allowO
     const QByteArray headers = "X-QvPrint-Result: " + rendered.result.toLatin1() +
                                "\r\nX-QvPrint-Log: " + headerLines.join(u'\n').toUtf8().toPercentEncoding() + "\r\n" +
                                crossOriginHeaders(allowOrigin);
-    if (rendered.result == QLatin1String("1") && !rendered.png.isEmpty())
+    if (resultCodeFromText(rendered.result) == ResultCode::Printed && !rendered.png.isEmpty())
         return response("200 OK", "image/png", rendered.png, true, headers);
     return response("422 Unprocessable Content", "text/plain; charset=utf-8",
                     rendered.logLines.join(u'\n').toUtf8() + "\n", true, headers);

@@ -5,6 +5,7 @@
 #include "service/core/PrinterAliasFile.h"
 #include "service/core/ServiceConfig.h"
 #include "service/engines/Endpoints.h"
+#include "service/engines/ResultCode.h"
 #include "service/server/HttpFrontDoor.h"
 #include "service/server/MessageFraming.h"
 #include "service/server/OriginQuestion.h"
@@ -20,7 +21,8 @@
 #include <utility>
 
 TServiceHost::TServiceHost(QObject* parent)
-    : QObject(parent), m_frontDoor(std::make_unique<HttpFrontDoor>(softwareName()))
+    : QObject(parent)
+    , m_frontDoor(std::make_unique<HttpFrontDoor>(softwareName()))
 {
     m_lng.ChangeToEnglish();
     connect(m_frontDoor.get(), &HttpFrontDoor::logLine, this, &TServiceHost::AddLog);
@@ -305,7 +307,7 @@ void TServiceHost::refuseJob(const TConnection& connection)
     AddLog(QStringLiteral("[%1] %2/%3: job from %4 refused: the origin is not allowed in [Security] of config.ini")
                .arg(LogTimeStamp(), connection.IP, connection.Document, connection.Origin));
     if (connection.Socket)
-        connection.Socket->sendTextMessage(QStringLiteral("-1"));
+        connection.Socket->sendTextMessage(resultText(ResultCode::NothingPrinted));
 }
 
 void TServiceHost::onOriginAnswered(const QString& origin, bool allowed)

@@ -288,7 +288,6 @@ void TestServiceHost::loopbackPeersQueueJobs()
     const TPrintThread& worker = *m_host->printThread();
     QTRY_COMPARE(worker.queuedJobs(), 2);
     const TClientPrintData& first = worker.pendingJobs().at(0);
-    QCOMPARE(first.PrintType, 0);
     QCOMPARE(first.IP, ip);
     QCOMPARE(first.Port, QString::number(client->localPort()));
     QCOMPARE(first.Guid, m_host->clients().at(0).Guid);
