@@ -1,9 +1,10 @@
 #pragma once
 
+#include "service/core/ServiceConfig.h"
 #include "service/core/TKqLanguage.h"
 
-#include <QSet>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QVector>
 #include <memory>
@@ -43,8 +44,6 @@ class TServiceHost : public QObject
     Q_OBJECT
 
 public:
-    static constexpr int kDefaultServerPort = 8918;
-
     explicit TServiceHost(QObject* parent = nullptr);
     // Closes the server, sets the worker's stop flag and waits for its thread to end before
     // the engines are released.
@@ -57,7 +56,7 @@ public:
     // Replaces the aliases of both engines with every pair of printer.ini in file order, each
     // engine's list at once. Also used after each close of the alias dialog.
     void LoadPrinterAliases();
-    // ServerPort of config.ini when it is an integer, else 8918.
+    // ServerPort of config.ini when it is an integer, else kDefaultServerPort.
     void ReadServerPortFromConfig();
 
     // Opens the server on m_intServerPort (all interfaces). On success started(port) is emitted;
