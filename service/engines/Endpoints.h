@@ -19,10 +19,10 @@ enum class PrintJobKind { Receipt, Ticket };
 // One row of the endpoint table.
 struct Endpoint
 {
-    QStringView document;                        // in lower case; see endpointFor
+    QStringView document;   // in lower case; see endpointFor
     EndpointKind kind = EndpointKind::Unknown;
-    PrintJobKind job = PrintJobKind::Receipt;    // PrintJob rows only
-    QString (*answer)() = nullptr;               // Information rows only
+    PrintJobKind job = PrintJobKind::Receipt;   // PrintJob rows only
+    QString (*answer)() = nullptr;              // Information rows only
 };
 
 // The document of a connection: the request target (path and query) with every "/" removed.

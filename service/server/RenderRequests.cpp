@@ -36,8 +36,9 @@ void RenderRequests::take(QTcpSocket* socket, const THttpRequestHead& request, q
     }
     const QString origin = QString::fromUtf8(request.origin);
     if (TServiceConfig().originRules().verdictFor(origin, m_serverPort) != TOriginVerdict::Allowed) {
-        answer(socket, HttpTextResponse("403 Forbidden",
-                                        "this site may not print here; see [Security] AllowedOrigins of config.ini", {}));
+        answer(socket,
+               HttpTextResponse("403 Forbidden",
+                                "this site may not print here; see [Security] AllowedOrigins of config.ini", {}));
         return;
     }
     if (request.method == "OPTIONS") {
@@ -55,9 +56,10 @@ void RenderRequests::take(QTcpSocket* socket, const THttpRequestHead& request, q
         return;
     }
     if (request.contentLength > kMaxRenderBodyBytes) {
-        answer(socket, HttpTextResponse("413 Content Too Large",
-                                        "a job text may hold up to " + QByteArray::number(kMaxRenderBodyBytes) + " bytes",
-                                        request.origin));
+        answer(socket,
+               HttpTextResponse("413 Content Too Large",
+                                "a job text may hold up to " + QByteArray::number(kMaxRenderBodyBytes) + " bytes",
+                                request.origin));
         return;
     }
     const auto read = [this, socket, origin = request.origin, query = *query, headBytes,

@@ -38,8 +38,8 @@ signals:
 
 private:
     // Once the whole body is there: takes it from the socket and starts the layout.
-    void readBody(QTcpSocket* socket, const QByteArray& allowOrigin, const TRenderQuery& query,
-                  qsizetype headBytes, qint64 bodyBytes);
+    void readBody(QTcpSocket* socket, const QByteArray& allowOrigin, const TRenderQuery& query, qsizetype headBytes,
+                  qint64 bodyBytes);
     void start(QTcpSocket* socket, const TRenderQuery& query, const QString& jobText, const QByteArray& allowOrigin);
     // Writes a whole response and closes the connection after it.
     void answer(QTcpSocket* socket, const QByteArray& response);

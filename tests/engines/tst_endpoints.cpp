@@ -22,8 +22,8 @@ private slots:
         QTest::addColumn<QString>("target");
         QTest::addColumn<QString>("document");
         QTest::addColumn<EndpointKind>("kind");
-        QTest::addColumn<PrintJobKind>("job");        // for print jobs
-        QTest::addColumn<QString>("answer");          // for information
+        QTest::addColumn<PrintJobKind>("job");   // for print jobs
+        QTest::addColumn<QString>("answer");     // for information
 
         const auto receipt = PrintJobKind::Receipt;
         const auto ticket = PrintJobKind::Ticket;
@@ -34,34 +34,54 @@ private slots:
         const QString version = QStringLiteral("v3.2");
         const QString contact = contactAddress();
 
-        QTest::newRow("receipt") << "/PrintReceipt" << "PrintReceipt" << print << receipt << "";
-        QTest::newRow("receipt, any case") << "/printRECEIPT" << "printRECEIPT" << print << receipt << "";
-        QTest::newRow("ticket") << "/PrintTicket" << "PrintTicket" << print << ticket << "";
-        QTest::newRow("ticket, upper case") << "/PRINTTICKET" << "PRINTTICKET" << print << ticket << "";
+        QTest::newRow("receipt") << "/PrintReceipt"
+                                 << "PrintReceipt" << print << receipt << "";
+        QTest::newRow("receipt, any case") << "/printRECEIPT"
+                                           << "printRECEIPT" << print << receipt << "";
+        QTest::newRow("ticket") << "/PrintTicket"
+                                << "PrintTicket" << print << ticket << "";
+        QTest::newRow("ticket, upper case") << "/PRINTTICKET"
+                                            << "PRINTTICKET" << print << ticket << "";
         // Every slash goes, wherever it stands.
-        QTest::newRow("slash inside") << "/Print/Receipt" << "PrintReceipt" << print << receipt << "";
-        QTest::newRow("slashes around") << "//PrintTicket/" << "PrintTicket" << print << ticket << "";
+        QTest::newRow("slash inside") << "/Print/Receipt"
+                                      << "PrintReceipt" << print << receipt << "";
+        QTest::newRow("slashes around") << "//PrintTicket/"
+                                        << "PrintTicket" << print << ticket << "";
         // The query stays part of the document.
-        QTest::newRow("query") << "/PrintReceipt?copy=1" << "PrintReceipt?copy=1" << unknown << receipt << "";
-        QTest::newRow("software") << "/software" << "software" << info << receipt << name;
-        QTest::newRow("soft") << "/SOFT" << "SOFT" << info << receipt << name;
-        QTest::newRow("version") << "/Version" << "Version" << info << receipt << version;
-        QTest::newRow("ver") << "/ver" << "ver" << info << receipt << version;
-        QTest::newRow("about") << "/about" << "about" << info << receipt << contact;
-        QTest::newRow("author") << "/AUTHOR" << "AUTHOR" << info << receipt << contact;
-        QTest::newRow("printers") << "/printers" << "printers" << EndpointKind::PrinterList << receipt << "";
-        QTest::newRow("printers, any case") << "/Printers/" << "Printers" << EndpointKind::PrinterList << receipt
-                                            << "";
-        QTest::newRow("printers with a query") << "/printers?x=1" << "printers?x=1" << unknown << receipt << "";
-        QTest::newRow("root") << "/" << "" << unknown << receipt << "";
-        QTest::newRow("nothing") << "" << "" << unknown << receipt << "";
-        QTest::newRow("longer name") << "/softwares" << "softwares" << unknown << receipt << "";
-        QTest::newRow("space") << "/ soft" << " soft" << unknown << receipt << "";
-        QTest::newRow("percent-encoded, not decoded") << "/%70rinters" << "%70rinters" << unknown << receipt << "";
+        QTest::newRow("query") << "/PrintReceipt?copy=1"
+                               << "PrintReceipt?copy=1" << unknown << receipt << "";
+        QTest::newRow("software") << "/software"
+                                  << "software" << info << receipt << name;
+        QTest::newRow("soft") << "/SOFT"
+                              << "SOFT" << info << receipt << name;
+        QTest::newRow("version") << "/Version"
+                                 << "Version" << info << receipt << version;
+        QTest::newRow("ver") << "/ver"
+                             << "ver" << info << receipt << version;
+        QTest::newRow("about") << "/about"
+                               << "about" << info << receipt << contact;
+        QTest::newRow("author") << "/AUTHOR"
+                                << "AUTHOR" << info << receipt << contact;
+        QTest::newRow("printers") << "/printers"
+                                  << "printers" << EndpointKind::PrinterList << receipt << "";
+        QTest::newRow("printers, any case") << "/Printers/"
+                                            << "Printers" << EndpointKind::PrinterList << receipt << "";
+        QTest::newRow("printers with a query") << "/printers?x=1"
+                                               << "printers?x=1" << unknown << receipt << "";
+        QTest::newRow("root") << "/"
+                              << "" << unknown << receipt << "";
+        QTest::newRow("nothing") << ""
+                                 << "" << unknown << receipt << "";
+        QTest::newRow("longer name") << "/softwares"
+                                     << "softwares" << unknown << receipt << "";
+        QTest::newRow("space") << "/ soft"
+                               << " soft" << unknown << receipt << "";
+        QTest::newRow("percent-encoded, not decoded") << "/%70rinters"
+                                                      << "%70rinters" << unknown << receipt << "";
         // Lower-casing, not case folding: the long s (U+017F) folds to "s" but lower-cases to
         // itself; the Kelvin sign (U+212A) lower-cases to "k".
-        QTest::newRow("long s") << QStringLiteral("/\u017Foft") << QStringLiteral("\u017Foft") << unknown
-                                << receipt << "";
+        QTest::newRow("long s") << QStringLiteral("/\u017Foft") << QStringLiteral("\u017Foft") << unknown << receipt
+                                << "";
         QTest::newRow("Kelvin sign") << QStringLiteral("/PrintTic\u212Aet") << QStringLiteral("PrintTic\u212Aet")
                                      << print << ticket << "";
     }
