@@ -15,10 +15,34 @@ struct TConfigKey
     QStringView defaultValue;
 };
 
+// The port the service listens on unless ServerPort says otherwise.
+inline constexpr int kDefaultServerPort = 8918;
+
+namespace ConfigKeys {
+namespace detail {
+// The decimal digits of a positive number, for a key's default text.
+struct Digits
+{
+    std::array<char16_t, 11> text{};
+    qsizetype size = 0;
+};
+constexpr Digits digitsOf(int value)
+{
+    Digits digits;
+    for (int rest = value; rest > 0; rest /= 10)
+        ++digits.size;
+    for (qsizetype i = digits.size - 1; i >= 0; --i, value /= 10)
+        digits.text[size_t(i)] = char16_t(u'0' + value % 10);
+    return digits;
+}
+inline constexpr Digits kDefaultServerPortText = digitsOf(kDefaultServerPort);
+}   // namespace detail
+
 // Every key of config.ini, in one place. To add a setting, add a row here and typed
 // accessors to TServiceConfig.
-namespace ConfigKeys {
-inline constexpr TConfigKey ServerPort{u"Main", u"ServerPort", u"8918"};
+inline constexpr TConfigKey ServerPort{
+    u"Main", u"ServerPort",
+    QStringView(detail::kDefaultServerPortText.text.data(), detail::kDefaultServerPortText.size)};
 inline constexpr TConfigKey AutoRun{u"Main", u"AutoRun", u"0"};
 inline constexpr TConfigKey AutoStart{u"Main", u"AutoStart", u"0"};
 inline constexpr TConfigKey Language{u"Main", u"Language", u"1"};
@@ -76,7 +100,6 @@ struct TLimitSetting
 class TServiceConfig
 {
 public:
-    static constexpr int kDefaultServerPort = 8918;
     static constexpr int kDefaultLanguage = 1;
     // A pause longer than a minute is a typing error rather than pacing.
     static constexpr int kMaxPauseMs = 60000;
@@ -92,10 +115,11 @@ public:
     const QString& errorString() const { return m_ini.errorString(); }
     const QString& fileName() const { return m_ini.fileName(); }
 
-    // ServerPort when it passes IsInteger, else 8918 (no range test: the server reports
+    // ServerPort when it passes IsInteger, else kDefaultServerPort (no range test: the server reports
     // a port it cannot open).
     int serverPort() const;
-    // The stored ServerPort text when it passes IsInteger, else "8918": what the options show.
+    // The stored ServerPort text when it passes IsInteger, else kDefaultServerPort: what the
+    // options show.
     QString serverPortText() const;
     bool autoRun() const;     // AutoRun is exactly "1"
     bool autoStart() const;   // AutoStart is exactly "1"

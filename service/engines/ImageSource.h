@@ -2,26 +2,14 @@
 
 #include "format/PictureDownloader.h"
 #include "service/engines/EngineTypes.h"
+#include "service/engines/PictureError.h"
 
 #include <QImage>
 #include <QString>
 #include <optional>
-#include <stdexcept>
 
 class JobBudget;
 struct TPageItem;
-
-// A picture that cannot be read where the job insists on it (an unreadable ".bmp"); its
-// message ends the item list and becomes the result text.
-class PictureError : public std::runtime_error
-{
-public:
-    explicit PictureError(const QString& message) : std::runtime_error(message.toStdString()), m_message(message) {}
-    const QString& message() const { return m_message; }
-
-private:
-    QString m_message;
-};
 
 // Where downloaded pictures wait to be loaded: the user's cache folder (QvPrint under it).
 QString GetTempFolder();

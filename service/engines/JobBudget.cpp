@@ -1,6 +1,6 @@
 #include "service/engines/JobBudget.h"
 
-#include "service/engines/ImageSource.h"
+#include "service/engines/PictureError.h"
 #include "symbols/SymbolError.h"
 
 QString JobBudget::overBudget(const QString& what, QSize sizePx) const

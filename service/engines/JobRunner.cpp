@@ -4,7 +4,7 @@
 #include "service/core/LogTimeStamp.h"
 #include "service/core/TKqLanguage.h"
 #include "service/engines/ImageSource.h"
-#include "service/engines/PagePrinter.h"
+#include "service/engines/PrinterChoice.h"
 
 #include <QThread>
 
@@ -29,12 +29,6 @@ void TJobEngines::doAddPrinterRelevance(const QString& p_strPrinterAlias, const 
     m_PrintTicketHelper.AddPrinterRelevance(p_strPrinterAlias, p_strPrinterName);
 }
 
-void TJobEngines::doClearPrinterRelevance()
-{
-    m_PrintReceiptHelper.ClearPrinterRelevance();
-    m_PrintTicketHelper.ClearPrinterRelevance();
-}
-
 void TJobEngines::setPrinterRelevances(const QList<TPrinterRelevance>& pairs)
 {
     m_PrintReceiptHelper.printerChoice().setPrinterRelevances(pairs);
@@ -47,16 +41,13 @@ void TJobEngines::setPrintSettings(const TPrintSettings& settings)
     m_PrintTicketHelper.printerChoice().setPrintSettings(settings);
 }
 
-TJobDocument JobDocumentOf(const QString& document)
+namespace {
+// The engines' AddPrintFormat and AddPrintValue answer "1", or the message of the first failure.
+bool isAccepted(const QString& answer)
 {
-    if (document.compare(QLatin1String("PrintReceipt"), Qt::CaseInsensitive) == 0)
-        return TJobDocument::PrintReceipt;
-    if (document.compare(QLatin1String("PrintTicket"), Qt::CaseInsensitive) == 0)
-        return TJobDocument::PrintTicket;
-    return TJobDocument::Other;
+    return answer == QLatin1String("1");
 }
 
-namespace {
 // The start and completion lines of one engine.
 struct TJobMessages
 {
@@ -67,8 +58,8 @@ struct TJobMessages
 // Both engines run a job the same way; they differ in the pause after Clear (free layout only), the start and
 // completion lines and whether a rejected header hides the item error.
 template <typename Engine>
-QString runWith(Engine& engine, bool isReceipt, int pauseMs, const QString& ip, const QString& document,
-                const QString& receiveData, const TKqLanguage& lng, const TJobLog& addLog, const TPageOutput& output)
+ResultCode runWith(Engine& engine, bool isReceipt, int pauseMs, const QString& ip, const QString& document,
+                   const QString& receiveData, const TKqLanguage& lng, const TJobLog& addLog, const TPageOutput& output)
 {
     const TJobMessages messages = isReceipt ? TJobMessages{TMessage::ReceiptStarted, TMessage::ReceiptCompleted}
                                             : TJobMessages{TMessage::TicketStarted, TMessage::TicketCompleted};
@@ -76,7 +67,7 @@ QString runWith(Engine& engine, bool isReceipt, int pauseMs, const QString& ip, 
         if (addLog)
             addLog(EscapeLogControls(line));
     };
-    QString result = QStringLiteral("-1");
+    ResultCode result = ResultCode::NothingPrinted;
     log(lng.GetSI(messages.start, LogTimeStamp(), ip, document));
     try {
         const TJobParts parts = SplitJobText(receiveData);
@@ -100,7 +91,7 @@ QString runWith(Engine& engine, bool isReceipt, int pauseMs, const QString& ip, 
             const TPictureTimeBudget pictureTime(engine.printerChoice().printSettings().pictureTimeoutMs);
             const QString r1 = engine.AddPrintFormat(parts.PrintFormat);
             const QString r2 = engine.AddPrintValue(parts.PrintValue);
-            if (r1 == QLatin1String("1") && r2 == QLatin1String("1")) {
+            if (isAccepted(r1) && isAccepted(r2)) {
                 QString file;
                 if (output) {
                     output(engine.page());
@@ -110,23 +101,23 @@ QString runWith(Engine& engine, bool isReceipt, int pauseMs, const QString& ip, 
                     if (engine.printerChoice().printerName() == BuiltInPdfPrinterName())
                         file = QStringLiteral(" File: %1").arg(engine.lastPrinted());
                 }
-                result = QStringLiteral("1");
+                result = ResultCode::Printed;
                 log(lng.GetSI(messages.completed, LogTimeStamp(), ip, document) + file);
             }
-            if (r1 != QLatin1String("1")) {
-                result = QStringLiteral("-2");
+            if (!isAccepted(r1)) {
+                result = ResultCode::HeaderRejected;
                 log(lng.GetSI(TMessage::FormatError, LogTimeStamp(), ip, document, r1));
             }
-            if (r2 != QLatin1String("1") && (isReceipt || r1 == QLatin1String("1"))) {
-                result = QStringLiteral("-3");
+            if (!isAccepted(r2) && (isReceipt || isAccepted(r1))) {
+                result = ResultCode::ItemsRejected;
                 log(lng.GetSI(TMessage::DataError, LogTimeStamp(), ip, document, r2));
             }
         }
     } catch (const std::exception& e) {
-        result = QStringLiteral("-1");
+        result = ResultCode::NothingPrinted;
         log(lng.GetSI(TMessage::PrintError, LogTimeStamp(), ip, document, QString::fromUtf8(e.what())));
     } catch (...) {
-        result = QStringLiteral("-1");
+        result = ResultCode::NothingPrinted;
         log(lng.GetSI(TMessage::PrintError, LogTimeStamp(), ip, document, QStringLiteral("unknown error")));
     }
     return result;
@@ -160,17 +151,19 @@ QString EscapeLogControls(const QString& line)
     return escaped;
 }
 
-QString RunPrintJob(TJobEngines& engines, const QString& ip, const QString& document, const QString& receiveData,
-                    const TKqLanguage& lng, const TJobLog& addLog, const TPageOutput& output)
+std::optional<ResultCode> RunPrintJob(TJobEngines& engines, const QString& ip, const QString& document,
+                                      const QString& receiveData, const TKqLanguage& lng, const TJobLog& addLog,
+                                      const TPageOutput& output)
 {
-    switch (JobDocumentOf(document)) {
-    case TJobDocument::PrintReceipt:
+    const Endpoint& endpoint = endpointFor(document);
+    if (endpoint.kind != EndpointKind::PrintJob)
+        return {};
+    switch (endpoint.job) {
+    case PrintJobKind::Receipt:
         return runWith(engines.m_PrintReceiptHelper, true, engines.m_receiptPauseMs, ip, document, receiveData, lng,
                        addLog, output);
-    case TJobDocument::PrintTicket:
+    case PrintJobKind::Ticket:
         return runWith(engines.m_PrintTicketHelper, false, 0, ip, document, receiveData, lng, addLog, output);
-    case TJobDocument::Other:
-        break;
     }
     return {};
 }

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "service/engines/Endpoints.h"
 #include "service/engines/EngineTypes.h"
+#include "service/engines/ResultCode.h"
 #include "service/engines/TPrintReceiptHelper.h"
 #include "service/engines/TPrintTicketHelper.h"
 
 #include <QString>
+
+#include <optional>
 
 class TKqLanguage;
 
@@ -21,7 +25,6 @@ struct TJobEngines
     void Initialize();
     void Close();
     void doAddPrinterRelevance(const QString& p_strPrinterAlias, const QString& p_strPrinterName);
-    void doClearPrinterRelevance();
     // Replaces both engines' alias lists, each at once.
     void setPrinterRelevances(const QList<TPrinterRelevance>& pairs);
     void setReceiptPauseMs(int ms) { m_receiptPauseMs = ms; }
@@ -29,24 +32,16 @@ struct TJobEngines
     void setPrintSettings(const TPrintSettings& settings);
 };
 
-enum class TJobDocument { Other, PrintReceipt, PrintTicket };
-
-// "PrintReceipt" or "PrintTicket" in any letter case; anything else is Other.
-TJobDocument JobDocumentOf(const QString& document);
-inline bool IsPrintDocument(const QString& document)
-{
-    return JobDocumentOf(document) != TJobDocument::Other;
-}
-
 // Runs one job the way the worker does: start line, the PrintFormat and PrintValue lines,
-// "-1" when either part is empty, Clear (plus the free-layout engine's pause, see
-// TJobEngines::m_receiptPauseMs),
-// AddPrintFormat and AddPrintValue, then printing, and the completion or error line.
-// Returns the result code "1", "-1", "-2" or "-3". Every log line goes to addLog, already
-// stamped and in lng's language. When output is set it receives the finished page in place
-// of Print. A document that is neither print document returns an empty text and logs nothing.
-QString RunPrintJob(TJobEngines& engines, const QString& ip, const QString& document, const QString& receiveData,
-                    const TKqLanguage& lng, const TJobLog& addLog, const TPageOutput& output = {});
+// NothingPrinted when either part is empty, Clear (plus the free-layout engine's pause, see
+// TJobEngines::m_receiptPauseMs), AddPrintFormat and AddPrintValue, then printing, and the
+// completion or error line. Returns the job's result code. Every log line goes to addLog,
+// already stamped and in lng's language. When output is set it receives the finished page in
+// place of Print. A document that is no print-job endpoint (endpointFor) has no result and
+// logs nothing.
+std::optional<ResultCode> RunPrintJob(TJobEngines& engines, const QString& ip, const QString& document,
+                                      const QString& receiveData, const TKqLanguage& lng, const TJobLog& addLog,
+                                      const TPageOutput& output = {});
 
 // A log line shows job text as one line: CR, LF and TAB become \r, \n, \t, other controls
 // (C0, DEL, C1) \xNN, and the Unicode line and paragraph separators \u2028 and \u2029.

@@ -90,20 +90,6 @@ QString printRaw(const TCupsConnection& connection, const QByteArray& bytes, con
 }
 }   // namespace
 
-QString BuiltInPdfPrinterName()
-{
-    return QStringLiteral("QvPrint PDF");
-}
-
-int PrinterResolutionDpi(const QString& printerName, int timeoutMs)
-{
-    // The built-in printer writes its PDFs at this resolution; CUPS knows nothing of it.
-    if (printerName.compare(BuiltInPdfPrinterName(), Qt::CaseInsensitive) == 0)
-        return kFallbackResolutionDpi;
-    const TCupsConnection connection(timeoutMs);
-    return SystemPrinterResolutionDpi(printerName, connection);
-}
-
 QString PrintPage(const TPage& page, const QString& printerName, const QString& documentName,
                   const TPrintSettings& settings, const TJobLog& log)
 {

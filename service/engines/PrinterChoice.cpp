@@ -1,12 +1,10 @@
 #include "service/engines/PrinterChoice.h"
 
-#include "service/engines/PagePrinter.h"
-
 #include "service/engines/CupsLookup.h"
 
 #include <QDeadlineTimer>
-#include <algorithm>
 #include <QHash>
+#include <algorithm>
 
 #include <stdexcept>
 
@@ -106,6 +104,20 @@ std::shared_ptr<const TPrinterCatalog> SystemPrinterCatalog()
 int SystemPrinterResolutionDpi(const QString& printerName, const TCupsConnection& connection)
 {
     return systemCatalog()->resolutionDpi(printerName, connection);
+}
+
+QString BuiltInPdfPrinterName()
+{
+    return QStringLiteral("QvPrint PDF");
+}
+
+int PrinterResolutionDpi(const QString& printerName, int timeoutMs)
+{
+    // The built-in printer writes its PDFs at this resolution; CUPS knows nothing of it.
+    if (printerName.compare(BuiltInPdfPrinterName(), Qt::CaseInsensitive) == 0)
+        return kFallbackResolutionDpi;
+    const TCupsConnection connection(timeoutMs);
+    return SystemPrinterResolutionDpi(printerName, connection);
 }
 
 TPrinterChoice::TPrinterChoice(std::shared_ptr<const TPrinterCatalog> catalog) : m_catalog(std::move(catalog))

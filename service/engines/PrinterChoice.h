@@ -42,6 +42,14 @@ std::shared_ptr<const TPrinterCatalog> SystemPrinterCatalog();
 // as the system's printer list, else asked on connection.
 int SystemPrinterResolutionDpi(const QString& printerName, const TCupsConnection& connection);
 
+// The built-in printer that writes every printed page as a PDF file into a folder. It is
+// listed after the system's printers and stands in when the system has no default printer.
+QString BuiltInPdfPrinterName();   // "QvPrint PDF"
+
+// The resolution CUPS reports for the printer (dots per inch), or 300 when it reports none;
+// remembered for a short time (see SystemPrinterResolutionDpi).
+int PrinterResolutionDpi(const QString& printerName, int timeoutMs = kDefaultCupsTimeoutMs);
+
 // The alias list, the chosen printer and the settings it prints with, which both engines
 // share in behaviour. The alias list may be changed from another thread while a job reads it
 // (the window reloads printer.ini while the worker prints); the rest belongs to the job's thread.

@@ -2,7 +2,7 @@
 
 #include "service/engines/CupsLibrary.h"
 #include "service/engines/CupsLookup.h"
-#include "service/engines/PagePrinter.h"
+#include "service/engines/PrinterChoice.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -25,15 +25,16 @@ public:
 };
 
 // Runs one job with engines of its own that know no printer, as --render and the preview do.
-QString runWithoutPrinter(const QString& document, const QString& jobText, const TKqLanguage& lng,
-                          const TJobLog& addLog, const TPageOutput& output)
+std::optional<ResultCode> runWithoutPrinter(const QString& document, const QString& jobText, const TKqLanguage& lng,
+                                            const TJobLog& addLog, const TPageOutput& output)
 {
     TJobEngines engines;
     engines.Initialize();
     const auto noPrinters = std::make_shared<const TNoPrinters>();
     engines.m_PrintReceiptHelper.printerChoice().setCatalog(noPrinters);
     engines.m_PrintTicketHelper.printerChoice().setCatalog(noPrinters);
-    const QString result = RunPrintJob(engines, QStringLiteral("localhost"), document, jobText, lng, addLog, output);
+    const std::optional<ResultCode> result =
+        RunPrintJob(engines, QStringLiteral("localhost"), document, jobText, lng, addLog, output);
     engines.Close();
     return result;
 }
@@ -69,7 +70,7 @@ int RunRenderCommand(const TCommandLine& commandLine)
     const bool toPdf = outFile.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive);
     const bool toPng = outFile.endsWith(QLatin1String(".png"), Qt::CaseInsensitive);
     const bool toEscPos = outFile.endsWith(QLatin1String(".escpos"), Qt::CaseInsensitive);
-    if (!IsPrintDocument(commandLine.renderDocument)) {
+    if (!isPrintDocument(commandLine.renderDocument)) {
         printLine(stderr, QStringLiteral("QvPrint: DOCUMENT must be PrintReceipt or PrintTicket, not \"%1\"")
                               .arg(commandLine.renderDocument));
         return 2;
@@ -100,7 +101,7 @@ int RunRenderCommand(const TCommandLine& commandLine)
     const int dpi = commandLine.renderDpi;
     TKqLanguage english;
     english.ChangeToEnglish();
-    const QString result = runWithoutPrinter(
+    const std::optional<ResultCode> result = runWithoutPrinter(
         commandLine.renderDocument, jobText, english, [](const QString& line) { printLine(stderr, line); },
         [&](const TPage& page) {
             if (toPdf)
@@ -114,16 +115,16 @@ int RunRenderCommand(const TCommandLine& commandLine)
             else
                 WritePagePng(page, outFile, dpi);
         });
-    printLine(stdout, result);
-    return result == QLatin1String("1") ? 0 : 1;
+    printLine(stdout, resultText(result));
+    return result == ResultCode::Printed ? 0 : 1;
 }
 
 TRenderedJob RenderJobToPng(const QString& document, const QString& jobText, int dotsPerInch, const TKqLanguage& lng)
 {
     TRenderedJob rendered;
-    rendered.result = runWithoutPrinter(
+    rendered.result = resultText(runWithoutPrinter(
         document, jobText, lng, [&rendered](const QString& line) { rendered.logLines << line; },
-        [&](const TPage& page) { rendered.png = PagePngBytes(page, dotsPerInch); });
+        [&](const TPage& page) { rendered.png = PagePngBytes(page, dotsPerInch); }));
     return rendered;
 }
 
@@ -132,10 +133,11 @@ TLaidOutJob LayOutJob(const QString& document, const QString& jobText)
     TLaidOutJob laidOut;
     TKqLanguage english;   // its lines are shown to a designer, like --render's
     english.ChangeToEnglish();
-    laidOut.result = runWithoutPrinter(
+    const std::optional<ResultCode> result = runWithoutPrinter(
         document, jobText, english, [&laidOut](const QString& line) { laidOut.logLines << line; },
         [&laidOut](const TPage& page) { laidOut.page = page; });
-    if (laidOut.result != QLatin1String("1"))
+    laidOut.result = resultText(result);
+    if (result != ResultCode::Printed)
         laidOut.page.reset();
     return laidOut;
 }

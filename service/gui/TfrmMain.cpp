@@ -96,7 +96,7 @@ void openWebsite()
 }
 }   // namespace
 
-TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent), m_intServerPort(TServiceHost::kDefaultServerPort)
+TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent), m_intServerPort(kDefaultServerPort)
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(GuiTexts::ProductName());

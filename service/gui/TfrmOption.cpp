@@ -40,7 +40,7 @@ TfrmOption::TfrmOption(QWidget* parent)
     m_lblAutoRun = named(new QLabel(QStringLiteral("随系统自动启动："), this), "lblAutoRun");
     m_chkAutoRun = named(new QCheckBox(QStringLiteral("自动启动"), this), "chkAutoRun");
     m_lblServerPort = named(new QLabel(QStringLiteral("打印服务端口："), this), "lblServerPort");
-    m_edtServerPort = named(new QLineEdit(QStringLiteral("8918"), this), "edtServerPort");
+    m_edtServerPort = named(new QLineEdit(QString::number(kDefaultServerPort), this), "edtServerPort");
     m_lblAutoStart = named(new QLabel(QStringLiteral("自动启动打印服务："), this), "lblAutoStart");
     m_chkAutoStart = named(new QCheckBox(QStringLiteral("自动启动"), this), "chkAutoStart");
     m_btnSave = named(new QPushButton(QStringLiteral("保存(&S)"), this), "btnSave");

@@ -1,5 +1,8 @@
 #include "service/server/ConnectionLimits.h"
 
+#include <QTcpSocket>
+#include <QTimer>
+
 #include <sys/resource.h>
 
 #include <limits>
@@ -16,4 +19,21 @@ qint64 RaiseOpenFileLimit()
             limit = raised;
     }
     return limit.rlim_cur == RLIM_INFINITY ? std::numeric_limits<qint64>::max() : qint64(limit.rlim_cur);
+}
+
+namespace {
+constexpr char kRequestDone[] = "qvRequestDone";
+}   // namespace
+
+void startRequestDeadline(QTcpSocket* socket, int ms)
+{
+    QTimer::singleShot(ms, socket, [socket] {
+        if (!socket->property(kRequestDone).toBool())
+            socket->abort();
+    });
+}
+
+void endRequestDeadline(QTcpSocket* socket)
+{
+    socket->setProperty(kRequestDone, true);
 }

@@ -20,3 +20,11 @@ inline constexpr int kAcceptPauseMs = 250;
 // service's own limits long before the system's. Answers the soft limit now in force, or
 // -1 when it cannot be read.
 qint64 RaiseOpenFileLimit();
+
+class QTcpSocket;
+
+// A peer has ms from now to send its request and, for an upgrade, to finish its handshake;
+// past that it is dropped, unless endRequestDeadline was called for the socket meanwhile.
+void startRequestDeadline(QTcpSocket* socket, int ms);
+// The request has been read whole or handed on: time no longer drops the socket.
+void endRequestDeadline(QTcpSocket* socket);

@@ -1,9 +1,9 @@
 #include "service/server/HttpPages.h"
 
 #include "format/IsInteger.h"
-#include "service/engines/JobRunner.h"
+#include "service/engines/Endpoints.h"
 #include "service/engines/RenderCommand.h"
-#include "service/server/TServiceHost.h"
+#include "service/engines/ResultCode.h"
 
 #include <QFile>
 #include <QList>
@@ -45,8 +45,8 @@ QByteArray loadResource(const char* resource)
     if (!file.open(QIODevice::ReadOnly))
         return {};
     QByteArray body = file.readAll();
-    body.replace("{{SOFTWARE}}", TServiceHost::SoftwareName().toUtf8());
-    body.replace("{{VERSION}}", TServiceHost::VersionText().toUtf8());
+    body.replace("{{SOFTWARE}}", softwareName().toUtf8());
+    body.replace("{{VERSION}}", versionText().toUtf8());
     return body;
 }
 
@@ -121,7 +121,7 @@ std::optional<TRenderQuery> ParseRenderQuery(const QByteArray& target, QByteArra
     const QUrlQuery query(mark < 0 ? QString() : QString::fromUtf8(target.mid(mark + 1)));
     TRenderQuery render;
     render.document = query.queryItemValue(QStringLiteral("document"), QUrl::FullyDecoded);
-    if (!IsPrintDocument(render.document)) {
+    if (!isPrintDocument(render.document)) {
         *refusal = "document must be PrintReceipt or PrintTicket";
         return std::nullopt;
     }
@@ -150,7 +150,7 @@ QByteArray RenderResponse(const TRenderedJob& rendered, const QByteArray& allowO
     const QByteArray headers = "X-QvPrint-Result: " + rendered.result.toLatin1() +
                                "\r\nX-QvPrint-Log: " + headerLines.join(u'\n').toUtf8().toPercentEncoding() + "\r\n" +
                                crossOriginHeaders(allowOrigin);
-    if (rendered.result == QLatin1String("1") && !rendered.png.isEmpty())
+    if (resultCodeFromText(rendered.result) == ResultCode::Printed && !rendered.png.isEmpty())
         return response("200 OK", "image/png", rendered.png, true, headers);
     return response("422 Unprocessable Content", "text/plain; charset=utf-8",
                     rendered.logLines.join(u'\n').toUtf8() + "\n", true, headers);

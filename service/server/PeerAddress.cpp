@@ -15,10 +15,3 @@ bool IsAcceptedPeer(const QString& peerText)
 {
     return peerText == u"localhost" || peerText == u"127.0.0.1";
 }
-
-QString DocumentFromRequestTarget(const QString& target)
-{
-    QString document = target;
-    document.remove(u'/');
-    return document;
-}

@@ -10,6 +10,3 @@ QString PeerAddressText(const QHostAddress& address);
 
 // Jobs are taken only from the two loopback texts; every other peer is refused silently.
 bool IsAcceptedPeer(const QString& peerText);
-
-// The document of a connection: the request target (path and query) with every "/" removed.
-QString DocumentFromRequestTarget(const QString& target);

@@ -52,7 +52,7 @@ void TPrintThread::doEnqueue(const QString& p_strClientIP, const QString& p_strC
         if (waiting < limit && refused == m_refusedByClient.end()) {
             ++waiting;
             m_printQueue.enqueue(
-                TClientPrintData{0, p_strClientIP, p_strClientPort, p_strClientGuid, p_strDocument, p_strReceiveData});
+                TClientPrintData{p_strClientIP, p_strClientPort, p_strClientGuid, p_strDocument, p_strReceiveData});
             updateCount();
             limit = 0;
         } else if (refused != m_refusedByClient.end()) {
@@ -69,16 +69,6 @@ void TPrintThread::doEnqueue(const QString& p_strClientIP, const QString& p_strC
                 .arg(LogTimeStamp(), p_strClientIP, p_strClientPort)
                 .arg(limit));
     m_wake.notify_all();
-}
-
-void TPrintThread::doAddPrinterRelevance(const QString& p_strPrinterAlias, const QString& p_strPrinterName)
-{
-    m_engines.doAddPrinterRelevance(p_strPrinterAlias, p_strPrinterName);
-}
-
-void TPrintThread::doClearPrinterRelevance()
-{
-    m_engines.doClearPrinterRelevance();
 }
 
 void TPrintThread::setPrinterRelevances(const QList<TPrinterRelevance>& pairs)
@@ -131,7 +121,7 @@ void TPrintThread::endTurn(const TClientPrintData& job)
         updateCount();
     }
     for (int i = 0; i < refused; ++i)
-        postReply(job.Guid, QStringLiteral("-1"));
+        postReply(job.Guid, ResultCode::NothingPrinted);
 }
 
 void TPrintThread::updateCount()
@@ -146,18 +136,15 @@ void TPrintThread::run()
     TClientPrintData job;
     while (takeJob(&job)) {
         readSettings(&jobGapMs);
-        // Other documents are dropped without reply, but still take their turn.
-        QString result;
-        if (IsPrintDocument(job.Document)) {
-            TKqLanguage lng;
-            {
-                std::lock_guard lock(m_mutex);
-                lng = m_lng;
-            }
-            result = runJob(job, lng);
+        TKqLanguage lng;
+        {
+            std::lock_guard lock(m_mutex);
+            lng = m_lng;
         }
+        // A document that is no print job is dropped without reply, but still takes its turn.
+        const std::optional<ResultCode> result = runJob(job, lng);
         // The rest paces printers: a job that printed nothing needs none.
-        if (result == QLatin1String("1"))
+        if (result == ResultCode::Printed)
             pause(jobGapMs);
         endTurn(job);
         if (queuedJobs() == 0)
@@ -218,10 +205,10 @@ void TPrintThread::postLog(const QString& line)
     });
 }
 
-QString TPrintThread::runJob(const TClientPrintData& job, const TKqLanguage& lng)
+std::optional<ResultCode> TPrintThread::runJob(const TClientPrintData& job, const TKqLanguage& lng)
 {
     const TJobLog addLog = [this](const QString& line) { postLog(line); };
-    QString result;
+    std::optional<ResultCode> result;
     try {
         result = RunPrintJob(m_engines, job.IP, job.Document, job.ReceiveData, lng, addLog, m_pageOutput);
     } catch (const std::exception& error) {
@@ -229,17 +216,17 @@ QString TPrintThread::runJob(const TClientPrintData& job, const TKqLanguage& lng
         // alive and the client answered if anything escapes it.
         addLog(QStringLiteral("[%1]%2/%3: %4")
                    .arg(LogTimeStamp(), job.IP, job.Document, QString::fromLocal8Bit(error.what())));
-        result = QStringLiteral("-1");
+        result = ResultCode::NothingPrinted;
     }
-    if (!result.isEmpty())
-        postReply(job.Guid, result);
+    if (result)
+        postReply(job.Guid, *result);
     return result;
 }
 
-void TPrintThread::postReply(const QString& guid, const QString& result)
+void TPrintThread::postReply(const QString& guid, ResultCode result)
 {
-    postToMainThread([this, guid, result] {
+    postToMainThread([this, guid, text = resultText(result)] {
         if (m_doSendDataCallBackProcedure)
-            m_doSendDataCallBackProcedure(guid, result);
+            m_doSendDataCallBackProcedure(guid, text);
     });
 }

@@ -2,6 +2,7 @@
 
 #include "service/core/TKqLanguage.h"
 #include "service/engines/JobRunner.h"
+#include "service/engines/ResultCode.h"
 
 #include <QHash>
 #include <QQueue>
@@ -15,7 +16,6 @@
 // One queued job.
 struct TClientPrintData
 {
-    int PrintType = 0;
     QString IP;
     QString Port;
     QString Guid;
@@ -50,10 +50,8 @@ public:
     void ClearQueue();
     void doEnqueue(const QString& p_strClientIP, const QString& p_strClientPort, const QString& p_strClientGuid,
                    const QString& p_strDocument, const QString& p_strReceiveData);
-    // Safe while a job runs: the engines' alias lists have their own guard.
-    void doAddPrinterRelevance(const QString& p_strPrinterAlias, const QString& p_strPrinterName);
-    void doClearPrinterRelevance();
-    // Replaces both alias lists at once, so a job never sees one half loaded.
+    // Replaces both alias lists at once, so a job never sees one half loaded. Safe while a job
+    // runs: the engines' alias lists have their own guard.
     void setPrinterRelevances(const QList<TPrinterRelevance>& pairs);
 
     // Sets the stop flag, wakes the thread and waits until it has ended: a job under way
@@ -78,13 +76,13 @@ protected:
 private:
     // Waits for a job or the stop flag; false once the worker is to stop.
     bool takeJob(TClientPrintData* job);
-    // Ends the job's turn; answers "-1" to the jobs its connection had refused meanwhile
+    // Ends the job's turn; answers NothingPrinted to the jobs its connection had refused meanwhile
     // once none of that connection's jobs waits any more.
     void endTurn(const TClientPrintData& job);
     void updateCount();   // under m_mutex
-    // The job's result code; empty for a document that is dropped without reply.
-    QString runJob(const TClientPrintData& job, const TKqLanguage& lng);
-    void postReply(const QString& guid, const QString& result);
+    // The job's result code; none for a document that is dropped without reply.
+    std::optional<ResultCode> runJob(const TClientPrintData& job, const TKqLanguage& lng);
+    void postReply(const QString& guid, ResultCode result);
     // Reads config.ini now; a bad value is logged once until it changes.
     void readSettings(int* jobGapMs);
     // Hands the memory freed by the jobs back to the system once the queue is empty.
@@ -108,7 +106,7 @@ private:
     bool m_inTurn = false;
     // Per connection (by Guid): its jobs waiting or under way, and how many it sent past
     // MaxQueuedJobs. Once a connection is refused, it stays refused until its queue is
-    // empty, so the "-1" replies come after every earlier reply, in the order sent.
+    // empty, so the NothingPrinted replies come after every earlier reply, in the order sent.
     QHash<QString, int> m_waitingByClient;
     QHash<QString, int> m_refusedByClient;
     std::atomic<int> m_maxQueuedJobs{1000};

@@ -1,22 +1,16 @@
 #pragma once
 
+#include "service/core/ServiceConfig.h"
 #include "service/core/TKqLanguage.h"
 
-#include <QSet>
-
-#include <QHash>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QVector>
 #include <memory>
 
-struct THttpRequestHead;
-struct TRenderQuery;
-class QThread;
-class QTcpServer;
-class QTcpSocket;
+class HttpFrontDoor;
 class QWebSocket;
-class QWebSocketServer;
 class TOriginQuestion;
 class TPrintThread;
 
@@ -40,17 +34,16 @@ struct TConnection
     QStringList HeldJobs;   // jobs waiting for a person's answer about Origin
 };
 
-// Everything the service owns for its whole run apart from the widgets: the WebSocket
-// endpoint with its connection table, the worker with both engines, and the port. The main
-// window and headless mode both drive the service through this class; all of it runs on
-// the main thread, while the worker lays out and prints jobs on its own thread.
+// Everything the service owns for its whole run apart from the widgets: the port and its
+// front door (HttpFrontDoor), the table of open WebSocket connections with the Origin rules
+// they are held to, and the worker with both engines. The main window and headless mode both
+// drive the service through this class; all of it runs on the main thread, while the worker
+// lays out and prints jobs on its own thread.
 class TServiceHost : public QObject
 {
     Q_OBJECT
 
 public:
-    static constexpr int kDefaultServerPort = 8918;
-
     explicit TServiceHost(QObject* parent = nullptr);
     // Closes the server, sets the worker's stop flag and waits for its thread to end before
     // the engines are released.
@@ -63,7 +56,7 @@ public:
     // Replaces the aliases of both engines with every pair of printer.ini in file order, each
     // engine's list at once. Also used after each close of the alias dialog.
     void LoadPrinterAliases();
-    // ServerPort of config.ini when it is an integer, else 8918.
+    // ServerPort of config.ini when it is an integer, else kDefaultServerPort.
     void ReadServerPortFromConfig();
 
     // Opens the server on m_intServerPort (all interfaces). On success started(port) is emitted;
@@ -92,11 +85,6 @@ public:
     // The open connection with this identifier, or null once it has gone.
     const TConnection* connectionByGuid(const QString& guid) const;
 
-    // Answers of the information documents; also shown by the About dialog.
-    static QString SoftwareName();     // "Quenvo云打印"
-    static QString VersionText();      // "v3.2"
-    static QString ContactAddress();   // answer to "about" / "author"
-
     // Who answers UnknownOrigins=ask; null (the default, headless) refuses such jobs with a log
     // line saying how to allow the site. Not owned.
     void setOriginQuestion(TOriginQuestion* question) { m_originQuestion = question; }
@@ -108,16 +96,8 @@ signals:
     void listenFailed(const QString& reason);
 
 private:
-    void onNewTcpConnection();
-    void inspectRequest(QTcpSocket* socket);
-    // POST and OPTIONS /render: refused at once, or laid out once the whole body is there.
-    void inspectRenderRequest(QTcpSocket* socket, const THttpRequestHead& request, qsizetype headBytes);
-    void startRender(QTcpSocket* socket, const TRenderQuery& query, const QString& jobText,
-                     const QByteArray& allowOrigin);
-    // Writes a whole response and closes the connection after it.
-    void answerHttp(QTcpSocket* socket, const QByteArray& response);
-    void onNewWebSocket();
-    void onConnected(QWebSocket* socket, const QString& target);
+    // A finished handshake from the front door: the connection gets its row.
+    void onWebSocketOpened(QWebSocket* socket, const QString& target);
     void onDisconnected(QWebSocket* socket);
     TConnection* connectionBySocket(const QWebSocket* socket);
     void onTextMessage(QWebSocket* socket, const QString& message);
@@ -129,43 +109,14 @@ private:
     TOriginState decideOrigin(const TConnection& connection);
     void refuseJob(const TConnection& connection);
     void onOriginAnswered(const QString& origin, bool allowed);
-
-    // Limits on peers ([Limits] of config.ini and ConnectionLimits), read at each start.
-    void readPeerLimits();
-    // Counts a connection from another host; false (and the socket aborted) past the limit.
-    bool admitPeer(QTcpSocket* socket);
-    // Closes a peer that does not read what is sent to it.
-    void watchUnsentData(QTcpSocket* socket);
-    // Frame and message sizes of an upgraded connection, by whether its peer may print.
-    void applyMessageLimits(QWebSocket* socket);
     // A connection whose unfinished job text passed MaxJobBytes is closed; true when it was.
     bool closeIfBufferTooLarge(QWebSocket* socket, TConnection& connection);
-    void onAcceptError();
-
-    qint64 m_maxJobBytes = 16 * 1024 * 1024;
-    qint64 m_maxRemoteConnections = 64;
-    int m_remoteConnections = 0;
-    bool m_remoteLimitLogged = false;   // once per stretch at the limit
-    bool m_acceptPauseLogged = false;   // once per stretch without descriptors
 
     int m_intServerPort = kDefaultServerPort;
     QVector<TConnection> m_connections;
     std::unique_ptr<TPrintThread> m_printThread;
     TKqLanguage m_lng;
-    TKqLanguage m_jobLng;   // the language of job lines (setWorkerLanguage), for previews
-    std::unique_ptr<QTcpServer> m_tcpServer;
-    std::unique_ptr<QWebSocketServer> m_webSocketServer;
-    // The request target of each upgrade handed to the WebSocket server, by peer address and
-    // port, until its handshake completes: the document is made from the target as it was sent.
-    struct TPendingHandshake
-    {
-        const QTcpSocket* socket = nullptr;
-        QString target;
-    };
-    QHash<QString, TPendingHandshake> m_handshakeTargets;
+    std::unique_ptr<HttpFrontDoor> m_frontDoor;
     TOriginQuestion* m_originQuestion = nullptr;
     QSet<QString> m_originsAsked;   // questions shown and not yet answered
-    // Previews being laid out; more at once are answered 503.
-    static constexpr int kMaxRenders = 2;
-    QList<QThread*> m_renderThreads;
 };

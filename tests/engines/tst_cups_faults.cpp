@@ -5,7 +5,7 @@
 #include "service/core/TKqLanguage.h"
 #include "service/engines/CupsLookup.h"
 #include "service/engines/JobRunner.h"
-#include "service/engines/PagePrinter.h"
+#include "service/engines/PrinterChoice.h"
 #include "tests/engines/EngineTestSupport.h"
 #include "tests/support/CupsSocketStandIn.h"
 
@@ -58,9 +58,10 @@ private:
         Run run;
         QElapsedTimer clock;
         clock.start();
-        run.code = RunPrintJob(engines, QStringLiteral("127.0.0.1"), QStringLiteral("PrintReceipt"),
-                               QString(kReceiptJob).replace(QLatin1String("|Counter|"), QLatin1Char('|') + alias + '|'),
-                               m_english, [&](const QString& line) { run.lines << line; });
+        run.code = resultText(
+            RunPrintJob(engines, QStringLiteral("127.0.0.1"), QStringLiteral("PrintReceipt"),
+                        QString(kReceiptJob).replace(QLatin1String("|Counter|"), QLatin1Char('|') + alias + '|'),
+                        m_english, [&](const QString& line) { run.lines << line; }));
         run.elapsedMs = clock.elapsed();
         return run;
     }

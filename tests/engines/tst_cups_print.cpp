@@ -3,7 +3,7 @@
 // printer received: page size, texts, and the symbols scanned from the page.
 #include "service/core/TKqLanguage.h"
 #include "service/engines/JobRunner.h"
-#include "service/engines/PagePrinter.h"
+#include "service/engines/PrinterChoice.h"
 #include "tests/engines/EngineTestSupport.h"
 #include "tests/engines/PrintedOutput.h"
 
@@ -35,8 +35,8 @@ private:
     QString runJob(const QString& document, const QString& job)
     {
         QStringList lines;
-        const QString code = RunPrintJob(engines, QStringLiteral("127.0.0.1"), document, job, english,
-                                         [&](const QString& line) { lines << line; });
+        const QString code = resultText(RunPrintJob(engines, QStringLiteral("127.0.0.1"), document, job, english,
+                                                    [&](const QString& line) { lines << line; }));
         if (code != QLatin1String("1"))
             qWarning().noquote() << lines.join(QLatin1Char('\n'));
         return code;

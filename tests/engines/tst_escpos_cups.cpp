@@ -62,8 +62,8 @@ class TestEscPosCups : public QObject
     QString runJob(const QString& document, const QString& job)
     {
         lines.clear();
-        return RunPrintJob(engines, QStringLiteral("127.0.0.1"), document, job, english,
-                           [&](const QString& line) { lines << line; });
+        return resultText(RunPrintJob(engines, QStringLiteral("127.0.0.1"), document, job, english,
+                                      [&](const QString& line) { lines << line; }));
     }
 
 private slots:

@@ -147,9 +147,9 @@ private slots:
         QFETCH(QString, message);
         QStringList lines;
         int pages = 0;
-        const QString code = RunPrintJob(
+        const QString code = resultText(RunPrintJob(
             engines, QStringLiteral("127.0.0.1"), document, job, english, [&](const QString& line) { lines << line; },
-            [&](const TPage&) { ++pages; });
+            [&](const TPage&) { ++pages; }));
         QCOMPARE(code, QStringLiteral("-3"));
         QCOMPARE(pages, 0);
         QVERIFY2(lines.last().endsWith(message), qPrintable(lines.last()));
@@ -160,8 +160,8 @@ private slots:
     {
         const QString job = kReceiptHeader + "&qrcode|0|0|300|#000000|#FFFFFF|A";
         for (int i = 0; i < 3; ++i)
-            QCOMPARE(RunPrintJob(engines, QStringLiteral("127.0.0.1"), QStringLiteral("PrintReceipt"), job, english, {},
-                                 [](const TPage&) {}),
+            QCOMPARE(resultText(RunPrintJob(engines, QStringLiteral("127.0.0.1"), QStringLiteral("PrintReceipt"), job,
+                                            english, {}, [](const TPage&) {})),
                      QStringLiteral("1"));
     }
 

@@ -115,14 +115,13 @@ private slots:
         QFETCH(QStringList, tail);
         QStringList lines;
         int pages = 0;
-        const QString code = RunPrintJob(
+        const QString code = resultText(RunPrintJob(
             engines, QStringLiteral("127.0.0.1"), document, job, english, [&](const QString& line) { lines << line; },
-            [&](const TPage&) { ++pages; });
+            [&](const TPage&) { ++pages; }));
         QCOMPARE(code, result);
         QCOMPARE(pages, result == QLatin1String("1") ? 1 : 0);
         const TJobParts parts = SplitJobText(job);
-        const QString engineName =
-            JobDocumentOf(document) == TJobDocument::PrintReceipt ? "PrintReceipt" : "PrintTicket";
+        const QString engineName = endpointFor(document).job == PrintJobKind::Receipt ? "PrintReceipt" : "PrintTicket";
         QStringList expected{
             QStringLiteral("[T]127.0.0.1/%1: %2 task start...").arg(document, engineName),
             QStringLiteral("[T]127.0.0.1/%1：PrintFormat=%2").arg(document, parts.PrintFormat),
@@ -152,10 +151,10 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, logged);
         QStringList lines;
-        const QString code = RunPrintJob(
+        const QString code = resultText(RunPrintJob(
             engines, QStringLiteral("127.0.0.1"), QStringLiteral("PrintReceipt"),
             QStringLiteral("QvPrintPaper|a|A4|0|0|1&label|5|4|70|8|Arial|12|#000000||1|1|") + text, english,
-            [&](const QString& line) { lines << line; }, [](const TPage&) {});
+            [&](const QString& line) { lines << line; }, [](const TPage&) {}));
         QCOMPARE(code, QStringLiteral("1"));
         for (const QString& line : std::as_const(lines))
             QVERIFY2(std::none_of(line.cbegin(), line.cend(), [](QChar c) { return c.unicode() < 0x20; }),
@@ -168,36 +167,36 @@ private slots:
         QStringList lines;
         const QString job =
             QStringLiteral("QvPrintPaper|Counter|Custom|80|60|1&label|5|4|70|8|Arial|12|#000000||1|1|x");
-        QString code = RunPrintJob(
+        QString code = resultText(RunPrintJob(
             engines, QStringLiteral("localhost"), QStringLiteral("PrintReceipt"), job, english,
-            [&](const QString& line) { lines << line; }, [](const TPage&) { throw std::runtime_error("paper jam"); });
+            [&](const QString& line) { lines << line; }, [](const TPage&) { throw std::runtime_error("paper jam"); }));
         QCOMPARE(code, QStringLiteral("-1"));
         QCOMPARE(unstamped(lines).last(), QStringLiteral("[T]localhost/PrintReceipt: Print error: paper jam"));
 
         // The real printing path: a printer CUPS does not know is an error, not a success.
         lines.clear();
-        code = RunPrintJob(engines, QStringLiteral("localhost"), QStringLiteral("PrintTicket"),
-                           QStringLiteral("QvPrintPaper|K|58|2|6|2|2|1.5&label|Arial|10|||1|A"), english,
-                           [&](const QString& line) { lines << line; });
+        code = resultText(RunPrintJob(engines, QStringLiteral("localhost"), QStringLiteral("PrintTicket"),
+                                      QStringLiteral("QvPrintPaper|K|58|2|6|2|2|1.5&label|Arial|10|||1|A"), english,
+                                      [&](const QString& line) { lines << line; }));
         QCOMPARE(code, QStringLiteral("-1"));
         QVERIFY2(lines.last().contains(QLatin1String(": Print error: Printer \"QvNoSuchPrinter\"")),
                  qPrintable(lines.last()));
 
         // The next job still runs.
-        code = RunPrintJob(engines, QStringLiteral("localhost"), QStringLiteral("PrintReceipt"), job, english, {},
-                           [](const TPage&) {});
+        code = resultText(RunPrintJob(engines, QStringLiteral("localhost"), QStringLiteral("PrintReceipt"), job,
+                                      english, {}, [](const TPage&) {}));
         QCOMPARE(code, QStringLiteral("1"));
     }
 
     void otherDocumentsAreNotRun()
     {
         QStringList lines;
-        QCOMPARE(RunPrintJob(engines, QStringLiteral("localhost"), QStringLiteral("version"), kReceiptJob, english,
-                             [&](const QString& line) { lines << line; }),
+        QCOMPARE(resultText(RunPrintJob(engines, QStringLiteral("localhost"), QStringLiteral("version"), kReceiptJob,
+                                        english, [&](const QString& line) { lines << line; })),
                  QString());
         QVERIFY(lines.isEmpty());
-        QVERIFY(IsPrintDocument(QStringLiteral("PRINTRECEIPT")));
-        QVERIFY(!IsPrintDocument(QStringLiteral("PrintReceipt/")));
+        QVERIFY(isPrintDocument(QStringLiteral("PRINTRECEIPT")));
+        QVERIFY(!isPrintDocument(QStringLiteral("PrintReceipt/")));
     }
 
     void linesFollowTheLanguage()
@@ -205,9 +204,9 @@ private slots:
         TKqLanguage chinese;
         chinese.ChangeToChineseSimplified();
         QStringList lines;
-        RunPrintJob(
+        resultText(RunPrintJob(
             engines, QStringLiteral("localhost"), QStringLiteral("PrintReceipt"), kReceiptJob, chinese,
-            [&](const QString& line) { lines << line; }, [](const TPage&) {});
+            [&](const QString& line) { lines << line; }, [](const TPage&) {}));
         QCOMPARE(unstamped(lines).first(), QStringLiteral("[T]localhost/PrintReceipt：PrintReceipt任务开始..."));
         QCOMPARE(unstamped(lines).last(), QStringLiteral("[T]localhost/PrintReceipt：PrintReceipt任务打印完成."));
     }
@@ -216,8 +215,8 @@ private slots:
     {
         const TPage* last = nullptr;
         for (int i = 0; i < 2; ++i)
-            RunPrintJob(engines, QStringLiteral("localhost"), QStringLiteral("PrintReceipt"), kReceiptJob, english, {},
-                        [&](const TPage& page) { last = &page; });
+            resultText(RunPrintJob(engines, QStringLiteral("localhost"), QStringLiteral("PrintReceipt"), kReceiptJob,
+                                   english, {}, [&](const TPage& page) { last = &page; }));
         QVERIFY(last);
         QCOMPARE(last->items.size(), 5);
         QCOMPARE(last->sizeMm(), QSizeF(80, 60));

@@ -166,10 +166,10 @@ private slots:
         engines.doAddPrinterRelevance(QStringLiteral("Pdf"), BuiltInPdfPrinterName());
         engines.setPrintSettings(TPrintSettings{pdfFolder.path()});
         QStringList lines;
-        const QString code = RunPrintJob(
+        const QString code = resultText(RunPrintJob(
             engines, QStringLiteral("127.0.0.1"), QStringLiteral("PrintReceipt"),
             QStringLiteral("QvPrintPaper|%1|Custom|80|60|1&label|5|4|70|8|Arial|12|#000000||1|1|Order 7").arg(alias),
-            english, [&](const QString& line) { lines << line; });
+            english, [&](const QString& line) { lines << line; }));
         QCOMPARE(code, result);
         const QString expected = lastLine.contains(QLatin1String("%1")) ? lastLine.arg(pdfFolder.path()) : lastLine;
         QVERIFY2(lines.last().contains(expected), qPrintable(lines.join(QLatin1Char('\n'))));

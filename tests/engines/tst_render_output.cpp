@@ -1,8 +1,8 @@
 // Output without a printer: QvPrint --render to PDF and PNG, and the built-in PDF printer.
 #include "format/JobText.h"
 #include "service/core/ServiceConfig.h"
-#include "service/engines/PagePrinter.h"
 #include "service/engines/PageRenderer.h"
+#include "service/engines/PrinterChoice.h"
 #include "service/engines/TPrintReceiptHelper.h"
 #include "tests/engines/EngineTestSupport.h"
 #include "tests/engines/PrintedOutput.h"

@@ -1,4 +1,5 @@
 #include "service/core/AppPaths.h"
+#include "service/engines/Endpoints.h"
 #include "service/server/PeerAddress.h"
 #include "service/server/TPrintThread.h"
 #include "service/server/TServiceHost.h"
@@ -153,7 +154,7 @@ void TestServiceHost::document()
 {
     QFETCH(QString, target);
     QFETCH(QString, document);
-    QCOMPARE(DocumentFromRequestTarget(target), document);
+    QCOMPARE(documentFromRequestTarget(target), document);
 }
 
 void TestServiceHost::startAndStopAreLogged()
@@ -233,14 +234,14 @@ void TestServiceHost::informationReplies_data()
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("reply");
 
-    QTest::newRow("software") << "/software" << TServiceHost::SoftwareName();
-    QTest::newRow("soft, any case") << "/SOFT" << TServiceHost::SoftwareName();
+    QTest::newRow("software") << "/software" << softwareName();
+    QTest::newRow("soft, any case") << "/SOFT" << softwareName();
     QTest::newRow("version") << "/version"
                              << "v3.2";
     QTest::newRow("ver, any case") << "/Ver"
                                    << "v3.2";
-    QTest::newRow("about") << "/about" << TServiceHost::ContactAddress();
-    QTest::newRow("author") << "/author" << TServiceHost::ContactAddress();
+    QTest::newRow("about") << "/about" << contactAddress();
+    QTest::newRow("author") << "/author" << contactAddress();
     QTest::newRow("print document answers nothing now") << "/PrintReceipt"
                                                         << "";
 }
@@ -249,7 +250,7 @@ void TestServiceHost::informationReplies()
 {
     QFETCH(QString, path);
     QFETCH(QString, reply);
-    QVERIFY(!TServiceHost::ContactAddress().isEmpty());
+    QVERIFY(!contactAddress().isEmpty());
 
     auto client = openClient(url(path));
     QStringList replies;
@@ -287,7 +288,6 @@ void TestServiceHost::loopbackPeersQueueJobs()
     const TPrintThread& worker = *m_host->printThread();
     QTRY_COMPARE(worker.queuedJobs(), 2);
     const TClientPrintData& first = worker.pendingJobs().at(0);
-    QCOMPARE(first.PrintType, 0);
     QCOMPARE(first.IP, ip);
     QCOMPARE(first.Port, QString::number(client->localPort()));
     QCOMPARE(first.Guid, m_host->clients().at(0).Guid);

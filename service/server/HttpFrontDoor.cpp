@@ -1,0 +1,239 @@
+#include "service/server/HttpFrontDoor.h"
+
+#include "service/core/LogTimeStamp.h"
+#include "service/core/ServiceConfig.h"
+#include "service/server/ConnectionLimits.h"
+#include "service/server/HttpPages.h"
+#include "service/server/PeerAddress.h"
+#include "service/server/RenderRequests.h"
+
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+#include <QWebSocket>
+#include <QWebSocketServer>
+
+#include <utility>
+
+namespace {
+// A request head that has not arrived after this long, or grows past this size, is dropped.
+constexpr int kRequestHeadTimeoutMs = 10000;
+constexpr qsizetype kMaxRequestHeadBytes = 16 * 1024;
+
+QString peerKey(const QHostAddress& address, quint16 port)
+{
+    return address.toString() + u'|' + QString::number(port);
+}
+}   // namespace
+
+HttpFrontDoor::HttpFrontDoor(const QString& serverName, QObject* parent)
+    : QObject(parent)
+    , m_tcpServer(std::make_unique<QTcpServer>())
+    , m_webSocketServer(std::make_unique<QWebSocketServer>(serverName, QWebSocketServer::NonSecureMode))
+    , m_renders(std::make_unique<RenderRequests>())
+{
+    connect(m_tcpServer.get(), &QTcpServer::newConnection, this, &HttpFrontDoor::onNewTcpConnection);
+    connect(m_tcpServer.get(), &QTcpServer::acceptError, this, &HttpFrontDoor::onAcceptError);
+    connect(m_webSocketServer.get(), &QWebSocketServer::newConnection, this, &HttpFrontDoor::onNewWebSocket);
+    connect(m_renders.get(), &RenderRequests::logLine, this, &HttpFrontDoor::logLine);
+    m_webSocketServer->setHandshakeTimeout(ConnectionLimits::kRemoteHandshakeTimeoutMs);
+}
+
+HttpFrontDoor::~HttpFrontDoor()
+{
+    blockSignals(true);
+    close();
+}
+
+bool HttpFrontDoor::listen(int port, QString* reason)
+{
+    RaiseOpenFileLimit();
+    readPeerLimits();
+    if (port < 1 || port > 65535)
+        *reason = QStringLiteral("port %1 is outside 1..65535").arg(port);
+    else if (!m_tcpServer->listen(QHostAddress::Any, quint16(port)))
+        *reason = m_tcpServer->errorString();
+    else
+        m_renders->setServerPort(port);
+    return isListening();
+}
+
+void HttpFrontDoor::close()
+{
+    m_tcpServer->close();
+    // Requests still being read are dropped.
+    for (QTcpSocket* pending : m_tcpServer->findChildren<QTcpSocket*>())
+        pending->abort();
+}
+
+bool HttpFrontDoor::isListening() const
+{
+    return m_tcpServer->isListening();
+}
+
+void HttpFrontDoor::setPreviewLanguage(int language)
+{
+    m_renders->setLanguage(language);
+}
+
+void HttpFrontDoor::onNewTcpConnection()
+{
+    while (QTcpSocket* socket = m_tcpServer->nextPendingConnection()) {
+        m_acceptPauseLogged = false;
+        const bool local = IsAcceptedPeer(PeerAddressText(socket->peerAddress()));
+        if (!admitPeer(socket))
+            continue;
+        connect(socket, &QTcpSocket::readyRead, this, [this, socket] { inspectRequest(socket); });
+        connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        startRequestDeadline(socket, local ? kRequestHeadTimeoutMs : ConnectionLimits::kRemoteHandshakeTimeoutMs);
+        if (socket->bytesAvailable() > 0)
+            inspectRequest(socket);
+    }
+}
+
+void HttpFrontDoor::inspectRequest(QTcpSocket* socket)
+{
+    // Peek, so that an upgrade request is still there for the WebSocket server to read.
+    const QByteArray head = socket->peek(kMaxRequestHeadBytes);
+    const qsizetype end = head.indexOf("\r\n\r\n");
+    if (end < 0) {
+        if (head.size() >= kMaxRequestHeadBytes)
+            socket->abort();
+        return;
+    }
+    const THttpRequestHead request = ParseHttpRequestHead(head.left(end));
+    if (request.isWebSocketUpgrade) {
+        handToWebSocketServer(socket, request.target);
+        return;
+    }
+    disconnect(socket, &QTcpSocket::readyRead, this, nullptr);
+    if (RequestPath(request.target) == "/render" && (request.method == "POST" || request.method == "OPTIONS")) {
+        m_renders->take(socket, request, end + 4);
+        return;
+    }
+    socket->read(end + 4);
+    socket->write(HttpResponseFor(request));
+    socket->disconnectFromHost();
+}
+
+void HttpFrontDoor::handToWebSocketServer(QTcpSocket* socket, const QByteArray& target)
+{
+    endRequestDeadline(socket);
+    disconnect(socket, nullptr, this, nullptr);
+    disconnect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+    socket->setParent(nullptr);
+    const QString key = peerKey(socket->peerAddress(), socket->peerPort());
+    m_handshakeTargets.insert(key, PendingHandshake{socket, QString::fromUtf8(target)});
+    connect(socket, &QObject::destroyed, this, [this, key, socket] {
+        const auto pending = m_handshakeTargets.constFind(key);
+        if (pending != m_handshakeTargets.cend() && pending->socket == socket)
+            m_handshakeTargets.erase(pending);
+    });
+    m_webSocketServer->handleConnection(socket);
+    watchUnsentData(socket);
+}
+
+void HttpFrontDoor::onNewWebSocket()
+{
+    while (QWebSocket* socket = m_webSocketServer->nextPendingConnection()) {
+        if (!isListening()) {
+            // The handshake finished after the service stopped.
+            socket->abort();
+            socket->deleteLater();
+            continue;
+        }
+        // The target as sent: QUrl would read "//x" as a host and re-encode the path and query.
+        const QString target = m_handshakeTargets.take(peerKey(socket->peerAddress(), socket->peerPort())).target;
+        applyMessageLimits(socket);
+        emit webSocketOpened(socket, target);
+    }
+}
+
+void HttpFrontDoor::readPeerLimits()
+{
+    const TServiceConfig config;
+    const TLimitSetting jobBytes = config.maxJobBytes();
+    const TLimitSetting remote = config.maxRemoteConnections();
+    for (const TLimitSetting& setting : {jobBytes, remote})
+        if (!setting.problem.isEmpty())
+            emit logLine(QStringLiteral("[%1] %2: %3").arg(LogTimeStamp(), config.fileName(), setting.problem));
+    m_maxJobBytes = jobBytes.value;
+    m_maxRemoteConnections = remote.value;
+}
+
+bool HttpFrontDoor::admitPeer(QTcpSocket* socket)
+{
+    if (IsAcceptedPeer(PeerAddressText(socket->peerAddress())))
+        return true;
+    if (m_remoteConnections >= m_maxRemoteConnections) {
+        if (!m_remoteLimitLogged)
+            emit logLine(QStringLiteral("[%1] %2 connections from other hosts are open; %3 and later ones are refused "
+                                        "([Limits] MaxRemoteConnections)")
+                             .arg(LogTimeStamp())
+                             .arg(m_remoteConnections)
+                             .arg(PeerAddressText(socket->peerAddress())));
+        m_remoteLimitLogged = true;
+        socket->abort();
+        socket->deleteLater();
+        return false;
+    }
+    ++m_remoteConnections;
+    // The socket ends by a disconnect or by being deleted (a failed handshake): count it once.
+    auto counted = std::make_shared<bool>(true);
+    const auto release = [this, counted] {
+        if (!std::exchange(*counted, false))
+            return;
+        --m_remoteConnections;
+        m_remoteLimitLogged = false;
+    };
+    // Tied to the server rather than to this object: the hand-over to the WebSocket server cuts
+    // the socket's links to this object.
+    connect(socket, &QTcpSocket::disconnected, m_tcpServer.get(), release);
+    connect(socket, &QObject::destroyed, m_tcpServer.get(), release);
+    return true;
+}
+
+void HttpFrontDoor::watchUnsentData(QTcpSocket* socket)
+{
+    // Checked whenever the peer sends: answers to pings pile up only while it keeps sending.
+    connect(socket, &QTcpSocket::readyRead, this, [this, socket] {
+        if (socket->bytesToWrite() <= ConnectionLimits::kMaxUnsentBytes)
+            return;
+        emit logLine(QStringLiteral("[%1] %2:%3 does not read its replies (%4 bytes waiting); connection closed")
+                         .arg(LogTimeStamp(), PeerAddressText(socket->peerAddress()))
+                         .arg(socket->peerPort())
+                         .arg(socket->bytesToWrite()));
+        socket->abort();
+    });
+}
+
+void HttpFrontDoor::applyMessageLimits(QWebSocket* socket)
+{
+    const bool mayPrint = IsAcceptedPeer(PeerAddressText(socket->peerAddress()));
+    const qint64 limit = mayPrint ? m_maxJobBytes : ConnectionLimits::kInformationMessageBytes;
+    socket->setMaxAllowedIncomingFrameSize(quint64(limit));
+    socket->setMaxAllowedIncomingMessageSize(quint64(limit));
+    connect(socket, &QWebSocket::disconnected, this, [this, socket, limit] {
+        if (socket->closeCode() != QWebSocketProtocol::CloseCodeTooMuchData)
+            return;
+        emit logLine(QStringLiteral("[%1] %2:%3 sent a message over %4 bytes; connection closed")
+                         .arg(LogTimeStamp(), PeerAddressText(socket->peerAddress()))
+                         .arg(socket->peerPort())
+                         .arg(limit));
+    });
+}
+
+void HttpFrontDoor::onAcceptError()
+{
+    // Out of descriptors, the listening socket stays readable: rest instead of retrying at once.
+    m_tcpServer->pauseAccepting();
+    if (!m_acceptPauseLogged)
+        emit logLine(QStringLiteral("[%1] Cannot accept connections: %2; accepting rests %3 ms at a time until it can")
+                         .arg(LogTimeStamp(), m_tcpServer->errorString())
+                         .arg(ConnectionLimits::kAcceptPauseMs));
+    m_acceptPauseLogged = true;
+    QTimer::singleShot(ConnectionLimits::kAcceptPauseMs, this, [this] {
+        if (isListening())
+            m_tcpServer->resumeAccepting();
+    });
+}
