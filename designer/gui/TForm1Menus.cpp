@@ -4,6 +4,8 @@
 #include "designer/core/BarcodeTypes.h"
 #include "designer/gui/Languages.h"
 #include "designer/gui/ListFillers.h"
+#include "designer/gui/PageMouse.h"
+#include "designer/gui/PageView.h"
 #include "designer/gui/TQvPrintable.h"
 
 #include <QAction>
@@ -165,7 +167,7 @@ void TForm1::buildMenus()
     }};
     for (const ArrowRow& row : kArrows) {
         for (const auto& [modifier, stepMm] : {std::pair{0, 0.1}, std::pair{int(Qt::ShiftModifier), 1.0}}) {
-            auto* shortcut = new QShortcut(QKeySequence(row.key | modifier), m_pageScroll);
+            auto* shortcut = new QShortcut(QKeySequence(row.key | modifier), m_pageView->scrollArea());
             shortcut->setContext(Qt::WidgetWithChildrenShortcut);
             const double left = row.left * stepMm, top = row.top * stepMm;
             connect(shortcut, &QShortcut::activated, this, [this, left, top] { MoveSelected(left, top); });
@@ -192,8 +194,7 @@ void TForm1::Redo()
 
 void TForm1::ShowRestoredDesign()
 {
-    m_dragging = false;
-    m_dragItem = nullptr;
+    m_pageMouse->stopDragging();
     if (TQvPrintable* current = selected())
         FillPropertyPage(current);
     else
@@ -249,4 +250,75 @@ void TForm1::Retranslate()
         action->setChecked(action->objectName() ==
                            QStringLiteral("actLanguage_") + Languages::code(Languages::current()));
     UpdateTitle();
+}
+
+namespace {
+
+struct GridRow
+{
+    const char* name;
+    const char* text;
+    double mm;
+};
+constexpr std::array<GridRow, 4> kGrids{{
+    {"actGridOff", QT_TR_NOOP("&No Grid"), 0},
+    {"actGrid05", QT_TR_NOOP("Grid &0.5 mm"), 0.5},
+    {"actGrid1", QT_TR_NOOP("Grid &1 mm"), 1},
+    {"actGrid5", QT_TR_NOOP("Grid &5 mm"), 5},
+}};
+
+}   // namespace
+
+void TForm1::buildViewActions(QMenu* viewMenu)
+{
+    viewMenu->addSeparator();
+    struct ZoomRow
+    {
+        const char* name;
+        const char* text;
+        QKeySequence::StandardKey standardKey;
+        const char* keys;
+        void (PageView::*handler)();
+    };
+    static constexpr std::array<ZoomRow, 3> kZoomRows{{
+        {"actZoomIn", QT_TR_NOOP("Zoom &In"), QKeySequence::ZoomIn, "Ctrl+=", &PageView::zoomIn},
+        {"actZoomOut", QT_TR_NOOP("Zoom &Out"), QKeySequence::ZoomOut, "Ctrl+-", &PageView::zoomOut},
+        {"actZoomFit", QT_TR_NOOP("&Fit Page"), QKeySequence::UnknownKey, "Ctrl+0", &PageView::zoomToFit},
+    }};
+    for (const ZoomRow& row : kZoomRows) {
+        QAction* action = viewMenu->addAction(tr(row.text));
+        action->setObjectName(QLatin1String(row.name));
+        QList<QKeySequence> keys = QKeySequence::keyBindings(row.standardKey);
+        if (const QKeySequence extra(QString::fromLatin1(row.keys)); !keys.contains(extra))
+            keys << extra;
+        action->setShortcuts(keys);
+        connect(action, &QAction::triggered, m_pageView, row.handler);
+    }
+    QAction* actual = viewMenu->addAction(tr("&Actual Size"));
+    actual->setObjectName(QStringLiteral("actZoomActual"));
+    actual->setShortcut(QKeySequence(QStringLiteral("Ctrl+1")));
+    connect(actual, &QAction::triggered, this, [this] { m_pageView->setZoom(1); });
+
+    QMenu* gridMenu = viewMenu->addMenu(tr("Snap &Grid"));
+    gridMenu->setObjectName(QStringLiteral("mnuGrid"));
+    auto* gridGroup = new QActionGroup(gridMenu);
+    for (const GridRow& row : kGrids) {
+        QAction* action = gridMenu->addAction(tr(row.text));
+        action->setObjectName(QLatin1String(row.name));
+        action->setCheckable(true);
+        action->setChecked(row.mm == m_pageView->gridMm());
+        gridGroup->addAction(action);
+        const double mm = row.mm;
+        connect(action, &QAction::triggered, m_pageView, [this, mm] { m_pageView->setGridMm(mm); });
+        connect(m_pageView, &PageView::gridChanged, action, [action, mm](double gridMm) { action->setChecked(mm == gridMm); });
+    }
+
+    viewMenu->addSeparator();
+    QAction* preview = viewMenu->addAction(tr("&Preview as Printed…"));
+    preview->setObjectName(QStringLiteral("actPreview"));
+    preview->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+P")));
+    connect(preview, &QAction::triggered, this, [this] {
+        if (CommitPropertyPage())
+            m_pageView->previewAsPrinted(this);
+    });
 }
