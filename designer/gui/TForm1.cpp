@@ -4,7 +4,7 @@
 #include "designer/core/TempFiles.h"
 #include "designer/gui/Languages.h"
 #include "designer/gui/MessageBoxes.h"
-#include "designer/gui/PropertySheet.h"
+#include "designer/gui/PropertySheets.h"
 #include "designer/gui/SmallDialogs.h"
 #include "designer/gui/PageMouse.h"
 #include "designer/gui/PageView.h"
@@ -66,21 +66,15 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     upper->addWidget(m_nudgePanel, 0, Qt::AlignTop);
     layout->addLayout(upper, 1);
 
-    buildPropertyPages();
-    layout->addWidget(m_propertyTabs);
-    for (PropertySheet* sheet : m_sheets)
-        watchSheetFields(sheet);
+    m_sheets = new PropertySheets(m_model, *m_pageView, central);
+    layout->addWidget(m_sheets->tabs());
     buildMenus();
     buildToolBar();
     buildLanguageMenu();
 
     m_model.setReservedNames([this](const QString& name) { return IsWindowName(name); });
     connect(&m_model, &DesignModel::itemChanged, this, &TForm1::ShowChangedItem);
-    connect(&m_model, &DesignModel::selectionChanged, this, &TForm1::EnableSelectedSheet);
-    m_pleaseSelect->setText(QStringLiteral("请选择或添加标签！"));
-    ShowDefaultPage();
     UpdateDeleteButton();
-    EnableSelectedSheet();
     Retranslate();
 }
 
@@ -144,29 +138,9 @@ bool TForm1::IsWindowName(const QString& name) const
     return false;
 }
 
-bool TForm1::ReportEditResult(DesignModel::EditResult result)
-{
-    switch (result) {
-    case DesignModel::EditResult::Done:
-        return true;
-    case DesignModel::EditResult::InvalidName:
-        MessageBoxes::warning(this, QStringLiteral("标签名称仅允许英文+数字，且必须以英文字母开头。"));
-        return false;
-    case DesignModel::EditResult::NameTaken:
-        MessageBoxes::warning(this, QStringLiteral("标签名称已存在，请更换名称。"));
-        return false;
-    case DesignModel::EditResult::BarcodeContentRefused:
-        MessageBoxes::warning(this, QStringLiteral("条码内容不符合当前条码类型要求。"));
-        return false;
-    case DesignModel::EditResult::TextRefused:
-        return false;   // ApplyPropertyPage has named the character
-    }
-    return false;
-}
-
 bool TForm1::TryRenameItem(TQvPrintable* component, const QString& newName)
 {
-    return ReportEditResult(m_model.rename(component ? component->itemId() : 0, newName));
+    return m_sheets->reportEditResult(m_model.rename(component ? component->itemId() : 0, newName));
 }
 
 void TForm1::SelectItem(TQvPrintable* p)
@@ -184,7 +158,18 @@ void TForm1::SelectItem(TQvPrintable* p)
 
 void TForm1::ShowDefaultPage()
 {
-    m_propertyTabs->setCurrentWidget(m_defaultSheet);
+    m_sheets->showDefault();
+}
+
+void TForm1::FillPropertyPage(TQvPrintable* item)
+{
+    if (item)
+        m_sheets->fill(item->itemId());
+}
+
+bool TForm1::CommitPropertyPage()
+{
+    return m_sheets->commit();
 }
 
 void TForm1::UpdateDeleteButton()

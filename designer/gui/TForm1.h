@@ -13,10 +13,8 @@
 #include <optional>
 #include <utility>
 
-class QCheckBox;
 class QFrame;
 class QLabel;
-class QLineEdit;
 class QMenu;
 class QPushButton;
 class QScrollArea;
@@ -24,7 +22,7 @@ class QTabWidget;
 class QToolBar;
 class QToolButton;
 class TQvPrintable;
-class PropertySheet;
+class PropertySheets;
 class PageMouse;
 class PageView;
 enum class Language;
@@ -56,9 +54,9 @@ public:
     void UpdateDeleteButton();
     void MoveAllItems(double topOffsetMm, double leftOffsetMm);
 
-    void FillPropertyPage(TQvPrintable* c);
-    // False when the sheet was not applied: a field in error, a refused name or text.
-    bool ApplyPropertyPage();
+    PropertySheets* propertySheets() const { return m_sheets; }
+    // Shows the item's values on its sheet.
+    void FillPropertyPage(TQvPrintable* item);
     // Applies what was typed on the selected item's sheet, if anything; false when it stays
     // unapplied (then the selection must not move on, or the typing would be lost).
     bool CommitPropertyPage();
@@ -105,15 +103,11 @@ public:
     void btnImportClick();
     void btnExportClick();
     void btnAboutClick();
-    void btnUpdateClick();
-    void chkImageOriginalClick();
-    void btnBCTypeClick();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void buildPropertyPages();
     void buildNudgePanel();
     void buildMenus();
     // The tool bar: the menus' actions with icons, objectNames btnAddRect… on their buttons.
@@ -122,10 +116,6 @@ private:
     // The View menu's zoom, grid and preview rows.
     void buildViewActions(QMenu* viewMenu);
     void Retranslate();
-    void watchSheetFields(PropertySheet* sheet);
-    // A line under a symbol's fields that follows them as they are typed.
-    void addSymbolSizeNote(PropertySheet* sheet, const char* name);
-    void EnableSelectedSheet();
     void ShowRestoredDesign();
     void UpdateTitle();
     void AddRecentFile(const QString& path);
@@ -133,8 +123,6 @@ private:
     template <class Dialog>
     void AddWithDialog(TQvItemKind kind);
     bool IsWindowName(const QString& name) const;
-    // Tells why the model refused an edit; false when it was refused.
-    bool ReportEditResult(DesignModel::EditResult result);
 
     // What the sheets show of the model
     void ShowChangedItem(int id);
@@ -144,8 +132,6 @@ private:
     QString m_filePath;
     PathAsker m_askPath;
     QMenu* m_recentMenu = nullptr;
-    bool m_applying = false;
-    bool m_fillingSheet = false;
 
     // Tool bar
     QToolBar* m_toolBar = nullptr;
@@ -157,18 +143,5 @@ private:
     // Nudge panel
     QFrame* m_nudgePanel = nullptr;
 
-    // Property pages: the default page, then one sheet per item kind
-    QTabWidget* m_propertyTabs = nullptr;
-    QWidget* m_defaultSheet = nullptr;
-    QLabel* m_pleaseSelect = nullptr;
-    std::array<PropertySheet*, kItemKindCount> m_sheets{};
-    // Sheet fields that the picture size box and the barcode type picker change at once
-    QLineEdit* m_imageWidthEdit = nullptr;
-    QLineEdit* m_imageHeightEdit = nullptr;
-    QLineEdit* m_imageUrlEdit = nullptr;
-    QCheckBox* m_imageOriginalBox = nullptr;
-    QLineEdit* m_barcodeTypeEdit = nullptr;
-
-    // Show the QR code's and the barcode's size in millimetres from what their sheets hold.
-    std::vector<std::function<void()>> m_symbolSizeShows;
+    PropertySheets* m_sheets = nullptr;
 };

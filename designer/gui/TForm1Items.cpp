@@ -3,6 +3,7 @@
 
 #include "designer/gui/PageMouse.h"
 #include "designer/gui/PageView.h"
+#include "designer/gui/PropertySheets.h"
 #include "designer/gui/ShapeDialogs.h"
 #include "designer/gui/TdlgBarcode.h"
 #include "designer/gui/TdlgImage.h"
@@ -67,6 +68,6 @@ void TForm1::btnAddBarcodeClick()
 void TForm1::ShowChangedItem(int id)
 {
     // The selected item's sheet always shows the item as it is, whoever changed it.
-    if (id == m_model.selectedId() && !m_applying && !m_fillingSheet && !m_pageMouse->dragging())
+    if (id == m_model.selectedId() && !m_sheets->busy() && !m_pageMouse->dragging())
         FillPropertyPage(itemWidget(id));
 }

@@ -1,17 +1,15 @@
 // The menu bar with its shortcuts, undo and redo, and the keys that work on the page.
 #include "designer/gui/TForm1.h"
 
-#include "designer/core/BarcodeTypes.h"
 #include "designer/gui/Languages.h"
-#include "designer/gui/ListFillers.h"
 #include "designer/gui/PageMouse.h"
 #include "designer/gui/PageView.h"
+#include "designer/gui/PropertySheets.h"
 #include "designer/gui/TQvPrintable.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QKeySequence>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollArea>
@@ -137,7 +135,7 @@ void TForm1::buildMenus()
     connect(action("actSave"), &QAction::triggered, this, [this] { SaveDesign(false); });
     connect(action("actSaveAs"), &QAction::triggered, this, [this] { SaveDesign(true); });
     connect(action("actQuit"), &QAction::triggered, this, &QWidget::close);
-    connect(action("actApply"), &QAction::triggered, this, [this] { ApplyPropertyPage(); });
+    connect(action("actApply"), &QAction::triggered, this, [this] { m_sheets->apply(); });
     QAction* nudge = action("actNudgePanel");
     nudge->setCheckable(true);
     nudge->setChecked(true);
@@ -199,7 +197,7 @@ void TForm1::ShowRestoredDesign()
         FillPropertyPage(current);
     else
         ShowDefaultPage();
-    EnableSelectedSheet();
+    m_sheets->enableSelected();
     UpdateDeleteButton();
 }
 
@@ -241,11 +239,7 @@ void TForm1::SetLanguage(Language language)
 void TForm1::Retranslate()
 {
     Languages::translateTree(this);
-    // Fields show values, which the switch leaves alone; the barcode type is a caption.
-    if (const DesignItem* item = m_model.item(m_model.selectedId()); item && item->values.kind == ikBarcode)
-        m_barcodeTypeEdit->setText(ShownBarcodeCaption(BarcodeTypeCaption(item->values.barcodeType)));
-    for (const auto& show : m_symbolSizeShows)
-        show();
+    m_sheets->retranslate();
     for (QAction* action : findChild<QMenu*>(QStringLiteral("mnuLanguage"))->actions())
         action->setChecked(action->objectName() ==
                            QStringLiteral("actLanguage_") + Languages::code(Languages::current()));
