@@ -199,6 +199,7 @@ void PageView::showAddedItem(int id)
 {
     const DesignItem* item = m_model.item(id);
     TQvPrintable* widget = CreateItemWidget(m_page->band(), item->values.kind);
+    widget->setZoom(m_page->zoom());
     widget->setItemId(id);
     widget->setObjectName(item->name);
     widget->showItem(item->values);
