@@ -3,14 +3,14 @@
 #include "designer/core/Conversions.h"
 #include "designer/core/TempFiles.h"
 #include "designer/gui/Languages.h"
+#include "designer/gui/MainMenus.h"
 #include "designer/gui/MessageBoxes.h"
-#include "designer/gui/PropertySheets.h"
-#include "designer/gui/SmallDialogs.h"
 #include "designer/gui/PageMouse.h"
 #include "designer/gui/PageView.h"
+#include "designer/gui/PropertySheets.h"
+#include "designer/gui/SmallDialogs.h"
 #include "designer/gui/TQvPrintable.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QFrame>
 #include <QGridLayout>
@@ -18,7 +18,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -68,9 +67,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
 
     m_sheets = new PropertySheets(m_model, *m_pageView, central);
     layout->addWidget(m_sheets->tabs());
-    buildMenus();
-    buildToolBar();
-    buildLanguageMenu();
+    m_menus = new MainMenus(this);
+    connectActions();
 
     m_model.setReservedNames([this](const QString& name) { return IsWindowName(name); });
     connect(&m_model, &DesignModel::itemChanged, this, &TForm1::ShowChangedItem);
@@ -175,17 +173,15 @@ bool TForm1::CommitPropertyPage()
 void TForm1::UpdateDeleteButton()
 {
     const bool on = m_model.selectedId() != 0;
-    if (auto* remove = findChild<QAction*>(QStringLiteral("actDelete")))
-        remove->setEnabled(on);
-    if (!m_deleteButton)
-        return;
-    QFont font = m_deleteButton->font();
+    m_menus->action("actDelete")->setEnabled(on);
+    QToolButton* button = m_menus->deleteButton();
+    QFont font = button->font();
     font.setBold(on);
-    m_deleteButton->setFont(font);
-    QPalette palette = m_deleteButton->palette();
+    button->setFont(font);
+    QPalette palette = button->palette();
     palette.setColor(QPalette::ButtonText,
                      on ? QColor(0, 0, 128) : QApplication::palette().color(QPalette::WindowText));
-    m_deleteButton->setPalette(palette);
+    button->setPalette(palette);
 }
 
 void TForm1::MoveAllItems(double topOffsetMm, double leftOffsetMm)

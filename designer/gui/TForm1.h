@@ -4,31 +4,21 @@
 #include "designer/core/DesignModel.h"
 
 #include <QMainWindow>
-#include <QPoint>
 
-#include <array>
 #include <functional>
-#include <map>
-#include <memory>
-#include <optional>
 #include <utility>
 
-class QFrame;
-class QLabel;
-class QMenu;
-class QPushButton;
-class QScrollArea;
-class QTabWidget;
-class QToolBar;
-class QToolButton;
-class TQvPrintable;
-class PropertySheets;
+class MainMenus;
 class PageMouse;
 class PageView;
+class PropertySheets;
+class QFrame;
+class TQvPrintable;
 enum class Language;
 
-// The designer's main window: the page with its items, the property pages, the nudge panel.
-// The design itself lives in the model; the window shows it and turns clicks into its operations.
+// The designer's main window: the page view, the property sheets, the menus and the nudge panel,
+// composed. The design itself lives in the model; the window owns it, connects the parts' actions
+// to its operations and handles files, import, export and the add dialogs.
 class TForm1 : public QMainWindow
 {
     Q_OBJECT
@@ -109,12 +99,8 @@ protected:
 
 private:
     void buildNudgePanel();
-    void buildMenus();
-    // The tool bar: the menus' actions with icons, objectNames btnAddRect… on their buttons.
-    void buildToolBar();
-    void buildLanguageMenu();
-    // The View menu's zoom, grid and preview rows.
-    void buildViewActions(QMenu* viewMenu);
+    // What the menus' and the tool bar's actions do, and the arrow keys on the page.
+    void connectActions();
     void Retranslate();
     void ShowRestoredDesign();
     void UpdateTitle();
@@ -124,24 +110,17 @@ private:
     void AddWithDialog(TQvItemKind kind);
     bool IsWindowName(const QString& name) const;
 
-    // What the sheets show of the model
+    // The selected item's sheet follows the model, whoever changed it.
     void ShowChangedItem(int id);
 
     DesignModel m_model;
     DesignHistory m_history{m_model};
     QString m_filePath;
     PathAsker m_askPath;
-    QMenu* m_recentMenu = nullptr;
-
-    // Tool bar
-    QToolBar* m_toolBar = nullptr;
-    QToolButton* m_deleteButton = nullptr;
 
     PageView* m_pageView = nullptr;
     PageMouse* m_pageMouse = nullptr;
-
-    // Nudge panel
-    QFrame* m_nudgePanel = nullptr;
-
     PropertySheets* m_sheets = nullptr;
+    MainMenus* m_menus = nullptr;
+    QFrame* m_nudgePanel = nullptr;   // moves all items at once
 };

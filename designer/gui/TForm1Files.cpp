@@ -4,16 +4,15 @@
 
 #include "designer/core/DesignFile.h"
 #include "designer/gui/Languages.h"
+#include "designer/gui/MainMenus.h"
 #include "designer/gui/MessageBoxes.h"
 #include "designer/gui/TdlgPageSetup.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QMenu>
 #include <QSettings>
 
 namespace {
@@ -150,15 +149,7 @@ void TForm1::AddRecentFile(const QString& path)
 
 void TForm1::FillRecentMenu()
 {
-    if (!m_recentMenu)
-        return;
-    m_recentMenu->clear();
-    const QStringList files = recentFiles();
-    for (const QString& file : files) {
-        QAction* open = m_recentMenu->addAction(QFileInfo(file).fileName(), this, [this, file] { OpenDesign(file); });
-        open->setToolTip(file);
-    }
-    m_recentMenu->setEnabled(!files.isEmpty());
+    m_menus->showRecentFiles(recentFiles());
 }
 
 void TForm1::CopyJobText()

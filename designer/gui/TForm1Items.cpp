@@ -1,4 +1,4 @@
-// Adding items through their dialogs.
+// Adding items through their dialogs, and the selected item's sheet following the model.
 #include "designer/gui/TForm1.h"
 
 #include "designer/gui/PageMouse.h"
