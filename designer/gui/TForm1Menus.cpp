@@ -4,10 +4,8 @@
 
 #include "designer/gui/Languages.h"
 #include "designer/gui/MainMenus.h"
-#include "designer/gui/PageMouse.h"
 #include "designer/gui/PageView.h"
 #include "designer/gui/PropertySheets.h"
-#include "designer/gui/TQvPrintable.h"
 
 #include <QAction>
 #include <QKeySequence>
@@ -116,17 +114,6 @@ void TForm1::Redo()
         return;
     m_history.redo();
     ShowRestoredDesign();
-}
-
-void TForm1::ShowRestoredDesign()
-{
-    m_pageMouse->stopDragging();
-    if (TQvPrintable* current = selected())
-        FillPropertyPage(current);
-    else
-        ShowDefaultPage();
-    m_sheets->enableSelected();
-    UpdateDeleteButton();
 }
 
 void TForm1::MoveSelected(double leftMm, double topMm)
