@@ -1,19 +1,20 @@
 #pragma once
 
-// What pictures, QR codes and barcodes show on the page. Every failure ends in a white
-// placeholder with the item's name; nothing here reports an error.
+// The bitmaps that QR codes and barcodes show on the page before the service draws it, and
+// where they are kept. Nothing here reports an error: a bitmap that cannot be made is null and
+// its item shows a placeholder.
 
 #include "designer/core/ItemKind.h"
 
+#include <QImage>
+#include <QSize>
 #include <QString>
 
-class TQvImage;
-
-bool LoadPictureFile(TQvImage* image, const QString& path);
-void ShowPlaceholder(TQvImage* image, const QString& text, int fontSize);
-void ShowImageItem(TQvImage* image, const QString& url, const QString& caption, double heightMm, double widthMm);
-void ShowQRCodeItem(TQvImage* image, const QString& content, const QString& caption, TColor back, TColor color,
-                    int moduleSize);
-void ShowBarcodeItem(TQvImage* image, const QString& content, const QString& caption, TColor back, TColor bar,
-                     int check, int rotation, int lineWidthPx, int heightPx, int type);
-void ShowBarcodePlaceholder(TQvImage* image, int heightPx, int lineWidthPx, const QString& caption, int rotation);
+// Null when the content cannot be encoded.
+QImage QRCodePreview(const QString& content, TColor back, TColor color, int moduleSize);
+QImage BarcodePreview(const QString& content, TColor back, TColor bar, int check, int rotation, int lineWidthPx,
+                      int heightPx, int type);
+// Saves the bitmap beside the other previews under the item's name; the file, or empty.
+QString SavePreviewBitmap(const QImage& bitmap, const QString& itemName);
+// A barcode that could not be drawn keeps the room of 80 of its lines, turned with it.
+QSize BarcodePlaceholderPx(int heightPx, int lineWidthPx, int rotation);

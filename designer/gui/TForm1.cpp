@@ -3,22 +3,21 @@
 #include "designer/core/Conversions.h"
 #include "designer/core/TempFiles.h"
 #include "designer/gui/Languages.h"
+#include "designer/gui/MainMenus.h"
 #include "designer/gui/MessageBoxes.h"
-#include "designer/gui/PropertySheet.h"
+#include "designer/gui/PageMouse.h"
+#include "designer/gui/PageView.h"
+#include "designer/gui/PropertySheets.h"
 #include "designer/gui/SmallDialogs.h"
 #include "designer/gui/TQvPrintable.h"
-#include "designer/gui/TQvReport.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -53,16 +52,11 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     pnlDesign->setFrameShadow(QFrame::Sunken);
     auto* designLayout = new QVBoxLayout(pnlDesign);
     designLayout->setContentsMargins(2, 2, 2, 2);
-    m_pageScroll = new QScrollArea(pnlDesign);
-    m_pageScroll->setObjectName(QStringLiteral("ScrollBox1"));
-    m_pageScroll->setBackgroundRole(QPalette::Dark);
-    Languages::keepTextsWithin(m_pageScroll);
-    auto* workspace = new QWidget;
-    workspace->setObjectName(QStringLiteral("pnlWorkspace"));
-    m_page = new TQvReport(workspace);
-    m_page->move(16, 16);
-    m_pageScroll->setWidget(workspace);
-    designLayout->addWidget(m_pageScroll);
+    m_pageView = new PageView(m_model, pnlDesign);
+    designLayout->addWidget(m_pageView->scrollArea());
+    m_pageMouse = new PageMouse(*m_pageView, m_model, [this] { return CommitPropertyPage(); }, this);
+    connect(m_pageMouse, &PageMouse::pressed, this, &TForm1::SelectItem);
+    connect(m_pageMouse, &PageMouse::edited, this, &TForm1::FillPropertyPage);
     // The move-all panel beside the page, so that it never covers the property pages.
     auto* upper = new QHBoxLayout;
     upper->setSpacing(4);
@@ -71,30 +65,14 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     upper->addWidget(m_nudgePanel, 0, Qt::AlignTop);
     layout->addLayout(upper, 1);
 
-    buildPropertyPages();
-    layout->addWidget(m_propertyTabs);
-    for (PropertySheet* sheet : m_sheets)
-        watchSheetFields(sheet);
-    buildMenus();
-    buildToolBar();
-    buildLanguageMenu();
-    // The page takes the keyboard when it or an item is clicked, for the arrow keys.
-    m_pageScroll->setFocusPolicy(Qt::StrongFocus);
+    m_sheets = new PropertySheets(m_model, *m_pageView, central);
+    layout->addWidget(m_sheets->tabs());
+    m_menus = new MainMenus(this);
+    connectActions();
 
     m_model.setReservedNames([this](const QString& name) { return IsWindowName(name); });
-    connect(&m_model, &DesignModel::headerChanged, this, &TForm1::ShowPage);
-    connect(&m_model, &DesignModel::itemAdded, this, &TForm1::ShowAddedItem);
-    connect(&m_model, &DesignModel::itemRemoved, this, &TForm1::ShowRemovedItem);
     connect(&m_model, &DesignModel::itemChanged, this, &TForm1::ShowChangedItem);
-    connect(&m_model, &DesignModel::itemRaised, this, &TForm1::ShowRaisedItem);
-    connect(&m_model, &DesignModel::selectionChanged, this, &TForm1::ShowSelection);
-    ShowPage();
-
-    connect(m_page->band(), &TQvBand::mouseDown, this, &TForm1::QRBand1MouseDown);
-    m_pleaseSelect->setText(QStringLiteral("请选择或添加标签！"));
-    ShowDefaultPage();
     UpdateDeleteButton();
-    EnableSelectedSheet();
     Retranslate();
 }
 
@@ -140,16 +118,7 @@ void TForm1::buildNudgePanel()
 
 TQvPrintable* TForm1::itemWidget(int id) const
 {
-    const auto at = m_itemWidgets.find(id);
-    return at == m_itemWidgets.end() ? nullptr : at->second;
-}
-
-QList<TQvPrintable*> TForm1::bandItems() const
-{
-    QList<TQvPrintable*> list;
-    for (const int id : m_model.stackingOrder())
-        list << itemWidget(id);
-    return list;
+    return m_pageView->itemWidget(id);
 }
 
 bool TForm1::IsWindowName(const QString& name) const
@@ -167,39 +136,9 @@ bool TForm1::IsWindowName(const QString& name) const
     return false;
 }
 
-bool TForm1::ReportEditResult(DesignModel::EditResult result)
-{
-    switch (result) {
-    case DesignModel::EditResult::Done:
-        return true;
-    case DesignModel::EditResult::InvalidName:
-        MessageBoxes::warning(this, QStringLiteral("标签名称仅允许英文+数字，且必须以英文字母开头。"));
-        return false;
-    case DesignModel::EditResult::NameTaken:
-        MessageBoxes::warning(this, QStringLiteral("标签名称已存在，请更换名称。"));
-        return false;
-    case DesignModel::EditResult::BarcodeContentRefused:
-        MessageBoxes::warning(this, QStringLiteral("条码内容不符合当前条码类型要求。"));
-        return false;
-    case DesignModel::EditResult::TextRefused:
-        return false;   // ApplyPropertyPage has named the character
-    }
-    return false;
-}
-
 bool TForm1::TryRenameItem(TQvPrintable* component, const QString& newName)
 {
-    return ReportEditResult(m_model.rename(component ? component->itemId() : 0, newName));
-}
-
-void TForm1::AttachDragHandlers(TQvPrintable* component)
-{
-    if (!component)
-        return;
-    component->removeEventFilter(this);
-    component->installEventFilter(this);
-    component->setCursor(Qt::SizeAllCursor);
-    component->setEnabled(true);
+    return m_sheets->reportEditResult(m_model.rename(component ? component->itemId() : 0, newName));
 }
 
 void TForm1::SelectItem(TQvPrintable* p)
@@ -217,100 +156,32 @@ void TForm1::SelectItem(TQvPrintable* p)
 
 void TForm1::ShowDefaultPage()
 {
-    m_propertyTabs->setCurrentWidget(m_defaultSheet);
+    m_sheets->showDefault();
+}
+
+void TForm1::FillPropertyPage(TQvPrintable* item)
+{
+    if (item)
+        m_sheets->fill(item->itemId());
+}
+
+bool TForm1::CommitPropertyPage()
+{
+    return m_sheets->commit();
 }
 
 void TForm1::UpdateDeleteButton()
 {
     const bool on = m_model.selectedId() != 0;
-    if (auto* remove = findChild<QAction*>(QStringLiteral("actDelete")))
-        remove->setEnabled(on);
-    if (!m_deleteButton)
-        return;
-    QFont font = m_deleteButton->font();
+    m_menus->action("actDelete")->setEnabled(on);
+    QToolButton* button = m_menus->deleteButton();
+    QFont font = button->font();
     font.setBold(on);
-    m_deleteButton->setFont(font);
-    QPalette palette = m_deleteButton->palette();
+    button->setFont(font);
+    QPalette palette = button->palette();
     palette.setColor(QPalette::ButtonText,
                      on ? QColor(0, 0, 128) : QApplication::palette().color(QPalette::WindowText));
-    m_deleteButton->setPalette(palette);
-}
-
-void TForm1::QRBand1MouseDown(Qt::MouseButton button)
-{
-    m_pageScroll->setFocus();
-    if (button == Qt::LeftButton)
-        SelectItem(nullptr);
-}
-
-bool TForm1::eventFilter(QObject* watched, QEvent* event)
-{
-    auto* item = qobject_cast<TQvPrintable*>(watched);
-    if (!item)
-        return QMainWindow::eventFilter(watched, event);
-    switch (event->type()) {
-    // A double-click's second press must not fall through to the band, which would deselect.
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick: {
-        auto* e = static_cast<QMouseEvent*>(event);
-        if (e->button() == Qt::LeftButton)
-            ItemMouseDown(item, e->globalPosition().toPoint());
-        return true;
-    }
-    case QEvent::MouseMove:
-        ItemMouseMove(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
-        return true;
-    case QEvent::MouseButtonRelease:
-        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
-            ItemMouseUp();
-        return true;
-    default:
-        return QMainWindow::eventFilter(watched, event);
-    }
-}
-
-void TForm1::ItemMouseDown(TQvPrintable* sender, const QPoint& screenPos)
-{
-    SelectItem(sender);
-    m_pageScroll->setFocus();
-    if (m_model.selectedId() != sender->itemId())
-        return;   // the sheet of the item selected before holds typing that cannot be applied
-    m_dragGroup.emplace(m_model);
-    m_dragging = true;
-    m_dragItem = sender;
-    m_dragMouseStart = screenPos;
-    m_dragStartPos = sender->pos();
-    // The pressed widget holds the mouse until the button is released, even outside it.
-}
-
-void TForm1::ItemMouseMove(const QPoint& screenPos)
-{
-    if (!m_dragging || !m_dragItem)
-        return;
-    int left = m_dragStartPos.x() + (screenPos.x() - m_dragMouseStart.x());
-    int top = m_dragStartPos.y() + (screenPos.y() - m_dragMouseStart.y());
-    if (QWidget* parent = m_dragItem->parentWidget()) {
-        left = std::max(left, 0);
-        top = std::max(top, 0);
-        left = std::min(left, parent->width() - m_dragItem->width());
-        top = std::min(top, parent->height() - m_dragItem->height());
-        left = std::max(left, 0);
-        top = std::max(top, 0);
-    }
-    if (left == m_dragItem->x() && top == m_dragItem->y())
-        return;
-    // Whole pixels on the band, kept as the millimetres they stand for.
-    m_model.moveItem(m_dragItem->itemId(), ScreenPxToMm(left), ScreenPxToMm(top));
-    FillPropertyPage(m_dragItem);
-}
-
-void TForm1::ItemMouseUp()
-{
-    m_dragging = false;
-    m_dragItem = nullptr;
-    m_dragGroup.reset();
-    if (TQvPrintable* current = selected())
-        FillPropertyPage(current);
+    button->setPalette(palette);
 }
 
 void TForm1::MoveAllItems(double topOffsetMm, double leftOffsetMm)
@@ -329,9 +200,7 @@ void TForm1::btnDeleteClick()
         return;
     if (!MessageBoxes::confirm(this, Languages::tx("是否确定要删除标签[%1]？").arg(item->name)))
         return;
-    m_dragging = false;
-    m_dragItem = nullptr;
-    m_dragGroup.reset();
+    m_pageMouse->cancelDrag();
     m_model.removeItem(item->id);
     ShowDefaultPage();
     UpdateDeleteButton();
@@ -341,9 +210,7 @@ void TForm1::btnClearClick()
 {
     if (!MessageBoxes::confirm(this, QStringLiteral("是否确定要清空标签？")))
         return;
-    m_dragging = false;
-    m_dragItem = nullptr;
-    m_dragGroup.reset();
+    m_pageMouse->cancelDrag();
     m_model.clear();
     ShowDefaultPage();
     UpdateDeleteButton();

@@ -1,19 +1,21 @@
 // Designs as files, the window title that names the file, the recent files, the job text on
-// the clipboard and the page setup.
+// the clipboard, the page setup, and showing a design that replaced the one shown.
 #include "designer/gui/TForm1.h"
 
 #include "designer/core/DesignFile.h"
 #include "designer/gui/Languages.h"
+#include "designer/gui/MainMenus.h"
 #include "designer/gui/MessageBoxes.h"
+#include "designer/gui/PageMouse.h"
+#include "designer/gui/PropertySheets.h"
+#include "designer/gui/TQvPrintable.h"
 #include "designer/gui/TdlgPageSetup.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QMenu>
 #include <QSettings>
 
 namespace {
@@ -71,6 +73,17 @@ void TForm1::closeEvent(QCloseEvent* event)
         event->accept();
     else
         event->ignore();
+}
+
+void TForm1::ShowRestoredDesign()
+{
+    m_pageMouse->stopDragging();
+    if (TQvPrintable* current = selected())
+        FillPropertyPage(current);
+    else
+        ShowDefaultPage();
+    m_sheets->enableSelected();
+    UpdateDeleteButton();
 }
 
 void TForm1::NewDesign()
@@ -150,15 +163,7 @@ void TForm1::AddRecentFile(const QString& path)
 
 void TForm1::FillRecentMenu()
 {
-    if (!m_recentMenu)
-        return;
-    m_recentMenu->clear();
-    const QStringList files = recentFiles();
-    for (const QString& file : files) {
-        QAction* open = m_recentMenu->addAction(QFileInfo(file).fileName(), this, [this, file] { OpenDesign(file); });
-        open->setToolTip(file);
-    }
-    m_recentMenu->setEnabled(!files.isEmpty());
+    m_menus->showRecentFiles(recentFiles());
 }
 
 void TForm1::CopyJobText()

@@ -2,7 +2,6 @@
 
 #include "designer/core/Conversions.h"
 #include "designer/gui/Languages.h"
-#include "designer/gui/TQvReport.h"
 
 #include <QPainter>
 
@@ -83,10 +82,15 @@ QRectF TQvPrintable::boxMm() const
                   m_printedSizeMm.isEmpty() ? QSizeF(m_widthMm, m_heightMm) : m_printedSizeMm);
 }
 
+void TQvPrintable::setZoom(double zoom)
+{
+    m_zoom = zoom;
+    syncGeometry();
+}
+
 double TQvPrintable::pxPerMm() const
 {
-    const auto* band = qobject_cast<const TQvBand*>(parentWidget());
-    return MmToScreenPx(1) * (band ? band->zoom() : 1.0);
+    return MmToScreenPx(1) * m_zoom;
 }
 
 void TQvPrintable::setFrameShown(bool shown)
@@ -125,9 +129,7 @@ void TQvPrintable::updateBand()
 
 void TQvPrintable::syncGeometry()
 {
-    const auto* band = qobject_cast<const TQvBand*>(parentWidget());
-    const double zoom = band ? band->zoom() : 1.0;
-    const auto px = [zoom](double mm) { return static_cast<int>(std::lround(MmToScreenPx(mm) * zoom)); };
+    const auto px = [this](double mm) { return static_cast<int>(std::lround(MmToScreenPx(mm) * m_zoom)); };
     const QRectF box = boxMm();
     setGeometry(px(box.left()), px(box.top()), std::max(px(box.width()), 0), std::max(px(box.height()), 0));
     updateBand();

@@ -45,10 +45,12 @@ public:
     // The service would refuse the item: the widget paints it as before, marked.
     void setRenderFault(bool fault);
     bool renderFault() const { return m_renderFault; }
+    // The view's zoom, which the band sets on its items: 1 shows the screen's own pixels per
+    // millimetre. Places the widget again at the new scale.
+    void setZoom(double zoom);
+    double zoom() const { return m_zoom; }
     // Screen pixels per millimetre on the band: the screen's resolution times the view's zoom.
     double pxPerMm() const;
-    // Places the widget again after the band's scale changed.
-    void syncGeometry();
 
     // The selection: an outline the band draws around the box, never over the item.
     void setFrameShown(bool shown);
@@ -64,10 +66,12 @@ protected:
     void paintEvent(QPaintEvent* event) final;
 
 private:
+    void syncGeometry();
     void updateBand();
     void refreshToolTip();
 
     int m_itemId = 0;
+    double m_zoom = 1;
     double m_leftMm = 0;
     double m_topMm = 0;
     double m_widthMm = 0;

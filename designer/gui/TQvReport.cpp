@@ -104,7 +104,7 @@ void TQvReport::setZoom(double zoom)
     m_band->m_zoom = std::clamp(zoom, kMinZoom, kMaxZoom);
     applySize();
     for (TQvPrintable* item : m_band->findChildren<TQvPrintable*>(Qt::FindDirectChildrenOnly))
-        item->syncGeometry();
+        item->setZoom(m_band->m_zoom);
 }
 
 void TQvReport::applySize()

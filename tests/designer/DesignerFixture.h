@@ -3,6 +3,8 @@
 // Answers the designer's message boxes and modal dialogs for a test and records what they asked.
 
 #include "designer/gui/MessageBoxes.h"
+#include "designer/gui/PageMouse.h"
+#include "designer/gui/PageView.h"
 #include "designer/gui/TForm1.h"
 
 #include <QAbstractButton>

@@ -193,7 +193,7 @@ void TestPageVsRender::viewBoxesMeetPrintedInk()
     QFETCH(QString, item);
     QFETCH(QString, rule);
     const std::map<QString, int> ids = BuildExampleLabel(*m_form);
-    m_form->RenderPageNow();
+    m_form->pageView()->renderNow();
     const QImage page = RenderWithQvPrint(ExportedJob(*m_form));
     QVERIFY(!page.isNull());
 
@@ -242,13 +242,13 @@ void TestPageVsRender::viewShowsPrintedStackingOrder()
     const int coverId = m_form->model().addItem(cover);
     m_form->SelectItem(nullptr);
     // One band pixel for every printer dot: the view's pixels are comparable with the print's.
-    m_form->SetZoom(kDpi / ScreenPxPerInch());
-    m_form->RenderPageNow();
+    m_form->pageView()->setZoom(kDpi / ScreenPxPerInch());
+    m_form->pageView()->renderNow();
     const QImage page = RenderWithQvPrint(ExportedJob(*m_form));
     QVERIFY(!page.isNull());
     QVERIFY(m_form->itemWidget(coverId)->drawnByPage());
 
-    TQvBand* band = m_form->report()->band();
+    TQvBand* band = m_form->pageView()->report()->band();
     const QImage view = band->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QRect overlap = QRectF(MmToDots(10), MmToDots(41), MmToDots(20), MmToDots(4)).toAlignedRect();
     QVERIFY2(!InkBox(page, overlap).isEmpty(), "the barcode prints over the white rectangle");
@@ -266,15 +266,15 @@ void TestPageVsRender::refusedItemDrawnByItsWidget()
     ean.barcodeType = bcCodeEAN13;
     ean.barcodeContent = QStringLiteral("NOT-DIGITS");
     const int refused = m_form->model().addItem(ean);
-    m_form->RenderPageNow();
+    m_form->pageView()->renderNow();
 
     // The page still shows what prints; the refused item is drawn by its widget, marked.
-    QVERIFY(!m_form->report()->band()->pageImage().isNull());
+    QVERIFY(!m_form->pageView()->report()->band()->pageImage().isNull());
     QVERIFY(m_form->itemWidget(box)->drawnByPage());
     QVERIFY(!m_form->itemWidget(box)->renderFault());
     QVERIFY(!m_form->itemWidget(refused)->drawnByPage());
     QVERIFY(m_form->itemWidget(refused)->renderFault());
-    QVERIFY(m_form->pageRendering().refused.count(refused));
+    QVERIFY(m_form->pageView()->rendering().refused.count(refused));
 }
 
 void TestPageVsRender::importedCodesDrawnAsPrinted_data()
@@ -357,7 +357,7 @@ void TestPageVsRender::zoomToFitShowsWholePage()
 
     auto* scroll = m_form->findChild<QScrollArea*>(QStringLiteral("ScrollBox1"));
     const QSize room = scroll->viewport()->size() - QSize(32, 32);
-    const QSize page = m_form->report()->size();
+    const QSize page = m_form->pageView()->report()->size();
     QVERIFY2(page.width() <= room.width() && page.height() <= room.height(), qPrintable(QStringLiteral("%1x%2 in %3x%4")
                                                                                             .arg(page.width())
                                                                                             .arg(page.height())
@@ -373,19 +373,19 @@ void TestPageVsRender::ctrlWheelZoomsAroundMouse()
 {
     auto* scroll = m_form->findChild<QScrollArea*>(QStringLiteral("ScrollBox1"));
     QWidget* viewport = scroll->viewport();
-    TQvBand* band = m_form->report()->band();
+    TQvBand* band = m_form->pageView()->report()->band();
     // Zoomed in far enough that the page is wider than the view and can scroll under the mouse.
-    m_form->SetZoom(2);
+    m_form->pageView()->setZoom(2);
     const QPoint at = band->mapTo(viewport, QPoint(300, 150));
-    const auto mmUnder = [&] { return QPointF(band->mapFrom(viewport, at)) / (MmToScreenPx(1) * m_form->zoom()); };
+    const auto mmUnder = [&] { return QPointF(band->mapFrom(viewport, at)) / (MmToScreenPx(1) * m_form->pageView()->zoom()); };
     const QPointF before = mmUnder();
 
     QWheelEvent wheel(QPointF(at), QPointF(viewport->mapToGlobal(at)), QPoint(), QPoint(0, 120), Qt::NoButton,
                       Qt::ControlModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(viewport, &wheel);
-    QCOMPARE(m_form->zoom(), 2.5);
+    QCOMPARE(m_form->pageView()->zoom(), 2.5);
     const QPointF after = mmUnder();
-    const double onePx = 1 / (MmToScreenPx(1) * m_form->zoom());
+    const double onePx = 1 / (MmToScreenPx(1) * m_form->pageView()->zoom());
     QVERIFY2(
         std::abs(after.x() - before.x()) <= onePx && std::abs(after.y() - before.y()) <= onePx,
         qPrintable(QStringLiteral("%1,%2 became %3,%4").arg(before.x()).arg(before.y()).arg(after.x()).arg(after.y())));
@@ -397,7 +397,7 @@ void TestPageVsRender::ctrlWheelZoomsAroundMouse()
     QWheelEvent plain(QPointF(at), QPointF(viewport->mapToGlobal(at)), QPoint(), QPoint(0, 120), Qt::NoButton,
                       Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(viewport, &plain);
-    QCOMPARE(m_form->zoom(), 2.5);
+    QCOMPARE(m_form->pageView()->zoom(), 2.5);
 }
 
 void TestPageVsRender::dragSnapsToGrid_data()
@@ -413,13 +413,13 @@ void TestPageVsRender::dragSnapsToGrid()
 {
     QFETCH(double, gridMm);
     QFETCH(double, zoom);
-    m_form->SetGridMm(gridMm);
-    m_form->SetZoom(zoom);
+    m_form->pageView()->setGridMm(gridMm);
+    m_form->pageView()->setZoom(zoom);
     const int id = m_form->model().addItem(Item(ikRect, 20.3, 10.7, 40, 10));
     TQvPrintable* item = m_form->itemWidget(id);
     const QPoint grab = item->mapToGlobal(QPoint(4, 4));
     SendMouse(item, QEvent::MouseButtonPress, grab);
-    QVERIFY(m_form->dragging());
+    QVERIFY(m_form->pageMouse()->dragging());
     SendMouse(item, QEvent::MouseMove, grab + QPoint(37, 23));
     SendMouse(item, QEvent::MouseButtonRelease, grab + QPoint(37, 23));
 
@@ -463,11 +463,11 @@ void TestPageVsRender::handlesFollowItemKind()
     QFETCH(TemplateItem, values);
     QFETCH(int, handles);
     const int id = m_form->model().addItem(values);
-    QVERIFY(m_form->visibleHandles().isEmpty());
+    QVERIFY(m_form->pageView()->visibleHandles().isEmpty());
     m_form->SelectItem(m_form->itemWidget(id));
-    QCOMPARE(m_form->visibleHandles().size(), handles);
+    QCOMPARE(m_form->pageView()->visibleHandles().size(), handles);
     m_form->SelectItem(nullptr);
-    QVERIFY(m_form->visibleHandles().isEmpty());
+    QVERIFY(m_form->pageView()->visibleHandles().isEmpty());
 }
 
 void TestPageVsRender::resizeThroughHandle_data()
@@ -495,10 +495,10 @@ void TestPageVsRender::resizeThroughHandle()
     QFETCH(QString, handle);
     QFETCH(QPoint, delta);
     QFETCH(QRectF, expectMm);
-    m_form->SetGridMm(1);
+    m_form->pageView()->setGridMm(1);
     const int id = m_form->model().addItem(values);
     m_form->SelectItem(m_form->itemWidget(id));
-    auto* grip = m_form->report()->band()->findChild<ResizeHandle*>(handle);
+    auto* grip = m_form->pageView()->report()->band()->findChild<ResizeHandle*>(handle);
     QVERIFY(grip && grip->isVisible());
     const TemplateItem before = m_form->model().item(id)->values;
     const QPoint gripBefore = grip->pos();

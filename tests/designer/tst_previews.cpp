@@ -2,7 +2,6 @@
 // the previews that pictures, QR codes and barcodes show, placeholders included.
 #include "designer/core/Conversions.h"
 #include "designer/core/TempFiles.h"
-#include "designer/gui/ItemPreviews.h"
 #include "designer/gui/PageRendering.h"
 #include "designer/gui/TQvImage.h"
 #include "service/core/TKqLanguage.h"
@@ -261,7 +260,7 @@ void TestPreviews::pictureItemPlaceholder()
 {
     TQvImage image(&m_band);
     image.setObjectName("Image1");
-    ShowImageItem(&image, m_http.url("/missing.png"), "Image1", 0, 0);
+    image.showPicture(m_http.url("/missing.png"), "Image1", 0, 0);
     const QImage shown = image.picture();
     QCOMPARE(shown.size(), QSize(96, 96));
     QVERIFY(image.autoSize());
@@ -280,14 +279,14 @@ void TestPreviews::pictureItemStretched()
 {
     TQvImage image(&m_band);
     image.setObjectName("Photo");
-    ShowImageItem(&image, m_http.url("/pic.png?x=1"), "Photo", 7, 22);
+    image.showPicture(m_http.url("/pic.png?x=1"), "Photo", 7, 22);
     QCOMPARE(image.picture().size(), QSize(30, 20));
     QVERIFY(!image.autoSize());
     QVERIFY(image.stretch());
     QCOMPARE(image.widthMm(), 22.0);
     QCOMPARE(image.heightMm(), 7.0);
     QVERIFY(QFile::exists(TempFolder() + "Photo.png"));
-    ShowImageItem(&image, m_http.url("/pic.png"), "Photo", 0, 7);
+    image.showPicture(m_http.url("/pic.png"), "Photo", 0, 7);
     QVERIFY(image.autoSize());
     QCOMPARE(image.size(), QSize(30, 20));
 }
@@ -309,7 +308,7 @@ void TestPreviews::barcodePlaceholderSize()
     TQvImage image(&m_band);
     image.setObjectName("Barcode1");
     // Letters on EAN-8 cannot be drawn.
-    ShowBarcodeItem(&image, "ABCDEFGH", "Barcode1", clWhite, clBlack, 0, rotation, 2, 60, 13);
+    image.showBarcode("ABCDEFGH", "Barcode1", clWhite, clBlack, 0, rotation, 2, 60, 13);
     QVERIFY(!image.autoSize());
     QCOMPARE(image.widthMm(), ScreenPxToMm(size.width()));
     QCOMPARE(image.heightMm(), ScreenPxToMm(size.height()));
@@ -321,12 +320,12 @@ void TestPreviews::barcodeMinimums()
 {
     TQvImage image(&m_band);
     image.setObjectName("Bc");
-    ShowBarcodeItem(&image, "ABC", "Bc", clWhite, clBlack, 0, 0, 0, 0, 3);
+    image.showBarcode("ABC", "Bc", clWhite, clBlack, 0, 0, 0, 0, 3);
     QVERIFY(image.autoSize());
     QCOMPARE(image.picture().height(), 60);
     // Module width 1: the same symbol at 2 pixels is exactly twice as wide.
     const int narrow = image.picture().width();
-    ShowBarcodeItem(&image, "ABC", "Bc", clWhite, clBlack, 0, 0, 2, 0, 3);
+    image.showBarcode("ABC", "Bc", clWhite, clBlack, 0, 0, 2, 0, 3);
     QCOMPARE(image.picture().width(), 2 * narrow);
     QVERIFY(QFile::exists(TempFolder() + "Bc.bmp"));
 }
@@ -335,10 +334,10 @@ void TestPreviews::qrModuleZeroDrawsOne()
 {
     TQvImage image(&m_band);
     image.setObjectName("QRCode1");
-    ShowQRCodeItem(&image, "HELLO", "QRCode1", clWhite, clBlack, 0);
+    image.showQRCode("HELLO", "QRCode1", clWhite, clBlack, 0);
     QVERIFY(image.autoSize());
     QCOMPARE(image.picture().size(), QSize(21, 21));   // version 1, one pixel per module
-    ShowQRCodeItem(&image, "HELLO", "QRCode1", 0x00FFFF, 0xFF0000, 4);
+    image.showQRCode("HELLO", "QRCode1", 0x00FFFF, 0xFF0000, 4);
     QCOMPARE(image.picture().size(), QSize(84, 84));
     QCOMPARE(image.picture().pixelColor(0, 0), QColor(0, 0, 255));   // finder corner in the dark colour
     QCOMPARE(image.widthMm(), ScreenPxToMm(84));
@@ -349,8 +348,8 @@ void TestPreviews::eachItemItsOwnFile()
     TQvImage first(&m_band), second(&m_band);
     first.setObjectName("PvQR1");
     second.setObjectName("PvQR2");
-    ShowQRCodeItem(&first, "first", "PvQR1", clWhite, clBlack, 2);
-    ShowQRCodeItem(&second, "second, a longer content that needs a larger symbol", "PvQR2", clWhite, clBlack, 2);
+    first.showQRCode("first", "PvQR1", clWhite, clBlack, 2);
+    second.showQRCode("second, a longer content that needs a larger symbol", "PvQR2", clWhite, clBlack, 2);
     const QImage one(TempFolder() + "PvQR1.bmp"), two(TempFolder() + "PvQR2.bmp");
     QCOMPARE(one.size(), first.picture().size());
     QCOMPARE(two.size(), second.picture().size());

@@ -224,7 +224,7 @@ void TestTemplate::importLines()
     QFETCH(QStringList, exported);
     QCOMPARE(m_form->ImportTemplateText(text), std::make_pair(created, skipped));
     QCOMPARE(ItemLines(*m_form), exported);
-    QCOMPARE(m_form->bandItems().size(), qsizetype(created));
+    QCOMPARE(m_form->pageView()->bandItems().size(), qsizetype(created));
 }
 
 void TestTemplate::importHeader_data()

@@ -155,7 +155,7 @@ void TestWindow::startUp()
     QVERIFY(!del->isEnabled());
     QVERIFY(m_form->items().empty());
     QCOMPARE(m_form->printAlias(), QStringLiteral("default"));
-    TQvReport* page = m_form->report();
+    TQvReport* page = m_form->pageView()->report();
     QCOMPARE(page->pageWidthMm(), 211.0);
     QCOMPARE(page->pageLengthMm(), 110.0);
     QCOMPARE(page->width(), qRound(MmToScreenPx(211)));
@@ -648,9 +648,9 @@ void TestWindow::selectionAndFront()
     m_form->SelectItem(a);
     QVERIFY(a->frameShown());
     QVERIFY(!b->frameShown());
-    QCOMPARE(m_form->bandItems(), (QList<TQvPrintable*>{b, a}));   // brought to the front = last child
+    QCOMPARE(m_form->pageView()->bandItems(), (QList<TQvPrintable*>{b, a}));   // brought to the front = last child
     // Clicking the empty band deselects.
-    QWidget* band = m_form->report()->band();
+    QWidget* band = m_form->pageView()->report()->band();
     QTest::mouseClick(band, Qt::LeftButton, {}, QPoint(band->width() - 3, band->height() - 3));
     QVERIFY(!m_form->selected());
     QVERIFY(!a->frameShown());
@@ -676,11 +676,11 @@ void TestWindow::dragClampsToBand()
     QFETCH(QString, expect);
     TQvPrintable* c = add("btnAddRect");
     m_form->SelectItem(nullptr);
-    QWidget* band = m_form->report()->band();
+    QWidget* band = m_form->pageView()->report()->band();
     const QPoint start0 = c->pos();
     const QPoint grab = c->mapToGlobal(QPoint(4, 4));
     SendMouse(c, QEvent::MouseButtonPress, grab, Qt::LeftButton);
-    QVERIFY(m_form->dragging());
+    QVERIFY(m_form->pageMouse()->dragging());
     QCOMPARE(m_form->selected(), c);
     SendMouse(c, QEvent::MouseMove, grab + QPoint(delta.x() / 2, delta.y() / 2), Qt::LeftButton);
     SendMouse(c, QEvent::MouseMove, grab + delta, Qt::LeftButton);
@@ -688,7 +688,7 @@ void TestWindow::dragClampsToBand()
     QCOMPARE(DesignerFixture::text(*m_form, "edtRectLeft"), FormatMm(c->leftMm()));
     QCOMPARE(DesignerFixture::text(*m_form, "edtRectTop"), FormatMm(c->topMm()));
     SendMouse(c, QEvent::MouseButtonRelease, grab + delta, Qt::LeftButton);
-    QVERIFY(!m_form->dragging());
+    QVERIFY(!m_form->pageMouse()->dragging());
 
     QPoint want = start0;
     if (expect == "right")
@@ -710,16 +710,16 @@ void TestWindow::dragThroughWindowSystem()
 {
     // Moves that leave the item still reach it while the button is held.
     TQvPrintable* c = add("btnAddRect");
-    QWidget* band = m_form->report()->band();
+    QWidget* band = m_form->pageView()->report()->band();
     const QPoint start = c->pos();
     QTest::mousePress(c, Qt::LeftButton, {}, QPoint(3, 3));
-    QVERIFY(m_form->dragging());
+    QVERIFY(m_form->pageMouse()->dragging());
     QTest::mouseMove(c, QPoint(3 + 30, 3 + 20));
     QCOMPARE(c->pos(), start + QPoint(30, 20));
     QTest::mouseMove(c, c->mapFromGlobal(band->mapToGlobal(QPoint(band->width() + 400, 3))));
     QCOMPARE(c->pos(), QPoint(band->width() - c->width(), 0));
     QTest::mouseRelease(c, Qt::LeftButton, {}, c->mapFromGlobal(band->mapToGlobal(QPoint(band->width() + 400, 3))));
-    QVERIFY(!m_form->dragging());
+    QVERIFY(!m_form->pageMouse()->dragging());
     QCOMPARE(DesignerFixture::text(*m_form, "edtRectLeft"), FormatMm(ScreenPxToMm(band->width() - c->width())));
 }
 
@@ -731,7 +731,7 @@ void TestWindow::rightButtonDoesNothing()
     SendMouse(c, QEvent::MouseButtonPress, at, Qt::RightButton);
     SendMouse(c, QEvent::MouseMove, at + QPoint(30, 30), Qt::RightButton);
     QVERIFY(!m_form->selected());
-    QVERIFY(!m_form->dragging());
+    QVERIFY(!m_form->pageMouse()->dragging());
     QCOMPARE(c->leftMm(), 20.0);
 }
 
@@ -745,10 +745,10 @@ void TestWindow::doubleClickKeepsSelection()
     SendMouse(c, QEvent::MouseButtonRelease, at, Qt::LeftButton);
     SendMouse(c, QEvent::MouseButtonDblClick, at, Qt::LeftButton);
     QCOMPARE(m_form->selected(), c);
-    QVERIFY(m_form->dragging());
+    QVERIFY(m_form->pageMouse()->dragging());
     SendMouse(c, QEvent::MouseButtonRelease, at, Qt::LeftButton);
     QCOMPARE(m_form->selected(), c);
-    QVERIFY(!m_form->dragging());
+    QVERIFY(!m_form->pageMouse()->dragging());
     QVERIFY(m_form->findChild<QAbstractButton*>("btnDelete")->isEnabled());
 }
 
@@ -801,7 +801,7 @@ void TestWindow::clearAsksAndKeepsPage()
     m_fx->answer = QMessageBox::Ok;
     DesignerFixture::click(*m_form, "btnClear");
     QVERIFY(m_form->items().empty());
-    QVERIFY(m_form->bandItems().isEmpty());
+    QVERIFY(m_form->pageView()->bandItems().isEmpty());
     QVERIFY(!m_form->selected());
     QCOMPARE(m_form->BuildTemplateText(), QStringLiteral("QvPrintPaper|Kitchen|A5|148|210|2\r\n"));
 }
@@ -882,7 +882,7 @@ void TestWindow::propertyRoundTrip()
     QCOMPARE(m_fx->boxTexts(), QStringList{});
     QCOMPARE(ItemLines(*m_form), QStringList{line});
     QVERIFY(c->frameShown());
-    QCOMPARE(m_form->bandItems().last(), c);
+    QCOMPARE(m_form->pageView()->bandItems().last(), c);
 }
 
 void TestWindow::applyRefusals()

@@ -379,9 +379,9 @@ void TestWindowEditing::outsidePageMarked()
     m_form->ImportTemplateText(QStringLiteral("QvPrintPaper|Shop|Custom|80|60|1\n"
                                               "Rectangle|1|1|500|10|FFFFFF|1|000000\n"
                                               "Rectangle|1|20|30|10|FFFFFF|1|000000\n"));
-    QCOMPARE(m_form->itemsOutsidePage().size(), 1);
+    QCOMPARE(m_form->pageView()->itemsOutsidePage().size(), 1);
     TQvPrintable* wide = m_form->itemWidget(m_form->items().front().id);
-    QCOMPARE(m_form->itemsOutsidePage().first(), wide);
+    QCOMPARE(m_form->pageView()->itemsOutsidePage().first(), wide);
     const QString outsideTip = wide->toolTip();
     QVERIFY(!outsideTip.isEmpty());
     // Refused as well: both reasons show, and each leaves with its own state.
@@ -393,12 +393,12 @@ void TestWindowEditing::outsidePageMarked()
     m_form->SelectItem(wide);
     DesignerFixture::setText(*m_form, "edtRectWidth", QStringLiteral("70"));
     DesignerFixture::click(*m_form, "btnUpdateRect");
-    QVERIFY(m_form->itemsOutsidePage().isEmpty());
+    QVERIFY(m_form->pageView()->itemsOutsidePage().isEmpty());
     // A smaller page puts the other one outside.
     TemplateHeader header = m_form->model().header();
     header.lengthMm = 25;
     m_form->model().setHeader(header);
-    QCOMPARE(m_form->itemsOutsidePage().size(), 1);
+    QCOMPARE(m_form->pageView()->itemsOutsidePage().size(), 1);
 }
 
 void TestWindowEditing::newItemsInFreeSpace()
@@ -419,7 +419,7 @@ void TestWindowEditing::pageSetupPreset()
     m_fx->okOn(QStringLiteral("dlgPageSetup"), [](QDialog& d) { DesignerFixture::click(d, "btnPreset0"); });
     action("actPageSetup")->trigger();
     QCOMPARE(m_form->BuildTemplateText(), QStringLiteral("QvPrintPaper|default|Custom|80|60|1\r\n"));
-    QCOMPARE(m_form->report()->pageWidthMm(), 80.0);
+    QCOMPARE(m_form->pageView()->report()->pageWidthMm(), 80.0);
     m_fx->okOn(QStringLiteral("dlgPageSetup"), [](QDialog& d) {
         d.findChild<QComboBox*>("cboPaper")->setCurrentText(QStringLiteral("A5"));
         d.findChild<QComboBox*>("cboOrientation")->setCurrentIndex(1);
