@@ -3,7 +3,7 @@
 #include "service/core/BrowserPolicies.h"
 #include "service/core/CommandLine.h"
 #include "service/core/SingleInstance.h"
-#include "service/engines/RenderCommand.h"
+#include "service/engines/JobLayout.h"
 #include "service/gui/GuiMain.h"
 #include "service/gui/MessageBoxes.h"
 #include "service/server/HeadlessMain.h"

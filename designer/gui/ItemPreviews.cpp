@@ -1,7 +1,7 @@
 #include "designer/gui/ItemPreviews.h"
 
 #include "designer/core/Conversions.h"
-#include "designer/core/TempFiles.h"
+#include "designer/core/PictureFiles.h"
 #include "symbols/BarcodeRenderer.h"
 #include "symbols/QRCodeRenderer.h"
 

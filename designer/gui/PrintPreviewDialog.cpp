@@ -2,7 +2,7 @@
 
 #include "designer/gui/Languages.h"
 #include "service/core/TKqLanguage.h"
-#include "service/engines/RenderCommand.h"
+#include "service/engines/JobLayout.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

@@ -2,7 +2,7 @@
 
 #include "designer/core/BarcodeTypes.h"
 #include "designer/core/Conversions.h"
-#include "designer/core/TempFiles.h"
+#include "designer/core/PictureFiles.h"
 #include "designer/gui/ListFillers.h"
 #include "designer/gui/MessageBoxes.h"
 #include "designer/gui/PageView.h"

@@ -1,7 +1,7 @@
 #include "designer/gui/TForm1.h"
 
 #include "designer/core/Conversions.h"
-#include "designer/core/TempFiles.h"
+#include "designer/core/PictureFiles.h"
 #include "designer/gui/Languages.h"
 #include "designer/gui/MainMenus.h"
 #include "designer/gui/MessageBoxes.h"

@@ -1,7 +1,7 @@
 #include "designer/gui/TQvImage.h"
 
 #include "designer/core/Conversions.h"
-#include "designer/core/TempFiles.h"
+#include "designer/core/PictureFiles.h"
 #include "designer/core/TemplateRecords.h"
 #include "designer/gui/ItemPreviews.h"
 

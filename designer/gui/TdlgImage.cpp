@@ -1,7 +1,7 @@
 #include "designer/gui/TdlgImage.h"
 
 #include "designer/core/Conversions.h"
-#include "designer/core/TempFiles.h"
+#include "designer/core/PictureFiles.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

@@ -1,7 +1,7 @@
 #include "service/engines/ImageSource.h"
 
 #include "format/LayoutHelpers.h"
-#include "format/PictureDownloader.h"
+#include "format/FileDownloader.h"
 #include "service/engines/JobBudget.h"
 #include "service/engines/TPage.h"
 
@@ -78,7 +78,7 @@ bool DownloadUrlToFile(const QString& url, const QString& path, QString* error, 
     // The job's thread simply waits: no event of the service (and so no other job) can run
     // inside the download.
     QString failure;
-    if (PictureDownloader(timeoutMs, maxBytes).download(url, path, &failure, PictureDownloader::Wait::Blocked))
+    if (FileDownloader(timeoutMs, maxBytes).download(url, path, &failure, FileDownloader::Wait::Blocked))
         return true;
     QFile::remove(path);
     if (error)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "format/PictureDownloader.h"
+#include "format/FileDownloader.h"
 #include "service/engines/EngineTypes.h"
 #include "service/engines/PictureError.h"
 

@@ -13,32 +13,32 @@
 
 void TJobEngines::Initialize()
 {
-    m_PrintReceiptHelper.Initialize();
-    m_PrintTicketHelper.Initialize();
+    receiptHelper.Initialize();
+    ticketHelper.Initialize();
 }
 
 void TJobEngines::Close()
 {
-    m_PrintReceiptHelper.Close();
-    m_PrintTicketHelper.Close();
+    receiptHelper.Close();
+    ticketHelper.Close();
 }
 
 void TJobEngines::doAddPrinterRelevance(const QString& p_strPrinterAlias, const QString& p_strPrinterName)
 {
-    m_PrintReceiptHelper.AddPrinterRelevance(p_strPrinterAlias, p_strPrinterName);
-    m_PrintTicketHelper.AddPrinterRelevance(p_strPrinterAlias, p_strPrinterName);
+    receiptHelper.AddPrinterRelevance(p_strPrinterAlias, p_strPrinterName);
+    ticketHelper.AddPrinterRelevance(p_strPrinterAlias, p_strPrinterName);
 }
 
 void TJobEngines::setPrinterRelevances(const QList<TPrinterRelevance>& pairs)
 {
-    m_PrintReceiptHelper.printerChoice().setPrinterRelevances(pairs);
-    m_PrintTicketHelper.printerChoice().setPrinterRelevances(pairs);
+    receiptHelper.printerChoice().setPrinterRelevances(pairs);
+    ticketHelper.printerChoice().setPrinterRelevances(pairs);
 }
 
 void TJobEngines::setPrintSettings(const TPrintSettings& settings)
 {
-    m_PrintReceiptHelper.printerChoice().setPrintSettings(settings);
-    m_PrintTicketHelper.printerChoice().setPrintSettings(settings);
+    receiptHelper.printerChoice().setPrintSettings(settings);
+    ticketHelper.printerChoice().setPrintSettings(settings);
 }
 
 namespace {
@@ -160,10 +160,10 @@ std::optional<ResultCode> RunPrintJob(TJobEngines& engines, const QString& ip, c
         return {};
     switch (endpoint.job) {
     case PrintJobKind::Receipt:
-        return runWith(engines.m_PrintReceiptHelper, true, engines.m_receiptPauseMs, ip, document, receiveData, lng,
+        return runWith(engines.receiptHelper, true, engines.receiptPauseMs, ip, document, receiveData, lng,
                        addLog, output);
     case PrintJobKind::Ticket:
-        return runWith(engines.m_PrintTicketHelper, false, 0, ip, document, receiveData, lng, addLog, output);
+        return runWith(engines.ticketHelper, false, 0, ip, document, receiveData, lng, addLog, output);
     }
     return {};
 }

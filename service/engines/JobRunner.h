@@ -17,24 +17,24 @@ class TKqLanguage;
 // job's. Everything else belongs to the thread that runs the jobs.
 struct TJobEngines
 {
-    TPrintReceiptHelper m_PrintReceiptHelper;
-    TPrintTicketHelper m_PrintTicketHelper;
+    TPrintReceiptHelper receiptHelper;
+    TPrintTicketHelper ticketHelper;
     // Milliseconds a free-layout job waits after Clear (ReceiptPauseMs of config.ini).
-    int m_receiptPauseMs = 0;
+    int receiptPauseMs = 0;
 
     void Initialize();
     void Close();
     void doAddPrinterRelevance(const QString& p_strPrinterAlias, const QString& p_strPrinterName);
     // Replaces both engines' alias lists, each at once.
     void setPrinterRelevances(const QList<TPrinterRelevance>& pairs);
-    void setReceiptPauseMs(int ms) { m_receiptPauseMs = ms; }
+    void setReceiptPauseMs(int ms) { receiptPauseMs = ms; }
     // Hands both engines the settings they print with (see TPrintSettings).
     void setPrintSettings(const TPrintSettings& settings);
 };
 
 // Runs one job the way the worker does: start line, the PrintFormat and PrintValue lines,
 // NothingPrinted when either part is empty, Clear (plus the free-layout engine's pause, see
-// TJobEngines::m_receiptPauseMs), AddPrintFormat and AddPrintValue, then printing, and the
+// TJobEngines::receiptPauseMs), AddPrintFormat and AddPrintValue, then printing, and the
 // completion or error line. Returns the job's result code. Every log line goes to addLog,
 // already stamped and in lng's language. When output is set it receives the finished page in
 // place of Print. A document that is no print-job endpoint (endpointFor) has no result and

@@ -2,7 +2,7 @@
 
 #include "format/IsInteger.h"
 #include "service/engines/Endpoints.h"
-#include "service/engines/RenderCommand.h"
+#include "service/engines/JobLayout.h"
 #include "service/engines/ResultCode.h"
 
 #include <QFile>

@@ -2,7 +2,7 @@
 
 #include "service/core/LogTimeStamp.h"
 #include "service/core/ServiceConfig.h"
-#include "service/engines/RenderCommand.h"
+#include "service/engines/JobLayout.h"
 #include "service/server/ConnectionLimits.h"
 #include "service/server/HttpPages.h"
 #include "service/server/PeerAddress.h"

@@ -8,7 +8,7 @@
 #include "designer/gui/TQvLabel.h"
 #include "designer/gui/TQvPrintable.h"
 #include "designer/gui/TQvReport.h"
-#include "service/engines/RenderCommand.h"
+#include "service/engines/JobLayout.h"
 #include "tests/designer/DesignerFixture.h"
 
 #include <QAction>

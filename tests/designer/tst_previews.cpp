@@ -1,11 +1,11 @@
 // Picture fetching into the temporary folder (from a local HTTP server of the test's own) and
 // the previews that pictures, QR codes and barcodes show, placeholders included.
 #include "designer/core/Conversions.h"
-#include "designer/core/TempFiles.h"
+#include "designer/core/PictureFiles.h"
 #include "designer/gui/PageRendering.h"
 #include "designer/gui/TQvImage.h"
 #include "service/core/TKqLanguage.h"
-#include "service/engines/RenderCommand.h"
+#include "service/engines/JobLayout.h"
 
 #include <QBuffer>
 #include <QTcpServer>

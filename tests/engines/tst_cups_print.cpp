@@ -65,7 +65,7 @@ private slots:
     void receiptOnTheCaptureQueue()
     {
         QCOMPARE(runJob(QStringLiteral("PrintReceipt"), kReceiptJob), QStringLiteral("1"));
-        const QString printed = engines.m_PrintReceiptHelper.lastPrinted();
+        const QString printed = engines.receiptHelper.lastPrinted();
         QVERIFY2(printed.startsWith(QLatin1String("QvCapture-")), qPrintable(printed));
         const QString file = printed::waitForFile(kCaptureFolder, QStringLiteral("job-%1.prn").arg(jobIdOf(printed)));
         QVERIFY2(!file.isEmpty(), "CUPS did not hand the job to the capture backend");
@@ -78,8 +78,8 @@ private slots:
     void ticketOnTheCaptureQueue()
     {
         QCOMPARE(runJob(QStringLiteral("PrintTicket"), kTicketJob), QStringLiteral("1"));
-        const TPage& page = engines.m_PrintTicketHelper.page();
-        const QString printed = engines.m_PrintTicketHelper.lastPrinted();
+        const TPage& page = engines.ticketHelper.page();
+        const QString printed = engines.ticketHelper.lastPrinted();
         QVERIFY2(printed.startsWith(QLatin1String("QvCapture-")), qPrintable(printed));
         const QString file = printed::waitForFile(kCaptureFolder, QStringLiteral("job-%1.prn").arg(jobIdOf(printed)));
         QVERIFY(!file.isEmpty());
@@ -109,11 +109,11 @@ private slots:
         QCOMPARE(runJob(document, job), QStringLiteral("1"));
         const bool receipt = document == QLatin1String("PrintReceipt");
         const QString printed =
-            receipt ? engines.m_PrintReceiptHelper.lastPrinted() : engines.m_PrintTicketHelper.lastPrinted();
+            receipt ? engines.receiptHelper.lastPrinted() : engines.ticketHelper.lastPrinted();
         QVERIFY2(printed.startsWith(QLatin1String("QvPdf-")), qPrintable(printed));
         const QString file = printed::waitForPdf(kPdfFolder, QStringLiteral("*job_%1.pdf").arg(jobIdOf(printed)));
         QVERIFY2(!file.isEmpty(), "cups-pdf wrote no file");
-        const QSizeF expected = receipt ? QSizeF(80, 60) : QSizeF(58, engines.m_PrintTicketHelper.page().paperLengthMm);
+        const QSizeF expected = receipt ? QSizeF(80, 60) : QSizeF(58, engines.ticketHelper.page().paperLengthMm);
         QVERIFY2(printed::near(printed::pageSizeMm(file), expected, 0.5),
                  qPrintable(QStringLiteral("%1 x %2, expected %3 x %4")
                                 .arg(printed::pageSizeMm(file).width())
@@ -129,7 +129,7 @@ private slots:
         const QString job = QStringLiteral("QvPrintPaper|Nobody|a4|0|0|2&label|5|4|0|0|Arial|12||||0|Landscape A4&"
                                            "qrcode|200|100|4|#000000|#FFFFFF|A4-LANDSCAPE");
         QCOMPARE(runJob(QStringLiteral("PrintReceipt"), job), QStringLiteral("1"));
-        const QString printed = engines.m_PrintReceiptHelper.lastPrinted();
+        const QString printed = engines.receiptHelper.lastPrinted();
         QVERIFY2(printed.startsWith(QLatin1String("QvPdf-")), qPrintable(printed));
         const QString file = printed::waitForPdf(kPdfFolder, QStringLiteral("*job_%1.pdf").arg(jobIdOf(printed)));
         QVERIFY(!file.isEmpty());

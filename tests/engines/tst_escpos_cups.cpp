@@ -111,7 +111,7 @@ private slots:
         QCOMPARE(runJob(document, job), QStringLiteral("1"));
         const bool receipt = document == QLatin1String("PrintReceipt");
         const QString printed =
-            receipt ? engines.m_PrintReceiptHelper.lastPrinted() : engines.m_PrintTicketHelper.lastPrinted();
+            receipt ? engines.receiptHelper.lastPrinted() : engines.ticketHelper.lastPrinted();
         QVERIFY2(printed.startsWith(kQueue + QLatin1Char('-')), qPrintable(printed));
         QTRY_COMPARE_WITH_TIMEOUT(printer.jobs().size(), before + 1, kWaitMs);
 
@@ -124,7 +124,7 @@ private slots:
                  qsizetype(cut == int(TPaperCut::None) ? 0 : 1));
 
         // The dots that came out are the page rendered at 203 dpi and thresholded, dot for dot.
-        const TPage& page = receipt ? engines.m_PrintReceiptHelper.page() : engines.m_PrintTicketHelper.page();
+        const TPage& page = receipt ? engines.receiptHelper.page() : engines.ticketHelper.page();
         const QImage expected = ToMonoImage(RenderPageImage(page, 203), QImage());
         const QImage got = decoded.image.copy(0, 0, expected.width(), expected.height());
         QCOMPARE(got, expected.convertToFormat(got.format(), got.colorTable()));

@@ -95,8 +95,8 @@ private slots:
         QVERIFY(folder.isValid());
         english.ChangeToEnglish();
         engines.Initialize();
-        engines.m_PrintReceiptHelper.printerChoice().setCatalog(fakePrinters({}, {}));
-        engines.m_PrintTicketHelper.printerChoice().setCatalog(fakePrinters({}, {}));
+        engines.receiptHelper.printerChoice().setCatalog(fakePrinters({}, {}));
+        engines.ticketHelper.printerChoice().setCatalog(fakePrinters({}, {}));
         bigPicture = writeFile(QStringLiteral("big.png"), encoded(QSize(5000, 5000), "PNG"));
         writeFile(QStringLiteral("wide.jpg"), encoded(QSize(4000, 2000), "JPEG"));
         writeFile(QStringLiteral("small.png"), encoded(QSize(40, 20), "PNG"));

@@ -42,8 +42,8 @@ private slots:
         english.ChangeToEnglish();
         engines.Initialize();
         const auto printers = fakePrinters({QStringLiteral("QvNoSuchPrinter")}, QStringLiteral("QvNoSuchPrinter"));
-        engines.m_PrintReceiptHelper.printerChoice().setCatalog(printers);
-        engines.m_PrintTicketHelper.printerChoice().setCatalog(printers);
+        engines.receiptHelper.printerChoice().setCatalog(printers);
+        engines.ticketHelper.printerChoice().setCatalog(printers);
     }
 
     void resultCodesAndLines_data()

@@ -161,7 +161,7 @@ private slots:
         english.ChangeToEnglish();
         TJobEngines engines;
         engines.Initialize();
-        engines.m_PrintReceiptHelper.printerChoice().setCatalog(std::make_shared<TScriptedPrinters>(down()));
+        engines.receiptHelper.printerChoice().setCatalog(std::make_shared<TScriptedPrinters>(down()));
         engines.doAddPrinterRelevance(QStringLiteral("Counter"), QStringLiteral("QvCapture"));
         engines.doAddPrinterRelevance(QStringLiteral("Pdf"), BuiltInPdfPrinterName());
         engines.setPrintSettings(TPrintSettings{pdfFolder.path()});

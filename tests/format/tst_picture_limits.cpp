@@ -1,6 +1,6 @@
 // Where a picture download may lead and how long one job's pictures may take: redirects stay
 // on the host the page named, and the downloads of one job share one time.
-#include "format/PictureDownloader.h"
+#include "format/FileDownloader.h"
 #include "service/engines/ImageSource.h"
 #include "tests/support/LoopbackHttpServer.h"
 
@@ -64,7 +64,7 @@ private slots:
         QFETCH(QString, from);
         QFETCH(QString, to);
         QFETCH(bool, allowed);
-        QCOMPARE(PictureDownloader::redirectAllowed(QUrl(from), QUrl(to)), allowed);
+        QCOMPARE(FileDownloader::redirectAllowed(QUrl(from), QUrl(to)), allowed);
     }
 
     void redirectsFollowedOnlyOnTheSameHost_data()
@@ -84,8 +84,8 @@ private slots:
         QFile::remove(target);
         const int elsewhereBefore = int(m_elsewhere.requests().size());
         QString reason;
-        const bool ok = PictureDownloader(5000, kPictureMaxBytes)
-                            .download(m_server.url(path), target, &reason, PictureDownloader::Wait::Blocked);
+        const bool ok = FileDownloader(5000, kPictureMaxBytes)
+                            .download(m_server.url(path), target, &reason, FileDownloader::Wait::Blocked);
         QCOMPARE(ok, !body.isEmpty());
         if (ok) {
             QFile file(target);

@@ -556,8 +556,8 @@ void TestMainWindow::closingTheAliasDialogReloadsBothEngines()
     start();
     TJobEngines& engines = m_window->host()->printThread()->engines();
     const auto aliases = [&engines] {
-        return QList<QList<TPrinterRelevance>>{engines.m_PrintReceiptHelper.printerChoice().aliases(),
-                                               engines.m_PrintTicketHelper.printerChoice().aliases()};
+        return QList<QList<TPrinterRelevance>>{engines.receiptHelper.printerChoice().aliases(),
+                                               engines.ticketHelper.printerChoice().aliases()};
     };
     const QList<TPrinterRelevance> atStart{{QStringLiteral("Counter"), QStringLiteral("Kitchen")}};
     QCOMPARE(aliases(), (QList<QList<TPrinterRelevance>>{atStart, atStart}));

@@ -1,4 +1,4 @@
-#include "service/engines/RenderCommand.h"
+#include "service/engines/JobLayout.h"
 
 #include "service/core/CommandLine.h"
 #include "service/core/LogTimeStamp.h"
@@ -31,8 +31,8 @@ std::optional<ResultCode> runWithoutPrinter(const QString& document, const QStri
     TJobEngines engines;
     engines.Initialize();
     const auto noPrinters = std::make_shared<const TNoPrinters>();
-    engines.m_PrintReceiptHelper.printerChoice().setCatalog(noPrinters);
-    engines.m_PrintTicketHelper.printerChoice().setCatalog(noPrinters);
+    engines.receiptHelper.printerChoice().setCatalog(noPrinters);
+    engines.ticketHelper.printerChoice().setCatalog(noPrinters);
     const std::optional<ResultCode> result =
         RunPrintJob(engines, QStringLiteral("localhost"), document, jobText, lng, addLog, output);
     engines.Close();

@@ -2,8 +2,8 @@
 // a body reaches the file intact, the size cap, the time-out and failed answers leave no file
 // behind, both ways of waiting, callers on other threads, nothing left over after many
 // downloads, and the service's and the designer's entry points with their own limits.
-#include "designer/core/TempFiles.h"
-#include "format/PictureDownloader.h"
+#include "designer/core/PictureFiles.h"
+#include "format/FileDownloader.h"
 #include "service/engines/ImageSource.h"
 #include "tests/support/LoopbackHttpServer.h"
 
@@ -16,7 +16,7 @@
 
 #include <thread>
 
-Q_DECLARE_METATYPE(PictureDownloader::Wait)
+Q_DECLARE_METATYPE(FileDownloader::Wait)
 
 namespace {
 
@@ -90,13 +90,13 @@ private slots:
 
     void download_data()
     {
-        QTest::addColumn<PictureDownloader::Wait>("wait");
+        QTest::addColumn<FileDownloader::Wait>("wait");
         QTest::addColumn<QString>("url");
         QTest::addColumn<QByteArray>("body");   // expected in the file; empty: the download fails
         QTest::addColumn<QString>("error");     // the reason, whole or (with "...") its start
         const QString noAnswer = QStringLiteral("no answer within 1 s");
-        for (const auto wait : {PictureDownloader::Wait::Blocked, PictureDownloader::Wait::ServingEvents}) {
-            const char* mode = wait == PictureDownloader::Wait::Blocked ? "blocked" : "serving events";
+        for (const auto wait : {FileDownloader::Wait::Blocked, FileDownloader::Wait::ServingEvents}) {
+            const char* mode = wait == FileDownloader::Wait::Blocked ? "blocked" : "serving events";
             const auto row = [mode](const char* name) -> QTestData& { return QTest::addRow("%s, %s", name, mode); };
             row("whole body") << wait << "@/picture.bin" << m_picture << "";
             row("body right at the cap") << wait << "@/at-cap" << fillerBody(kCapBytes) << "";
@@ -109,12 +109,12 @@ private slots:
     }
     void download()
     {
-        QFETCH(PictureDownloader::Wait, wait);
+        QFETCH(FileDownloader::Wait, wait);
         QFETCH(QString, url);
         QFETCH(QByteArray, body);
         QFETCH(QString, error);
         QString reason;
-        const bool ok = PictureDownloader(kTimeoutMs, kCapBytes).download(resolved(url), target(), &reason, wait);
+        const bool ok = FileDownloader(kTimeoutMs, kCapBytes).download(resolved(url), target(), &reason, wait);
         if (!body.isEmpty()) {
             QVERIFY2(ok, qPrintable(reason));
             QVERIFY(reason.isEmpty());
@@ -145,19 +145,19 @@ private slots:
         QFETCH(int, timeoutMs);
         QFETCH(QString, error);
         QString reason;
-        QVERIFY(!PictureDownloader(timeoutMs, kCapBytes)
-                     .download(m_server.url("/hang.png"), target(), &reason, PictureDownloader::Wait::Blocked));
+        QVERIFY(!FileDownloader(timeoutMs, kCapBytes)
+                     .download(m_server.url("/hang.png"), target(), &reason, FileDownloader::Wait::Blocked));
         QCOMPARE(reason, error);
     }
 
     void failureLeavesTargetAsItWas()
     {
-        const PictureDownloader downloader(kTimeoutMs, kCapBytes);
+        const FileDownloader downloader(kTimeoutMs, kCapBytes);
         QVERIFY(writeFile(target(), "before"));
-        QVERIFY(!downloader.download(m_server.url("/over-cap"), target(), nullptr, PictureDownloader::Wait::Blocked));
+        QVERIFY(!downloader.download(m_server.url("/over-cap"), target(), nullptr, FileDownloader::Wait::Blocked));
         QCOMPARE(contentsOf(target()), QByteArray("before"));
         QString reason;
-        QVERIFY2(downloader.download(m_server.url("/picture.bin"), target(), &reason, PictureDownloader::Wait::Blocked),
+        QVERIFY2(downloader.download(m_server.url("/picture.bin"), target(), &reason, FileDownloader::Wait::Blocked),
                  qPrintable(reason));
         QCOMPARE(contentsOf(target()), m_picture);
     }
@@ -166,8 +166,8 @@ private slots:
     {
         QString reason;
         const QString path = m_dir.filePath(QStringLiteral("no-such-folder/picture.bin"));
-        QVERIFY(!PictureDownloader(kTimeoutMs, kCapBytes)
-                     .download(m_server.url("/picture.bin"), path, &reason, PictureDownloader::Wait::Blocked));
+        QVERIFY(!FileDownloader(kTimeoutMs, kCapBytes)
+                     .download(m_server.url("/picture.bin"), path, &reason, FileDownloader::Wait::Blocked));
         QVERIFY2(reason.startsWith(QStringLiteral("cannot write %1: ").arg(path)), qPrintable(reason));
     }
 
@@ -175,18 +175,18 @@ private slots:
     // (the designer's window keeps painting), and the transfer works either way.
     void callerEventsDuringTheWait_data()
     {
-        QTest::addColumn<PictureDownloader::Wait>("wait");
+        QTest::addColumn<FileDownloader::Wait>("wait");
         QTest::addColumn<bool>("served");
-        QTest::newRow("blocked") << PictureDownloader::Wait::Blocked << false;
-        QTest::newRow("serving events") << PictureDownloader::Wait::ServingEvents << true;
+        QTest::newRow("blocked") << FileDownloader::Wait::Blocked << false;
+        QTest::newRow("serving events") << FileDownloader::Wait::ServingEvents << true;
     }
     void callerEventsDuringTheWait()
     {
-        QFETCH(PictureDownloader::Wait, wait);
+        QFETCH(FileDownloader::Wait, wait);
         QFETCH(bool, served);
         bool timerRan = false;
         QTimer::singleShot(0, this, [&timerRan] { timerRan = true; });
-        QVERIFY(!PictureDownloader(kTimeoutMs, kCapBytes).download(m_server.url("/hang.png"), target(), nullptr, wait));
+        QVERIFY(!FileDownloader(kTimeoutMs, kCapBytes).download(m_server.url("/hang.png"), target(), nullptr, wait));
         QCOMPARE(timerRan, served);
         QTRY_VERIFY(timerRan);   // the blocked caller gets its event afterwards
     }
@@ -195,11 +195,11 @@ private slots:
     void callerOnThreadWithoutEventLoop_data() { callerEventsDuringTheWait_data(); }
     void callerOnThreadWithoutEventLoop()
     {
-        QFETCH(PictureDownloader::Wait, wait);
+        QFETCH(FileDownloader::Wait, wait);
         bool ok = false;
         QString reason;
         std::thread caller([&] {
-            ok = PictureDownloader(kTimeoutMs, kCapBytes)
+            ok = FileDownloader(kTimeoutMs, kCapBytes)
                      .download(m_server.url("/picture.bin"), target(), &reason, wait);
         });
         caller.join();
@@ -212,8 +212,8 @@ private slots:
     {
         const auto downloadAll = [this](int rounds) {
             for (int i = 0; i < rounds; ++i) {
-                const auto wait = i % 2 ? PictureDownloader::Wait::Blocked : PictureDownloader::Wait::ServingEvents;
-                const PictureDownloader downloader(kTimeoutMs, kCapBytes);
+                const auto wait = i % 2 ? FileDownloader::Wait::Blocked : FileDownloader::Wait::ServingEvents;
+                const FileDownloader downloader(kTimeoutMs, kCapBytes);
                 QVERIFY(downloader.download(m_server.url("/picture.bin"), target(), nullptr, wait));
                 QVERIFY(!downloader.download(m_server.url("/over-cap"), target(), nullptr, wait));
                 QVERIFY(!downloader.download(m_server.url("/missing.png"), target(), nullptr, wait));

@@ -1,8 +1,8 @@
-#include "designer/core/TempFiles.h"
+#include "designer/core/PictureFiles.h"
 
 #include "designer/core/Conversions.h"
 #include "format/BuildInfo.h"
-#include "format/PictureDownloader.h"
+#include "format/FileDownloader.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -103,10 +103,10 @@ int DownloadTimeoutMs()
 
 bool DownloadToFile(const QString& url, const QString& path)
 {
-    PictureDownloader downloader(g_downloadTimeoutMs, kPictureMaxBytes);
+    FileDownloader downloader(g_downloadTimeoutMs, kPictureMaxBytes);
     downloader.setSuccessStatusOnly(true);
     // The window keeps painting while it waits; clicks and keys wait until the picture is in.
-    return downloader.download(url.trimmed(), path, nullptr, PictureDownloader::Wait::ServingEvents) &&
+    return downloader.download(url.trimmed(), path, nullptr, FileDownloader::Wait::ServingEvents) &&
            QFileInfo::exists(path);
 }
 

@@ -1,4 +1,4 @@
-#include "format/PictureDownloader.h"
+#include "format/FileDownloader.h"
 
 #include <QEventLoop>
 #include <QNetworkAccessManager>
@@ -22,16 +22,16 @@ QString secondsText(int ms)
 }
 }   // namespace
 
-PictureDownloader::PictureDownloader(int timeoutMs, qint64 maxBytes) : m_timeoutMs(timeoutMs), m_maxBytes(maxBytes)
+FileDownloader::FileDownloader(int timeoutMs, qint64 maxBytes) : m_timeoutMs(timeoutMs), m_maxBytes(maxBytes)
 {}
 
-bool PictureDownloader::download(const QString& url, const QString& path, QString* error, Wait wait) const
+bool FileDownloader::download(const QString& url, const QString& path, QString* error, Wait wait) const
 {
     // Everything the transfer creates lives and dies on the worker thread, so nothing is left
     // over when it ends, however many downloads came before.
     QString failure;
     const std::unique_ptr<QThread> worker(QThread::create([&] { failure = transfer(url, path); }));
-    worker->setObjectName(QStringLiteral("PictureDownloader"));
+    worker->setObjectName(QStringLiteral("FileDownloader"));
     if (wait == Wait::ServingEvents) {
         QEventLoop loop;
         QObject::connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
@@ -46,7 +46,7 @@ bool PictureDownloader::download(const QString& url, const QString& path, QStrin
     return failure.isEmpty();
 }
 
-bool PictureDownloader::redirectAllowed(const QUrl& from, const QUrl& to)
+bool FileDownloader::redirectAllowed(const QUrl& from, const QUrl& to)
 {
     // A page may only lead the programs on within the host it named, and never from https
     // down to http.
@@ -56,7 +56,7 @@ bool PictureDownloader::redirectAllowed(const QUrl& from, const QUrl& to)
     return sameHost && web && !downgrade;
 }
 
-QString PictureDownloader::transfer(const QString& url, const QString& path) const
+QString FileDownloader::transfer(const QString& url, const QString& path) const
 {
     // A save file writes beside path and renames on commit; dropped uncommitted, it leaves
     // nothing behind and path untouched.

@@ -11,7 +11,7 @@ class QUrl;
 // No picture the programs print or show comes near this; a larger body is refused.
 inline constexpr qint64 kPictureMaxBytes = 50LL * 1024 * 1024;
 
-class PictureDownloader
+class FileDownloader
 {
 public:
     // How the caller waits; the transfer runs on the downloader's thread either way.
@@ -21,7 +21,7 @@ public:
     };
 
     // timeoutMs covers the whole transfer, from request to last byte; maxBytes the body.
-    PictureDownloader(int timeoutMs, qint64 maxBytes);
+    FileDownloader(int timeoutMs, qint64 maxBytes);
 
     // The designer takes only a 2xx answer; the service refuses only answers of 400 and up.
     void setSuccessStatusOnly(bool only) { m_successStatusOnly = only; }
