@@ -305,11 +305,11 @@ void TestPageVsRender::importedCodesDrawnAsPrinted()
     QCOMPARE(m_form->model().item(id)->values.alignCode, align);
 
     // The page view shows what QvPrint prints of the job as it was written.
-    m_form->RenderPageNow();
+    m_form->pageView()->renderNow();
     const QString sent = job.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts).join(u'&');
     const QImage printed = RenderWithQvPrint(sent);
     QVERIFY(!printed.isNull());
-    QCOMPARE(m_form->report()->band()->pageImage().convertToFormat(QImage::Format_RGB32), printed);
+    QCOMPARE(m_form->pageView()->report()->band()->pageImage().convertToFormat(QImage::Format_RGB32), printed);
 
     // The label's widget, which draws the item whenever the page cannot, draws it the same way:
     // the service's font styles and alignment.
