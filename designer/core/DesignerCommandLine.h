@@ -12,11 +12,11 @@ struct DesignerCommandLine
 {
     enum class Mode { Window, Convert, Screenshot, Help, Version };
     Mode mode = Mode::Window;
-    QString importPath;       // --import; read only by the conversion and the screenshot
-    QString exportPath;       // --export; used only together with --import
+    QString importPath;   // --import; read only by the conversion and the screenshot
+    QString exportPath;   // --export; used only together with --import
     QString screenshotPath;
-    QString designPath;       // the design file the window opens
-    QString error;            // non-empty when the arguments could not be understood
+    QString designPath;   // the design file the window opens
+    QString error;        // non-empty when the arguments could not be understood
 };
 
 // arguments without the program name

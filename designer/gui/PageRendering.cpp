@@ -1,7 +1,7 @@
 #include "designer/gui/PageRendering.h"
 
-#include "service/engines/PageRenderer.h"
 #include "service/engines/JobLayout.h"
+#include "service/engines/PageRenderer.h"
 
 #include <QPainter>
 #include <QPicture>

@@ -207,8 +207,9 @@ void PropertySheets::retranslate()
 
 void PropertySheets::showBarcodeType(int type)
 {
-    m_sheets[ikBarcode]->findChild<QLineEdit*>(QStringLiteral("edtBCType"))->setText(
-        ShownBarcodeCaption(BarcodeTypeCaption(type)));
+    m_sheets[ikBarcode]
+        ->findChild<QLineEdit*>(QStringLiteral("edtBCType"))
+        ->setText(ShownBarcodeCaption(BarcodeTypeCaption(type)));
 }
 
 void PropertySheets::chkImageOriginalClick()
@@ -223,8 +224,7 @@ void PropertySheets::chkImageOriginalClick()
     width->setEnabled(!ticked);
     height->setEnabled(!ticked);
     const DesignItem* item = m_model.item(m_model.selectedId());
-    auto* image =
-        item && item->values.kind == ikImage ? qobject_cast<TQvImage*>(m_view.itemWidget(item->id)) : nullptr;
+    auto* image = item && item->values.kind == ikImage ? qobject_cast<TQvImage*>(m_view.itemWidget(item->id)) : nullptr;
     if (ticked) {
         width->setText(QStringLiteral("0"));
         height->setText(QStringLiteral("0"));

@@ -102,8 +102,7 @@ void BuildQRCode(PropertySheet* s)
 {
     s->nameRow("edtQRName");
     AddPositionRows(s, "QR", QStringLiteral("二维码左边距(mm)"), QStringLiteral("二维码上边距(mm)"));
-    s->integerRow("edtQRModule", QStringLiteral("二维码点大小(像素)"), &TemplateItem::qrModuleSize,
-                  limits::kQrModule);
+    s->integerRow("edtQRModule", QStringLiteral("二维码点大小(像素)"), &TemplateItem::qrModuleSize, limits::kQrModule);
     s->colorRow("cbQRColor", QStringLiteral("二维码颜色"), &TemplateItem::qrColor);
     s->colorRow("cbQRBack", QStringLiteral("背景颜色"), &TemplateItem::qrBackColor, clWhite);
     s->wideTextRow("edtQRContent", QStringLiteral("二维码内容"), &TemplateItem::qrContent, Trim::Trimmed);
@@ -128,8 +127,7 @@ void BuildBarcode(PropertySheet* s)
     typeLayout->addWidget(pickType);
     // The type is chosen with the picker, which sets it on the item at once; never typed.
     s->fields().custom(
-        [type](const TemplateItem& v) { type->setText(ShownBarcodeCaption(BarcodeTypeCaption(v.barcodeType))); },
-        {});
+        [type](const TemplateItem& v) { type->setText(ShownBarcodeCaption(BarcodeTypeCaption(v.barcodeType))); }, {});
     s->integerRow("edtBCHeight", QStringLiteral("条码高度(像素)"), &TemplateItem::barcodeHeightPx,
                   limits::kBarcodeHeightPx);
     s->integerRow("edtBCLineW", QStringLiteral("条码线宽大小(像素)"), &TemplateItem::barcodeLineWidth,

@@ -54,7 +54,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     designLayout->setContentsMargins(2, 2, 2, 2);
     m_pageView = new PageView(m_model, pnlDesign);
     designLayout->addWidget(m_pageView->scrollArea());
-    m_pageMouse = new PageMouse(*m_pageView, m_model, [this] { return CommitPropertyPage(); }, this);
+    m_pageMouse = new PageMouse(
+        *m_pageView, m_model, [this] { return CommitPropertyPage(); }, this);
     connect(m_pageMouse, &PageMouse::pressed, this, &TForm1::SelectItem);
     connect(m_pageMouse, &PageMouse::edited, this, &TForm1::FillPropertyPage);
     // The move-all panel beside the page, so that it never covers the property pages.

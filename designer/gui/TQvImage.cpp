@@ -19,9 +19,8 @@ void TQvImage::showItem(const TemplateItem& item)
         showQRCode(item.qrContent, objectName(), item.qrBackColor, item.qrColor, item.qrModuleSize);
         break;
     case ikBarcode:
-        showBarcode(item.barcodeContent, objectName(), item.barcodeBackColor, item.barcodeColor,
-                    item.barcodeChecksum, item.barcodeRotation, item.barcodeLineWidth, item.barcodeHeightPx,
-                    item.barcodeType);
+        showBarcode(item.barcodeContent, objectName(), item.barcodeBackColor, item.barcodeColor, item.barcodeChecksum,
+                    item.barcodeRotation, item.barcodeLineWidth, item.barcodeHeightPx, item.barcodeType);
         break;
     default:
         showPicture(item.imageUrl, objectName(), item.naturalSize ? 0 : item.heightMm,

@@ -22,8 +22,8 @@ public:
     // The picture at url; its natural size without a box (0 for either side).
     void showPicture(const QString& url, const QString& caption, double heightMm, double widthMm);
     void showQRCode(const QString& content, const QString& caption, TColor back, TColor color, int moduleSize);
-    void showBarcode(const QString& content, const QString& caption, TColor back, TColor bar, int check,
-                     int rotation, int lineWidthPx, int heightPx, int type);
+    void showBarcode(const QString& content, const QString& caption, TColor back, TColor bar, int check, int rotation,
+                     int lineWidthPx, int heightPx, int type);
     void showBarcodePlaceholder(int heightPx, int lineWidthPx, const QString& caption, int rotation);
     void showPlaceholder(const QString& text, int fontSize);
     bool loadPictureFile(const QString& path);

@@ -116,10 +116,9 @@ TCommandLine ParseCommandLine(const QStringList& arguments)
         parser.addOption(QCommandLineOption(option.name, QString(), option.valueName));
     if (!parser.parse(QStringList{QStringLiteral("QvPrint")} + arguments)) {
         // A value can only be missing after the last argument: say what that option needs.
-        const ValueOption* lastOption =
-            arguments.isEmpty() || !arguments.last().startsWith(QLatin1String("--"))
-                ? nullptr
-                : findValueOption(QStringView(arguments.last()).mid(2));
+        const ValueOption* lastOption = arguments.isEmpty() || !arguments.last().startsWith(QLatin1String("--"))
+                                            ? nullptr
+                                            : findValueOption(QStringView(arguments.last()).mid(2));
         cl.error = lastOption ? QString(lastOption->needs) : parser.errorText();
         return cl;
     }

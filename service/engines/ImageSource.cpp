@@ -1,7 +1,7 @@
 #include "service/engines/ImageSource.h"
 
-#include "format/LayoutHelpers.h"
 #include "format/FileDownloader.h"
+#include "format/LayoutHelpers.h"
 #include "service/engines/JobBudget.h"
 #include "service/engines/TPage.h"
 

@@ -160,8 +160,8 @@ std::optional<ResultCode> RunPrintJob(TJobEngines& engines, const QString& ip, c
         return {};
     switch (endpoint.job) {
     case PrintJobKind::Receipt:
-        return runWith(engines.receiptHelper, true, engines.receiptPauseMs, ip, document, receiveData, lng,
-                       addLog, output);
+        return runWith(engines.receiptHelper, true, engines.receiptPauseMs, ip, document, receiveData, lng, addLog,
+                       output);
     case PrintJobKind::Ticket:
         return runWith(engines.ticketHelper, false, 0, ip, document, receiveData, lng, addLog, output);
     }

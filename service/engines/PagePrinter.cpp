@@ -23,8 +23,6 @@
 #include <stdexcept>
 
 namespace {
-constexpr int kFallbackResolutionDpi = 300;
-
 [[noreturn]] void fail(const QString& message)
 {
     throw std::runtime_error(message.toStdString());

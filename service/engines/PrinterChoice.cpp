@@ -9,8 +9,6 @@
 #include <stdexcept>
 
 namespace {
-constexpr int kFallbackResolutionDpi = 300;
-
 // The window and the worker both ask. One asks CUPS at a time, and the answer serves both for
 // a short time, so a job to a known printer asks CUPS nothing but to print. The answer belongs
 // to the scheduler it came from: pointing CUPS elsewhere asks anew.

@@ -33,6 +33,9 @@ public:
     virtual TPrinterList printerList(int timeoutMs, bool fresh) const;
 };
 
+// The resolution used where CUPS reports none, and for the built-in PDF printer's pages.
+inline constexpr int kFallbackResolutionDpi = 300;
+
 // How long the system's printer list and resolutions are used before CUPS is asked again.
 inline constexpr int kPrinterListFreshMs = 5000;
 

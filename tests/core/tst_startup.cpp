@@ -56,11 +56,10 @@ private slots:
         QTest::newRow("allow site without origin")
             << QStringList{"--allow-site"} << M::Gui << "" << 0 << 203 << none << true;
         QTest::newRow("later mode wins") << QStringList{"--render", "PrintTicket", "job.txt", "out.pdf", "--headless"}
-                                         << M::Headless << "" << 0 << 203 << QStringList{"PrintTicket", "job.txt", "out.pdf"}
-                                         << false;
-        QTest::newRow("later value wins")
-            << QStringList{"--port", "9000", "--headless", "--port", "9001"} << M::Headless << "" << 9001 << 203 << none
-            << false;
+                                         << M::Headless << "" << 0 << 203
+                                         << QStringList{"PrintTicket", "job.txt", "out.pdf"} << false;
+        QTest::newRow("later value wins") << QStringList{"--port", "9000", "--headless", "--port", "9001"}
+                                          << M::Headless << "" << 9001 << 203 << none << false;
         QTest::newRow("render with a fourth file")
             << QStringList{"--render", "PrintTicket", "job.txt", "out.pdf", "more.pdf"} << M::Gui << "" << 0 << 203
             << none << true;

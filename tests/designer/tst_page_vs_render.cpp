@@ -377,7 +377,9 @@ void TestPageVsRender::ctrlWheelZoomsAroundMouse()
     // Zoomed in far enough that the page is wider than the view and can scroll under the mouse.
     m_form->pageView()->setZoom(2);
     const QPoint at = band->mapTo(viewport, QPoint(300, 150));
-    const auto mmUnder = [&] { return QPointF(band->mapFrom(viewport, at)) / (MmToScreenPx(1) * m_form->pageView()->zoom()); };
+    const auto mmUnder = [&] {
+        return QPointF(band->mapFrom(viewport, at)) / (MmToScreenPx(1) * m_form->pageView()->zoom());
+    };
     const QPointF before = mmUnder();
 
     QWheelEvent wheel(QPointF(at), QPointF(viewport->mapToGlobal(at)), QPoint(), QPoint(0, 120), Qt::NoButton,

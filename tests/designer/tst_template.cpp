@@ -339,8 +339,8 @@ void TestTemplate::commandLine_data()
         << QStringList{"--import", "in.txt", "--screenshot", "shot.png"} << int(Mode::Screenshot)
         << QStringList{"in.txt", "", "shot.png", ""} << false;
     QTest::newRow("screenshot wins over convert")
-        << QStringList{"--import", "in.txt", "--export", "out.txt", "--screenshot", "shot.png"}
-        << int(Mode::Screenshot) << QStringList{"in.txt", "out.txt", "shot.png", ""} << false;
+        << QStringList{"--import", "in.txt", "--export", "out.txt", "--screenshot", "shot.png"} << int(Mode::Screenshot)
+        << QStringList{"in.txt", "out.txt", "shot.png", ""} << false;
     QTest::newRow("import alone opens the window")
         << QStringList{"--import", "in.txt"} << int(Mode::Window) << QStringList{"in.txt", "", "", ""} << false;
     QTest::newRow("first of a repeated option")
@@ -357,8 +357,8 @@ void TestTemplate::commandLine_data()
     QTest::newRow("unknown option beside help") << QStringList{"--help", "--verbose"} << 0 << none << true;
     QTest::newRow("option in the wrong case") << QStringList{"--Import", "in.txt"} << 0 << none << true;
     QTest::newRow("import without a file") << QStringList{"--import"} << 0 << none << true;
-    QTest::newRow("screenshot without a file") << QStringList{"--import", "in.txt", "--screenshot"} << 0 << none
-                                               << true;
+    QTest::newRow("screenshot without a file")
+        << QStringList{"--import", "in.txt", "--screenshot"} << 0 << none << true;
     QTest::newRow("design file beside an option")
         << QStringList{"label.txt", "--screenshot", "shot.png"} << 0 << none << true;
     QTest::newRow("two design files") << QStringList{"a.txt", "b.txt"} << 0 << none << true;

@@ -108,8 +108,7 @@ private slots:
         QFETCH(QStringList, symbols);
         QCOMPARE(runJob(document, job), QStringLiteral("1"));
         const bool receipt = document == QLatin1String("PrintReceipt");
-        const QString printed =
-            receipt ? engines.receiptHelper.lastPrinted() : engines.ticketHelper.lastPrinted();
+        const QString printed = receipt ? engines.receiptHelper.lastPrinted() : engines.ticketHelper.lastPrinted();
         QVERIFY2(printed.startsWith(QLatin1String("QvPdf-")), qPrintable(printed));
         const QString file = printed::waitForPdf(kPdfFolder, QStringLiteral("*job_%1.pdf").arg(jobIdOf(printed)));
         QVERIFY2(!file.isEmpty(), "cups-pdf wrote no file");

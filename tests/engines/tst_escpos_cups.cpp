@@ -110,8 +110,7 @@ private slots:
         const qsizetype before = printer.jobs().size();
         QCOMPARE(runJob(document, job), QStringLiteral("1"));
         const bool receipt = document == QLatin1String("PrintReceipt");
-        const QString printed =
-            receipt ? engines.receiptHelper.lastPrinted() : engines.ticketHelper.lastPrinted();
+        const QString printed = receipt ? engines.receiptHelper.lastPrinted() : engines.ticketHelper.lastPrinted();
         QVERIFY2(printed.startsWith(kQueue + QLatin1Char('-')), qPrintable(printed));
         QTRY_COMPARE_WITH_TIMEOUT(printer.jobs().size(), before + 1, kWaitMs);
 

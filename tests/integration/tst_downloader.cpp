@@ -199,8 +199,7 @@ private slots:
         bool ok = false;
         QString reason;
         std::thread caller([&] {
-            ok = FileDownloader(kTimeoutMs, kCapBytes)
-                     .download(m_server.url("/picture.bin"), target(), &reason, wait);
+            ok = FileDownloader(kTimeoutMs, kCapBytes).download(m_server.url("/picture.bin"), target(), &reason, wait);
         });
         caller.join();
         QVERIFY2(ok, qPrintable(reason));
