@@ -1,5 +1,7 @@
 #include "designer/core/DesignerCommandLine.h"
 
+#include "format/UnknownArgument.h"
+
 #include <QCommandLineParser>
 
 DesignerCommandLine parseDesignerCommandLine(const QStringList& arguments)
@@ -14,7 +16,10 @@ DesignerCommandLine parseDesignerCommandLine(const QStringList& arguments)
 
     DesignerCommandLine cl;
     if (!parser.parse(QStringList{QStringLiteral("QvPrintDesigner")} + arguments)) {
-        cl.error = parser.errorText();
+        const QString unknown =
+            FindUnknownArgument(arguments, {QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("version")},
+                                {QStringLiteral("import"), QStringLiteral("export"), QStringLiteral("screenshot")});
+        cl.error = unknown.isEmpty() ? parser.errorText() : QStringLiteral("unknown argument: %1").arg(unknown);
         return cl;
     }
     // A design file to open is the only argument there is; a word beside options means nothing.

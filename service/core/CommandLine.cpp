@@ -1,6 +1,7 @@
 #include "service/core/CommandLine.h"
 
 #include "format/IsInteger.h"
+#include "format/UnknownArgument.h"
 
 #include <QCommandLineParser>
 #include <QHash>
@@ -119,7 +120,16 @@ TCommandLine ParseCommandLine(const QStringList& arguments)
         const ValueOption* lastOption = arguments.isEmpty() || !arguments.last().startsWith(QLatin1String("--"))
                                             ? nullptr
                                             : findValueOption(QStringView(arguments.last()).mid(2));
-        cl.error = lastOption ? QString(lastOption->needs) : parser.errorText();
+        QStringList flagNames;
+        for (const FlagOption& flag : flagOptions())
+            flagNames += flag.names;
+        QStringList valueNames;
+        for (const ValueOption& option : kValueOptions)
+            valueNames += QString(option.name);
+        const QString unknown = FindUnknownArgument(arguments, flagNames, valueNames);
+        cl.error = lastOption          ? QString(lastOption->needs)
+                   : unknown.isEmpty() ? parser.errorText()
+                                       : QStringLiteral("unknown argument: %1").arg(unknown);
         return cl;
     }
 

@@ -70,11 +70,14 @@ private slots:
     {
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<QString>("named");
-        QTest::newRow("long option") << QStringList{"--verbose"} << "verbose";
+        QTest::newRow("long option") << QStringList{"--verbose"} << "unknown argument: --verbose";
+        QTest::newRow("option with a value after =") << QStringList{"--verbose=1"} << "unknown argument: --verbose=1";
+        QTest::newRow("value that looks like an option")
+            << QStringList{"--config-dir", "-d", "-q"} << "unknown argument: -q";
         QTest::newRow("short option") << QStringList{"-x"} << "x";
         QTest::newRow("after a valid option") << QStringList{"--headless", "--ports", "80"} << "ports";
         QTest::newRow("option in the wrong case") << QStringList{"--Headless"} << "Headless";
-        QTest::newRow("single dash long option") << QStringList{"-headless"} << "e, a, d";
+        QTest::newRow("single dash long option") << QStringList{"-headless"} << "unknown argument: -headless";
         QTest::newRow("word without an option") << QStringList{"job.txt"} << "job.txt";
         QTest::newRow("before a valid option") << QStringList{"--dry-run", "--version"} << "dry-run";
     }

@@ -387,6 +387,7 @@ void TestTemplate::refusedArgumentsExitWithUsage_data()
     QTest::newRow("unknown option") << QStringList{"--verbose"} << "verbose";
     QTest::newRow("unknown option beside a conversion") << QStringList{"--overwrite"} << "overwrite";
     QTest::newRow("unknown option beside help") << QStringList{"-h", "--dry-run"} << "dry-run";
+    QTest::newRow("single dash word") << QStringList{"-verbose"} << "unknown argument: -verbose";
 }
 
 void TestTemplate::refusedArgumentsExitWithUsage()
