@@ -16,9 +16,8 @@ DesignerCommandLine parseDesignerCommandLine(const QStringList& arguments)
 
     DesignerCommandLine cl;
     if (!parser.parse(QStringList{QStringLiteral("QvPrintDesigner")} + arguments)) {
-        const QString unknown =
-            FindUnknownArgument(arguments, {QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("version")},
-                                {QStringLiteral("import"), QStringLiteral("export"), QStringLiteral("screenshot")});
+        const QString unknown = FindUnknownArgument(arguments, help.names() + version.names(),
+                                                    importOption.names() + exportOption.names() + screenshot.names());
         cl.error = unknown.isEmpty() ? parser.errorText() : QStringLiteral("unknown argument: %1").arg(unknown);
         return cl;
     }
