@@ -57,8 +57,10 @@ int main(int argc, char* argv[])
     if (!commandLine.configDir.isEmpty())
         SetConfigDirOverride(commandLine.configDir);
 
-    if (commandLine.mode == TCommandLine::Mode::Render)
-        return RunRenderCommand(commandLine);
+    if (commandLine.mode == TCommandLine::Mode::Render) {
+        // --render lays out as the service would, within the page budget of config.ini.
+        return RunRenderCommand(commandLine, PageBudgetOf(TServiceConfig()));
+    }
     if (commandLine.mode == TCommandLine::Mode::AllowSite || commandLine.mode == TCommandLine::Mode::DisallowSite)
         return RunSitePolicyCommand(commandLine.siteOrigin, commandLine.mode == TCommandLine::Mode::AllowSite
                                                                 ? TSiteEdit::Allow

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "service/core/PrinterOutputSettings.h"
+#include "service/engines/PageBudget.h"
 
 #include <QList>
 #include <QString>
@@ -29,4 +30,6 @@ struct TPrintSettings
     int pictureTimeoutMs = kDefaultPictureTimeoutMs;
     // The "[Printer:Name]" sections of config.ini; a printer without one prints as PDF.
     QList<TPrinterOutputSettings> printerOutputs = {};
+    // How large a page may be ([Limits] MaxPageDots and MaxTicketLengthMm).
+    PageBudget pageBudget = {};
 };

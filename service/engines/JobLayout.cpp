@@ -4,7 +4,9 @@
 #include "service/core/LogTimeStamp.h"
 #include "service/core/TKqLanguage.h"
 #include "service/engines/EscPosEncoder.h"
+#include "service/engines/JobCancel.h"
 #include "service/engines/JobRunner.h"
+#include "service/engines/PageFit.h"
 #include "service/engines/PageRenderer.h"
 
 #include <QFile>
@@ -26,10 +28,13 @@ public:
 
 // Runs one job with engines of its own that know no printer, as --render and the preview do.
 std::optional<ResultCode> runWithoutPrinter(const QString& document, const QString& jobText, const TKqLanguage& lng,
-                                            const TJobLog& addLog, const TPageOutput& output)
+                                            const PageBudget& budget, const TJobLog& addLog, const TPageOutput& output)
 {
     TJobEngines engines;
     engines.Initialize();
+    TPrintSettings settings;
+    settings.pageBudget = budget;
+    engines.setPrintSettings(settings);
     const auto noPrinters = std::make_shared<const TNoPrinters>();
     engines.receiptHelper.printerChoice().setCatalog(noPrinters);
     engines.ticketHelper.printerChoice().setCatalog(noPrinters);
@@ -48,7 +53,7 @@ void printLine(std::FILE* stream, const QString& line)
 }
 
 // The bytes an ESC/POS printer with the command line's head would get; no drawer pulse.
-void writeEscPos(const TPage& page, const TCommandLine& commandLine, const TJobLog& log)
+void writeEscPos(const TPage& page, const TCommandLine& commandLine, qint64 maxPageDots, const TJobLog& log)
 {
     TPrinterOutputSettings settings;
     settings.printerName = QFileInfo(commandLine.renderOutFile).fileName();
@@ -57,14 +62,14 @@ void writeEscPos(const TPage& page, const TCommandLine& commandLine, const TJobL
     settings.widthDots = commandLine.renderWidthDots;
     settings.feedMm = commandLine.renderFeedMm;
     ParsePaperCut(commandLine.renderCut, &settings.cut);
-    const QByteArray bytes = EscPosForPage(page, settings, log);
+    const QByteArray bytes = EscPosForPage(page, settings, log, maxPageDots);
     QSaveFile file(commandLine.renderOutFile);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
         throw std::runtime_error(QStringLiteral("Cannot write %1").arg(file.fileName()).toStdString());
 }
 }   // namespace
 
-int RunRenderCommand(const TCommandLine& commandLine)
+int RunRenderCommand(const TCommandLine& commandLine, const PageBudget& budget)
 {
     const QString& outFile = commandLine.renderOutFile;
     const bool toPdf = outFile.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive);
@@ -101,30 +106,39 @@ int RunRenderCommand(const TCommandLine& commandLine)
     const int dpi = commandLine.renderDpi;
     TKqLanguage english;
     english.ChangeToEnglish();
+    const TJobLog remarks = [&](const QString& remark) {
+        printLine(stderr,
+                  QStringLiteral("[%1]localhost/%2: %3").arg(LogTimeStamp(), commandLine.renderDocument, remark));
+    };
     const std::optional<ResultCode> result = runWithoutPrinter(
-        commandLine.renderDocument, jobText, english, [](const QString& line) { printLine(stderr, line); },
+        commandLine.renderDocument, jobText, english, budget, [](const QString& line) { printLine(stderr, line); },
         [&](const TPage& page) {
+            if (toEscPos) {
+                writeEscPos(page, commandLine, budget.maxPageDots, remarks);
+                return;
+            }
+            CheckItemsOnGrid(page, dpi);
             if (toPdf)
-                WritePagePdf(page, outFile, dpi, QStringLiteral("QvPrint ") + commandLine.renderDocument);
-            else if (toEscPos)
-                writeEscPos(page, commandLine, [&](const QString& remark) {
-                    printLine(
-                        stderr,
-                        QStringLiteral("[%1]localhost/%2: %3").arg(LogTimeStamp(), commandLine.renderDocument, remark));
-                });
+                WritePagePdf(page, outFile, dpi, QStringLiteral("QvPrint ") + commandLine.renderDocument,
+                             budget.maxPageDots);
             else
-                WritePagePng(page, outFile, dpi);
+                WritePagePng(page, outFile, dpi, budget.maxPageDots);
         });
     printLine(stdout, resultText(result));
     return result == ResultCode::Printed ? 0 : 1;
 }
 
-TRenderedJob RenderJobToPng(const QString& document, const QString& jobText, int dotsPerInch, const TKqLanguage& lng)
+TRenderedJob RenderJobToPng(const QString& document, const QString& jobText, int dotsPerInch, const TKqLanguage& lng,
+                            const PageBudget& budget, const std::atomic<bool>* cancel)
 {
+    const JobCancelScope cancelScope(cancel);
     TRenderedJob rendered;
     rendered.result = resultText(runWithoutPrinter(
-        document, jobText, lng, [&rendered](const QString& line) { rendered.logLines << line; },
-        [&](const TPage& page) { rendered.png = PagePngBytes(page, dotsPerInch); }));
+        document, jobText, lng, budget, [&rendered](const QString& line) { rendered.logLines << line; },
+        [&](const TPage& page) {
+            CheckItemsOnGrid(page, dotsPerInch);
+            rendered.png = PagePngBytes(page, dotsPerInch, budget.maxPageDots);
+        }));
     return rendered;
 }
 
@@ -134,7 +148,7 @@ TLaidOutJob LayOutJob(const QString& document, const QString& jobText)
     TKqLanguage english;   // its lines are shown to a designer, like --render's
     english.ChangeToEnglish();
     const std::optional<ResultCode> result = runWithoutPrinter(
-        document, jobText, english, [&laidOut](const QString& line) { laidOut.logLines << line; },
+        document, jobText, english, PageBudget(), [&laidOut](const QString& line) { laidOut.logLines << line; },
         [&laidOut](const TPage& page) { laidOut.page = page; });
     laidOut.result = resultText(result);
     if (result != ResultCode::Printed)

@@ -4,6 +4,7 @@
 #include "service/engines/CupsLibrary.h"
 #include "service/engines/CupsLookup.h"
 #include "service/engines/EscPosEncoder.h"
+#include "service/engines/PageFit.h"
 #include "service/engines/PageRenderer.h"
 #include "service/engines/PrinterChoice.h"
 #include "service/engines/TPage.h"
@@ -41,7 +42,8 @@ QString writeBuiltInPdf(const TPage& page, const QString& documentName, const TP
     QString path = stem + QStringLiteral(".pdf");
     for (int n = 2; QFileInfo::exists(path); ++n)
         path = QStringLiteral("%1 (%2).pdf").arg(stem).arg(n);
-    WritePagePdf(page, path, kFallbackResolutionDpi, documentName);
+    CheckItemsOnGrid(page, kFallbackResolutionDpi);
+    WritePagePdf(page, path, kFallbackResolutionDpi, documentName, settings.pageBudget.maxPageDots);
     return path;
 }
 // The paper as CUPS should load it: a standard size by its name, anything else as a custom
@@ -91,8 +93,13 @@ QString printRaw(const TCupsConnection& connection, const QByteArray& bytes, con
 QString PrintPage(const TPage& page, const QString& printerName, const QString& documentName,
                   const TPrintSettings& settings, const TJobLog& log)
 {
+    const qint64 maxPageDots = settings.pageBudget.maxPageDots;
     if (printerName.compare(BuiltInPdfPrinterName(), Qt::CaseInsensitive) == 0)
         return writeBuiltInPdf(page, documentName, settings);
+    // A page over its budget is refused before CUPS is asked anything.
+    const TPrinterOutputSettings output = PrinterOutputSettingsFor(settings.printerOutputs, printerName);
+    const bool escPos = output.language == TOutputLanguage::EscPos;
+    CheckPageDots(page.sizeMm(), escPos ? output.dpi : kVectorPageBudgetDpi, maxPageDots);
 
     // One connection for the whole print, each wait on it bounded: a silent CUPS fails the
     // job after the time-out instead of holding the worker.
@@ -102,19 +109,19 @@ QString PrintPage(const TPage& page, const QString& printerName, const QString& 
     logIfStopped(connection, printerName, log);
     if (connection.timedOut())
         fail(connection.problem());
-    const TPrinterOutputSettings output = PrinterOutputSettingsFor(settings.printerOutputs, printerName);
-    if (output.language == TOutputLanguage::EscPos)
-        return printRaw(connection, EscPosForPage(page, output, log), printerName, documentName);
+    if (escPos)
+        return printRaw(connection, EscPosForPage(page, output, log, maxPageDots), printerName, documentName);
     const int dpi = SystemPrinterResolutionDpi(printerName, connection);
     if (connection.timedOut())
         fail(connection.problem());
+    CheckItemsOnGrid(page, dpi);
 
     // The page goes to CUPS as a PDF of its exact size, drawn on the printer's dot grid.
     QTemporaryDir scratch;
     if (!scratch.isValid())
         fail(QStringLiteral("Cannot create a temporary folder for printing"));
     const QString pdfPath = scratch.filePath(QStringLiteral("page.pdf"));
-    WritePagePdf(page, pdfPath, dpi, documentName);
+    WritePagePdf(page, pdfPath, dpi, documentName, maxPageDots);
 
     const TCupsLibrary& cups = *Cups();
     const QByteArray media = cupsMediaOf(page);

@@ -1,5 +1,7 @@
 #include "service/engines/TextMetrics.h"
 
+#include "service/engines/JobCancel.h"
+
 #include <QImage>
 #include <QtMath>
 
@@ -110,7 +112,7 @@ TReportFontCache::TEntry& TReportFontCache::get(const QString& fontName, int siz
 }
 
 QStringList WrapCharacters(const TTextMeasure& measure, const QString& text, const std::function<bool(int)>& closesAt,
-                           TLineEnd lineEnd)
+                           TLineEnd lineEnd, qsizetype maxLines)
 {
     // Character starts in UTF-16 units, and the summed advances of single characters: the guess.
     std::vector<qsizetype> starts;
@@ -130,7 +132,9 @@ QStringList WrapCharacters(const TTextMeasure& measure, const QString& text, con
 
     QStringList lines;
     qsizetype first = 0;
-    while (first < count) {
+    while (first < count && (maxLines < 0 || lines.size() < maxLines)) {
+        if (lines.size() % 256 == 255)
+            ThrowIfJobCancelled();
         const qsizetype rest = count - first;
         auto lineOf = [&](qsizetype length) {
             return text.sliced(starts[std::size_t(first)],

@@ -1,11 +1,15 @@
 #pragma once
 
 #include "service/core/TKqLanguage.h"
+#include "service/engines/PageBudget.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QObject>
 #include <QString>
+
+#include <atomic>
+#include <memory>
 
 struct THttpRequestHead;
 struct TRenderQuery;
@@ -14,7 +18,8 @@ class QTcpSocket;
 
 // POST and OPTIONS /render, the live preview: like printing, for this machine's peers and
 // pages of allowed sites only. A job is laid out on a thread of its own, at most kMaxRenders
-// at once (more are answered 503), and answered within kRenderTimeoutMs or as 504.
+// at once (more are answered 503), within the page budget of [Limits], and answered within
+// kRenderTimeoutMs or as 504; then its work is cancelled, so that it ends soon and frees its place.
 class RenderRequests : public QObject
 {
     Q_OBJECT
@@ -44,9 +49,14 @@ private:
     // Writes a whole response and closes the connection after it.
     void answer(QTcpSocket* socket, const QByteArray& response);
 
-    // Previews being laid out; more at once are answered 503.
+    // Previews being laid out, each with the flag that cancels it; more at once are answered 503.
     static constexpr int kMaxRenders = 2;
-    QList<QThread*> m_threads;
+    struct Render
+    {
+        QThread* thread;
+        std::shared_ptr<std::atomic<bool>> cancel;
+    };
+    QList<Render> m_renders;
     TKqLanguage m_lng;
     int m_serverPort = 0;
 };
