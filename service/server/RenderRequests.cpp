@@ -125,7 +125,7 @@ void RenderRequests::start(QTcpSocket* socket, const TRenderQuery& query, const 
         }
     });
     // The time-out holds whether or not the client is still there: the work is given up either way.
-    QTimer::singleShot(kRenderTimeoutMs, this, [this, client, answered, allowOrigin, cancel] {
+    QTimer::singleShot(m_timeoutMs, this, [this, client, answered, allowOrigin, cancel] {
         cancel->store(true);
         if (*answered || !client)
             return;

@@ -2,6 +2,7 @@
 
 #include "service/core/TKqLanguage.h"
 #include "service/engines/PageBudget.h"
+#include "service/server/HttpPages.h"   // kRenderTimeoutMs
 
 #include <QByteArray>
 #include <QList>
@@ -11,8 +12,6 @@
 #include <atomic>
 #include <memory>
 
-struct THttpRequestHead;
-struct TRenderQuery;
 class QThread;
 class QTcpSocket;
 
@@ -33,6 +32,8 @@ public:
     void setServerPort(int port) { m_serverPort = port; }
     // Language of the previews' job lines, as of printed jobs' lines.
     void setLanguage(int language) { m_lng.ChangeTo(language); }
+    // How long a preview may take before it is answered 504 and given up (kRenderTimeoutMs).
+    void setTimeoutMs(int ms) { m_timeoutMs = ms; }
 
     // Takes a request whose head (headBytes long, still unread) has arrived: answers a refusal
     // at once, or reads the body as it comes and lays the job out.
@@ -59,4 +60,5 @@ private:
     QList<Render> m_renders;
     TKqLanguage m_lng;
     int m_serverPort = 0;
+    int m_timeoutMs = kRenderTimeoutMs;
 };
