@@ -34,8 +34,8 @@ struct TCommandLine
     TLabelMedia renderMedia = TLabelMedia::Gap;
     TLabelAfter renderAfter = TLabelAfter::Tear;
     QString calibrationPrinter;   // of --print-calibration
-    QString siteOrigin;   // of --allow-site and --disallow-site
-    QString error;        // non-empty when the arguments could not be understood
+    QString siteOrigin;           // of --allow-site and --disallow-site
+    QString error;                // non-empty when the arguments could not be understood
 };
 
 TCommandLine ParseCommandLine(const QStringList& arguments);   // arguments without the program name

@@ -32,10 +32,9 @@ struct TNamedLanguage
     const char* text;
     TOutputLanguage language;
 };
-constexpr std::array kLanguages{TNamedLanguage{"pdf", TOutputLanguage::Pdf},
-                                TNamedLanguage{"escpos", TOutputLanguage::EscPos},
-                                TNamedLanguage{"zpl", TOutputLanguage::Zpl},
-                                TNamedLanguage{"tspl", TOutputLanguage::Tspl}};
+constexpr std::array kLanguages{
+    TNamedLanguage{"pdf", TOutputLanguage::Pdf}, TNamedLanguage{"escpos", TOutputLanguage::EscPos},
+    TNamedLanguage{"zpl", TOutputLanguage::Zpl}, TNamedLanguage{"tspl", TOutputLanguage::Tspl}};
 
 struct TNamedCut
 {
@@ -279,9 +278,9 @@ void readLabelKeys(TPrinterOutputSettings& settings, const Value& value, const C
                      mmText(label.*key.target));
     }
     const int darknessMaximum = LabelDarknessMaximum(settings.language);
-    for (const auto& [key, target] :
-         {std::pair{TNumberKey{kDarknessKey, 0, darknessMaximum}, &label.darkness},
-          {kSpeedKey, &label.speed}, {kCopiesKey, &label.copies}}) {
+    for (const auto& [key, target] : {std::pair{TNumberKey{kDarknessKey, 0, darknessMaximum}, &label.darkness},
+                                      {kSpeedKey, &label.speed},
+                                      {kCopiesKey, &label.copies}}) {
         const QString text = value(key.name);
         if (text.isEmpty())
             continue;
@@ -317,7 +316,8 @@ void readLabelKeys(TPrinterOutputSettings& settings, const Value& value, const C
     if (invert == QLatin1String("0") || invert == QLatin1String("1"))
         label.invert = invert == QLatin1String("1");
     else if (!invert.isEmpty())
-        complain(kInvertKey, invert, QStringLiteral("0 or 1"), label.invert ? QStringLiteral("1") : QStringLiteral("0"));
+        complain(kInvertKey, invert, QStringLiteral("0 or 1"),
+                 label.invert ? QStringLiteral("1") : QStringLiteral("0"));
 }
 }   // namespace
 

@@ -34,9 +34,9 @@ struct TLabelSettings
     int darkness = -1;              // -1: the language's middle value (LabelDarknessDefault)
     int speed = kDefaultSpeed;      // inches per second
     TLabelAfter after = TLabelAfter::Tear;
-    int rotate = 0;   // 0 or 180 degrees
+    int rotate = 0;                                           // 0 or 180 degrees
     TLabelCompression compression = TLabelCompression::Z64;   // ZPL only
-    bool invert = false;   // TSPL only: 1 sends the bitmap's bits the other way round from the manual
+    bool invert = false;           // TSPL only: 1 sends the bitmap's bits the other way round from the manual
     int copies = kDefaultCopies;   // each label this many times, unless the job asks for a number
 
     bool operator==(const TLabelSettings&) const = default;

@@ -88,9 +88,8 @@ struct TRenderEnding
     const char* ending;
     TOutputLanguage language;
 };
-constexpr TRenderEnding kRawEndings[] = {{".escpos", TOutputLanguage::EscPos},
-                                         {".zpl", TOutputLanguage::Zpl},
-                                         {".tspl", TOutputLanguage::Tspl}};
+constexpr TRenderEnding kRawEndings[] = {
+    {".escpos", TOutputLanguage::EscPos}, {".zpl", TOutputLanguage::Zpl}, {".tspl", TOutputLanguage::Tspl}};
 }   // namespace
 
 int RunRenderCommand(const TCommandLine& commandLine)

@@ -16,11 +16,11 @@ struct TPage;
 // that the language's own commands state beside the bitmap.
 struct TLabelBitmap
 {
-    QImage dots;            // Format_Mono, index 1 black; as wide and as long as the label
-    double widthMm = 0;     // the label as SIZE / ^PW state it
+    QImage dots;          // Format_Mono, index 1 black; as wide and as long as the label
+    double widthMm = 0;   // the label as SIZE / ^PW state it
     double lengthMm = 0;
-    int homeXDots = 0;      // positive calibration offsets (^LH, REFERENCE); negative ones are
-    int homeYDots = 0;      // already in the dots, which moved up or left
+    int homeXDots = 0;   // positive calibration offsets (^LH, REFERENCE); negative ones are
+    int homeYDots = 0;   // already in the dots, which moved up or left
 };
 
 // Millimetres as whole dots of the printer's grid, rounded as the page renderer rounds.

@@ -37,9 +37,9 @@ constexpr std::array<quint16, 256> crcTable()
 }
 constexpr std::array<quint16, 256> kCrcTable = crcTable();
 
-// zlib's best compression: the bitmap is small beside what it costs to render, and every byte
-// saved is time on a serial or Bluetooth link.
-constexpr int kZlibLevel = Z_BEST_COMPRESSION;
+// zlib's own default (6): on label bitmaps it comes within 3 % of its best compression (9) in a
+// sixth of the time (bench_labels); level 9 would cost more than rendering the page.
+constexpr int kZlibLevel = Z_DEFAULT_COMPRESSION;
 }   // namespace
 
 quint16 Zpl::Crc16(QByteArrayView data)
@@ -84,8 +84,8 @@ QByteArray EncodeZpl(const TLabelBitmap& label, const TPrinterOutputSettings& se
     const int length = label.dots.height();
     const int bytesPerRow = (width + 7) / 8;
     const QByteArray rows = LabelRows(label, true);
-    const QByteArray data = settings.label.compression == TLabelCompression::None ? Zpl::HexField(rows, bytesPerRow)
-                                                                                  : Zpl::Z64Field(rows);
+    const QByteArray data =
+        settings.label.compression == TLabelCompression::None ? Zpl::HexField(rows, bytesPerRow) : Zpl::Z64Field(rows);
     char media = 'Y';
     for (const TMediaLetter& row : kMediaLetters)
         if (row.media == settings.label.media)

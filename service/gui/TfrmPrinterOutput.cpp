@@ -167,9 +167,9 @@ void TfrmPrinterOutput::showLanguageRows()
     QWidget* const receiptRows[] = {m_spnWidthDots, m_spnFeedMm, m_cmbCut, m_chkDrawer};
     for (QWidget* row : receiptRows)
         m_form->setRowVisible(row, !label);
-    QWidget* const labelRows[] = {m_spnLabelWidthMm, m_spnLabelLengthMm, m_cmbMedia,   m_spnGapMm,
-                                        m_spnOffsetXMm,    m_spnOffsetYMm,     m_spnDarkness, m_spnSpeed,
-                                        m_cmbAfter,        m_cmbRotate,        m_spnCopies,   m_btnCalibration};
+    QWidget* const labelRows[] = {m_spnLabelWidthMm, m_spnLabelLengthMm, m_cmbMedia,    m_spnGapMm,
+                                  m_spnOffsetXMm,    m_spnOffsetYMm,     m_spnDarkness, m_spnSpeed,
+                                  m_cmbAfter,        m_cmbRotate,        m_spnCopies,   m_btnCalibration};
     for (QWidget* row : labelRows)
         m_form->setRowVisible(row, label);
     m_form->setRowVisible(m_cmbCompression, language == TOutputLanguage::Zpl);
@@ -213,8 +213,7 @@ TPrinterOutputSettings TfrmPrinterOutput::settings() const
 QString TfrmPrinterOutput::settingsProblem() const
 {
     const TPrinterOutputSettings shown = settings();
-    if (IsLabelLanguage(shown.language) &&
-        !std::count(std::begin(kLabelDpis), std::end(kLabelDpis), shown.dpi))
+    if (IsLabelLanguage(shown.language) && !std::count(std::begin(kLabelDpis), std::end(kLabelDpis), shown.dpi))
         return QStringLiteral("A label printer prints at 203, 300 or 600 dots per inch, not %1.").arg(shown.dpi);
     // Less than 5 mm is not a label; 0 leaves the size to each job.
     for (const double mm : {shown.label.widthMm, shown.label.lengthMm})

@@ -33,7 +33,8 @@ int RunCalibrationCommand(const TCommandLine& commandLine)
         printLine(stdout, QStringLiteral("Calibration label sent: %1").arg(job));
         return 0;
     } catch (const std::exception& e) {
-        printLine(stderr, QStringLiteral("QvPrint: cannot print the calibration label: %1").arg(QString::fromUtf8(e.what())));
+        printLine(stderr,
+                  QStringLiteral("QvPrint: cannot print the calibration label: %1").arg(QString::fromUtf8(e.what())));
         return 1;
     }
 }

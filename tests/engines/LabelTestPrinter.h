@@ -95,8 +95,11 @@ inline TTsplJob decodeTspl(const QByteArray& bytes, int dpi, bool invert = false
                 job.error = QStringLiteral("BITMAP at %1 before CLS or twice").arg(at);
                 break;
             }
-            TBitmap b{match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt(),
-                      match.captured(4).toInt(), {}};
+            TBitmap b{match.captured(1).toInt(),
+                      match.captured(2).toInt(),
+                      match.captured(3).toInt(),
+                      match.captured(4).toInt(),
+                      {}};
             const qsizetype size = qsizetype(b.bytesPerRow) * b.height;
             const qsizetype start = at + match.capturedLength(0);
             if (start + size + 2 > bytes.size() || bytes.mid(start + size, 2) != "\r\n") {

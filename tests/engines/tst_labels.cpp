@@ -28,9 +28,10 @@ Q_DECLARE_METATYPE(TOutputLanguage)
 
 namespace {
 // A 60 x 40 mm shelf label with a heading, an EAN-13 and a QR code.
-const QString kShelfJob = QStringLiteral("QvPrintPaper|Shelf|Custom|60|40|1&label|4|2|52|6|Arial|10|#000000||1|0|Shelf 12&"
-                                         "barcode|4|10|14|50|1|0|1|#000000|#FFFFFF|590123412345&"
-                                         "qrcode|36|10|3|#000000|#FFFFFF|LABEL-QR-42");
+const QString kShelfJob =
+    QStringLiteral("QvPrintPaper|Shelf|Custom|60|40|1&label|4|2|52|6|Arial|10|#000000||1|0|Shelf 12&"
+                   "barcode|4|10|14|50|1|0|1|#000000|#FFFFFF|590123412345&"
+                   "qrcode|36|10|3|#000000|#FFFFFF|LABEL-QR-42");
 
 TPrinterOutputSettings labelPrinter(TOutputLanguage language, int dpi)
 {
@@ -143,11 +144,10 @@ private slots:
         QTest::newRow("ticket, tspl, continuous, 600 dpi")
             << "PrintTicket" << kTicketJob << 600 << ".tspl" << QStringList{"--media", "continuous", "--after", "cut"}
             << QStringList{"GAP 0,0", "SET CUTTER 1"} << QStringList{"QRCode:ORDER-1024"};
-        QTest::newRow("receipt, zpl, 300 dpi")
-            << "PrintReceipt" << kReceiptJob << 300 << ".zpl"
-            << QStringList{"--copies", "3", "--after", "cut", "--darkness", "25"}
-            << QStringList{"~SD25", "^PW945", "^LL709", "^MNY", "^MMC", "^PQ3"}
-            << QStringList{"Code128:ABC-123", "QRCode:ORDER-1024"};
+        QTest::newRow("receipt, zpl, 300 dpi") << "PrintReceipt" << kReceiptJob << 300 << ".zpl"
+                                               << QStringList{"--copies", "3", "--after", "cut", "--darkness", "25"}
+                                               << QStringList{"~SD25", "^PW945", "^LL709", "^MNY", "^MMC", "^PQ3"}
+                                               << QStringList{"Code128:ABC-123", "QRCode:ORDER-1024"};
         QTest::newRow("shelf label, zpl, 203 dpi")
             << "PrintReceipt" << kShelfJob << 203 << ".zpl" << QStringList{"--media", "continuous"}
             << QStringList{"~SD15", "^PW480", "^LL320", "^LH0,0", "^MNN", "^MMT", "^PR4", "^PQ1"}
@@ -203,7 +203,8 @@ private slots:
         QTest::newRow("darkness above 30") << ".zpl" << QStringList{"--darkness", "31"} << "--darkness needs";
         QTest::newRow("media") << ".zpl" << QStringList{"--media", "roll"} << "--media needs gap, mark or continuous";
         QTest::newRow("after") << ".tspl" << QStringList{"--after", "rewind"} << "--after needs tear, cut or peel";
-        QTest::newRow("no copies") << ".zpl" << QStringList{"--copies", "0"} << "--copies needs a number from 1 to 9999";
+        QTest::newRow("no copies") << ".zpl" << QStringList{"--copies", "0"}
+                                   << "--copies needs a number from 1 to 9999";
     }
     void renderCommandRefusesBadLabelOptions()
     {
@@ -226,8 +227,7 @@ private slots:
         QTest::addColumn<QStringList>("absent");
         const auto zpl = TOutputLanguage::Zpl;
         const auto tspl = TOutputLanguage::Tspl;
-        QTest::newRow("zpl defaults") << zpl << ""
-                                      << QStringList{"~SD15", "^MNY", "^MMT", "^PR4", "^PQ1", "^LH0,0"}
+        QTest::newRow("zpl defaults") << zpl << "" << QStringList{"~SD15", "^MNY", "^MMT", "^PR4", "^PQ1", "^LH0,0"}
                                       << QStringList{"^MMC", "^MMP", "^MNM", "^MNN"};
         QTest::newRow("zpl mark, cut") << zpl << "mark cut" << QStringList{"^MNM", "^MMC"}
                                        << QStringList{"^MNY", "^MMT"};
@@ -235,11 +235,10 @@ private slots:
             << zpl << "continuous peel dark speed copies" << QStringList{"^MNN", "^MMP", "~SD03", "^PR8", "^PQ12"}
             << QStringList{"^PQ1", "^MMT"};
         QTest::newRow("zpl offsets") << zpl << "offsets" << QStringList{"^LH24,16"} << QStringList{"^LH0,0"};
-        QTest::newRow("tspl defaults")
-            << tspl << ""
-            << QStringList{"GAP 3 mm,0 mm", "DIRECTION 0", "REFERENCE 0,0", "DENSITY 8", "SPEED 4", "SET TEAR ON",
-                           "PRINT 1"}
-            << QStringList{"SET CUTTER 1", "SET PEEL ON", "BLINE 3 mm,0 mm", "GAP 0,0"};
+        QTest::newRow("tspl defaults") << tspl << ""
+                                       << QStringList{"GAP 3 mm,0 mm", "DIRECTION 0", "REFERENCE 0,0", "DENSITY 8",
+                                                      "SPEED 4",       "SET TEAR ON", "PRINT 1"}
+                                       << QStringList{"SET CUTTER 1", "SET PEEL ON", "BLINE 3 mm,0 mm", "GAP 0,0"};
         QTest::newRow("tspl mark, cut") << tspl << "mark cut" << QStringList{"BLINE 4.5 mm,0 mm", "SET CUTTER 1"}
                                         << QStringList{"SET PEEL ON", "GAP 4.5 mm,0 mm"};
         QTest::newRow("tspl continuous, peel, darkness 3, speed 8, 12 copies")
@@ -290,7 +289,8 @@ private slots:
             QCOMPARE(commands.count(QStringLiteral("CLS")), 1);
         }
         for (const QString& command : present)
-            QVERIFY2(commands.contains(command), qPrintable(command + QStringLiteral(" not in ") + commands.join(u'|')));
+            QVERIFY2(commands.contains(command),
+                     qPrintable(command + QStringLiteral(" not in ") + commands.join(u'|')));
         for (const QString& command : absent)
             QVERIFY2(!commands.contains(command), qPrintable(command + QStringLiteral(" in ") + commands.join(u'|')));
     }
@@ -340,12 +340,12 @@ private slots:
         QCOMPARE(texts.size(), 4);
 
         QProcess python;
-        python.start(QStringLiteral("python3"),
-                     {QStringLiteral("-c"),
-                      QStringLiteral("import sys, binascii\n"
-                                     "for line in sys.stdin:\n"
-                                     "    text, crc = line.split()\n"
-                                     "    print('%04X' % binascii.crc_hqx(text.encode(), 0), crc)\n")});
+        python.start(
+            QStringLiteral("python3"),
+            {QStringLiteral("-c"), QStringLiteral("import sys, binascii\n"
+                                                  "for line in sys.stdin:\n"
+                                                  "    text, crc = line.split()\n"
+                                                  "    print('%04X' % binascii.crc_hqx(text.encode(), 0), crc)\n")});
         QVERIFY(python.waitForStarted());
         python.write(texts.join('\n') + '\n');
         python.closeWriteChannel();
@@ -445,8 +445,10 @@ private slots:
         TPrinterOutputSettings settings = labelPrinter(TOutputLanguage::Zpl, 203);
         settings.label.lengthMm = 25;
         QStringList lines;
-        const TLabelBitmap label = LabelBitmapForPage(markedPage(50, 30), settings, [&](const QString& line) { lines << line; });
-        QCOMPARE(lines, QStringList{"The page is 5.0 mm longer than the 25.0 mm label of \"Labels\": its bottom is cut off"});
+        const TLabelBitmap label =
+            LabelBitmapForPage(markedPage(50, 30), settings, [&](const QString& line) { lines << line; });
+        QCOMPARE(lines,
+                 QStringList{"The page is 5.0 mm longer than the 25.0 mm label of \"Labels\": its bottom is cut off"});
         QCOMPARE(label.dots.height(), LabelDots(25, 203));
     }
 
@@ -465,8 +467,10 @@ private slots:
         QTest::newRow("ticket on 50 mm labels")
             << "PrintTicket" << kTicketJob << 50.0 << "-2"
             << "The paper is 58.0 mm wide, wider than the 50.0 mm label of \"Zebra\"";
-        QTest::newRow("receipt on 80 mm labels") << "PrintReceipt" << kReceiptJob << 80.0 << "1" << "";
-        QTest::newRow("receipt on labels as wide as the job") << "PrintReceipt" << kReceiptJob << 0.0 << "1" << "";
+        QTest::newRow("receipt on 80 mm labels") << "PrintReceipt" << kReceiptJob << 80.0 << "1"
+                                                 << "";
+        QTest::newRow("receipt on labels as wide as the job") << "PrintReceipt" << kReceiptJob << 0.0 << "1"
+                                                              << "";
     }
     void pageWiderThanTheLabelIsRefused()
     {
