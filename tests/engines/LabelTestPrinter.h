@@ -15,6 +15,12 @@
 
 namespace labeltest {
 
+// The README's label example: a 60 x 40 mm shelf label with a heading, an EAN-13 and a QR code.
+inline const QString kShelfLabelJob =
+    QStringLiteral("QvPrintPaper|Shelf|Custom|60|40|1&label|4|2|52|6|Arial|10|#000000||1|0|Shelf 12&"
+                   "barcode|4|10|14|50|1|0|1|#000000|#FFFFFF|590123412345&"
+                   "qrcode|36|10|3|#000000|#FFFFFF|LABEL-QR-42");
+
 inline QImage blankImage(int width, int height)
 {
     QImage image(std::max(1, width), std::max(1, height), QImage::Format_Mono);

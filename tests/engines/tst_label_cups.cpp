@@ -2,7 +2,8 @@
 // socket://127.0.0.1:PORT, as a shop's queue reaches a networked label printer on 9100, and a
 // listener of the test's own there that keeps every job whole. Both worked examples and the
 // calibration label print as ZPL and as TSPL; the job's copies, the cutter and the media
-// commands arrive exactly when set; /printers names the language.
+// commands arrive exactly when set; /printers names the language. The jobs are the README's
+// worked examples: the 80 x 60 mm receipt (the designer's 80 x 60 label), the ticket and the shelf label.
 #include "service/core/TKqLanguage.h"
 #include "service/engines/CalibrationLabel.h"
 #include "service/engines/JobRunner.h"
@@ -75,6 +76,7 @@ private slots:
         QCOMPARE(run("cupsaccept", {kQueue}), 0);
         engines.doAddPrinterRelevance(QStringLiteral("Counter"), kQueue);
         engines.doAddPrinterRelevance(QStringLiteral("Kitchen"), kQueue);
+        engines.doAddPrinterRelevance(QStringLiteral("Shelf"), kQueue);
     }
 
     void cleanupTestCase() { run("lpadmin", {"-x", kQueue}); }
@@ -102,6 +104,13 @@ private slots:
         QTest::newRow("tspl receipt, marks") << tspl << "PrintReceipt" << kReceiptJob << 0 << 1 << "mark"
                                              << QStringList{"PRINT 1", "BLINE 3 mm,0 mm", "SET TEAR ON"}
                                              << QStringList{"SET CUTTER 1", "GAP 3 mm,0 mm"} << receiptSymbols;
+        QTest::newRow("zpl shelf label, peel")
+            << zpl << "PrintReceipt" << kShelfLabelJob << 0 << 1 << "peel" << QStringList{"^PW480", "^LL320", "^MMP"}
+            << QStringList{"^MMT"} << QStringList{"EAN-13:5901234123457", "QRCode:LABEL-QR-42"};
+        QTest::newRow("tspl shelf label")
+            << tspl << "PrintReceipt" << kShelfLabelJob << 0 << 1 << ""
+            << QStringList{"SIZE 60 mm,40 mm", "GAP 3 mm,0 mm", "PRINT 1"} << QStringList{"SET PEEL ON"}
+            << QStringList{"EAN-13:5901234123457", "QRCode:LABEL-QR-42"};
         QTest::newRow("tspl ticket, the job's copies, cut")
             << tspl << "PrintTicket" << kTicketJob << 3 << 1 << "cut" << QStringList{"PRINT 3", "SET CUTTER 1"}
             << QStringList{"PRINT 1", "SET PEEL ON"} << QStringList{"QRCode:ORDER-1024"};
@@ -123,6 +132,8 @@ private slots:
         output.label.copies = copies;
         if (setting.contains(QLatin1String("cut")))
             output.label.after = TLabelAfter::Cut;
+        if (setting.contains(QLatin1String("peel")))
+            output.label.after = TLabelAfter::Peel;
         if (setting.contains(QLatin1String("mark")))
             output.label.media = TLabelMedia::Mark;
         if (setting.contains(QLatin1String("continuous")))

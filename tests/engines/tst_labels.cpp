@@ -27,12 +27,6 @@ using namespace labeltest;
 Q_DECLARE_METATYPE(TOutputLanguage)
 
 namespace {
-// A 60 x 40 mm shelf label with a heading, an EAN-13 and a QR code.
-const QString kShelfJob =
-    QStringLiteral("QvPrintPaper|Shelf|Custom|60|40|1&label|4|2|52|6|Arial|10|#000000||1|0|Shelf 12&"
-                   "barcode|4|10|14|50|1|0|1|#000000|#FFFFFF|590123412345&"
-                   "qrcode|36|10|3|#000000|#FFFFFF|LABEL-QR-42");
-
 TPrinterOutputSettings labelPrinter(TOutputLanguage language, int dpi)
 {
     TPrinterOutputSettings settings;
@@ -138,7 +132,7 @@ private slots:
             << QStringList{"SIZE 80 mm,60 mm", "BLINE 3 mm,0 mm", "DENSITY 12", "SET PEEL ON", "PRINT 2"}
             << QStringList{"Code128:ABC-123", "QRCode:ORDER-1024"};
         QTest::newRow("shelf label, tspl, 300 dpi")
-            << "PrintReceipt" << kShelfJob << 300 << ".tspl" << QStringList{}
+            << "PrintReceipt" << kShelfLabelJob << 300 << ".tspl" << QStringList{}
             << QStringList{"SIZE 60 mm,40 mm", "GAP 3 mm,0 mm", "DENSITY 8", "SET TEAR ON", "PRINT 1"}
             << QStringList{"EAN-13:5901234123457", "QRCode:LABEL-QR-42"};
         QTest::newRow("ticket, tspl, continuous, 600 dpi")
@@ -149,7 +143,7 @@ private slots:
                                                << QStringList{"~SD25", "^PW945", "^LL709", "^MNY", "^MMC", "^PQ3"}
                                                << QStringList{"Code128:ABC-123", "QRCode:ORDER-1024"};
         QTest::newRow("shelf label, zpl, 203 dpi")
-            << "PrintReceipt" << kShelfJob << 203 << ".zpl" << QStringList{"--media", "continuous"}
+            << "PrintReceipt" << kShelfLabelJob << 203 << ".zpl" << QStringList{"--media", "continuous"}
             << QStringList{"~SD15", "^PW480", "^LL320", "^LH0,0", "^MNN", "^MMT", "^PR4", "^PQ1"}
             << QStringList{"EAN-13:5901234123457", "QRCode:LABEL-QR-42"};
     }
@@ -213,7 +207,8 @@ private slots:
         QFETCH(QString, message);
         const QString out = dir.filePath(QStringLiteral("refused") + ending);
         QByteArray errors;
-        QCOMPARE(runQvPrint(QStringList{"--render", "PrintReceipt", jobFile(kShelfJob), out} + options, &errors), 2);
+        QCOMPARE(runQvPrint(QStringList{"--render", "PrintReceipt", jobFile(kShelfLabelJob), out} + options, &errors),
+                 2);
         QVERIFY2(errors.contains(message.toUtf8()), errors.constData());
         QVERIFY(!QFile::exists(out));
     }
@@ -360,7 +355,7 @@ private slots:
     void hexFormGivesTheSameBitmap()
     {
         TPrinterOutputSettings settings = labelPrinter(TOutputLanguage::Zpl, 203);
-        const TLaidOutJob laid = LayOutJob(QStringLiteral("PrintReceipt"), kShelfJob);
+        const TLaidOutJob laid = LayOutJob(QStringLiteral("PrintReceipt"), kShelfLabelJob);
         QVERIFY(laid.page);
         const TZplJob z64 = decodeZpl(LabelForPage(*laid.page, settings, 1, {}));
         settings.label.compression = TLabelCompression::None;
