@@ -5,6 +5,7 @@
 #include "service/engines/PagePrinter.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QPainter>
 
 #include <algorithm>
@@ -95,11 +96,18 @@ QImage CalibrationLabelDots(const TPrinterOutputSettings& settings)
         painter.fillRect(dots(gridLeftMm), dots(gridTopMm + i), dots(gridMm) + 1, 1, black);
     }
 
-    QFont text(QStringLiteral("Liberation Sans"));
-    text.setPixelSize(std::max(8, dots(2.5)));
-    painter.setFont(text);
+    // The settings in the room below the grid: as large as 2.5 mm letters, smaller on a small label.
     const QRect textBox(dots(9), dots(gridTopMm + gridMm + 4), width - dots(12), length - dots(gridTopMm + gridMm + 6));
-    painter.drawText(textBox, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, settingsText(settings, sizeMm));
+    const QString text = settingsText(settings, sizeMm);
+    const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+    QFont font(QStringLiteral("Liberation Sans"));
+    for (int pixels = std::max(8, dots(2.5)); pixels >= 8; --pixels) {
+        font.setPixelSize(pixels);
+        if (QFontMetrics(font, &image).boundingRect(textBox, flags, text).height() <= textBox.height())
+            break;
+    }
+    painter.setFont(font);
+    painter.drawText(textBox, flags, text);
     painter.end();
     return ToMonoImage(image, QImage());
 }
