@@ -32,4 +32,7 @@ struct TPrintSettings
     QList<TPrinterOutputSettings> printerOutputs = {};
     // How large a page may be ([Limits] MaxPageDots and MaxTicketLengthMm).
     PageBudget pageBudget = {};
+    // The copies of the page a job asks for; 0 leaves it to the printer's Copies setting. Label
+    // printers print them with their own quantity command (^PQ, PRINT n).
+    int copies = 0;
 };

@@ -4,6 +4,7 @@
 #include "format/RecordSchema.h"
 #include "service/engines/ImageSource.h"
 #include "service/engines/JobCancel.h"
+#include "service/engines/LabelMedia.h"
 #include "service/engines/PageFit.h"
 #include "service/engines/PagePrinter.h"
 #include "service/engines/TextMetrics.h"
@@ -165,6 +166,9 @@ QString TPrintTicketHelper::AddPrintFormat(const QString& p_strFormatString)
     if (error)
         return *error;
     m_page.paperWidthMm = m_header.paperWidthMm;
+    // A label printer prints no wider than its labels: refused here rather than cut off.
+    if (const QString labelError = LabelWidthError(m_printers, m_page.paperWidthMm); !labelError.isEmpty())
+        return labelError;
     return QStringLiteral("1");
 }
 
