@@ -140,6 +140,16 @@ TLimitSetting TServiceConfig::maxRemoteConnections() const
     return limit(ConfigKeys::MaxRemoteConnections, 0, kMaxRemoteConnections, "connections");
 }
 
+TLimitSetting TServiceConfig::keepDays() const
+{
+    return limit(ConfigKeys::KeepDays, 1, kMaxKeepDays, "days");
+}
+
+TLimitSetting TServiceConfig::maxJournalMB() const
+{
+    return limit(ConfigKeys::MaxJournalMB, 1, kMaxJournalMB, "megabytes");
+}
+
 TLimitSetting TServiceConfig::maxQueuedJobs() const
 {
     const TConfigKey& key = ConfigKeys::MaxQueuedJobs;

@@ -73,10 +73,16 @@ inline constexpr TConfigKey DeniedOrigins{u"Security", u"DeniedOrigins", u""};
 // allow, ask or deny: what a page from an origin on neither list gets.
 inline constexpr TConfigKey UnknownOrigins{u"Security", u"UnknownOrigins", u"allow"};
 
+// Days a finished job stays in the journal (jobs.sqlite), its id remembered against a second print.
+inline constexpr TConfigKey KeepDays{u"Jobs", u"KeepDays", u"7"};
+// Megabytes the journal's rows may take before the texts, then the rows, of the oldest finished jobs go.
+inline constexpr TConfigKey MaxJournalMB{u"Jobs", u"MaxJournalMB", u"64"};
+
 inline constexpr std::array kAll{ServerPort,     AutoRun,           AutoStart,      Language,
                                  PdfOutputDir,   JobGapMs,          ReceiptPauseMs, MaxQueuedJobs,
                                  CupsTimeoutSec, PictureTimeoutSec, MaxJobBytes,    MaxRemoteConnections,
-                                 AllowedOrigins, DeniedOrigins,     UnknownOrigins};
+                                 AllowedOrigins, DeniedOrigins,     UnknownOrigins, KeepDays,
+                                 MaxJournalMB};
 }   // namespace ConfigKeys
 
 // A pause read from config.ini: the milliseconds to use and, when the stored text was not
@@ -147,6 +153,13 @@ public:
 
     // MaxQueuedJobs: a positive integer; anything else gives the default (1000) and says why.
     TLimitSetting maxQueuedJobs() const;
+
+    // [Jobs] KeepDays from 1 to kMaxKeepDays and MaxJournalMB from 1 to kMaxJournalMB; anything
+    // else gives the key's default and says why.
+    static constexpr qint64 kMaxKeepDays = 3650;
+    static constexpr qint64 kMaxJournalMB = 65536;
+    TLimitSetting keepDays() const;
+    TLimitSetting maxJournalMB() const;
 
     // [Security] as rules. An UnknownOrigins text other than allow, ask or deny reads as allow,
     // and problem (when given) says so.

@@ -391,6 +391,39 @@ private slots:
         QVERIFY(config.pictureTimeoutMs().problem.isEmpty());
     }
 
+    void jobRetention_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<qint64>("keepDays");
+        QTest::addColumn<qint64>("maxJournalMB");
+        QTest::addColumn<QString>("problem");   // of either key
+
+        QTest::newRow("no file") << QByteArray() << qint64(7) << qint64(64) << "";
+        QTest::newRow("both set") << QByteArray("[Jobs]\nKeepDays=30\nMaxJournalMB=8\n") << qint64(30) << qint64(8)
+                                  << "";
+        QTest::newRow("zero days would forget ids at once")
+            << QByteArray("[Jobs]\nKeepDays=0\n") << qint64(7) << qint64(64)
+            << "[Jobs] KeepDays=0 is not a number of days from 1 to 3650; 7 is used";
+        QTest::newRow("size not a number")
+            << QByteArray("[Jobs]\nMaxJournalMB=lots\n") << qint64(7) << qint64(64)
+            << "[Jobs] MaxJournalMB=lots is not a number of megabytes from 1 to 65536; 64 is used";
+    }
+    void jobRetention()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(qint64, keepDays);
+        QFETCH(qint64, maxJournalMB);
+        QFETCH(QString, problem);
+        const QString file = path("jobs.ini");
+        QFile::remove(file);
+        if (!bytes.isEmpty())
+            writeBytes(file, bytes);
+        const TServiceConfig config(file);
+        QCOMPARE(config.keepDays().value, keepDays);
+        QCOMPARE(config.maxJournalMB().value, maxJournalMB);
+        QCOMPARE(config.keepDays().problem + config.maxJournalMB().problem, problem);
+    }
+
     void pdfOutputDir()
     {
         const QString file = path("pdf.ini");
