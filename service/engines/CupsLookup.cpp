@@ -181,3 +181,24 @@ std::optional<QString> AskCupsWhyStopped(const TCupsConnection& connection, cons
     cups.ippDelete(response);
     return reasons;
 }
+
+std::optional<QList<TCupsJob>> AskCupsForJobs(const TCupsConnection& connection, bool activeOnly)
+{
+    if (!connection.http() || connection.timedOut())
+        return std::nullopt;
+    const TCupsLibrary& cups = *Cups();
+    cups_job_t* jobs = nullptr;
+    connection.startStep();
+    const int count = cups.cupsGetJobs2(connection.http(), &jobs, nullptr, 0,
+                                        activeOnly ? CUPS_WHICHJOBS_ACTIVE : CUPS_WHICHJOBS_ALL);
+    if (count < 0 || (count == 0 && cups.cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE &&
+                      cups.cupsLastError() != IPP_STATUS_ERROR_NOT_FOUND))
+        return std::nullopt;
+    QList<TCupsJob> list;
+    list.reserve(count);
+    for (int i = 0; i < count; ++i)
+        list << TCupsJob{jobs[i].id, QString::fromUtf8(jobs[i].dest), QString::fromUtf8(jobs[i].title),
+                         int(jobs[i].state)};
+    cups.cupsFreeJobs(count, jobs);
+    return list;
+}

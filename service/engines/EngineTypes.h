@@ -29,4 +29,7 @@ struct TPrintSettings
     int pictureTimeoutMs = kDefaultPictureTimeoutMs;
     // The "[Printer:Name]" sections of config.ini; a printer without one prints as PDF.
     QList<TPrinterOutputSettings> printerOutputs = {};
+    // The job journal's mark of the job under way: added to the CUPS job's title and to the
+    // PDF file's name, so that after a crash the journal learns whether the job got there.
+    QString jobMarker = {};
 };

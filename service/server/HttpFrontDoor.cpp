@@ -112,7 +112,10 @@ void HttpFrontDoor::inspectRequest(QTcpSocket* socket)
         return;
     }
     socket->read(end + 4);
-    socket->write(HttpResponseFor(request));
+    std::optional<QByteArray> jobsAnswer;
+    if (m_jobQueries)
+        jobsAnswer = m_jobQueries(request, IsAcceptedPeer(PeerAddressText(socket->peerAddress())));
+    socket->write(jobsAnswer ? *jobsAnswer : HttpResponseFor(request));
     socket->disconnectFromHost();
 }
 

@@ -43,7 +43,16 @@ void TPrintThread::doEnqueue(const QString& p_strClientIP, const QString& p_strC
                              const QString& p_strClientGuid, const QString& p_strDocument,
                              const QString& p_strReceiveData)
 {
+    doEnqueue(TClientPrintData{p_strClientIP, p_strClientPort, p_strClientGuid, p_strDocument, p_strReceiveData});
+}
+
+bool TPrintThread::doEnqueue(const TClientPrintData& job)
+{
+    const QString& p_strClientGuid = job.Guid;
+    const QString& p_strClientIP = job.IP;
+    const QString& p_strClientPort = job.Port;
     int limit = 0;
+    bool queued = false;
     {
         std::lock_guard lock(m_mutex);
         limit = m_maxQueuedJobs.load();
@@ -51,10 +60,15 @@ void TPrintThread::doEnqueue(const QString& p_strClientIP, const QString& p_strC
         const auto refused = m_refusedByClient.find(p_strClientGuid);
         if (waiting < limit && refused == m_refusedByClient.end()) {
             ++waiting;
-            m_printQueue.enqueue(
-                TClientPrintData{p_strClientIP, p_strClientPort, p_strClientGuid, p_strDocument, p_strReceiveData});
+            m_printQueue.enqueue(job);
             updateCount();
             limit = 0;
+            queued = true;
+        } else if (!job.ClientId.isEmpty()) {
+            // Told by its caller at once: a /jobs connection's events need no order.
+            if (waiting == 0)
+                m_waitingByClient.remove(p_strClientGuid);
+            return false;
         } else if (refused != m_refusedByClient.end()) {
             ++*refused;
             limit = 0;   // logged when the refusals began
@@ -69,6 +83,7 @@ void TPrintThread::doEnqueue(const QString& p_strClientIP, const QString& p_strC
                 .arg(LogTimeStamp(), p_strClientIP, p_strClientPort)
                 .arg(limit));
     m_wake.notify_all();
+    return queued;
 }
 
 void TPrintThread::setPrinterRelevances(const QList<TPrinterRelevance>& pairs)
@@ -207,7 +222,23 @@ void TPrintThread::postLog(const QString& line)
 
 std::optional<ResultCode> TPrintThread::runJob(const TClientPrintData& job, const TKqLanguage& lng)
 {
-    const TJobLog addLog = [this](const QString& line) { postLog(line); };
+    QString lastLine;
+    const TJobLog addLog = [this, &lastLine](const QString& line) {
+        lastLine = line;
+        postLog(line);
+    };
+    if (!job.Refusal.isEmpty()) {
+        addLog(job.Refusal);
+        answer(job, ResultCode::NothingPrinted);
+        return ResultCode::NothingPrinted;
+    }
+    const bool journaled = m_jobWatcher && job.JournalSeq > 0;
+    if (journaled) {
+        if (const std::optional<ResultCode> settled = m_jobWatcher->starting(job, m_engines)) {
+            answer(job, *settled);
+            return settled;
+        }
+    }
     std::optional<ResultCode> result;
     try {
         result = RunPrintJob(m_engines, job.IP, job.Document, job.ReceiveData, lng, addLog, m_pageOutput);
@@ -218,9 +249,17 @@ std::optional<ResultCode> TPrintThread::runJob(const TClientPrintData& job, cons
                    .arg(LogTimeStamp(), job.IP, job.Document, QString::fromLocal8Bit(error.what())));
         result = ResultCode::NothingPrinted;
     }
+    if (journaled)
+        m_jobWatcher->finished(job, result.value_or(ResultCode::NothingPrinted), m_engines, lastLine);
     if (result)
-        postReply(job.Guid, *result);
+        answer(job, *result);
     return result;
+}
+
+void TPrintThread::answer(const TClientPrintData& job, ResultCode result)
+{
+    if (job.ClientId.isEmpty())
+        postReply(job.Guid, result);
 }
 
 void TPrintThread::postReply(const QString& guid, ResultCode result)

@@ -21,6 +21,21 @@ struct TClientPrintData
     QString Guid;
     QString Document;
     QString ReceiveData;
+    qint64 JournalSeq = 0;   // its row in the job journal; 0 when it has none
+    QString ClientId = {};   // a job of /jobs: its page hears of it through the journal, not by a reply
+    QString Refusal = {};    // not printed: in its turn this line is logged and the job answered -1
+};
+
+// Follows the journaled jobs through the worker; called on the worker's thread (JobDesk).
+class TJobWatcher
+{
+public:
+    virtual ~TJobWatcher() = default;
+    // Before a journaled job runs. Nothing: it runs. A result: it does not run, and that is its answer.
+    virtual std::optional<ResultCode> starting(const TClientPrintData& job, TJobEngines& engines) = 0;
+    // After it ran, before its answer goes out; lastLogLine says how it ended.
+    virtual void finished(const TClientPrintData& job, ResultCode result, TJobEngines& engines,
+                          const QString& lastLogLine) = 0;
 };
 
 using TAddLogsCallBackProcedure = std::function<void(const QString& p_strLog)>;
@@ -50,6 +65,11 @@ public:
     void ClearQueue();
     void doEnqueue(const QString& p_strClientIP, const QString& p_strClientPort, const QString& p_strClientGuid,
                    const QString& p_strDocument, const QString& p_strReceiveData);
+    // Queues the job; false when its connection has MaxQueuedJobs waiting. A job with a
+    // ClientId that is refused is not answered here: its caller tells its page.
+    bool doEnqueue(const TClientPrintData& job);
+    // Set before start(); not owned.
+    void setJobWatcher(TJobWatcher* watcher) { m_jobWatcher = watcher; }
     // Replaces both alias lists at once, so a job never sees one half loaded. Safe while a job
     // runs: the engines' alias lists have their own guard.
     void setPrinterRelevances(const QList<TPrinterRelevance>& pairs);
@@ -83,6 +103,8 @@ private:
     // The job's result code; none for a document that is dropped without reply.
     std::optional<ResultCode> runJob(const TClientPrintData& job, const TKqLanguage& lng);
     void postReply(const QString& guid, ResultCode result);
+    // The job's own answer: a reply for a job of the old endpoints, nothing for one of /jobs.
+    void answer(const TClientPrintData& job, ResultCode result);
     // Reads config.ini now; a bad value is logged once until it changes.
     void readSettings(int* jobGapMs);
     // Hands the memory freed by the jobs back to the system once the queue is empty.
@@ -95,6 +117,7 @@ private:
 
     TJobEngines m_engines;
     TPageOutput m_pageOutput;
+    TJobWatcher* m_jobWatcher = nullptr;
     QString m_lastConfigProblems;   // worker thread only
 
     // Guards the queue, the stop flag and the language.

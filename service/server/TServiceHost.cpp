@@ -7,6 +7,8 @@
 #include "service/engines/Endpoints.h"
 #include "service/engines/ResultCode.h"
 #include "service/server/HttpFrontDoor.h"
+#include "service/server/HttpPages.h"
+#include "service/server/JobDesk.h"
 #include "service/server/MessageFraming.h"
 #include "service/server/OriginQuestion.h"
 #include "service/server/PeerAddress.h"
@@ -31,14 +33,36 @@ TServiceHost::TServiceHost(QObject* parent)
 
 TServiceHost::~TServiceHost()
 {
-    // Nobody listens any more: close without log lines, then end the worker before its engines
-    // go. Previews under way finish with the front door.
+    // Nobody listens any more: without log lines. Previews under way finish with the front door.
     blockSignals(true);
-    m_frontDoor->close();
-    closeAllConnections();
-    if (m_printThread)
-        m_printThread->Stop();
+    Shutdown();
+    m_jobDesk.reset();
     m_printThread.reset();
+}
+
+void TServiceHost::Shutdown()
+{
+    if (m_shutDown)
+        return;
+    m_shutDown = true;
+    // No new jobs; the job under way finishes; what did not start is answered while the
+    // connections are still open.
+    const bool wasStarted = isStarted();
+    m_frontDoor->close();
+    if (m_printThread) {
+        m_printThread->Stop();
+        if (m_jobDesk)
+            m_jobDesk->answerUnstarted(m_printThread->pendingJobs());
+        m_printThread->ClearQueue();
+    }
+    for (const TConnection& connection : m_connections)
+        if (connection.Socket)
+            connection.Socket->flush();
+    closeAllConnections();
+    if (wasStarted) {
+        emit stopped(m_intServerPort);
+        AddLog(m_lng.GetSI(TMessage::LogStopped, LogTimeStamp(), QString::number(m_intServerPort)));
+    }
 }
 
 void TServiceHost::CreateWorker()
@@ -53,6 +77,13 @@ void TServiceHost::CreateWorker()
     m_printThread->setLanguage(1);
     m_frontDoor->setPreviewLanguage(1);
     LoadPrinterAliases();
+    m_jobDesk = std::make_unique<JobDesk>(
+        m_printThread.get(), [this](const QString& guid, const QString& text) { SendData(guid, text); },
+        [this](const QString& line) { AddLog(line); });
+    m_jobDesk->open();
+    m_frontDoor->setJobQueries([this](const THttpRequestHead& request, bool localPeer) {
+        return m_jobDesk->httpAnswer(request, localPeer, m_intServerPort);
+    });
     m_printThread->start(QThread::HighestPriority);
 }
 
@@ -204,6 +235,8 @@ void TServiceHost::onDisconnected(QWebSocket* socket)
 {
     if (TConnection* row = connectionBySocket(socket)) {
         const TConnection gone = std::exchange(*row, TConnection{});
+        if (m_jobDesk)
+            m_jobDesk->connectionClosed(gone.Guid);
         AddLog(m_lng.GetSI(TMessage::Disconnected, LogTimeStamp(), gone.IP, gone.Port, gone.Document));
     }
     socket->deleteLater();
@@ -226,6 +259,11 @@ void TServiceHost::onTextMessage(QWebSocket* socket, const QString& message)
         answerPrinterList(socket);
         return;
     }
+    // Each frame of /jobs is one request, as it came.
+    if (endpoint.kind == EndpointKind::JobStream) {
+        admitJob(socket, message);
+        return;
+    }
     // Every other document's jobs are queued; the worker drops those it does not print.
     TConnection* open = connectionBySocket(socket);
     if (!open)
@@ -246,7 +284,7 @@ void TServiceHost::admitJob(QWebSocket* socket, const QString& job)
         connection->OriginState = decideOrigin(*connection);
     switch (connection->OriginState) {
     case TOriginState::Allowed:
-        EnqueueJob(connection->IP, connection->Port, connection->Guid, connection->Document, job);
+        EnqueueJob(*connection, job);
         break;
     case TOriginState::Asking:
         // While nobody answers, a page must not pile up jobs without end. A reply now would
@@ -265,7 +303,12 @@ void TServiceHost::admitJob(QWebSocket* socket, const QString& job)
         break;
     case TOriginState::Denied:
     case TOriginState::Unchecked:
-        refuseJob(*connection);
+        if (m_jobDesk && endpointFor(connection->Document).kind == EndpointKind::JobStream)
+            m_jobDesk->refuseFrame(connection->Guid, job,
+                                   QStringLiteral("the origin %1 is not allowed in [Security] of config.ini")
+                                       .arg(connection->Origin));
+        else
+            refuseJob(*connection);
         break;
     }
 }
@@ -337,11 +380,15 @@ void TServiceHost::onOriginAnswered(const QString& origin, bool allowed)
     }
 }
 
-void TServiceHost::EnqueueJob(const QString& ip, const QString& port, const QString& guid, const QString& document,
-                              const QString& text)
+void TServiceHost::EnqueueJob(const TConnection& connection, const QString& text)
 {
-    if (m_printThread)
-        m_printThread->doEnqueue(ip, port, guid, document, text);
+    if (!m_jobDesk)
+        return;
+    if (endpointFor(connection.Document).kind == EndpointKind::JobStream)
+        m_jobDesk->takeFrame(connection.Guid, connection.IP, connection.Port, connection.Origin, text);
+    else
+        m_jobDesk->enqueueOldJob(connection.IP, connection.Port, connection.Guid, connection.Document,
+                                 connection.Origin, text);
 }
 
 bool TServiceHost::closeIfBufferTooLarge(QWebSocket* socket, TConnection& connection)

@@ -10,6 +10,7 @@
 #include <memory>
 
 class HttpFrontDoor;
+class JobDesk;
 class QWebSocket;
 class TOriginQuestion;
 class TPrintThread;
@@ -45,9 +46,12 @@ class TServiceHost : public QObject
 
 public:
     explicit TServiceHost(QObject* parent = nullptr);
-    // Closes the server, sets the worker's stop flag and waits for its thread to end before
-    // the engines are released.
+    // Shutdown(), without log lines, unless done before.
     ~TServiceHost() override;
+
+    // Stops the service for good: closes the server, lets the worker finish the job under way,
+    // answers every job not started (see JobDesk::answerUnstarted), then closes the connections.
+    void Shutdown();
 
     // Start-up, in this order: CreateWorker (creates the worker, binds its log and reply
     // callbacks, sets its language to 1, loads the aliases, starts its thread), then
@@ -80,6 +84,8 @@ public:
     void SendData(const QString& p_strClientGuid, const QString& p_strData);
 
     TPrintThread* printThread() const { return m_printThread.get(); }
+    // The job journal's desk; null before CreateWorker.
+    JobDesk* jobDesk() const { return m_jobDesk.get(); }
     // The connection table, free rows included.
     const QVector<TConnection>& clients() const { return m_connections; }
     // The open connection with this identifier, or null once it has gone.
@@ -101,8 +107,7 @@ private:
     void onDisconnected(QWebSocket* socket);
     TConnection* connectionBySocket(const QWebSocket* socket);
     void onTextMessage(QWebSocket* socket, const QString& message);
-    void EnqueueJob(const QString& ip, const QString& port, const QString& guid, const QString& document,
-                    const QString& text);
+    void EnqueueJob(const TConnection& connection, const QString& text);
     void closeAllConnections();
     // One framed job of a connection, past the [Security] rules: queued, held or refused.
     void admitJob(QWebSocket* socket, const QString& job);
@@ -115,6 +120,8 @@ private:
     int m_intServerPort = kDefaultServerPort;
     QVector<TConnection> m_connections;
     std::unique_ptr<TPrintThread> m_printThread;
+    std::unique_ptr<JobDesk> m_jobDesk;
+    bool m_shutDown = false;
     TKqLanguage m_lng;
     std::unique_ptr<HttpFrontDoor> m_frontDoor;
     TOriginQuestion* m_originQuestion = nullptr;
