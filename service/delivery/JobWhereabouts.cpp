@@ -6,6 +6,8 @@
 
 #include <QDir>
 
+#include <cups/ipp.h>
+
 JobWhereabouts FindJournaledJobs(const JobJournal& journal, const QString& pdfFolder, bool askCups,
                                  int cupsTimeoutMs)
 {
@@ -28,6 +30,9 @@ JobWhereabouts FindJournaledJobs(const JobJournal& journal, const QString& pdfFo
     }
     where.cupsAsked = true;
     for (const TCupsJob& job : *jobs) {
+        // A job CUPS cancelled or aborted (its upload cut off by the crash, ...) printed nothing.
+        if (job.state == IPP_JSTATE_CANCELED || job.state == IPP_JSTATE_ABORTED)
+            continue;
         if (const std::optional<qint64> seq = journal.seqOfMarker(job.title))
             where.found.insert(*seq, JobPlace{job.printer, QStringLiteral("%1-%2").arg(job.printer).arg(job.id),
                                               job.state});
