@@ -78,11 +78,10 @@ inline constexpr TConfigKey KeepDays{u"Jobs", u"KeepDays", u"7"};
 // Megabytes the journal's rows may take before the texts, then the rows, of the oldest finished jobs go.
 inline constexpr TConfigKey MaxJournalMB{u"Jobs", u"MaxJournalMB", u"64"};
 
-inline constexpr std::array kAll{ServerPort,     AutoRun,           AutoStart,      Language,
-                                 PdfOutputDir,   JobGapMs,          ReceiptPauseMs, MaxQueuedJobs,
-                                 CupsTimeoutSec, PictureTimeoutSec, MaxJobBytes,    MaxRemoteConnections,
-                                 AllowedOrigins, DeniedOrigins,     UnknownOrigins, KeepDays,
-                                 MaxJournalMB};
+inline constexpr std::array kAll{
+    ServerPort,     AutoRun,       AutoStart,      Language,          PdfOutputDir, JobGapMs,
+    ReceiptPauseMs, MaxQueuedJobs, CupsTimeoutSec, PictureTimeoutSec, MaxJobBytes,  MaxRemoteConnections,
+    AllowedOrigins, DeniedOrigins, UnknownOrigins, KeepDays,          MaxJournalMB};
 }   // namespace ConfigKeys
 
 // A pause read from config.ini: the milliseconds to use and, when the stored text was not

@@ -137,7 +137,8 @@ bool JobJournal::openFile(QString* error)
     const QByteArray name = QFile::encodeName(m_path);
     const int code = sqlite3_open_v2(name.constData(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (code != SQLITE_OK) {
-        *error = m_db ? describe(sqlite3_extended_errcode(m_db), sqlite3_errmsg(m_db)) : QStringLiteral("out of memory");
+        *error =
+            m_db ? describe(sqlite3_extended_errcode(m_db), sqlite3_errmsg(m_db)) : QStringLiteral("out of memory");
         sqlite3_close(m_db);
         m_db = nullptr;
         return false;
@@ -460,8 +461,8 @@ QList<JobRecord> JobJournal::unfinished() const
     std::lock_guard lock(m_mutex);
     if (!m_db)
         return {};
-    const QByteArray sql = QByteArray("SELECT ") + kColumns +
-                           " FROM jobs WHERE state IN ('queued', 'printing', 'held') ORDER BY seq";
+    const QByteArray sql =
+        QByteArray("SELECT ") + kColumns + " FROM jobs WHERE state IN ('queued', 'printing', 'held') ORDER BY seq";
     sqlite3_stmt* statement = prepare(sql.constData());
     if (!statement)
         return {};
@@ -507,10 +508,11 @@ int JobJournal::prune(int keepDays, qint64 maxBytes, qint64 nowMs)
     run(QByteArray("DELETE FROM jobs WHERE updated_ms < ?1 AND state IN ") + kFinalStates, nowMs - keepMs, true);
     // Over the size cap: first the texts of the oldest finished jobs, then those jobs, a batch at a time.
     constexpr qint64 kBatch = 100;
-    while (usedBytes() > maxBytes &&
-           run(QByteArray("UPDATE jobs SET text = '' WHERE seq IN (SELECT seq FROM jobs WHERE text <> '' AND state IN ") +
-                   kFinalStates + " ORDER BY seq LIMIT ?1)",
-               kBatch, false)) {}
+    while (
+        usedBytes() > maxBytes &&
+        run(QByteArray("UPDATE jobs SET text = '' WHERE seq IN (SELECT seq FROM jobs WHERE text <> '' AND state IN ") +
+                kFinalStates + " ORDER BY seq LIMIT ?1)",
+            kBatch, false)) {}
     while (usedBytes() > maxBytes &&
            run(QByteArray("DELETE FROM jobs WHERE seq IN (SELECT seq FROM jobs WHERE state IN ") + kFinalStates +
                    " ORDER BY seq LIMIT ?1)",

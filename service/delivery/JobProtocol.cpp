@@ -60,8 +60,8 @@ ParsedJobRequest parseJobRequest(const QString& frame)
     else if (op.toString() == QLatin1String("cancel"))
         request.op = JobOp::Cancel;
     else
-        return refused(id, QStringLiteral("\"op\" must be \"print\", \"status\" or \"cancel\", not \"%1\"")
-                               .arg(op.toString()));
+        return refused(
+            id, QStringLiteral("\"op\" must be \"print\", \"status\" or \"cancel\", not \"%1\"").arg(op.toString()));
     if (!id)
         return refused(std::nullopt, idValue.isUndefined()
                                          ? QStringLiteral("\"id\" is missing")

@@ -10,10 +10,10 @@ struct StateName
 };
 
 constexpr std::array kStateNames{
-    StateName{JobState::Queued, u"queued"},           StateName{JobState::Printing, u"printing"},
-    StateName{JobState::Spooled, u"spooled"},         StateName{JobState::Printed, u"printed"},
-    StateName{JobState::Held, u"held"},               StateName{JobState::Failed, u"failed"},
-    StateName{JobState::Cancelled, u"cancelled"},     StateName{JobState::Interrupted, u"interrupted"},
+    StateName{JobState::Queued, u"queued"},       StateName{JobState::Printing, u"printing"},
+    StateName{JobState::Spooled, u"spooled"},     StateName{JobState::Printed, u"printed"},
+    StateName{JobState::Held, u"held"},           StateName{JobState::Failed, u"failed"},
+    StateName{JobState::Cancelled, u"cancelled"}, StateName{JobState::Interrupted, u"interrupted"},
     StateName{JobState::Unknown, u"unknown"},
 };
 }   // namespace

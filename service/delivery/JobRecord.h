@@ -29,20 +29,20 @@ enum class JobConfirm { Spooled, Printed };
 // One row of the journal.
 struct JobRecord
 {
-    qint64 seq = 0;      // the journal's own number, in the order jobs were accepted
-    QString clientId;    // the page's id; empty for a job of the old endpoints
-    QString document;    // the print-job document ("PrintReceipt", "PrintTicket") the job runs as
-    QString text;        // the job text; empty once pruned
+    qint64 seq = 0;     // the journal's own number, in the order jobs were accepted
+    QString clientId;   // the page's id; empty for a job of the old endpoints
+    QString document;   // the print-job document ("PrintReceipt", "PrintTicket") the job runs as
+    QString text;       // the job text; empty once pruned
     int copies = 1;
     JobConfirm confirm = JobConfirm::Spooled;
     QString ip;
     QString origin;
     JobState state = JobState::Queued;
-    QString result;      // "1", "-1", "-2", "-3" once known
-    QString message;     // why it failed or is held, as the log says it
-    QString printer;     // the queue used
-    QString spoolRef;    // where it went: the CUPS job ("QvCapture-17") or the PDF file
-    qint64 createdMs = 0;    // milliseconds since the epoch, UTC
+    QString result;         // "1", "-1", "-2", "-3" once known
+    QString message;        // why it failed or is held, as the log says it
+    QString printer;        // the queue used
+    QString spoolRef;       // where it went: the CUPS job ("QvCapture-17") or the PDF file
+    qint64 createdMs = 0;   // milliseconds since the epoch, UTC
     qint64 updatedMs = 0;
 };
 

@@ -8,8 +8,7 @@
 
 #include <cups/ipp.h>
 
-JobWhereabouts FindJournaledJobs(const JobJournal& journal, const QString& pdfFolder, bool askCups,
-                                 int cupsTimeoutMs)
+JobWhereabouts FindJournaledJobs(const JobJournal& journal, const QString& pdfFolder, bool askCups, int cupsTimeoutMs)
 {
     JobWhereabouts where;
     if (!pdfFolder.isEmpty()) {
@@ -34,8 +33,8 @@ JobWhereabouts FindJournaledJobs(const JobJournal& journal, const QString& pdfFo
         if (job.state == IPP_JSTATE_CANCELED || job.state == IPP_JSTATE_ABORTED)
             continue;
         if (const std::optional<qint64> seq = journal.seqOfMarker(job.title))
-            where.found.insert(*seq, JobPlace{job.printer, QStringLiteral("%1-%2").arg(job.printer).arg(job.id),
-                                              job.state});
+            where.found.insert(*seq,
+                               JobPlace{job.printer, QStringLiteral("%1-%2").arg(job.printer).arg(job.id), job.state});
     }
     return where;
 }

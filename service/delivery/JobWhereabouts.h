@@ -9,9 +9,9 @@ class JobJournal;
 // or a PDF file's name.
 struct JobPlace
 {
-    QString printer;    // the queue, or the built-in PDF printer
-    QString spoolRef;   // "Queue-17" or the PDF file
-    int cupsState = 0;  // ipp_jstate_t of the CUPS job; 0 for a PDF file
+    QString printer;     // the queue, or the built-in PDF printer
+    QString spoolRef;    // "Queue-17" or the PDF file
+    int cupsState = 0;   // ipp_jstate_t of the CUPS job; 0 for a PDF file
 };
 
 struct JobWhereabouts
@@ -23,5 +23,4 @@ struct JobWhereabouts
 
 // Looks for this journal's jobs in the PDF folder and, when askCups, among every job CUPS
 // keeps (its history included), within cupsTimeoutMs.
-JobWhereabouts FindJournaledJobs(const JobJournal& journal, const QString& pdfFolder, bool askCups,
-                                 int cupsTimeoutMs);
+JobWhereabouts FindJournaledJobs(const JobJournal& journal, const QString& pdfFolder, bool askCups, int cupsTimeoutMs);

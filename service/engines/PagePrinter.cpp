@@ -95,8 +95,8 @@ QString printRaw(const TCupsConnection& connection, const QByteArray& bytes, con
 }
 }   // namespace
 
-QString PrintPage(const TPage& page, const QString& printerName, const QString& name,
-                  const TPrintSettings& settings, const TJobLog& log)
+QString PrintPage(const TPage& page, const QString& printerName, const QString& name, const TPrintSettings& settings,
+                  const TJobLog& log)
 {
     const QString documentName = settings.jobMarker.isEmpty() ? name : name + u' ' + settings.jobMarker;
     if (printerName.compare(BuiltInPdfPrinterName(), Qt::CaseInsensitive) == 0)

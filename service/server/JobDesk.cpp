@@ -94,21 +94,22 @@ void JobDesk::recover()
     for (const JobRecord& row : rows) {
         const bool mayBeLost = row.state == JobState::Printing || m_journal.rebooted();
         if (const auto place = where.found.constFind(row.seq); place != where.found.cend()) {
-            m_journal.change(row.seq, {JobState::Spooled, resultText(ResultCode::Printed), {}, place->printer,
-                                       place->spoolRef},
+            m_journal.change(row.seq,
+                             {JobState::Spooled, resultText(ResultCode::Printed), {}, place->printer, place->spoolRef},
                              nullptr);
             ++settled;
         } else if (row.clientId.isEmpty()) {
-            m_journal.change(row.seq, {JobState::Interrupted, resultText(ResultCode::NothingPrinted), kInterrupted,
-                                       row.printer, {}},
-                             nullptr);
+            m_journal.change(
+                row.seq, {JobState::Interrupted, resultText(ResultCode::NothingPrinted), kInterrupted, row.printer, {}},
+                nullptr);
             ++interrupted;
         } else {
             // Not found, and CUPS answered: it never got there. Not asked: starting() asks again.
             if (row.state != JobState::Queued && (!mayBeLost || where.cupsAsked))
                 m_journal.change(row.seq, {JobState::Queued, {}, {}, {}, {}}, nullptr);
-            TClientPrintData job{row.ip, QString(), QStringLiteral("journal-%1").arg(row.seq), row.document,
-                                 row.text, row.seq, row.clientId, QString()};
+            TClientPrintData job{row.ip,       QString(), QStringLiteral("journal-%1").arg(row.seq),
+                                 row.document, row.text,  row.seq,
+                                 row.clientId, QString()};
             m_worker->doEnqueue(job);
             ++resumed;
         }
@@ -150,9 +151,11 @@ void JobDesk::enqueueOldJob(const QString& ip, const QString& port, const QStrin
     // Queued either way: its answer keeps its place among the connection's answers.
     if (!m_worker->doEnqueue(job) && job.JournalSeq > 0)
         m_journal.change(job.JournalSeq,
-                         {JobState::Failed, resultText(ResultCode::NothingPrinted),
+                         {JobState::Failed,
+                          resultText(ResultCode::NothingPrinted),
                           QStringLiteral("too many jobs of this connection are waiting ([Limits] MaxQueuedJobs)"),
-                          {}, {}},
+                          {},
+                          {}},
                          nullptr);
     if (++m_acceptedSincePrune >= kPruneEveryJobs)
         prune();
@@ -201,6 +204,18 @@ void JobDesk::print(const QString& guid, const QString& ip, const QString& port,
         sendEvent(guid, event);
         return;
     }
+    // Refused rather than answered with less than was asked for: one copy for many, or
+    // spooled for printed.
+    const QString unsupported = request.copies > 1
+                                    ? QStringLiteral("\"copies\" above 1 cannot be printed by this service yet")
+                                : request.confirm == JobConfirm::Printed
+                                    ? QStringLiteral("\"confirm\":\"printed\" cannot be followed by this service yet")
+                                    : QString();
+    if (!unsupported.isEmpty()) {
+        m_log(logPrefix(ip) + QStringLiteral("job \"%1\" refused: %2").arg(request.id, unsupported));
+        sendEvent(guid, failedRequestEvent(JobRequestError{request.id, unsupported}));
+        return;
+    }
     JobRecord row;
     row.clientId = request.id;
     row.document = request.document;
@@ -220,9 +235,11 @@ void JobDesk::print(const QString& guid, const QString& ip, const QString& port,
     const TClientPrintData job{ip, port, guid, request.document, request.text, *seq, request.id, QString()};
     if (!m_worker->doEnqueue(job)) {
         m_journal.change(*seq,
-                         {JobState::Failed, resultText(ResultCode::NothingPrinted),
+                         {JobState::Failed,
+                          resultText(ResultCode::NothingPrinted),
                           QStringLiteral("too many jobs of this connection are waiting ([Limits] MaxQueuedJobs)"),
-                          {}, {}},
+                          {},
+                          {}},
                          nullptr);
     }
     publish(*seq);
@@ -283,10 +300,9 @@ void JobDesk::publish(qint64 seq)
     if (!row || row->clientId.isEmpty())
         return;
     const JobEvent event = eventOf(*row);
-    m_log(logPrefix(row->ip) +
-          QStringLiteral("job \"%1\" %2%3")
-              .arg(row->clientId, jobStateName(event.state),
-                   event.message.isEmpty() ? QString() : QStringLiteral(": ") + event.message));
+    m_log(logPrefix(row->ip) + QStringLiteral("job \"%1\" %2%3")
+                                   .arg(row->clientId, jobStateName(event.state),
+                                        event.message.isEmpty() ? QString() : QStringLiteral(": ") + event.message));
     const auto followers = m_followers.constFind(row->clientId);
     if (followers == m_followers.cend())
         return;
@@ -314,18 +330,20 @@ std::optional<ResultCode> JobDesk::starting(const TClientPrintData& job, TJobEng
         // Left printing by a run that ended while CUPS could not be asked: ask now, once.
         const JobWhereabouts where = FindJournaledJobs(m_journal, settings.pdfFolder, true, settings.cupsTimeoutMs);
         if (const auto place = where.found.constFind(job.JournalSeq); place != where.found.cend()) {
-            changeFromWorker(job.JournalSeq, {JobState::Spooled, resultText(ResultCode::Printed), {}, place->printer,
-                                              place->spoolRef});
+            changeFromWorker(job.JournalSeq,
+                             {JobState::Spooled, resultText(ResultCode::Printed), {}, place->printer, place->spoolRef});
             return ResultCode::Printed;
         }
         if (!where.cupsAsked) {
             changeFromWorker(job.JournalSeq,
-                             {JobState::Failed, resultText(ResultCode::NothingPrinted),
+                             {JobState::Failed,
+                              resultText(ResultCode::NothingPrinted),
                               QStringLiteral("CUPS cannot be asked whether this job reached its printer before the "
                                              "service ended (%1); it is not printed again, so as not to print it "
                                              "twice")
                                   .arg(where.problem),
-                              {}, {}});
+                              {},
+                              {}});
             return ResultCode::NothingPrinted;
         }
     }
@@ -347,8 +365,7 @@ std::optional<ResultCode> JobDesk::starting(const TClientPrintData& job, TJobEng
     return std::nullopt;
 }
 
-void JobDesk::finished(const TClientPrintData& job, ResultCode result, TJobEngines& engines,
-                       const QString& lastLogLine)
+void JobDesk::finished(const TClientPrintData& job, ResultCode result, TJobEngines& engines, const QString& lastLogLine)
 {
     engines.setJobMarker(QString());
     JobChange change;

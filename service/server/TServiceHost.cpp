@@ -304,9 +304,9 @@ void TServiceHost::admitJob(QWebSocket* socket, const QString& job)
     case TOriginState::Denied:
     case TOriginState::Unchecked:
         if (m_jobDesk && endpointFor(connection->Document).kind == EndpointKind::JobStream)
-            m_jobDesk->refuseFrame(connection->Guid, job,
-                                   QStringLiteral("the origin %1 is not allowed in [Security] of config.ini")
-                                       .arg(connection->Origin));
+            m_jobDesk->refuseFrame(
+                connection->Guid, job,
+                QStringLiteral("the origin %1 is not allowed in [Security] of config.ini").arg(connection->Origin));
         else
             refuseJob(*connection);
         break;

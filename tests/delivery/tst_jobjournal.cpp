@@ -60,9 +60,10 @@ void TestJobJournal::rowsSurviveReopening()
         const qint64 third = journal.add(receipt(QString()), nullptr).value_or(0);
         QVERIFY(first > 0 && second > first && third > second);
         QVERIFY(journal.change(first, {JobState::Printing, {}, {}, QStringLiteral("QvCapture"), {}}, nullptr));
-        QVERIFY(journal.change(third, {JobState::Spooled, QStringLiteral("1"), {}, QStringLiteral("QvCapture"),
-                                       QStringLiteral("QvCapture-9")},
-                               nullptr));
+        QVERIFY(journal.change(
+            third,
+            {JobState::Spooled, QStringLiteral("1"), {}, QStringLiteral("QvCapture"), QStringLiteral("QvCapture-9")},
+            nullptr));
     }
     JobJournal journal;
     QVERIFY(journal.open(file, nullptr, nullptr));
@@ -141,7 +142,8 @@ void TestJobJournal::brokenFileIsMovedAside_data()
 {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("no database") << QByteArray("this is not a journal\n").repeated(300) << QStringLiteral("not a database");
+    QTest::newRow("no database") << QByteArray("this is not a journal\n").repeated(300)
+                                 << QStringLiteral("not a database");
     QByteArray newer = QByteArray();   // made in the test: a journal of a later schema
     QTest::newRow("newer schema") << newer << QStringLiteral("newer QvPrint");
 }
@@ -186,7 +188,8 @@ void TestJobJournal::fullDiskRefusesTheJob()
     QTemporaryDir dir;
     const QByteArray mountPoint = QFile::encodeName(dir.path());
     const bool mounted = ::mount("tmpfs", mountPoint.constData(), "tmpfs", 0, "size=320k") == 0;
-    struct rlimit oldLimit{};
+    struct rlimit oldLimit
+    {};
     ::getrlimit(RLIMIT_FSIZE, &oldLimit);
     const auto restore = qScopeGuard([&] {
         if (mounted)
@@ -212,8 +215,7 @@ void TestJobJournal::fullDiskRefusesTheJob()
         accepted << *seq;
     }
     QVERIFY2(!error.isEmpty(), "the disk never filled");
-    QVERIFY2(error.contains(QLatin1String("disk is full")) || error.contains(QLatin1String("I/O")),
-             qPrintable(error));
+    QVERIFY2(error.contains(QLatin1String("disk is full")) || error.contains(QLatin1String("I/O")), qPrintable(error));
     QVERIFY(!accepted.isEmpty());
     // Every job acknowledged before the disk filled is still there, from a fresh connection.
     journal.close();
@@ -253,7 +255,7 @@ void TestJobJournal::sizeCapEmptiesTextsFirst()
     QVERIFY(journal.usedBytes() <= 600000);
     QVERIFY(journal.findByClientId(QStringLiteral("cap 0"))->text.isEmpty());
     QCOMPARE(journal.findByClientId(QStringLiteral("cap 299"))->text, text);
-    QVERIFY(journal.prune(7, 40000, journalNowMs()) > 0);    // then the oldest rows go
+    QVERIFY(journal.prune(7, 40000, journalNowMs()) > 0);   // then the oldest rows go
     QVERIFY(journal.usedBytes() <= 40000);
     QVERIFY(!journal.findByClientId(QStringLiteral("cap 0")));
     QVERIFY(journal.findByClientId(QStringLiteral("cap 299")));

@@ -32,8 +32,8 @@ void TestJobProtocol::refusals_data()
                                << QStringLiteral("\"id\" must be");
     QTest::newRow("empty id") << QStringLiteral(R"({"op":"status","id":""})") << QString()
                               << QStringLiteral("\"id\" must be");
-    QTest::newRow("id too long") << QStringLiteral(R"({"op":"status","id":"%1"})").arg(QString(129, u'x'))
-                                 << QString() << QStringLiteral("\"id\" must be");
+    QTest::newRow("id too long") << QStringLiteral(R"({"op":"status","id":"%1"})").arg(QString(129, u'x')) << QString()
+                                 << QStringLiteral("\"id\" must be");
     QTest::newRow("id not ASCII") << QStringLiteral(R"({"op":"status","id":"收银"})") << QString()
                                   << QStringLiteral("\"id\" must be");
     QTest::newRow("id with control") << QStringLiteral(R"({"op":"status","id":"a\nb"})") << QString()
@@ -116,7 +116,8 @@ void TestJobProtocol::events_data()
     QTest::newRow("held") << int(JobState::Held)
                           << QStringLiteral(R"({"id":"A","message":"m","printer":"P","state":"held"})");
     QTest::newRow("failed") << int(JobState::Failed)
-                            << QStringLiteral(R"({"id":"A","message":"m","printer":"P","result":"1","state":"failed"})");
+                            << QStringLiteral(
+                                   R"({"id":"A","message":"m","printer":"P","result":"1","state":"failed"})");
     QTest::newRow("interrupted reads as failed")
         << int(JobState::Interrupted)
         << QStringLiteral(R"({"id":"A","message":"m","printer":"P","result":"1","state":"failed"})");

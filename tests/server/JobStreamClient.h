@@ -14,9 +14,8 @@ class JobStreamClient
 public:
     explicit JobStreamClient(quint16 port)
     {
-        QObject::connect(&m_socket, &QWebSocket::textMessageReceived, [this](const QString& text) {
-            m_events << QJsonDocument::fromJson(text.toUtf8()).object();
-        });
+        QObject::connect(&m_socket, &QWebSocket::textMessageReceived,
+                         [this](const QString& text) { m_events << QJsonDocument::fromJson(text.toUtf8()).object(); });
         m_socket.open(QUrl(QStringLiteral("ws://127.0.0.1:%1/jobs").arg(port)));
     }
 

@@ -48,7 +48,8 @@ struct HttpAnswer
 HttpAnswer httpGet(quint16 port, const QString& target)
 {
     QNetworkAccessManager network;
-    QNetworkReply* reply = network.get(QNetworkRequest(QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(port).arg(target))));
+    QNetworkReply* reply =
+        network.get(QNetworkRequest(QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(port).arg(target))));
     (void)QTest::qWaitFor([reply] { return reply->isFinished(); }, 10000);
     HttpAnswer answer{reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
                       QJsonDocument::fromJson(reply->readAll())};
@@ -129,9 +130,14 @@ void TestJobStream::malformedRequestsAreAnswered_data()
     QTest::addColumn<QString>("message");
     QTest::newRow("not JSON") << QStringLiteral("PrintReceipt`") << QStringLiteral("no JSON object");
     QTest::newRow("unknown op") << QStringLiteral(R"({"op":"reprint","id":"x"})") << QStringLiteral("\"op\"");
-    QTest::newRow("bad copies")
-        << QStringLiteral(R"({"op":"print","id":"x","kind":"receipt","text":"t","copies":0})")
-        << QStringLiteral("\"copies\"");
+    QTest::newRow("bad copies") << QStringLiteral(R"({"op":"print","id":"x","kind":"receipt","text":"t","copies":0})")
+                                << QStringLiteral("\"copies\"");
+    // Asked for more than this service does: refused, not answered with less.
+    QTest::newRow("two copies") << QStringLiteral(R"({"op":"print","id":"x","kind":"receipt","text":"t","copies":2})")
+                                << QStringLiteral("\"copies\" above 1 cannot be printed");
+    QTest::newRow("confirm printed")
+        << QStringLiteral(R"({"op":"print","id":"x","kind":"receipt","text":"t","confirm":"printed"})")
+        << QStringLiteral("\"confirm\":\"printed\" cannot be followed");
 }
 
 void TestJobStream::malformedRequestsAreAnswered()
@@ -195,13 +201,13 @@ void TestJobStream::httpAnswersTheLatestEvent()
     QCOMPARE(missing.status, 404);
     QCOMPARE(missing.body.object(), (QJsonObject{{"id", "nobody"}, {"state", "unknown"}}));
 
-    const HttpAnswer list =
-        httpGet(pdf.port, QStringLiteral("/jobs?since=") + before.toString(Qt::ISODate).replace(u'+', QLatin1String("%2B")));
+    const HttpAnswer list = httpGet(pdf.port, QStringLiteral("/jobs?since=") +
+                                                  before.toString(Qt::ISODate).replace(u'+', QLatin1String("%2B")));
     QCOMPARE(list.status, 200);
     QCOMPARE(list.body.array().size(), 1);
     QCOMPARE(list.body.array().first().toObject().value(QLatin1String("id")).toString(), QStringLiteral("web/1 ?"));
-    QCOMPARE(httpGet(pdf.port, QStringLiteral("/jobs?since=") +
-                                   QDateTime::currentDateTimeUtc().addSecs(60).toString(Qt::ISODate))
+    QCOMPARE(httpGet(pdf.port,
+                     QStringLiteral("/jobs?since=") + QDateTime::currentDateTimeUtc().addSecs(60).toString(Qt::ISODate))
                  .body.array()
                  .size(),
              0);
@@ -213,8 +219,7 @@ void TestJobStream::oldEndpointsAreJournaled()
     PdfService pdf;
     QVERIFY(pdf.start());
     // The old endpoint answers as it always did.
-    QCOMPARE(sendOld(pdf.port, {kReceiptExample, QStringLiteral("QvPrintPaper|Counter")}, 2),
-             (QStringList{"1", "-1"}));
+    QCOMPARE(sendOld(pdf.port, {kReceiptExample, QStringLiteral("QvPrintPaper|Counter")}, 2), (QStringList{"1", "-1"}));
     JobJournal journal;
     QVERIFY(journal.open(pdf.service.configDir() + QStringLiteral("/jobs.sqlite"), nullptr, nullptr));
     const QList<JobRecord> rows = journal.changedSince(0, 10);
@@ -289,7 +294,8 @@ void TestJobStream::fullDiskRefusesTheJob()
     const quint16 port = FreePort();
     service.writeConfigIni("[Queue]\nJobGapMs=0\n[Output]\nPdfOutputDir=" + QFile::encodeName(service.configDir()) +
                            "/pdf\n");
-    QFile::copy(service.configDir() + QStringLiteral("/printer.ini"), mountPoint.filePath(QStringLiteral("printer.ini")));
+    QFile::copy(service.configDir() + QStringLiteral("/printer.ini"),
+                mountPoint.filePath(QStringLiteral("printer.ini")));
     QFile::copy(service.configDir() + QStringLiteral("/config.ini"), mountPoint.filePath(QStringLiteral("config.ini")));
     service.process().start(QStringLiteral(QV_BINARY_DIR "/service/QvPrint"),
                             {"--headless", "--config-dir", mountPoint.path(), "--port", QString::number(port)});
@@ -309,7 +315,8 @@ void TestJobStream::fullDiskRefusesTheJob()
     QVERIFY(refused);
     QCOMPARE(field(*refused, "state"), QStringLiteral("failed"));
     QCOMPARE(field(*refused, "result"), QStringLiteral("-1"));
-    QVERIFY2(field(*refused, "message").contains(QLatin1String("disk is full")), qPrintable(field(*refused, "message")));
+    QVERIFY2(field(*refused, "message").contains(QLatin1String("disk is full")),
+             qPrintable(field(*refused, "message")));
     // The old endpoint says "-1" too, and the log says why.
     QCOMPARE(sendOld(port, {kReceiptExample + QString(200000, u' ')}, 1), QStringList{"-1"});
     QVERIFY(service.waitForOutput(QStringLiteral("the job journal could not be written")));
