@@ -86,6 +86,13 @@ bool TPrintThread::doEnqueue(const TClientPrintData& job)
     return queued;
 }
 
+const QList<TClientPrintData>& TPrintThread::pendingJobs() const
+{
+    std::lock_guard lock(m_mutex);
+    m_pendingView = m_printQueue.jobsInTurnOrder();
+    return m_pendingView;
+}
+
 void TPrintThread::setPrinterRelevances(const QList<TPrinterRelevance>& pairs)
 {
     m_engines.setPrinterRelevances(pairs);
@@ -116,7 +123,7 @@ bool TPrintThread::takeJob(TClientPrintData* job)
     m_wake.wait(lock, [this] { return m_stopRequested || !m_printQueue.isEmpty(); });
     if (m_stopRequested)
         return false;
-    *job = m_printQueue.dequeue();
+    m_printQueue.takeNext(job);
     m_inTurn = true;
     updateCount();
     return true;
