@@ -153,6 +153,16 @@ TLimitSetting TServiceConfig::maxQueuedJobs() const
                           .arg(fallback)};
 }
 
+TLimitSetting TServiceConfig::maxQueuedBytes() const
+{
+    return limit(ConfigKeys::MaxQueuedBytes, kMinQueuedBytes, kMaxQueuedBytes, "bytes");
+}
+
+TPauseSetting TServiceConfig::askTimeoutMs() const
+{
+    return timeoutMs(ConfigKeys::AskTimeoutSec);
+}
+
 TOriginRules TServiceConfig::originRules(QString* problem) const
 {
     TOriginRules rules;

@@ -54,6 +54,9 @@ inline constexpr TConfigKey JobGapMs{u"Queue", u"JobGapMs", u"500"};
 inline constexpr TConfigKey ReceiptPauseMs{u"Queue", u"ReceiptPauseMs", u"0"};
 // Jobs one connection may have waiting (its job under way included); more are answered "-1".
 inline constexpr TConfigKey MaxQueuedJobs{u"Limits", u"MaxQueuedJobs", u"1000"};
+// Bytes all jobs waiting to print may hold in memory together (two a character of their
+// texts); a job that does not fit is answered "-1".
+inline constexpr TConfigKey MaxQueuedBytes{u"Limits", u"MaxQueuedBytes", u"268435456"};
 
 // Seconds CUPS may stay silent before a job gives up with -1.
 inline constexpr TConfigKey CupsTimeoutSec{u"Limits", u"CupsTimeoutSec", u"10"};
@@ -72,11 +75,13 @@ inline constexpr TConfigKey AllowedOrigins{u"Security", u"AllowedOrigins", u""};
 inline constexpr TConfigKey DeniedOrigins{u"Security", u"DeniedOrigins", u""};
 // allow, ask or deny: what a page from an origin on neither list gets.
 inline constexpr TConfigKey UnknownOrigins{u"Security", u"UnknownOrigins", u"allow"};
+// Seconds a page's jobs wait for the answer to UnknownOrigins=ask before they are answered "-1".
+inline constexpr TConfigKey AskTimeoutSec{u"Security", u"AskTimeoutSec", u"60"};
 
-inline constexpr std::array kAll{ServerPort,     AutoRun,           AutoStart,      Language,
-                                 PdfOutputDir,   JobGapMs,          ReceiptPauseMs, MaxQueuedJobs,
-                                 CupsTimeoutSec, PictureTimeoutSec, MaxJobBytes,    MaxRemoteConnections,
-                                 AllowedOrigins, DeniedOrigins,     UnknownOrigins};
+inline constexpr std::array kAll{
+    ServerPort,           AutoRun,        AutoStart,      Language,       PdfOutputDir,      JobGapMs,
+    ReceiptPauseMs,       MaxQueuedJobs,  MaxQueuedBytes, CupsTimeoutSec, PictureTimeoutSec, MaxJobBytes,
+    MaxRemoteConnections, AllowedOrigins, DeniedOrigins,  UnknownOrigins, AskTimeoutSec};
 }   // namespace ConfigKeys
 
 // A pause read from config.ini: the milliseconds to use and, when the stored text was not
@@ -147,6 +152,14 @@ public:
 
     // MaxQueuedJobs: a positive integer; anything else gives the default (1000) and says why.
     TLimitSetting maxQueuedJobs() const;
+    // MaxQueuedBytes from kMinQueuedBytes to kMaxQueuedBytes; anything else (a missing key
+    // aside) gives the default (256 MiB) and says why.
+    static constexpr qint64 kMinQueuedBytes = 1024 * 1024;
+    static constexpr qint64 kMaxQueuedBytes = qint64(64) * 1024 * 1024 * 1024;
+    TLimitSetting maxQueuedBytes() const;
+    // AskTimeoutSec in milliseconds: a whole number of seconds from 1 to kMaxTimeoutSec; anything
+    // else (a missing key aside) gives the default (60 s) and says why.
+    TPauseSetting askTimeoutMs() const;
 
     // [Security] as rules. An UnknownOrigins text other than allow, ask or deny reads as allow,
     // and problem (when given) says so.

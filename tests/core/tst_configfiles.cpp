@@ -391,6 +391,43 @@ private slots:
         QVERIFY(config.pictureTimeoutMs().problem.isEmpty());
     }
 
+    void queueBudgetAndAskTimeout_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<qint64>("maxQueuedBytes");
+        QTest::addColumn<int>("askTimeoutMs");
+        QTest::addColumn<QString>("problem");   // of whichever key has one
+
+        QTest::newRow("no file") << QByteArray() << qint64(268435456) << 60000 << "";
+        QTest::newRow("both set") << QByteArray("[Limits]\nMaxQueuedBytes=1048576\n[Security]\nAskTimeoutSec=5\n")
+                                  << qint64(1048576) << 5000 << "";
+        QTest::newRow("budget below one MiB")
+            << QByteArray("[Limits]\nMaxQueuedBytes=1048575\n") << qint64(268435456) << 60000
+            << "[Limits] MaxQueuedBytes=1048575 is not a number of bytes from 1048576 to 68719476736; 268435456 is "
+               "used";
+        QTest::newRow("budget not a number")
+            << QByteArray("[Limits]\nMaxQueuedBytes=256MB\n") << qint64(268435456) << 60000
+            << "[Limits] MaxQueuedBytes=256MB is not a number of bytes from 1048576 to 68719476736; 268435456 is used";
+        QTest::newRow("no time to answer")
+            << QByteArray("[Security]\nAskTimeoutSec=0\n") << qint64(268435456) << 60000
+            << "[Security] AskTimeoutSec=0 is not a number of seconds from 1 to 600; 60 is used";
+    }
+    void queueBudgetAndAskTimeout()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(qint64, maxQueuedBytes);
+        QFETCH(int, askTimeoutMs);
+        QFETCH(QString, problem);
+        const QString file = path("budget.ini");
+        QFile::remove(file);
+        if (!bytes.isEmpty())
+            writeBytes(file, bytes);
+        const TServiceConfig config(file);
+        QCOMPARE(config.maxQueuedBytes().value, maxQueuedBytes);
+        QCOMPARE(config.askTimeoutMs().ms, askTimeoutMs);
+        QCOMPARE(config.maxQueuedBytes().problem + config.askTimeoutMs().problem, problem);
+    }
+
     void pdfOutputDir()
     {
         const QString file = path("pdf.ini");
