@@ -177,7 +177,7 @@ void TPrintThread::readSettings(int* jobGapMs)
     if (!maxQueued.problem.isEmpty())
         problems << maxQueued.problem;
     TPrintSettings printSettings{config.pdfOutputDir(), cupsTimeout.ms, pictureTimeout.ms};
-    printSettings.printerOutputs = ReadPrinterOutputSettings(config.fileName(), &problems);
+    printSettings.printerOutputs = ReadPrinterOutputSettings(config.ini(), &problems);
     const QString problemText = problems.join(u'\n');
     if (problemText != m_lastConfigProblems) {
         for (const QString& problem : problems)
