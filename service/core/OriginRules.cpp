@@ -40,8 +40,74 @@ QString UnknownOriginsText(TUnknownOrigins choice)
     return {};
 }
 
+namespace {
+bool isLowerLetter(QChar c)
+{
+    return c >= u'a' && c <= u'z';
+}
+
+bool isDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+// Whether text is plainly an origin in the form NormalizedOrigin gives: lower-case scheme
+// http or https, host labels of lower-case letters, digits and single hyphens inside, the
+// last one starting with a letter, and a port only when it is not the scheme's own. Long
+// lists are mostly such origins; anything else goes through QUrl.
+bool isPlainNormalized(QStringView text)
+{
+    qsizetype at = 0;
+    int defaultPort = 0;
+    if (text.startsWith(QLatin1String("https://"))) {
+        at = 8;
+        defaultPort = 443;
+    } else if (text.startsWith(QLatin1String("http://"))) {
+        at = 7;
+        defaultPort = 80;
+    } else {
+        return false;
+    }
+    if (text.mid(at).startsWith(QLatin1String("*.")))
+        at += 2;
+    const qsizetype hostStart = at;
+    qsizetype labelStart = at;
+    for (;; ++at) {
+        const bool end = at == text.size() || text.at(at) == u'.' || text.at(at) == u':';
+        if (!end) {
+            const QChar c = text.at(at);
+            if (!isLowerLetter(c) && !isDigit(c) && c != u'-')
+                return false;
+            continue;
+        }
+        const QStringView label = text.mid(labelStart, at - labelStart);
+        if (label.isEmpty() || label.size() > 63 || label.startsWith(u'-') || label.endsWith(u'-') ||
+            label.contains(QLatin1String("--")))
+            return false;
+        if (at == text.size() || text.at(at) == u':') {
+            if (!isLowerLetter(label.front()) || at - hostStart > 253)
+                return false;
+            break;
+        }
+        labelStart = at + 1;
+    }
+    if (at == text.size())
+        return true;
+    const QStringView port = text.mid(at + 1);
+    if (port.isEmpty() || port.size() > 5 || port.startsWith(u'0'))
+        return false;
+    for (const QChar c : port)
+        if (!isDigit(c))
+            return false;
+    const int number = port.toInt();
+    return number <= 65535 && number != defaultPort;
+}
+}   // namespace
+
 QString NormalizedOrigin(const QString& text)
 {
+    if (isPlainNormalized(text))
+        return text;
     QString trimmed = text.trimmed();
     while (trimmed.endsWith(u'/'))
         trimmed.chop(1);

@@ -3,7 +3,6 @@
 #include "service/core/OriginRules.h"
 #include "service/core/PublicSuffixList.h"
 
-#include <QHostAddress>
 #include <QUrl>
 
 namespace {
@@ -99,8 +98,9 @@ QString AllowSiteProblem(const QString& typed)
                             .arg(scheme == u"https" ? 443 : 80);
 
     QString host = origin.mid(scheme.size() + 3);
-    if (!host.startsWith(u'[') && host.contains(u':'))
-        host.truncate(host.lastIndexOf(u':'));
+    const qsizetype port = host.startsWith(u'[') ? host.indexOf(u']') + 1 : host.indexOf(u':');
+    if (port > 0 && port < host.size())
+        host.truncate(port);
     const qsizetype hostLength = host.endsWith(u'.') ? host.size() - 1 : host.size();
     if (hostLength > kMaxHostLength)
         return prefix + QStringLiteral("the host has %1 characters; a host name has at most %2")
@@ -110,8 +110,9 @@ QString AllowSiteProblem(const QString& typed)
     const QString asTyped = typedHost(typed);
     if (!asTyped.startsWith(u'[') && endsInNumber(asTyped) && !isDottedIpv4(asTyped)) {
         QString readAs;
+        const bool wildcard = origin.contains(QLatin1String("://*."));
         const QString urlHost = QUrl(scheme + QLatin1String("://") + asTyped).host();
-        if (QHostAddress(urlHost).protocol() == QAbstractSocket::IPv4Protocol && isDottedIpv4(urlHost))
+        if (!wildcard && isDottedIpv4(urlHost))
             readAs = QStringLiteral(" (a browser reads it as %1)").arg(urlHost);
         return prefix + QStringLiteral("%1 is a numeric host in a form other than dotted IPv4%2; write an IPv4 "
                                        "address as four numbers from 0 to 255 (%3://127.0.0.1) or an IPv6 address "
