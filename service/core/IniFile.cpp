@@ -90,17 +90,29 @@ TValueParts splitValue(QStringView line)
     return {trimBlanks(line.mid(begin)).toString(), -1};
 }
 
-// The text to write after "Key=" so that the value reads back as given; empty when no form
-// can hold it.
-QString storedForm(const QString& value)
+// The line "key=value" followed by comment (which keeps a blank in front), with the value as
+// it stands or in quotes, whichever reads back as value (blanks around it aside for the first);
+// holds is false when neither does, and the value is then written as it stands.
+QString keyLine(const QString& key, const QString& value, QStringView comment, bool* holds)
 {
-    const QString line = QLatin1Char('=') + value;
-    if (splitValue(line).value == trimBlanks(value))
-        return value;
-    const QString quoted = QLatin1Char('"') + value + QLatin1Char('"');
-    if (splitValue(QLatin1Char('=') + quoted).value == value)
+    const auto lineWith = [&](const QString& text) {
+        QString line = key + QLatin1Char('=') + text;
+        if (!comment.isEmpty()) {
+            if (!isBlank(comment.front()))
+                line += QLatin1Char(' ');
+            line += comment;
+        }
+        return line;
+    };
+    const QString plain = lineWith(value);
+    *holds = true;
+    if (splitValue(plain).value == trimBlanks(value))
+        return plain;
+    const QString quoted = lineWith(QLatin1Char('"') + value + QLatin1Char('"'));
+    if (splitValue(quoted).value == value)
         return quoted;
-    return {};
+    *holds = false;
+    return plain;
 }
 
 QString withoutLineBreaks(QString text)
@@ -185,33 +197,25 @@ bool TIniFile::WriteString(const QString& section, const QString& key, const QSt
     const QString cleanSection = trimBlanks(withoutLineBreaks(section)).toString();
     const QString cleanKey = trimBlanks(withoutLineBreaks(key)).toString();
     const QString cleanValue = withoutLineBreaks(value);
-    QString stored = storedForm(cleanValue);
-    const bool holds = !stored.isNull() || cleanValue.isEmpty();
-    if (!holds)
-        stored = cleanValue;
-    const auto keyLine = m_keyLines.constFind(keyEntry(cleanSection.toCaseFolded(), cleanKey.toCaseFolded()));
-    if (keyLine != m_keyLines.cend()) {
+    bool holds = true;
+    const auto keyAt = m_keyLines.constFind(keyEntry(cleanSection.toCaseFolded(), cleanKey.toCaseFolded()));
+    if (keyAt != m_keyLines.cend()) {
         // Keep the key as the file spells it, and the comment after the value.
-        const QString& old = m_lines.at(keyLine.value());
-        QString line = keyName(old) + QLatin1Char('=') + stored;
+        const QString& old = m_lines.at(keyAt.value());
         const qsizetype commentAt = splitValue(old).commentAt;
-        if (commentAt >= 0) {
-            const QStringView comment = QStringView(old).mid(commentAt);
-            if (!isBlank(comment.front()))
-                line += QLatin1Char(' ');
-            line += comment;
-        }
-        m_lines[keyLine.value()] = line;
+        const QStringView comment = commentAt < 0 ? QStringView() : QStringView(old).mid(commentAt);
+        m_lines[keyAt.value()] = keyLine(keyName(old), cleanValue, comment, &holds);
         return holds;   // the names on the line did not change: the index still holds
     }
+    const QString line = keyLine(cleanKey, cleanValue, {}, &holds);
     const auto sectionInfo = m_sections.constFind(cleanSection.toCaseFolded());
     if (sectionInfo != m_sections.cend()) {
-        m_lines.insert(sectionInfo->firstEnd, cleanKey + QLatin1Char('=') + stored);
+        m_lines.insert(sectionInfo->firstEnd, line);
     } else {
         if (!m_lines.isEmpty() && !trimBlanks(m_lines.constLast()).isEmpty())
             m_lines.append(QString());
         m_lines.append(QLatin1Char('[') + cleanSection + QLatin1Char(']'));
-        m_lines.append(cleanKey + QLatin1Char('=') + stored);
+        m_lines.append(line);
     }
     buildIndex();
     return holds;
