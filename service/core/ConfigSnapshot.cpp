@@ -33,7 +33,8 @@ struct TFileStamp
 TFileStamp stampOf(const QString& path)
 {
     TFileStamp stamp;
-    struct stat info {};
+    struct stat info
+    {};
     if (::stat(QFile::encodeName(path).constData(), &info) != 0)
         return stamp;
     stamp.exists = true;

@@ -145,8 +145,8 @@ void TIniFile::buildIndex()
     m_keyLines.clear();
     m_sections.clear();
     m_sectionNames.clear();
-    QString current;                        // folded name of the section the line is in
-    SectionInfo* currentFirst = nullptr;    // that section's entry while in its first part
+    QString current;                       // folded name of the section the line is in
+    SectionInfo* currentFirst = nullptr;   // that section's entry while in its first part
     bool inSection = false;
     for (qsizetype i = 0; i < m_lines.size(); ++i) {
         const QString& line = m_lines.at(i);

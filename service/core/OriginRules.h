@@ -36,9 +36,9 @@ public:
     const QStringList& patterns() const { return m_patterns; }
 
 private:
-    QStringList m_patterns;     // as given: what the index was built from
-    QSet<QString> m_exact;      // normalized origins
-    QSet<QString> m_wildcards;  // normalized "scheme://*.rest[:port]" patterns
+    QStringList m_patterns;      // as given: what the index was built from
+    QSet<QString> m_exact;       // normalized origins
+    QSet<QString> m_wildcards;   // normalized "scheme://*.rest[:port]" patterns
 };
 
 // [Security] of config.ini: which web sites may print.

@@ -19,7 +19,8 @@ QString flag(bool on)
 }   // namespace
 
 TServiceConfig::TServiceConfig(const QString& path)
-    : m_snapshot(ConfigSnapshot(pathOrDefault(path))), m_ini(m_snapshot->ini)
+    : m_snapshot(ConfigSnapshot(pathOrDefault(path)))
+    , m_ini(m_snapshot->ini)
 {}
 
 TServiceConfig::~TServiceConfig() = default;

@@ -73,8 +73,8 @@ void BM_ConnectionVerdict(benchmark::State& state)
     readJobSettings(path);
     for (auto _ : state) {
         QString problem;
-        benchmark::DoNotOptimize(
-            TServiceConfig(path).originRules(&problem).verdictFor(QStringLiteral("https://a.refused299999.example.net"), 8918));
+        benchmark::DoNotOptimize(TServiceConfig(path).originRules(&problem).verdictFor(
+            QStringLiteral("https://a.refused299999.example.net"), 8918));
     }
 }
 }   // namespace

@@ -40,8 +40,8 @@ class TestConfigSnapshot : public QObject
 
     static QStringList changes()
     {
-        return {"same size, in place", "renamed over",        "saved by the options", "saved by Output...",
-                "removed",             "two writes at once", "grown by a section"};
+        return {"same size, in place", "renamed over",      "saved by the options", "saved by Output...", "removed",
+                "two writes at once",  "grown by a section"};
     }
 
 private slots:
@@ -58,9 +58,8 @@ private slots:
         QTest::addColumn<QString>("tag");
         QTest::addColumn<int>("jobGapMs");
         QTest::addColumn<QString>("language");   // of [Printer:Kitchen]
-        const QList<std::pair<int, QString>> expected{{200, "escpos"}, {300, "escpos"}, {400, "escpos"},
-                                                      {100, "pdf"},    {500, "pdf"},    {700, "escpos"},
-                                                      {100, "pdf"}};
+        const QList<std::pair<int, QString>> expected{{200, "escpos"}, {300, "escpos"}, {400, "escpos"}, {100, "pdf"},
+                                                      {500, "pdf"},    {700, "escpos"}, {100, "pdf"}};
         for (qsizetype i = 0; i < changes().size(); ++i)
             QTest::newRow(qPrintable(changes().at(i)))
                 << changes().at(i) << expected.at(i).first << expected.at(i).second;
@@ -104,7 +103,8 @@ private slots:
 
         const TServiceConfig now(path);
         QCOMPARE(now.jobGapMs().ms, jobGapMs);
-        const TPrinterOutputSettings kitchen = PrinterOutputSettingsFor(ReadPrinterOutputSettings(now.ini()), "Kitchen");
+        const TPrinterOutputSettings kitchen =
+            PrinterOutputSettingsFor(ReadPrinterOutputSettings(now.ini()), "Kitchen");
         QCOMPARE(OutputLanguageText(kitchen.language), language);
         QVERIFY(ConfigSnapshot(path) != first);
     }

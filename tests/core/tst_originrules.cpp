@@ -194,8 +194,7 @@ void TestOriginRules::unusableSettingsFailClosed_data()
 
     // A missing file or key is today's behaviour: every page prints.
     QTest::newRow("no file") << QByteArray() << allow << QStringList{} << "";
-    QTest::newRow("no key") << QByteArray("[Security]\nAllowedOrigins=https://pos.example.com\n") << allow << pos
-                            << "";
+    QTest::newRow("no key") << QByteArray("[Security]\nAllowedOrigins=https://pos.example.com\n") << allow << pos << "";
     QTest::newRow("comment after the choice")
         << QByteArray("[Security]\nUnknownOrigins=deny ; comment\n") << deny << QStringList{} << "";
     QTest::newRow("comment after the list")
@@ -204,8 +203,8 @@ void TestOriginRules::unusableSettingsFailClosed_data()
     QTest::newRow("typo with a list") << QByteArray("[Security]\nAllowedOrigins=https://pos.example.com\n"
                                                     "UnknownOrigins=dney\n")
                                       << deny << pos << denyUsed.arg("dney");
-    QTest::newRow("typo without a list")
-        << QByteArray("[Security]\nUnknownOrigins=sometimes\n") << ask << QStringList{} << askUsed.arg("sometimes");
+    QTest::newRow("typo without a list") << QByteArray("[Security]\nUnknownOrigins=sometimes\n") << ask << QStringList{}
+                                         << askUsed.arg("sometimes");
     QTest::newRow("trailing junk") << QByteArray("[Security]\nAllowedOrigins=https://pos.example.com\n"
                                                  "UnknownOrigins=deny;\n")
                                    << deny << pos << denyUsed.arg("deny;");
@@ -247,7 +246,8 @@ void TestOriginRules::longListsAreLookedUp()
 {
     QStringList origins;
     for (int i = 0; i < 150000; ++i)
-        origins << QStringLiteral("https://till%1.example.com").arg(i) << QStringLiteral("https://*.shop%1.example").arg(i);
+        origins << QStringLiteral("https://till%1.example.com").arg(i)
+                << QStringLiteral("https://*.shop%1.example").arg(i);
     const QString text = origins.join(u',') + u',' + origins.first();   // one repeat at the end
     TOriginRules rules;
     rules.allowed = SplitOriginList(text);

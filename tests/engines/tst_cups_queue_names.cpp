@@ -106,9 +106,9 @@ private slots:
         m_engines.doAddPrinterRelevance(QStringLiteral("Kitchen"), name);
         QStringList lines;
         const qsizetype before = m_printer.jobs().size();
-        const QString code = resultText(RunPrintJob(m_engines, QStringLiteral("127.0.0.1"),
-                                                    QStringLiteral("PrintTicket"), kTicketJob, m_english,
-                                                    [&](const QString& line) { lines << line; }));
+        const QString code =
+            resultText(RunPrintJob(m_engines, QStringLiteral("127.0.0.1"), QStringLiteral("PrintTicket"), kTicketJob,
+                                   m_english, [&](const QString& line) { lines << line; }));
         QVERIFY2(code == QLatin1String("1"), qPrintable(code + u'\n' + lines.join(u'\n')));
         QTRY_COMPARE_WITH_TIMEOUT(m_printer.jobs().size(), before + 1, kWaitMs);
         const QByteArray bytes = m_printer.jobs().last();
