@@ -6,6 +6,9 @@
 #include <QString>
 #include <QStringView>
 #include <array>
+#include <memory>
+
+struct TConfigSnapshot;
 
 // One key of config.ini: where it lives and what a missing key reads as.
 struct TConfigKey
@@ -100,8 +103,10 @@ struct TLimitSetting
     QString problem;
 };
 
-// config.ini read once, changed in memory and written back whole by save(): for a dialog
+// config.ini as it is now, changed in memory and written back whole by save(): for a dialog
 // that changes several keys at once. The one-shot helpers below open, change and save it.
+// The file is not read for each object: every object starts from the process's shared
+// snapshot (ConfigSnapshot), which is read again once the file has changed.
 class TServiceConfig
 {
 public:
@@ -111,14 +116,17 @@ public:
     // A time-out beyond ten minutes no longer protects anything.
     static constexpr int kMaxTimeoutSec = 600;
 
-    // The file is read now; an empty path means ConfigFilePath().
+    // The file as it is now; an empty path means ConfigFilePath().
     explicit TServiceConfig(const QString& path = QString());
+    ~TServiceConfig();
 
     QString read(const TConfigKey& key) const;
     void write(const TConfigKey& key, const QString& value);
     bool save();   // false with errorString() on failure
     const QString& errorString() const { return m_ini.errorString(); }
     const QString& fileName() const { return m_ini.fileName(); }
+    // The whole file, for the readers of its other sections ([Printer:NAME]).
+    const TIniFile& ini() const { return m_ini; }
 
     // ServerPort when it passes IsInteger, else kDefaultServerPort (no range test: the server reports
     // a port it cannot open).
@@ -161,8 +169,8 @@ public:
     // else (a missing key aside) gives the default (60 s) and says why.
     TPauseSetting askTimeoutMs() const;
 
-    // [Security] as rules. An UnknownOrigins text other than allow, ask or deny reads as allow,
-    // and problem (when given) says so.
+    // [Security] as rules (see ReadOriginRules), with the look-up sets of the shared snapshot
+    // while nothing was written.
     TOriginRules originRules(QString* problem = nullptr) const;
 
     void setServerPortText(const QString& text);   // stored as typed; callers test it first
@@ -180,8 +188,15 @@ private:
     TPauseSetting timeoutMs(const TConfigKey& key) const;
     TLimitSetting limit(const TConfigKey& key, qint64 lowest, qint64 highest, const char* unit) const;
 
+    std::shared_ptr<const TConfigSnapshot> m_snapshot;
     TIniFile m_ini;
+    bool m_written = false;
 };
+
+// [Security] of a file. A missing UnknownOrigins is allow (every page prints, as always); a
+// text other than allow, ask or deny fails closed: deny when AllowedOrigins names sites, ask
+// otherwise (which acts as deny without a window), and problem (when given) says so.
+TOriginRules ReadOriginRules(const TIniFile& ini, QString* problem = nullptr);
 
 // Read config.ini now (an empty path means ConfigFilePath()).
 int ReadServerPort(const QString& path = QString());

@@ -72,5 +72,9 @@ int PrintFileOnCups(const TCupsConnection& connection, const QString& printerNam
                     const QString& title, int optionCount, cups_option_t* options, QString* error,
                     const char* documentFormat = "application/octet-stream");
 
+// The queue's path on the scheduler, "/printers/" and the queue's name (an instance's
+// "name/instance" prints on its queue) percent-encoded as UTF-8.
+QByteArray CupsPrinterPath(const QString& printerName);
+
 // Where CUPS is looked for in this thread (the name CUPS_SERVER would give).
 QString CupsServerName();

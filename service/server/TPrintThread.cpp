@@ -216,7 +216,7 @@ void TPrintThread::readSettings(int* jobGapMs)
         if (!problem.isEmpty())
             problems << problem;
     TPrintSettings printSettings{config.pdfOutputDir(), cupsTimeout.ms, pictureTimeout.ms};
-    printSettings.printerOutputs = ReadPrinterOutputSettings(config.fileName(), &problems);
+    printSettings.printerOutputs = ReadPrinterOutputSettings(config.ini(), &problems);
     const QString problemText = problems.join(u'\n');
     if (problemText != m_lastConfigProblems) {
         for (const QString& problem : problems)

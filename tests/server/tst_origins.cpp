@@ -159,6 +159,14 @@ void TestOrigins::jobsByOriginAndSetting_data()
                 << QString::fromLatin1(choice) << origin << QString::fromLatin1(reply) << logPart;
         }
     }
+    // A choice with a comment is read without it; one that cannot be read refuses unknown sites
+    // (the list names sites), and listed ones still print.
+    for (const char* choice : {"deny ; set by IT", "dney", "deny, please"}) {
+        QTest::addRow("%s https://other.example", choice) << QString::fromLatin1(choice) << "https://other.example"
+                                                          << "-1" << refused.arg("https://other.example");
+        QTest::addRow("%s https://pos.example.com", choice) << QString::fromLatin1(choice) << "https://pos.example.com"
+                                                            << "1" << printed;
+    }
 }
 
 void TestOrigins::jobsByOriginAndSetting()
