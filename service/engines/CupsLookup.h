@@ -84,6 +84,9 @@ struct TCupsJob
 // The jobs of every queue: all the scheduler still keeps (its history included), or only
 // those not yet finished. Nothing when the scheduler cannot be asked.
 std::optional<QList<TCupsJob>> AskCupsForJobs(const TCupsConnection& connection, bool activeOnly);
+// The queue's path on the scheduler, "/printers/" and the queue's name (an instance's
+// "name/instance" prints on its queue) percent-encoded as UTF-8.
+QByteArray CupsPrinterPath(const QString& printerName);
 
 // Where CUPS is looked for in this thread (the name CUPS_SERVER would give).
 QString CupsServerName();

@@ -29,6 +29,13 @@ QString journalProblem(const QString& why)
     return QStringLiteral("the job journal could not be written (%1); the job was not accepted").arg(why);
 }
 
+// Why the worker's queue did not take a job, for its event and the journal.
+QString queueRefusal(const QString& why)
+{
+    return why.isEmpty() ? QStringLiteral("too many jobs of this connection are waiting ([Limits] MaxQueuedJobs)")
+                         : why;
+}
+
 // The job's printer and where its page went, from the engine that ran it.
 template <typename Engine>
 void readPlace(Engine& engine, JobChange* change)
@@ -110,8 +117,14 @@ void JobDesk::recover()
             TClientPrintData job{row.ip,       QString(), QStringLiteral("journal-%1").arg(row.seq),
                                  row.document, row.text,  row.seq,
                                  row.clientId, QString()};
-            m_worker->doEnqueue(job);
-            ++resumed;
+            QString refusedWhy;
+            if (m_worker->doEnqueue(job, &refusedWhy))
+                ++resumed;
+            else
+                m_journal.change(row.seq,
+                                 {JobState::Failed, resultText(ResultCode::NothingPrinted), queueRefusal(refusedWhy),
+                                  {}, {}},
+                                 nullptr);
         }
     }
     m_log(QStringLiteral("[%1] Job journal: %2 jobs resumed, %3 found spooled, %4 of the old endpoints marked "
@@ -149,13 +162,10 @@ void JobDesk::enqueueOldJob(const QString& ip, const QString& port, const QStrin
     else
         job.Refusal = QStringLiteral("[%1]%2/%3: %4").arg(LogTimeStamp(), ip, document, journalProblem(error));
     // Queued either way: its answer keeps its place among the connection's answers.
-    if (!m_worker->doEnqueue(job) && job.JournalSeq > 0)
+    QString refusedWhy;
+    if (!m_worker->doEnqueue(job, &refusedWhy) && job.JournalSeq > 0)
         m_journal.change(job.JournalSeq,
-                         {JobState::Failed,
-                          resultText(ResultCode::NothingPrinted),
-                          QStringLiteral("too many jobs of this connection are waiting ([Limits] MaxQueuedJobs)"),
-                          {},
-                          {}},
+                         {JobState::Failed, resultText(ResultCode::NothingPrinted), queueRefusal(refusedWhy), {}, {}},
                          nullptr);
     if (++m_acceptedSincePrune >= kPruneEveryJobs)
         prune();
@@ -233,15 +243,11 @@ void JobDesk::print(const QString& guid, const QString& ip, const QString& port,
         return;
     }
     const TClientPrintData job{ip, port, guid, request.document, request.text, *seq, request.id, QString()};
-    if (!m_worker->doEnqueue(job)) {
+    QString refusedWhy;
+    if (!m_worker->doEnqueue(job, &refusedWhy))
         m_journal.change(*seq,
-                         {JobState::Failed,
-                          resultText(ResultCode::NothingPrinted),
-                          QStringLiteral("too many jobs of this connection are waiting ([Limits] MaxQueuedJobs)"),
-                          {},
-                          {}},
+                         {JobState::Failed, resultText(ResultCode::NothingPrinted), queueRefusal(refusedWhy), {}, {}},
                          nullptr);
-    }
     publish(*seq);
     if (++m_acceptedSincePrune >= kPruneEveryJobs)
         prune();

@@ -12,7 +12,9 @@
 
 TPrintThread::TPrintThread()
 {
-    m_maxQueuedJobs = int(TServiceConfig().maxQueuedJobs().value);
+    const TServiceConfig config;
+    m_maxQueuedJobs = int(config.maxQueuedJobs().value);
+    m_budget.setLimitBytes(config.maxQueuedBytes().value);
     m_lng.ChangeToEnglish();
     m_engines.Initialize();
 }
@@ -33,6 +35,7 @@ void TPrintThread::setLanguage(int language)
 void TPrintThread::ClearQueue()
 {
     std::lock_guard lock(m_mutex);
+    m_budget.release(m_printQueue.bytes());   // the job under way releases its own at its end
     m_printQueue.clear();
     m_waitingByClient.clear();
     m_refusedByClient.clear();
@@ -46,44 +49,67 @@ void TPrintThread::doEnqueue(const QString& p_strClientIP, const QString& p_strC
     doEnqueue(TClientPrintData{p_strClientIP, p_strClientPort, p_strClientGuid, p_strDocument, p_strReceiveData});
 }
 
-bool TPrintThread::doEnqueue(const TClientPrintData& job)
+bool TPrintThread::doEnqueue(const TClientPrintData& job, QString* refusedWhy)
 {
-    const QString& p_strClientGuid = job.Guid;
-    const QString& p_strClientIP = job.IP;
-    const QString& p_strClientPort = job.Port;
-    int limit = 0;
+    const qint64 bytes = FairJobQueue::jobBytes(job);
+    // A job with a client id is told of a refusal by its caller at once, in an event of its
+    // own: a /jobs connection's events need no order, so nothing is answered here.
+    const bool callerAnswers = !job.ClientId.isEmpty();
+    QString refusal;
+    bool answerNow = false;
     bool queued = false;
     {
         std::lock_guard lock(m_mutex);
-        limit = m_maxQueuedJobs.load();
-        int& waiting = m_waitingByClient[p_strClientGuid];
-        const auto refused = m_refusedByClient.find(p_strClientGuid);
-        if (waiting < limit && refused == m_refusedByClient.end()) {
-            ++waiting;
+        const int limit = m_maxQueuedJobs.load();
+        const int waiting = m_waitingByClient.value(job.Guid);
+        const auto refused = m_refusedByClient.find(job.Guid);
+        if (callerAnswers && (waiting >= limit || refused != m_refusedByClient.end())) {
+            refusal = QStringLiteral("%1 jobs of this connection are waiting ([Limits] MaxQueuedJobs)").arg(limit);
+        } else if (refused != m_refusedByClient.end()) {
+            ++*refused;   // logged when the refusals began
+        } else if (waiting >= limit) {
+            m_refusedByClient.insert(job.Guid, 1);
+            refusal = QStringLiteral("%1 jobs of this connection are waiting; its further jobs are answered -1 "
+                                     "until they are done")
+                          .arg(limit);
+        } else if (!m_budget.tryCharge(bytes)) {
+            refusal = QStringLiteral("job answered -1: ") + m_budget.refusalText(bytes);
+            if (callerAnswers) {
+                // its caller answers it
+            } else if (waiting > 0) {
+                m_refusedByClient.insert(job.Guid, 1);
+                refusal += QStringLiteral("; its further jobs are answered -1 until its waiting jobs are done");
+            } else {
+                answerNow = true;
+            }
+        } else {
+            ++m_waitingByClient[job.Guid];
             m_printQueue.enqueue(job);
             updateCount();
-            limit = 0;
             queued = true;
-        } else if (!job.ClientId.isEmpty()) {
-            // Told by its caller at once: a /jobs connection's events need no order.
-            if (waiting == 0)
-                m_waitingByClient.remove(p_strClientGuid);
-            return false;
-        } else if (refused != m_refusedByClient.end()) {
-            ++*refused;
-            limit = 0;   // logged when the refusals began
-        } else {
-            m_refusedByClient.insert(p_strClientGuid, 1);
         }
     }
-    if (limit > 0 && m_doAddLogsCallBackProcedure)
-        m_doAddLogsCallBackProcedure(
-            QStringLiteral("[%1]%2:%3: %4 jobs of this connection are waiting; its further jobs are answered -1 "
-                           "until they are done")
-                .arg(LogTimeStamp(), p_strClientIP, p_strClientPort)
-                .arg(limit));
+    if (refusedWhy)
+        *refusedWhy = refusal;
+    if (!refusal.isEmpty() && m_doAddLogsCallBackProcedure)
+        m_doAddLogsCallBackProcedure(QStringLiteral("[%1]%2:%3: %4").arg(LogTimeStamp(), job.IP, job.Port, refusal));
+    if (answerNow)
+        postReply(job.Guid, ResultCode::NothingPrinted);   // after any reply already on its way
     m_wake.notify_all();
     return queued;
+}
+
+void TPrintThread::doRefuse(const QString& guid, int count)
+{
+    {
+        std::lock_guard lock(m_mutex);
+        if (m_waitingByClient.value(guid) > 0) {
+            m_refusedByClient[guid] += count;
+            return;
+        }
+    }
+    for (int i = 0; i < count; ++i)
+        postReply(guid, ResultCode::NothingPrinted);
 }
 
 const QList<TClientPrintData>& TPrintThread::pendingJobs() const
@@ -135,6 +161,7 @@ void TPrintThread::endTurn(const TClientPrintData& job)
     {
         std::lock_guard lock(m_mutex);
         m_inTurn = false;
+        m_budget.release(FairJobQueue::jobBytes(job));
         const auto waiting = m_waitingByClient.find(job.Guid);
         if (waiting != m_waitingByClient.end() && --*waiting <= 0) {
             m_waitingByClient.erase(waiting);
@@ -169,6 +196,7 @@ void TPrintThread::run()
         if (result == ResultCode::Printed)
             pause(jobGapMs);
         endTurn(job);
+        job = TClientPrintData{};   // its text is no longer counted, so it is not kept either
         if (queuedJobs() == 0)
             returnFreedMemory();
     }
@@ -196,10 +224,14 @@ void TPrintThread::readSettings(int* jobGapMs)
         if (!setting.problem.isEmpty())
             problems << setting.problem;
     const TLimitSetting maxQueued = config.maxQueuedJobs();
-    if (!maxQueued.problem.isEmpty())
-        problems << maxQueued.problem;
+    const TLimitSetting maxQueuedBytes = config.maxQueuedBytes();
+    // Read by the host when a job is held; its problem is told here, with the others.
+    const TPauseSetting askTimeout = config.askTimeoutMs();
+    for (const QString& problem : {maxQueued.problem, maxQueuedBytes.problem, askTimeout.problem})
+        if (!problem.isEmpty())
+            problems << problem;
     TPrintSettings printSettings{config.pdfOutputDir(), cupsTimeout.ms, pictureTimeout.ms};
-    printSettings.printerOutputs = ReadPrinterOutputSettings(config.fileName(), &problems);
+    printSettings.printerOutputs = ReadPrinterOutputSettings(config.ini(), &problems);
     const QString problemText = problems.join(u'\n');
     if (problemText != m_lastConfigProblems) {
         for (const QString& problem : problems)
@@ -207,6 +239,7 @@ void TPrintThread::readSettings(int* jobGapMs)
         m_lastConfigProblems = problemText;
     }
     m_maxQueuedJobs = int(maxQueued.value);
+    m_budget.setLimitBytes(maxQueuedBytes.value);
     *jobGapMs = gap.ms;
     m_engines.setReceiptPauseMs(receiptPause.ms);
     m_engines.setPrintSettings(printSettings);
