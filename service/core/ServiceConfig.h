@@ -4,6 +4,7 @@
 #include "service/core/OriginRules.h"
 
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 #include <array>
 
@@ -72,11 +73,14 @@ inline constexpr TConfigKey AllowedOrigins{u"Security", u"AllowedOrigins", u""};
 inline constexpr TConfigKey DeniedOrigins{u"Security", u"DeniedOrigins", u""};
 // allow, ask or deny: what a page from an origin on neither list gets.
 inline constexpr TConfigKey UnknownOrigins{u"Security", u"UnknownOrigins", u"allow"};
+// Folders, separated by commas, whose picture files jobs may name by path: empty, a preview for
+// a web page reads none and printing reads any; set, both read only these.
+inline constexpr TConfigKey LocalPictureFolders{u"Security", u"LocalPictureFolders", u""};
 
 inline constexpr std::array kAll{ServerPort,     AutoRun,           AutoStart,      Language,
                                  PdfOutputDir,   JobGapMs,          ReceiptPauseMs, MaxQueuedJobs,
                                  CupsTimeoutSec, PictureTimeoutSec, MaxJobBytes,    MaxRemoteConnections,
-                                 AllowedOrigins, DeniedOrigins,     UnknownOrigins};
+                                 AllowedOrigins, DeniedOrigins,     UnknownOrigins, LocalPictureFolders};
 }   // namespace ConfigKeys
 
 // A pause read from config.ini: the milliseconds to use and, when the stored text was not
@@ -92,6 +96,15 @@ struct TPauseSetting
 struct TLimitSetting
 {
     qint64 value = 0;
+    QString problem;
+};
+
+// A list of folders read from config.ini: set is false while the key is missing or empty; an
+// entry that is no absolute path is left out, and problem says so.
+struct TFolderListSetting
+{
+    bool set = false;
+    QStringList folders;
     QString problem;
 };
 
@@ -151,6 +164,8 @@ public:
     // [Security] as rules. An UnknownOrigins text other than allow, ask or deny reads as allow,
     // and problem (when given) says so.
     TOriginRules originRules(QString* problem = nullptr) const;
+    // [Security] LocalPictureFolders.
+    TFolderListSetting localPictureFolders() const;
 
     void setServerPortText(const QString& text);   // stored as typed; callers test it first
     void setAutoRun(bool on);

@@ -1,6 +1,7 @@
 #include "service/server/TServiceHost.h"
 
 #include "service/core/AppPaths.h"
+#include "service/core/LogText.h"
 #include "service/core/LogTimeStamp.h"
 #include "service/core/PrinterAliasFile.h"
 #include "service/core/ServiceConfig.h"
@@ -97,7 +98,8 @@ void TServiceHost::setWorkerLanguage(int language)
 
 void TServiceHost::AddLog(const QString& p_strLog)
 {
-    emit logLine(p_strLog);
+    // Lines quote what peers sent (Origin, targets, job text): none reaches a log raw.
+    emit logLine(EscapeLogControls(p_strLog));
 }
 
 void TServiceHost::SendData(const QString& p_strClientGuid, const QString& p_strData)
@@ -176,7 +178,7 @@ void TServiceHost::closeAllConnections()
     }
 }
 
-void TServiceHost::onWebSocketOpened(QWebSocket* socket, const QString& target)
+void TServiceHost::onWebSocketOpened(QWebSocket* socket, const QString& target, const QString& origin)
 {
     socket->setParent(this);
     connect(socket, &QWebSocket::textMessageReceived, this,
@@ -188,7 +190,7 @@ void TServiceHost::onWebSocketOpened(QWebSocket* socket, const QString& target)
                                  QString::number(socket->peerPort()),
                                  documentFromRequestTarget(target),
                                  QString(),
-                                 socket->origin(),
+                                 origin,
                                  TOriginState::Unchecked,
                                  {}};
     auto freeRow =
