@@ -112,9 +112,9 @@ QByteArray HttpResponseFor(const THttpRequestHead& request)
     }
     const Endpoint& endpoint = endpointFor(documentFromRequestTarget(QString::fromUtf8(path)));
     if (endpoint.kind != EndpointKind::Unknown)
-        return response("426 Upgrade Required", "text/plain; charset=utf-8",
+        return response("404 Not Found", "text/plain; charset=utf-8",
                         path + " answers over a WebSocket (ws://), not plain HTTP\n", !isHead,
-                        "Upgrade: websocket\r\n" + crossOriginHeaders(request.origin));
+                        crossOriginHeaders(request.origin));
     return response("404 Not Found", "text/plain; charset=utf-8", "Not found\n", !isHead);
 }
 

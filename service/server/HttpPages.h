@@ -52,6 +52,6 @@ QByteArray RenderPreflightResponse(const QByteArray& allowOrigin);
 THttpRequestHead ParseHttpRequestHead(const QByteArray& head);
 
 // The complete response (status line, headers, body) for a request that asks for no upgrade.
-// A document of the WebSocket endpoints (/printers, /version, ...) is answered
-// "426 Upgrade Required" with a text that says so, readable by the asking page.
+// A document of the WebSocket endpoints (/printers, /version, ...) is not found here either,
+// but the answer says where it is and the asking page may read it.
 QByteArray HttpResponseFor(const THttpRequestHead& request);
