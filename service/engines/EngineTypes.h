@@ -23,7 +23,7 @@ inline constexpr int kDefaultPictureTimeoutMs = 30000;
 struct TLocalPictureRule
 {
     bool limited = false;
-    QStringList folders;   // absolute paths
+    QStringList folders;       // absolute paths
     bool forPreview = false;   // says so in the refusal
 };
 

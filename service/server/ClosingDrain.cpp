@@ -3,9 +3,9 @@
 #include <QSocketNotifier>
 #include <QTcpSocket>
 
-#include <sys/socket.h>
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 void ClosingDrain::keepOpenWhileClosing(QTcpSocket* socket, QObject* owner)

@@ -6,8 +6,8 @@
 #include <QSocketNotifier>
 #include <QTcpSocket>
 
-#include <sys/socket.h>
 #include <cerrno>
+#include <sys/socket.h>
 #include <unistd.h>
 
 namespace {

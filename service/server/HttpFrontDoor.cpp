@@ -122,7 +122,8 @@ void HttpFrontDoor::handToWebSocketServer(QTcpSocket* socket, const QByteArray& 
     const QString key = peerKey(socket->peerAddress(), socket->peerPort());
     // Before the WebSocket server connects to the socket, so that the mender reads first.
     TextFrameMender* mender = TextFrameMender::attach(socket, messageLimitFor(socket->peerAddress()));
-    m_handshakeTargets.insert(key, PendingHandshake{socket, QString::fromUtf8(target), DecodeOriginHeader(origin), mender});
+    m_handshakeTargets.insert(key,
+                              PendingHandshake{socket, QString::fromUtf8(target), DecodeOriginHeader(origin), mender});
     connect(socket, &QObject::destroyed, this, [this, key, socket] {
         const auto pending = m_handshakeTargets.constFind(key);
         if (pending != m_handshakeTargets.cend() && pending->socket == socket)

@@ -60,10 +60,9 @@ void RenderRequests::take(QTcpSocket* socket, const THttpRequestHead& request, q
         return;
     }
     if (request.contentLength > kMaxRenderBodyBytes) {
-        answer(socket,
-               HttpTextResponse("413 Content Too Large",
-                                "a job text may hold up to " + QByteArray::number(kMaxRenderBodyBytes) + " bytes",
-                                page));
+        answer(socket, HttpTextResponse(
+                           "413 Content Too Large",
+                           "a job text may hold up to " + QByteArray::number(kMaxRenderBodyBytes) + " bytes", page));
         return;
     }
     const auto read = [this, socket, page, query = *query, headBytes, bodyBytes = request.contentLength] {

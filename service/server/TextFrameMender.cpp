@@ -27,7 +27,8 @@ qsizetype unfinishedCharacter(QByteArrayView text)
 }   // namespace
 
 TextFrameMender::TextFrameMender(qint64 maxFrameBytes, QObject* parent)
-    : QObject(parent), m_maxFrameBytes(maxFrameBytes)
+    : QObject(parent)
+    , m_maxFrameBytes(maxFrameBytes)
 {}
 
 QByteArray TextFrameMender::feed(QByteArrayView bytes)
@@ -57,7 +58,9 @@ TextFrameMender::Header TextFrameMender::readHeader(QByteArrayView bytes)
     if (bytes.size() < size)
         return header;
     const auto* data = reinterpret_cast<const uchar*>(bytes.data());
-    header.payload = length == 126 ? qFromBigEndian<quint16>(data + 2) : length == 127 ? qFromBigEndian<quint64>(data + 2) : length;
+    header.payload = length == 126   ? qFromBigEndian<quint16>(data + 2)
+                     : length == 127 ? qFromBigEndian<quint64>(data + 2)
+                                     : length;
     if (header.masked)
         header.mask = qFromBigEndian<quint32>(data + size - 4);
     header.bytes = size;
@@ -79,7 +82,8 @@ QByteArray TextFrameMender::handOver()
         }
         const quint8 opcode = header.first & kOpcodeMask;
         const bool final = (header.first & kFin) != 0;
-        const bool textPart = (opcode == kText && !final) || (opcode == kContinuation && m_fragments == Fragments::Text);
+        const bool textPart =
+            (opcode == kText && !final) || (opcode == kContinuation && m_fragments == Fragments::Text);
         const qsizetype frameBytes = header.bytes + qsizetype(header.payload);
         if (textPart && m_pending.size() < frameBytes)
             break;   // held until whole

@@ -45,11 +45,11 @@ private:
 
     enum class Fragments { None, Text, Binary };
     qint64 m_maxFrameBytes;
-    QByteArray m_pending;         // read and not handed on yet; starts at a frame
-    quint64 m_payloadLeft = 0;    // of the frame handed on in part, still to come
-    QByteArray m_carry;           // the start of a split character, for the next frame
+    QByteArray m_pending;        // read and not handed on yet; starts at a frame
+    quint64 m_payloadLeft = 0;   // of the frame handed on in part, still to come
+    QByteArray m_carry;          // the start of a split character, for the next frame
     Fragments m_fragments = Fragments::None;
-    bool m_passAll = false;       // after an oversized frame
+    bool m_passAll = false;   // after an oversized frame
 
     QTcpSocket* m_socket = nullptr;
     bool m_active = false;

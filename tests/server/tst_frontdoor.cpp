@@ -375,8 +375,9 @@ private slots:
         QCOMPARE(printOnce("PrintTicket", ticketJob("x"), "Origin: " + origin + "\r\n"), "-1");
         const QStringList refused = LinesContaining(logLines(), "refused: the origin is not allowed");
         QCOMPARE(refused.size(), 2);
-        QVERIFY2(refused.first().contains(QStringLiteral("job from https://evil.example\\x07\\x1B[2J\\x9B\\u202e refused")),
-                 qPrintable(refused.first()));
+        QVERIFY2(
+            refused.first().contains(QStringLiteral("job from https://evil.example\\x07\\x1B[2J\\x9B\\u202e refused")),
+            qPrintable(refused.first()));
         for (const QString& line : logLines())
             for (const QChar c : line)
                 QVERIFY2(c.unicode() >= 0x20 && (c.unicode() < 0x7F || c.unicode() > 0x9F) && c.unicode() != 0x202E,
@@ -391,8 +392,8 @@ private slots:
         QTest::addColumn<QByteArray>("allowOrigin");
         QTest::addColumn<QByteArray>("bodyPart");
         const QByteArray job = ticketJob("x").toUtf8();
-        const QByteArray post = "POST /render?document=PrintTicket HTTP/1.1\r\nContent-Length: " +
-                                QByteArray::number(job.size()) + "\r\n";
+        const QByteArray post =
+            "POST /render?document=PrintTicket HTTP/1.1\r\nContent-Length: " + QByteArray::number(job.size()) + "\r\n";
         QTest::newRow("denied site, /render")
             << QByteArray(post + "Origin: https://other.example\r\n\r\n" + job) << QByteArray("HTTP/1.1 403 Forbidden")
             << QByteArray("https://other.example") << QByteArray("this site may not print here");
@@ -430,7 +431,7 @@ private slots:
     void picturesOnThisComputer_data()
     {
         QTest::addColumn<bool>("foldersSet");
-        QTest::addColumn<bool>("preview");   // else printed
+        QTest::addColumn<bool>("preview");     // else printed
         QTest::addColumn<QString>("source");   // {allowed}, {private}: the two folders
         QTest::addColumn<QString>("result");
 
