@@ -216,6 +216,27 @@ TOriginRules TServiceConfig::originRules(QString* problem) const
     return ReadOriginRules(m_ini, problem);
 }
 
+TFolderListSetting TServiceConfig::localPictureFolders() const
+{
+    TFolderListSetting setting;
+    const QString text = read(ConfigKeys::LocalPictureFolders);
+    QStringList refused;
+    for (const QString& part : text.split(u',', Qt::SkipEmptyParts)) {
+        const QString folder = part.trimmed();
+        if (folder.isEmpty())
+            continue;
+        setting.set = true;
+        if (QFileInfo(folder).isAbsolute() && !folder.startsWith(u':'))
+            setting.folders << folder;
+        else
+            refused << folder;
+    }
+    if (!refused.isEmpty())
+        setting.problem = QStringLiteral("[Security] LocalPictureFolders: %1 is no absolute folder path; left out")
+                              .arg(refused.join(QStringLiteral(", ")));
+    return setting;
+}
+
 void TServiceConfig::setOriginRules(const TOriginRules& rules)
 {
     write(ConfigKeys::AllowedOrigins, JoinOriginList(rules.allowed));

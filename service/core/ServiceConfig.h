@@ -4,6 +4,7 @@
 #include "service/core/OriginRules.h"
 
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 #include <array>
 #include <memory>
@@ -86,11 +87,15 @@ inline constexpr TConfigKey KeepDays{u"Jobs", u"KeepDays", u"7"};
 // Megabytes the journal's rows may take before the texts, then the rows, of the oldest finished jobs go.
 inline constexpr TConfigKey MaxJournalMB{u"Jobs", u"MaxJournalMB", u"64"};
 
+// Folders, separated by commas, whose picture files jobs may name by path: empty, a preview for
+// a web page reads none and printing reads any; set, both read only these.
+inline constexpr TConfigKey LocalPictureFolders{u"Security", u"LocalPictureFolders", u""};
+
 inline constexpr std::array kAll{
     ServerPort,           AutoRun,        AutoStart,      Language,       PdfOutputDir,      JobGapMs,
     ReceiptPauseMs,       MaxQueuedJobs,  MaxQueuedBytes, CupsTimeoutSec, PictureTimeoutSec, MaxJobBytes,
     MaxRemoteConnections, AllowedOrigins, DeniedOrigins,  UnknownOrigins, AskTimeoutSec,     KeepDays,
-    MaxJournalMB};
+    MaxJournalMB,         LocalPictureFolders};
 }   // namespace ConfigKeys
 
 // A pause read from config.ini: the milliseconds to use and, when the stored text was not
@@ -106,6 +111,15 @@ struct TPauseSetting
 struct TLimitSetting
 {
     qint64 value = 0;
+    QString problem;
+};
+
+// A list of folders read from config.ini: set is false while the key is missing or empty; an
+// entry that is no absolute path is left out, and problem says so.
+struct TFolderListSetting
+{
+    bool set = false;
+    QStringList folders;
     QString problem;
 };
 
@@ -185,6 +199,8 @@ public:
     // [Security] as rules (see ReadOriginRules), with the look-up sets of the shared snapshot
     // while nothing was written.
     TOriginRules originRules(QString* problem = nullptr) const;
+    // [Security] LocalPictureFolders.
+    TFolderListSetting localPictureFolders() const;
 
     void setServerPortText(const QString& text);   // stored as typed; callers test it first
     void setAutoRun(bool on);

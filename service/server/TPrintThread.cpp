@@ -232,6 +232,10 @@ void TPrintThread::readSettings(int* jobGapMs)
             problems << problem;
     TPrintSettings printSettings{config.pdfOutputDir(), cupsTimeout.ms, pictureTimeout.ms};
     printSettings.printerOutputs = ReadPrinterOutputSettings(config.ini(), &problems);
+    const TFolderListSetting pictureFolders = config.localPictureFolders();
+    if (!pictureFolders.problem.isEmpty())
+        problems << pictureFolders.problem;
+    printSettings.localPictures = TLocalPictureRule{pictureFolders.set, pictureFolders.folders, false};
     const QString problemText = problems.join(u'\n');
     if (problemText != m_lastConfigProblems) {
         for (const QString& problem : problems)

@@ -1,6 +1,7 @@
 #include "service/server/TServiceHost.h"
 
 #include "service/core/AppPaths.h"
+#include "service/core/LogText.h"
 #include "service/core/LogTimeStamp.h"
 #include "service/core/PrinterAliasFile.h"
 #include "service/core/ServiceConfig.h"
@@ -135,7 +136,8 @@ void TServiceHost::setWorkerLanguage(int language)
 
 void TServiceHost::AddLog(const QString& p_strLog)
 {
-    emit logLine(p_strLog);
+    // Lines quote what peers sent (Origin, targets, job text): none reaches a log raw.
+    emit logLine(EscapeLogControls(p_strLog));
 }
 
 void TServiceHost::SendData(const QString& p_strClientGuid, const QString& p_strData)
@@ -214,7 +216,7 @@ void TServiceHost::closeAllConnections()
     }
 }
 
-void TServiceHost::onWebSocketOpened(QWebSocket* socket, const QString& target)
+void TServiceHost::onWebSocketOpened(QWebSocket* socket, const QString& target, const QString& origin)
 {
     socket->setParent(this);
     connect(socket, &QWebSocket::textMessageReceived, this,
@@ -226,7 +228,7 @@ void TServiceHost::onWebSocketOpened(QWebSocket* socket, const QString& target)
     connection.IP = PeerAddressText(socket->peerAddress());
     connection.Port = QString::number(socket->peerPort());
     connection.Document = documentFromRequestTarget(target);
-    connection.Origin = socket->origin();
+    connection.Origin = origin;
     auto freeRow =
         std::find_if(m_connections.begin(), m_connections.end(), [](const TConnection& row) { return !row.Socket; });
     if (freeRow != m_connections.end())

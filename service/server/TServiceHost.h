@@ -33,7 +33,7 @@ struct TConnection
     QString Port;       // the peer's port
     QString Document;   // the request target without its slashes, as sent
     QString Data;       // received text not yet ended by a separator
-    QString Origin;     // the handshake's Origin header; empty for programs that are no browser
+    QString Origin;     // the handshake's Origin header (DecodeOriginHeader); empty for programs that are no browser
     TOriginState OriginState = TOriginState::Unchecked;
     QStringList HeldJobs;                                // jobs waiting for a person's answer about Origin
     qint64 HeldBytes = 0;                                // what HeldJobs holds of the queue's memory budget
@@ -88,7 +88,8 @@ public:
     // Language of the worker's job lines; forwards to TPrintThread::setLanguage.
     void setWorkerLanguage(int language);
 
-    // Emits one log line; target of the worker's log callback.
+    // Emits one log line, its control characters escaped (EscapeLogControls): every line the
+    // service logs passes here. Target of the worker's log callback.
     void AddLog(const QString& p_strLog);
     // Sends a text message to the connection with this identifier; dropped when it has gone.
     void SendData(const QString& p_strClientGuid, const QString& p_strData);
@@ -118,7 +119,7 @@ signals:
 
 private:
     // A finished handshake from the front door: the connection gets its row.
-    void onWebSocketOpened(QWebSocket* socket, const QString& target);
+    void onWebSocketOpened(QWebSocket* socket, const QString& target, const QString& origin);
     void onDisconnected(QWebSocket* socket);
     TConnection* connectionBySocket(const QWebSocket* socket);
     void onTextMessage(QWebSocket* socket, const QString& message);

@@ -535,6 +535,37 @@ private slots:
         QCOMPARE(config.maxQueuedBytes().problem + config.askTimeoutMs().problem, problem);
     }
 
+    void localPictureFolders_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("set");
+        QTest::addColumn<QStringList>("folders");
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("missing") << QByteArray() << false << QStringList{} << "";
+        QTest::newRow("empty") << QByteArray("[Security]\nLocalPictureFolders=\n") << false << QStringList{} << "";
+        QTest::newRow("two folders") << QByteArray("[Security]\nLocalPictureFolders=/srv/logos, /home/shop/Pictures\n")
+                                     << true << QStringList{"/srv/logos", "/home/shop/Pictures"} << "";
+        // Set, so printing is limited even though no entry can be used.
+        QTest::newRow("relative entry left out")
+            << QByteArray("[Security]\nLocalPictureFolders=logos\n") << true << QStringList{}
+            << "[Security] LocalPictureFolders: logos is no absolute folder path; left out";
+    }
+    void localPictureFolders()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, set);
+        QFETCH(QStringList, folders);
+        QFETCH(QString, problem);
+        const QString file = path("pictures.ini");
+        QFile::remove(file);
+        if (!bytes.isEmpty())
+            writeBytes(file, bytes);
+        const TFolderListSetting setting = TServiceConfig(file).localPictureFolders();
+        QCOMPARE(setting.set, set);
+        QCOMPARE(setting.folders, folders);
+        QCOMPARE(setting.problem, problem);
+    }
+
     void pdfOutputDir()
     {
         const QString file = path("pdf.ini");
