@@ -30,12 +30,14 @@ public:
 
 // Runs one job with engines of its own that know no printer, as --render and the preview do.
 std::optional<ResultCode> runWithoutPrinter(const QString& document, const QString& jobText, const TKqLanguage& lng,
-                                            const PageBudget& budget, const TJobLog& addLog, const TPageOutput& output)
+                                            const PageBudget& budget, const TJobLog& addLog, const TPageOutput& output,
+                                            const TLocalPictureRule& localPictures = {})
 {
     TJobEngines engines;
     engines.Initialize();
     TPrintSettings settings;
     settings.pageBudget = budget;
+    settings.localPictures = localPictures;
     engines.setPrintSettings(settings);
     const auto noPrinters = std::make_shared<const TNoPrinters>();
     engines.receiptHelper.printerChoice().setCatalog(noPrinters);
@@ -175,7 +177,8 @@ int RunRenderCommand(const TCommandLine& commandLine, const PageBudget& budget)
 }
 
 TRenderedJob RenderJobToPng(const QString& document, const QString& jobText, int dotsPerInch, const TKqLanguage& lng,
-                            const PageBudget& budget, const std::atomic<bool>* cancel)
+                            const TLocalPictureRule& localPictures, const PageBudget& budget,
+                            const std::atomic<bool>* cancel)
 {
     const JobCancelScope cancelScope(cancel);
     TRenderedJob rendered;
@@ -184,7 +187,8 @@ TRenderedJob RenderJobToPng(const QString& document, const QString& jobText, int
         [&](const TPage& page) {
             CheckItemsOnGrid(page, dotsPerInch);
             rendered.png = PagePngBytes(page, dotsPerInch, budget.maxPageDots);
-        }));
+        },
+        localPictures));
     return rendered;
 }
 

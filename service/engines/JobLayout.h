@@ -1,6 +1,6 @@
 #pragma once
 
-#include "service/engines/PageBudget.h"
+#include "service/engines/EngineTypes.h"
 #include "service/engines/TPage.h"
 
 #include <QByteArray>
@@ -26,11 +26,13 @@ struct TRenderedJob
     QByteArray png;         // empty unless the result is "1"
 };
 // Safe on any thread: the engines are its own. Downloads of pictures are bounded by the engines.
-// lng: the language of the log lines, the service's own for its preview. The page stays within
-// budget; once cancel (when given) is set, the layout and the painting stop soon and the job
-// ends with "-1".
+// lng: the language of the log lines, the service's own for its preview; localPictures: the
+// picture files of this computer the job may read (any, unless a web page asks). The page stays
+// within budget; once cancel (when given) is set, the layout, the painting and the picture
+// downloads stop soon and the job ends with "-1".
 TRenderedJob RenderJobToPng(const QString& document, const QString& jobText, int dotsPerInch, const TKqLanguage& lng,
-                            const PageBudget& budget = {}, const std::atomic<bool>* cancel = nullptr);
+                            const TLocalPictureRule& localPictures = {}, const PageBudget& budget = {},
+                            const std::atomic<bool>* cancel = nullptr);
 
 // One job laid out as --render lays it out, without painting: the page for a caller that
 // paints it itself at its own scale (the designer's page view). No page unless the result is "1".

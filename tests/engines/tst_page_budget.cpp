@@ -102,7 +102,7 @@ private slots:
         QFETCH(QString, code);
         QFETCH(QString, message);
         const TRenderedJob rendered =
-            RenderJobToPng(document, job, 203, english(), PageBudget{maxPageDots, double(maxTicketMm)});
+            RenderJobToPng(document, job, 203, english(), {}, PageBudget{maxPageDots, double(maxTicketMm)});
         QCOMPARE(rendered.result, code);
         QCOMPARE(rendered.png.isEmpty(), code != QLatin1String("1"));
         if (message.isEmpty())
@@ -226,7 +226,7 @@ private slots:
     {
         const std::atomic<bool> cancel(true);
         const TRenderedJob rendered =
-            RenderJobToPng(QStringLiteral("PrintTicket"), kTicketJob, 203, english(), PageBudget(), &cancel);
+            RenderJobToPng(QStringLiteral("PrintTicket"), kTicketJob, 203, english(), {}, PageBudget(), &cancel);
         QCOMPARE(rendered.result, QStringLiteral("-1"));
         QVERIFY(rendered.png.isEmpty());
         QVERIFY2(rendered.logLines.last().contains(QStringLiteral("the job was given up")),
@@ -247,7 +247,7 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         const TRenderedJob rendered =
-            RenderJobToPng(QStringLiteral("PrintTicket"), job, 203, english(), PageBudget(), &cancel);
+            RenderJobToPng(QStringLiteral("PrintTicket"), job, 203, english(), {}, PageBudget(), &cancel);
         const qint64 elapsedMs = clock.elapsed();
         giveUp.join();
         QCOMPARE(rendered.result, QStringLiteral("-1"));
