@@ -12,11 +12,12 @@
 
 namespace fuzz {
 
-// The service's ticket length, and pages of up to 16 million dots: enough for every layout,
-// few enough that a page at the budget's edge renders in well under the fuzzer's time-out.
+// The service's ticket length, and pages of up to 4 million dots (eight A4 pages at the 72 dpi
+// the targets render at): room for every layout, while a page at the budget's edge costs each run
+// no more than 16 MB and the fuzzer keeps its pace.
 inline PageBudget fuzzPageBudget()
 {
-    return PageBudget{16'000'000, kDefaultMaxTicketLengthMm};
+    return PageBudget{4'000'000, kDefaultMaxTicketLengthMm};
 }
 
 class TNoPrinters final : public TPrinterCatalog
