@@ -1,5 +1,6 @@
 #include "service/engines/Endpoints.h"
 
+#include "format/BuildInfo.h"
 #include "service/core/TKqLanguage.h"
 
 #include <algorithm>
@@ -45,7 +46,7 @@ QString softwareName()
 
 QString versionText()
 {
-    return QStringLiteral("v3.2");
+    return QLatin1Char('v') + QString::fromUtf8(kQvPrintVersion);
 }
 
 QString contactAddress()

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
 
@@ -29,8 +30,6 @@ TfrmPrinterOutput::TfrmPrinterOutput(const QString& printerName, const QString& 
     , m_printerName(printerName)
 {
     setObjectName(QStringLiteral("frmPrinterOutput"));
-    // The language tables have no captions for this dialog yet: English, as for other additions.
-    setWindowTitle(QStringLiteral("Printer output: %1").arg(printerName));
 
     m_cmbLanguage = named(new QComboBox(this), "cmbLanguage");
     for (TOutputLanguage language : kLanguages)
@@ -45,22 +44,29 @@ TfrmPrinterOutput::TfrmPrinterOutput(const QString& printerName, const QString& 
     m_cmbCut = named(new QComboBox(this), "cmbCut");
     for (TPaperCut cut : kCuts)
         m_cmbCut->addItem(PaperCutText(cut));
-    m_chkDrawer = named(new QCheckBox(QStringLiteral("Open the cash drawer after each job"), this), "chkDrawer");
+    m_chkDrawer = named(new QCheckBox(this), "chkDrawer");
 
     auto* buttons = new QDialogButtonBox(this);
-    named(buttons->addButton(QDialogButtonBox::Ok), "btnOk");
-    named(buttons->addButton(QDialogButtonBox::Cancel), "btnCancel");
+    m_btnOk = named(buttons->addButton(QDialogButtonBox::Ok), "btnOk");
+    m_btnCancel = named(buttons->addButton(QDialogButtonBox::Cancel), "btnCancel");
     connect(buttons, &QDialogButtonBox::accepted, this, &TfrmPrinterOutput::btnOkClick);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* form = new QFormLayout(this);
-    form->addRow(QStringLiteral("Output:"), m_cmbLanguage);
-    form->addRow(QStringLiteral("Dots per inch:"), m_spnDpi);
-    form->addRow(QStringLiteral("Printable width (dots):"), m_spnWidthDots);
-    form->addRow(QStringLiteral("Feed before the cut:"), m_spnFeedMm);
-    form->addRow(QStringLiteral("Paper cut:"), m_cmbCut);
+    const auto addRow = [this, form](const char* name, QWidget* field) {
+        auto* label = named(new QLabel(this), name);
+        label->setBuddy(field);
+        form->addRow(label, field);
+        return label;
+    };
+    m_lblLanguage = addRow("lblLanguage", m_cmbLanguage);
+    m_lblDpi = addRow("lblDpi", m_spnDpi);
+    m_lblWidthDots = addRow("lblWidthDots", m_spnWidthDots);
+    m_lblFeedMm = addRow("lblFeedMm", m_spnFeedMm);
+    m_lblCut = addRow("lblCut", m_cmbCut);
     form->addRow(m_chkDrawer);
     form->addRow(buttons);
+    setLanguage(1);
 
     // Unusable values in the file show as their defaults, which OK would then store.
     const TPrinterOutputSettings current = PrinterOutputSettingsFor(ReadPrinterOutputSettings(configPath), printerName);
@@ -70,6 +76,21 @@ TfrmPrinterOutput::TfrmPrinterOutput(const QString& printerName, const QString& 
     m_spnFeedMm->setValue(current.feedMm);
     m_cmbCut->setCurrentText(PaperCutText(current.cut));
     m_chkDrawer->setChecked(current.drawer);
+}
+
+void TfrmPrinterOutput::setLanguage(int p_intLanguage)
+{
+    m_language = p_intLanguage;
+    const TKqLanguage lng = DialogLanguage(p_intLanguage);
+    setWindowTitle(lng.GetCI(TCaption::OutputTitle, m_printerName));
+    m_lblLanguage->setText(lng.GetCI(TCaption::OutputLanguageLabel));
+    m_lblDpi->setText(lng.GetCI(TCaption::OutputDpiLabel));
+    m_lblWidthDots->setText(lng.GetCI(TCaption::OutputWidthLabel));
+    m_lblFeedMm->setText(lng.GetCI(TCaption::OutputFeedLabel));
+    m_lblCut->setText(lng.GetCI(TCaption::OutputCutLabel));
+    m_chkDrawer->setText(lng.GetCI(TCaption::OutputDrawerCheck));
+    m_btnOk->setText(lng.GetCI(TCaption::ButtonOk));
+    m_btnCancel->setText(lng.GetCI(TCaption::ButtonCancel));
 }
 
 TPrinterOutputSettings TfrmPrinterOutput::settings() const
@@ -89,7 +110,7 @@ void TfrmPrinterOutput::btnOkClick()
 {
     QString error;
     if (!WritePrinterOutputSettings(m_configPath, settings(), &error)) {
-        MessageBoxes::Show(this, QMessageBox::Warning, GuiTexts::WarningCaption(),
+        MessageBoxes::Show(this, QMessageBox::Warning, DialogLanguage(m_language).GetSI(TMessage::WarningTitle),
                            error.isEmpty() ? QStringLiteral("Cannot write %1").arg(m_configPath) : error);
         return;
     }

@@ -6,6 +6,8 @@
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
+class QPushButton;
 class QSpinBox;
 
 // How one printer gets its pages: the "[Printer:Name]" section of config.ini, edited from the
@@ -17,6 +19,9 @@ class TfrmPrinterOutput : public QDialog
 public:
     // configPath: config.ini; its section for printerName (any letter case) fills the controls.
     TfrmPrinterOutput(const QString& printerName, const QString& configPath, QWidget* parent = nullptr);
+
+    // Captions and messages in language 1..7 (Simplified Chinese until called); the title names the printer.
+    void setLanguage(int p_intLanguage);
 
     // The settings as the controls show them.
     TPrinterOutputSettings settings() const;
@@ -33,4 +38,12 @@ private:
     QSpinBox* m_spnFeedMm;
     QComboBox* m_cmbCut;
     QCheckBox* m_chkDrawer;
+    QLabel* m_lblLanguage;
+    QLabel* m_lblDpi;
+    QLabel* m_lblWidthDots;
+    QLabel* m_lblFeedMm;
+    QLabel* m_lblCut;
+    QPushButton* m_btnOk;
+    QPushButton* m_btnCancel;
+    int m_language = 1;
 };

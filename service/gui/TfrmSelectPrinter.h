@@ -47,4 +47,5 @@ private:
     QComboBox* m_drpPrinters;
     QPushButton* m_btnAdd;
     QPushButton* m_btnClose;
+    int m_language = 1;   // of the last setLanguage: its boxes and the output dialog speak it
 };
