@@ -37,14 +37,13 @@ TfrmSelectPrinter::TfrmSelectPrinter(const QStringList& printerNames, const QStr
     m_gbxList = named(new QGroupBox(QStringLiteral("打印关联关系"), this), "gbxList");
     m_lbxPrinterRelevance = named(new QListWidget(m_gbxList), "lbxPrinterRelevance");
     auto* pnlButtons = named(new QWidget(m_gbxList), "pnlButtons");
-    pnlButtons->setFixedWidth(96);
+    pnlButtons->setMinimumWidth(96);   // wider where a translation needs it
     m_btnDelete = named(new QPushButton(QStringLiteral("删除(&D)"), pnlButtons), "btnDelete");
     m_btnClear = named(new QPushButton(QStringLiteral("清空(&C)"), pnlButtons), "btnClear");
     auto* panelLayout = new QVBoxLayout(pnlButtons);
     panelLayout->setContentsMargins(8, 0, 0, 0);
     panelLayout->addWidget(m_btnDelete);
     panelLayout->addWidget(m_btnClear);
-    // English: the language tables have no caption for it yet.
     m_btnPrinterOutput = named(new QPushButton(QStringLiteral("输出..."), pnlButtons), "btnPrinterOutput");
     m_btnPrinterOutput->setToolTip(QStringLiteral("下面所选打印机如何接收页面（PDF 或 ESC/POS）"));
     panelLayout->addWidget(m_btnPrinterOutput);
