@@ -3,6 +3,7 @@
 // the page, the page setup, design files with the unsaved-changes question, and the job text
 // on the clipboard.
 #include "tests/designer/DesignerFixture.h"
+#include "format/BuildInfo.h"
 
 #include "designer/core/Conversions.h"
 #include "designer/gui/TQvPrintable.h"
@@ -21,7 +22,8 @@
 
 namespace {
 
-const QString kTitle = QStringLiteral("Quenvo云打印排版软件 v1.0");
+// The product's name and the build's version.
+const QString kTitle = QStringLiteral("QvPrint 排版软件 ") + QLatin1String(kQvPrintVersion);
 
 }   // namespace
 
