@@ -132,7 +132,9 @@ constexpr LanguageTable kChineseSimplified{
         /* 38 */ u"打印机名称不能为空。",
         /* 39 */ u"打印别名已经存在，不能添加相同的打印别名。",
         /* 40 */ u"[{0}]无法写入自动启动项 {1}",
-        /* 41 */ u"系统检测到《QvPrint》软件已经在运行中。\r\r《QvPrint》软件只能运行一个实例。\r\r请先关闭原有《QvPrint》实例程序，再重新运行《QvPrint》程序。",
+        /* 41 */
+        u"系统检测到《QvPrint》软件已经在运行中。\r\r《QvPrint》软件只能运行一个实例。\r\r请先关闭原有《QvPrint》实例程"
+        u"序，再重新运行《QvPrint》程序。",
     },
 };
 
@@ -255,7 +257,9 @@ constexpr LanguageTable kChineseTraditional{
         /* 38 */ u"印表機名稱不能為空。",
         /* 39 */ u"列印別名已經存在，不能新增相同的列印別名。",
         /* 40 */ u"[{0}]無法寫入自動啟動項目 {1}",
-        /* 41 */ u"系統偵測到《QvPrint》軟體已經在執行中。\r\r《QvPrint》軟體只能執行一個執行個體。\r\r請先關閉原有的《QvPrint》，再重新執行《QvPrint》。",
+        /* 41 */
+        u"系統偵測到《QvPrint》軟體已經在執行中。\r\r《QvPrint》軟體只能執行一個執行個體。\r\r請先關閉原有的《QvPrint》"
+        u"，再重新執行《QvPrint》。",
     },
 };
 
@@ -380,7 +384,9 @@ constexpr LanguageTable kEnglish{
         /* 38 */ u"Choose a printer for the alias.",
         /* 39 */ u"This alias exists already: an alias can name only one printer.",
         /* 40 */ u"[{0}] Cannot write the autostart entry {1}",
-        /* 41 */ u"QvPrint is already running.\r\rOnly one QvPrint runs per user: use the one that runs (its tray icon opens its window), or quit it first.",
+        /* 41 */
+        u"QvPrint is already running.\r\rOnly one QvPrint runs per user: use the one that runs (its tray icon opens "
+        u"its window), or quit it first.",
     },
 };
 
@@ -503,7 +509,9 @@ constexpr LanguageTable kRussian{
         /* 38 */ u"Выберите принтер для псевдонима.",
         /* 39 */ u"Такой псевдоним уже есть: псевдоним может указывать только на один принтер.",
         /* 40 */ u"[{0}] Не удалось записать элемент автозапуска {1}",
-        /* 41 */ u"QvPrint уже запущен.\r\rДля одного пользователя работает только один QvPrint: используйте запущенный (его окно открывается значком в трее) или сначала закройте его.",
+        /* 41 */
+        u"QvPrint уже запущен.\r\rДля одного пользователя работает только один QvPrint: используйте запущенный (его "
+        u"окно открывается значком в трее) или сначала закройте его.",
     },
 };
 
@@ -627,7 +635,10 @@ constexpr LanguageTable kJapanese{
         /* 38 */ u"エイリアスのプリンターを選んでください。",
         /* 39 */ u"この印刷エイリアスはすでにあります。同じエイリアスは追加できません。",
         /* 40 */ u"[{0}]自動起動の項目 {1} を書き込めません",
-        /* 41 */ u"QvPrint はすでに実行中です。\r\rQvPrint はユーザーごとに一つだけ実行できます。実行中のもの（トレイアイコンから画面を開けます）を使うか、先に終了してください。",
+        /* 41 */
+        u"QvPrint はすでに実行中です。\r\rQvPrint "
+        u"はユーザーごとに一つだけ実行できます。実行中のもの（トレイアイコンから画面を開けます）を使うか、先に終了して"
+        u"ください。",
     },
 };
 
@@ -753,7 +764,9 @@ constexpr LanguageTable kGerman{
         /* 38 */ u"Wählen Sie einen Drucker für den Alias.",
         /* 39 */ u"Diesen Druckalias gibt es schon: ein Alias kann nur einen Drucker nennen.",
         /* 40 */ u"[{0}] Der Autostart-Eintrag {1} kann nicht geschrieben werden",
-        /* 41 */ u"QvPrint läuft bereits.\r\rJe Benutzer läuft nur ein QvPrint: verwenden Sie das laufende (sein Symbol im Infobereich öffnet sein Fenster) oder beenden Sie es zuerst.",
+        /* 41 */
+        u"QvPrint läuft bereits.\r\rJe Benutzer läuft nur ein QvPrint: verwenden Sie das laufende (sein Symbol im "
+        u"Infobereich öffnet sein Fenster) oder beenden Sie es zuerst.",
     },
 };
 
@@ -879,7 +892,9 @@ constexpr LanguageTable kFrench{
         /* 38 */ u"Choisissez une imprimante pour l'alias.",
         /* 39 */ u"Cet alias existe déjà : un alias ne peut désigner qu'une imprimante.",
         /* 40 */ u"[{0}] Impossible d'écrire l'entrée de démarrage automatique {1}",
-        /* 41 */ u"QvPrint est déjà en cours d'exécution.\r\rUn seul QvPrint fonctionne par utilisateur : utilisez celui qui tourne (son icône de la zone de notification ouvre sa fenêtre) ou quittez-le d'abord.",
+        /* 41 */
+        u"QvPrint est déjà en cours d'exécution.\r\rUn seul QvPrint fonctionne par utilisateur : utilisez celui qui "
+        u"tourne (son icône de la zone de notification ouvre sa fenêtre) ou quittez-le d'abord.",
     },
 };
 

@@ -36,8 +36,7 @@ QStringList ApplyOptionValues(const TOptionValues& values, TServiceConfig& confi
     if (IsInteger(values.serverPort, &port)) {
         const bool changed = port != config.serverPort();
         config.setServerPortText(values.serverPort);
-        messages << lng.GetSI(changed ? TMessage::OptionPortChanged : TMessage::OptionPortUnchanged,
-                              values.serverPort);
+        messages << lng.GetSI(changed ? TMessage::OptionPortChanged : TMessage::OptionPortUnchanged, values.serverPort);
     } else {
         messages << lng.GetSI(TMessage::OptionPortInvalid, values.serverPort);
     }

@@ -108,8 +108,8 @@ private slots:
         QTest::newRow("one product name: no other maker in English") << 3 << true << 12 << QStringList{} << "Website:";
         QTest::newRow("one product name: no other maker in Simplified Chinese")
             << 1 << true << 12 << QStringList{} << QString::fromUtf8("网站：");
-        QTest::newRow("options line in German")
-            << 6 << false << 33 << QStringList{"8918"} << QString::fromUtf8("Port des Druckdienstes [8918] unverändert.");
+        QTest::newRow("options line in German") << 6 << false << 33 << QStringList{"8918"}
+                                                << QString::fromUtf8("Port des Druckdienstes [8918] unverändert.");
         QTest::newRow("status mode") << 1 << true << 40 << QStringList{} << QString::fromUtf8("模式：WebSocket");
         QTest::newRow("failure line, Simplified Chinese")
             << 1 << false << 5 << QStringList{"t", "a", "d", "bad"}
@@ -355,9 +355,12 @@ private slots:
         const TKqLanguage language = filled(number);
         const QStringList own{"简体中文(&C)", "繁體中文(&T)", "English(&E)", "Русский(&R)",
                               "日本語(&J)",   "Deutsch(&G)",  "Français(&F)"};
-        const TCaption items[] = {TCaption::MenuChineseSimplified, TCaption::MenuChineseTraditional,
-                                  TCaption::MenuEnglish,           TCaption::MenuRussian,
-                                  TCaption::MenuJapanese,          TCaption::MenuGerman,
+        const TCaption items[] = {TCaption::MenuChineseSimplified,
+                                  TCaption::MenuChineseTraditional,
+                                  TCaption::MenuEnglish,
+                                  TCaption::MenuRussian,
+                                  TCaption::MenuJapanese,
+                                  TCaption::MenuGerman,
                                   TCaption::MenuFrench};
         for (int n = 0; n < 7; ++n)
             QCOMPARE(language.GetCI(items[n]), own[n]);

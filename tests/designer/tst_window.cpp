@@ -1,7 +1,7 @@
 // The designer window on real widgets: start-up, the add flow, names, selection, dragging,
 // nudging, deleting, clearing, the alias, and the property pages.
-#include "tests/designer/DesignerFixture.h"
 #include "format/BuildInfo.h"
+#include "tests/designer/DesignerFixture.h"
 
 #include "designer/core/Conversions.h"
 #include "designer/gui/TQvColorBox.h"

@@ -2,8 +2,8 @@
 // typed, applying on Enter and on leaving a field, the shortcuts, undo and redo, items outside
 // the page, the page setup, design files with the unsaved-changes question, and the job text
 // on the clipboard.
-#include "tests/designer/DesignerFixture.h"
 #include "format/BuildInfo.h"
+#include "tests/designer/DesignerFixture.h"
 
 #include "designer/core/Conversions.h"
 #include "designer/gui/TQvPrintable.h"

@@ -1,8 +1,8 @@
 // The designer in each of its seven languages: captions, tool tips, menus, pages, dialogs and
 // messages switch at once from the menu and back exactly; the choice is remembered; the locale
 // decides first; every translation keeps the placeholders, accelerators and marks its text needs.
-#include "tests/designer/DesignerFixture.h"
 #include "format/BuildInfo.h"
+#include "tests/designer/DesignerFixture.h"
 
 #include "designer/gui/Languages.h"
 
@@ -155,11 +155,16 @@ void TestWindowLanguages::switchAtRunTime_data()
                                                        QString::fromUtf8("1 - 居中"),
                                                        QString::fromUtf8("整体移动所有标签"),
                                                        QString::fromUtf8("按打印效果预览(&P)…")};
-    QTest::newRow("Traditional Chinese")
-        << int(Language::ChineseTraditional) << "zh_TW"
-        << QStringList{
-               QString("QvPrint 排版軟體 ") + kVersion, "新增矩形標籤", "新增矩形",         "檔案(&F)",           "條碼標籤",
-               "QR 碼左邊距(mm)",           "1 - 置中",     "整體移動所有標籤", "依列印效果預覽(&P)…"};
+    QTest::newRow("Traditional Chinese") << int(Language::ChineseTraditional) << "zh_TW"
+                                         << QStringList{QString("QvPrint 排版軟體 ") + kVersion,
+                                                        "新增矩形標籤",
+                                                        "新增矩形",
+                                                        "檔案(&F)",
+                                                        "條碼標籤",
+                                                        "QR 碼左邊距(mm)",
+                                                        "1 - 置中",
+                                                        "整體移動所有標籤",
+                                                        "依列印效果預覽(&P)…"};
     QTest::newRow("Russian") << int(Language::Russian) << "ru"
                              << QStringList{QString("Дизайнер QvPrint ") + kVersion,
                                             "Прямоугольник",
@@ -370,38 +375,29 @@ void TestWindowLanguages::dialogsAndMessageBoxes_data()
     QTest::addColumn<QString>("question");
     QTest::addColumn<QString>("importSummary");
     QTest::newRow("English") << int(Language::English) << "Add Rectangle"
-                             << "OK"
-                             << QString("QvPrint Designer ") + kVersion
-                             << "Delete the item [Rectangle1]?"
+                             << "OK" << QString("QvPrint Designer ") + kVersion << "Delete the item [Rectangle1]?"
                              << "Import done. Items added: 1. Lines skipped: 1.\nWhat|1";
     QTest::newRow("Simplified Chinese") << int(Language::ChineseSimplified) << QString::fromUtf8("添加矩形标签")
-                                        << QString::fromUtf8("确定") << QString::fromUtf8("QvPrint 排版软件 ") + kVersion
+                                        << QString::fromUtf8("确定")
+                                        << QString::fromUtf8("QvPrint 排版软件 ") + kVersion
                                         << QString::fromUtf8("是否确定要删除标签[Rectangle1]？")
                                         << QString::fromUtf8("导入完成：成功 1 个标签，跳过 1 行。\nWhat|1");
     QTest::newRow("Traditional Chinese") << int(Language::ChineseTraditional) << "新增矩形標籤"
-                                         << "確定"
-                                         << QString("QvPrint 排版軟體 ") + kVersion
+                                         << "確定" << QString("QvPrint 排版軟體 ") + kVersion
                                          << "是否確定要刪除標籤[Rectangle1]？"
                                          << "匯入完成：成功 1 個標籤，略過 1 行。\nWhat|1";
     QTest::newRow("Russian") << int(Language::Russian) << "Прямоугольник"
-                             << "ОК"
-                             << QString("Дизайнер QvPrint ") + kVersion
-                             << "Удалить элемент [Rectangle1]?"
+                             << "ОК" << QString("Дизайнер QvPrint ") + kVersion << "Удалить элемент [Rectangle1]?"
                              << "Импорт завершён. Добавлено элементов: 1. Пропущено строк: 1.\nWhat|1";
     QTest::newRow("Japanese") << int(Language::Japanese) << "四角形"
-                              << "OK"
-                              << QString("QvPrint デザイナー ") + kVersion
+                              << "OK" << QString("QvPrint デザイナー ") + kVersion
                               << "アイテム[Rectangle1]を削除しますか？"
                               << "インポートが完了しました。追加したアイテム：1、スキップした行：1。\nWhat|1";
     QTest::newRow("German") << int(Language::German) << "Rechteck"
-                            << "OK"
-                            << QString("QvPrint-Designer ") + kVersion
-                            << "Element [Rectangle1] löschen?"
+                            << "OK" << QString("QvPrint-Designer ") + kVersion << "Element [Rectangle1] löschen?"
                             << "Import abgeschlossen. Hinzugefügte Elemente: 1. Übersprungene Zeilen: 1.\nWhat|1";
     QTest::newRow("French") << int(Language::French) << "Rectangle"
-                            << "OK"
-                            << QString("Concepteur QvPrint ") + kVersion
-                            << "Supprimer l'élément [Rectangle1] ?"
+                            << "OK" << QString("Concepteur QvPrint ") + kVersion << "Supprimer l'élément [Rectangle1] ?"
                             << "Import terminé. Éléments ajoutés : 1. Lignes ignorées : 1.\nWhat|1";
 }
 

@@ -1,7 +1,7 @@
 // The endpoint table and the result codes: the one place that says which request target asks
 // for what, and which text a page receives for each result.
-#include "service/engines/Endpoints.h"
 #include "format/BuildInfo.h"
+#include "service/engines/Endpoints.h"
 #include "service/engines/ResultCode.h"
 
 #include <QtTest>

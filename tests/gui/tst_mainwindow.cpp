@@ -643,8 +643,8 @@ void TestMainWindow::stoppedServiceIsObvious()
 {
     QFETCH(int, language);
     const int port = freePort();
-    TfrmMain& w = start("[Main]\r\nServerPort=" + QByteArray::number(port) + "\r\nLanguage=" +
-                        QByteArray::number(language) + "\r\n");
+    TfrmMain& w = start("[Main]\r\nServerPort=" + QByteArray::number(port) +
+                        "\r\nLanguage=" + QByteArray::number(language) + "\r\n");
     w.pmiShowMainFormClick();
     const TKqLanguage lng = tables(language);
     const QString stopped = lng.GetSI(TMessage::StatusStopped, QString::number(port));

@@ -270,8 +270,8 @@ void TestOptionsDialog::savedMessagesFollowTheLanguage()
         l.ChangeTo(language);
         return l;
     }();
-    QCOMPARE(d.messageLines(), (QStringList{lng.GetSI(TMessage::OptionAutoRunOff), portLine,
-                                            lng.GetSI(TMessage::OptionAutoStartOff)}));
+    QCOMPARE(d.messageLines(),
+             (QStringList{lng.GetSI(TMessage::OptionAutoRunOff), portLine, lng.GetSI(TMessage::OptionAutoStartOff)}));
     QCOMPARE(boxes.boxes.size(), 1);
     QCOMPARE(boxes.boxes.first().text, box);
     QCOMPARE(boxes.boxes.first().caption, lng.GetSI(TMessage::MessageTitle));

@@ -79,17 +79,23 @@ void TestSecondInstance::secondWindowWarnsAndLeaves_data()
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("text");
-    QTest::newRow("C: English") << "C.UTF-8" << "3" << "Warning"
+    QTest::newRow("C: English") << "C.UTF-8"
+                                << "3"
+                                << "Warning"
                                 << "QvPrint is already running.\n\nOnly one QvPrint runs per user: use the one that "
                                    "runs (its tray icon opens its window), or quit it first.";
     QTest::newRow("China: Simplified Chinese")
-        << "zh_CN.UTF-8" << "1" << QString::fromUtf8("警告")
+        << "zh_CN.UTF-8"
+        << "1" << QString::fromUtf8("警告")
         << QString::fromUtf8("系统检测到《QvPrint》软件已经在运行中。\n\n《QvPrint》软件只能运行一个实例。\n\n"
                              "请先关闭原有《QvPrint》实例程序，再重新运行《QvPrint》程序。");
-    QTest::newRow("Germany: German") << "de_DE.UTF-8" << "6" << "Warnung"
-                                     << QString::fromUtf8("QvPrint läuft bereits.\n\nJe Benutzer läuft nur ein "
-                                                          "QvPrint: verwenden Sie das laufende (sein Symbol im "
-                                                          "Infobereich öffnet sein Fenster) oder beenden Sie es zuerst.");
+    QTest::newRow("Germany: German") << "de_DE.UTF-8"
+                                     << "6"
+                                     << "Warnung"
+                                     << QString::fromUtf8(
+                                            "QvPrint läuft bereits.\n\nJe Benutzer läuft nur ein "
+                                            "QvPrint: verwenden Sie das laufende (sein Symbol im "
+                                            "Infobereich öffnet sein Fenster) oder beenden Sie es zuerst.");
 }
 
 void TestSecondInstance::secondWindowWarnsAndLeaves()

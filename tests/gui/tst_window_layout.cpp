@@ -56,17 +56,17 @@ QStringList LayoutFaults(QWidget* window)
             continue;
         if (!inside.contains(GlobalRect(w)))
             faults << Describe(w) + " outside the window";
-        if (auto* label = qobject_cast<QLabel*>(w); label && !label->wordWrap() && !label->text().isEmpty() &&
-                                                    label->sizeHint().width() > label->width())
+        if (auto* label = qobject_cast<QLabel*>(w);
+            label && !label->wordWrap() && !label->text().isEmpty() && label->sizeHint().width() > label->width())
             cut(w, label->text());
         if (auto* button = qobject_cast<QAbstractButton*>(w);
             button && !button->text().isEmpty() && button->sizeHint().width() > button->width())
             cut(w, button->text());
         if (auto* combo = qobject_cast<QComboBox*>(w); combo && combo->sizeHint().width() > combo->width())
             cut(w, combo->currentText());
-        if (auto* edit = qobject_cast<QLineEdit*>(w); edit && !edit->placeholderText().isEmpty() &&
-                                                      edit->fontMetrics().horizontalAdvance(edit->placeholderText()) >
-                                                          edit->width() - 8)
+        if (auto* edit = qobject_cast<QLineEdit*>(w);
+            edit && !edit->placeholderText().isEmpty() &&
+            edit->fontMetrics().horizontalAdvance(edit->placeholderText()) > edit->width() - 8)
             cut(w, edit->placeholderText());
         if (auto* group = qobject_cast<QGroupBox*>(w);
             group && group->fontMetrics().horizontalAdvance(group->title()) + 16 > group->width())
@@ -121,12 +121,13 @@ void CollectTexts(QWidget* window, QMap<QString, QString>& texts)
 // stores, each language's own name in the language menu.
 bool LanguageNeutral(const QString& key, const QString& text)
 {
-    static const QRegularExpression neutralKeys(QStringLiteral(
-        "^frmMain\\.(title|mmi(ChineseSimplified|ChineseTraditional|English|Russian|Japanese|German|French)|memLogs.*)$|"
-        "^frmMain\\.ssbStatusPanel2$|"   // the clock; its caption is checked below
-        "^frmAbout\\.(lblSoftware|lblPlatform|lblVersion|lblWebsite|imgIcon)$|"
-        "^frmOption\\.(edtServerPort|edtOrigin)$|^frmSelectPrinter\\.(edtAlias|drpPrinters\\.item\\d)$|"
-        "^frmPrinterOutput\\.(cmbLanguage|cmbCut)\\.item\\d$"));
+    static const QRegularExpression neutralKeys(
+        QStringLiteral("^frmMain\\.(title|mmi(ChineseSimplified|ChineseTraditional|English|Russian|Japanese|German|"
+                       "French)|memLogs.*)$|"
+                       "^frmMain\\.ssbStatusPanel2$|"   // the clock; its caption is checked below
+                       "^frmAbout\\.(lblSoftware|lblPlatform|lblVersion|lblWebsite|imgIcon)$|"
+                       "^frmOption\\.(edtServerPort|edtOrigin)$|^frmSelectPrinter\\.(edtAlias|drpPrinters\\.item\\d)$|"
+                       "^frmPrinterOutput\\.(cmbLanguage|cmbCut)\\.item\\d$"));
     return text.isEmpty() || neutralKeys.match(key).hasMatch() ||
            QRegularExpression(QStringLiteral("^[\\d\\s.:/\\-\\[\\]]*$")).match(text).hasMatch();
 }
@@ -187,9 +188,10 @@ private:
 
 void TestServiceWindowLayout::visitWindows(int language, const std::function<void(QWidget*)>& visit)
 {
-    TScratchConfig::write(m_scratch->configFile(), "[Main]\r\nLanguage=" + QByteArray::number(language) +
-                                                       "\r\nServerPort=65000\r\n[Security]\r\nAllowedOrigins="
-                                                       "https://pos.example.com\r\nDeniedOrigins=https://ads.example\r\n");
+    TScratchConfig::write(m_scratch->configFile(),
+                          "[Main]\r\nLanguage=" + QByteArray::number(language) +
+                              "\r\nServerPort=65000\r\n[Security]\r\nAllowedOrigins="
+                              "https://pos.example.com\r\nDeniedOrigins=https://ads.example\r\n");
     TScratchConfig::write(m_scratch->printerFile(), "Counter=Kitchen\r\n");
     m_window = std::make_unique<TfrmMain>();
     m_window->createDialogs({QStringLiteral("Kitchen"), QStringLiteral("QvPrint PDF")});
@@ -202,7 +204,8 @@ void TestServiceWindowLayout::visitWindows(int language, const std::function<voi
     const auto viaModal = [&](const char* trigger, const std::function<void(QWidget*)>& inside = {}) {
         bool seen = false;
         OnNextModal([&](QWidget* modal) {
-            QTest::qWaitForWindowExposed(modal);
+            if (!QTest::qWaitForWindowExposed(modal))
+                qWarning("%s was not exposed", qPrintable(modal->objectName()));
             QApplication::processEvents();
             visit(modal);
             if (inside)
@@ -259,10 +262,9 @@ void TestServiceWindowLayout::noCaptionLeftInAnotherLanguage()
         m_window.reset();
     }
     // The same words in English and German or French: their own words there too.
-    const QSet<QString> sameAsEnglish{"de:frmMain.mmiSystem",      "de:frmAbout.lblWebsiteLabel",
-                                      "de:frmPrinterOutput.btnOk", "fr:frmPrinterOutput.btnOk",
-                                      "fr:frmOption.title",        "fr:frmMain.mmiOption",
-                                      "fr:frmMain.btnOption.tip"};
+    const QSet<QString> sameAsEnglish{
+        "de:frmMain.mmiSystem", "de:frmAbout.lblWebsiteLabel", "de:frmPrinterOutput.btnOk", "fr:frmPrinterOutput.btnOk",
+        "fr:frmOption.title",   "fr:frmMain.mmiOption",        "fr:frmMain.btnOption.tip"};
     QStringList faults;
     QVERIFY(byLanguage[3].size() > 60);
     for (int n = 1; n <= 7; ++n) {
@@ -270,8 +272,8 @@ void TestServiceWindowLayout::noCaptionLeftInAnotherLanguage()
         for (auto it = byLanguage[n].cbegin(); it != byLanguage[n].cend(); ++it) {
             const QString& key = it.key();
             // The clock's caption comes before the time.
-            const QString text = key == QLatin1String("frmMain.ssbStatusPanel2") ? it.value().left(it.value().size() - 19)
-                                                                                 : it.value();
+            const QString text =
+                key == QLatin1String("frmMain.ssbStatusPanel2") ? it.value().left(it.value().size() - 19) : it.value();
             if (LanguageNeutral(key, text) && key != QLatin1String("frmMain.ssbStatusPanel2"))
                 continue;
             const QString code = QLatin1String(kCodes[n - 1]);
@@ -284,7 +286,6 @@ void TestServiceWindowLayout::noCaptionLeftInAnotherLanguage()
                 faults << tag + " \"" + text + "\" holds another script";
             if ((n == 6 || n == 7) && text == byLanguage[3].value(key) && !sameAsEnglish.contains(tag))
                 faults << tag + " \"" + text + "\" is the English text";
-
         }
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n"))));

@@ -36,7 +36,8 @@ QString ReadText(const QString& path)
 
 QList<TExample> Examples(const QString& markdown)
 {
-    static const QRegularExpression open(QStringLiteral("^```(job|message)(?: (\\w+))?((?: \\w+=(?:\"[^\"]*\"|\\S+))*)\\s*$"));
+    static const QRegularExpression open(
+        QStringLiteral("^```(job|message)(?: (\\w+))?((?: \\w+=(?:\"[^\"]*\"|\\S+))*)\\s*$"));
     static const QRegularExpression attribute(QStringLiteral("(\\w+)=(?:\"([^\"]*)\"|(\\S+))"));
     QList<TExample> examples;
     const QStringList lines = markdown.split(QLatin1Char('\n'));
@@ -130,8 +131,8 @@ private slots:
             for (const QString& record : example.text.split(QLatin1Char('&')))
                 (example.document == QLatin1String("PrintTicket") ? ticketKeywords : receiptKeywords)
                     << record.section(QLatin1Char('|'), 0, 0).trimmed().toLower();
-            for (const QString& type : example.attributes.value(QStringLiteral("types")).split(QLatin1Char(','),
-                                                                                              Qt::SkipEmptyParts))
+            for (const QString& type :
+                 example.attributes.value(QStringLiteral("types")).split(QLatin1Char(','), Qt::SkipEmptyParts))
                 types << type.toInt();
         }
         for (const TRecordSchema& schema : kFreeLayoutRecords)
@@ -176,8 +177,9 @@ private slots:
         QVERIFY(!qr.isEmpty() && !bars.isEmpty());
         const double qrQuiet = ReferencePxToMm(4 * qrModulePx);
         const double barQuiet = ReferencePxToMm(10 * barModulePx);
-        QVERIFY2(!qr.adjusted(-qrQuiet, -qrQuiet, qrQuiet, qrQuiet).intersects(bars.adjusted(-barQuiet, 0, barQuiet, 0)),
-                 "the README's QR code and barcode touch each other's quiet zone");
+        QVERIFY2(
+            !qr.adjusted(-qrQuiet, -qrQuiet, qrQuiet, qrQuiet).intersects(bars.adjusted(-barQuiet, 0, barQuiet, 0)),
+            "the README's QR code and barcode touch each other's quiet zone");
     }
 
     void readmeTicketPrints()

@@ -59,7 +59,7 @@ private slots:
     {
         const QString version = ProjectVersion();
         QCOMPARE(GuiTexts::Caption(), QStringLiteral("QvPrint ") + version);   // window title, tray, test page
-        QCOMPARE(GuiTexts::Version(), version);                                 // About
+        QCOMPARE(GuiTexts::Version(), version);                                // About
         QVERIFY2(MessageBoxes::DesignerCaption().endsWith(QLatin1Char(' ') + version),
                  qPrintable(MessageBoxes::DesignerCaption()));
         // What pages read from /version keeps its form: "v" and the version.

@@ -1,5 +1,5 @@
-#include "tests/server/HeadlessService.h"
 #include "format/BuildInfo.h"
+#include "tests/server/HeadlessService.h"
 #include "tests/server/ServerTestSupport.h"
 #include "tests/server/WorkedExamples.h"
 

@@ -1,5 +1,5 @@
-#include "tests/server/HeadlessService.h"
 #include "format/BuildInfo.h"
+#include "tests/server/HeadlessService.h"
 #include "tests/server/ServerTestSupport.h"
 #include "tests/server/WorkedExamples.h"
 
@@ -103,7 +103,8 @@ void TestHeadless::portComesFromConfigUnlessGiven()
                               QStringLiteral("[Main]\r\nServerPort=%1\r\nAutoStart=0\r\n").arg(configured).toUtf8());
     fromConfig.start({});
     QVERIFY2(fromConfig.waitForOutput(QStringLiteral("[%1]").arg(configured)), qPrintable(fromConfig.output()));
-    QCOMPARE(sendAndCollect(QStringLiteral("ws://127.0.0.1:%1/ver").arg(configured), "x", 1), QStringList{QStringLiteral("v") + QLatin1String(kQvPrintVersion)});
+    QCOMPARE(sendAndCollect(QStringLiteral("ws://127.0.0.1:%1/ver").arg(configured), "x", 1),
+             QStringList{QStringLiteral("v") + QLatin1String(kQvPrintVersion)});
     fromConfig.signal(SIGTERM);
     QVERIFY(fromConfig.waitForExit());
 

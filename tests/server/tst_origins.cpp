@@ -1,6 +1,6 @@
 #include "service/core/AppPaths.h"
-#include "service/engines/Endpoints.h"
 #include "service/core/ServiceConfig.h"
+#include "service/engines/Endpoints.h"
 #include "service/server/OriginQuestion.h"
 #include "service/server/TServiceHost.h"
 #include "tests/server/ServerTestSupport.h"

@@ -1,8 +1,8 @@
 // Limits on peers, in-process with real sockets: [Limits] settings, message and buffer sizes
 // of peers that may print, and what peers on other addresses may open and send.
 #include "service/core/AppPaths.h"
-#include "service/engines/Endpoints.h"
 #include "service/core/ServiceConfig.h"
+#include "service/engines/Endpoints.h"
 #include "service/server/TPrintThread.h"
 #include "service/server/TServiceHost.h"
 #include "tests/server/RawWebSocketClient.h"

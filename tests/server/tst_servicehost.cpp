@@ -1,5 +1,5 @@
-#include "service/core/AppPaths.h"
 #include "format/BuildInfo.h"
+#include "service/core/AppPaths.h"
 #include "service/engines/Endpoints.h"
 #include "service/server/PeerAddress.h"
 #include "service/server/TPrintThread.h"
@@ -237,10 +237,8 @@ void TestServiceHost::informationReplies_data()
 
     QTest::newRow("software") << "/software" << softwareName();
     QTest::newRow("soft, any case") << "/SOFT" << softwareName();
-    QTest::newRow("version") << "/version"
-                             << versionText();
-    QTest::newRow("ver, any case") << "/Ver"
-                                   << versionText();
+    QTest::newRow("version") << "/version" << versionText();
+    QTest::newRow("ver, any case") << "/Ver" << versionText();
     QTest::newRow("about") << "/about" << contactAddress();
     QTest::newRow("author") << "/author" << contactAddress();
     QTest::newRow("print document answers nothing now") << "/PrintReceipt"
@@ -494,8 +492,8 @@ void TestServiceHost::plainHttpRequests_data()
 
     QTest::newRow("page")
         << QByteArray("GET / HTTP/1.1\r\nHost: x\r\n\r\n") << QByteArray("HTTP/1.1 200 OK")
-        << QByteArrayList{"text/html",        QByteArray(kQvPrintName),           QByteArray(kQvPrintVersion), "btnReceiptExample",
-                          "btnTicketExample", "QvPrintPaper|Counter|Custom|80|60|1&label"};
+        << QByteArrayList{"text/html",         QByteArray(kQvPrintName), QByteArray(kQvPrintVersion),
+                          "btnReceiptExample", "btnTicketExample",       "QvPrintPaper|Counter|Custom|80|60|1&label"};
     QTest::newRow("page with query") << QByteArray("GET /?x=1 HTTP/1.1\r\n\r\n") << QByteArray("HTTP/1.1 200 OK")
                                      << QByteArrayList{"btnSend"};
     QTest::newRow("client script") << QByteArray("GET /qvprint.js HTTP/1.1\r\n\r\n") << QByteArray("HTTP/1.1 200 OK")
