@@ -18,6 +18,8 @@ PACKAGES=(
   fonts-liberation fonts-wqy-microhei fontconfig
   # test helpers: network namespaces, a browser for the end-to-end page test
   iproute2 python3 xvfb xauth chromium
+  # Z64 label bitmaps; Node.js runs the independent ZPL renderer of the label tests
+  zlib1g-dev nodejs
   # the Debian package and its test: cpack's dpkg tools, lintian, menu entry, manual page and unit checks
   dpkg-dev fakeroot lintian desktop-file-utils man-db systemd file util-linux passwd
   # fuzzing (scripts/fuzz.sh): clang with libFuzzer and the sanitizers
@@ -32,6 +34,11 @@ for p in "${PACKAGES[@]}"; do
     missing+=("$p")
   fi
 done
+# npm installs the label tests' ZPL renderer. Debian packages it apart from nodejs; a nodejs from
+# elsewhere (NodeSource) carries its own and conflicts with Debian's, so only a missing npm is asked for.
+if ! command -v npm >/dev/null; then
+  missing+=(npm)
+fi
 
 if [ ${#missing[@]} -eq 0 ]; then
   echo "install-deps: all packages present"

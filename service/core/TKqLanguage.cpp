@@ -89,6 +89,22 @@ constexpr LanguageTable kChineseSimplified{
         /* 71 */ u"启动",
         /* 72 */ u"确定",
         /* 73 */ u"取消",
+        /* 74 */ u"标签宽度：",
+        /* 75 */ u"标签长度：",
+        /* 76 */ u"介质：",
+        /* 77 */ u"间隙或黑标：",
+        /* 78 */ u"向右偏移：",
+        /* 79 */ u"向下偏移：",
+        /* 80 */ u"浓度：",
+        /* 81 */ u"速度：",
+        /* 82 */ u"每张标签后：",
+        /* 83 */ u"旋转：",
+        /* 84 */ u"份数：",
+        /* 85 */ u"ZPL 位图：",
+        /* 86 */ u"反转位图（用于打印成负片的打印机）",
+        /* 87 */ u"打印校准标签",
+        /* 88 */ u"按任务的纸张",
+        /* 89 */ u"按任务的页面",
     },
     {
         /*  0 */ u"消息",
@@ -135,6 +151,10 @@ constexpr LanguageTable kChineseSimplified{
         /* 41 */
         u"系统检测到《QvPrint》软件已经在运行中。\r\r《QvPrint》软件只能运行一个实例。\r\r请先关闭原有《QvPrint》实例程"
         u"序，再重新运行《QvPrint》程序。",
+        /* 42 */ u"标签打印机的分辨率为 203、300 或 600 dpi，不能是 {0}。",
+        /* 43 */ u"标签的宽度和长度至少为 5 mm；0 表示按任务的纸张。",
+        /* 44 */ u"校准标签已发送到打印机（{0}）。",
+        /* 45 */ u"无法打印校准标签：{0}",
     },
 };
 
@@ -214,6 +234,22 @@ constexpr LanguageTable kChineseTraditional{
         /* 71 */ u"啟動",
         /* 72 */ u"確定",
         /* 73 */ u"取消",
+        /* 74 */ u"標籤寬度：",
+        /* 75 */ u"標籤長度：",
+        /* 76 */ u"媒體：",
+        /* 77 */ u"間隙或黑標：",
+        /* 78 */ u"向右偏移：",
+        /* 79 */ u"向下偏移：",
+        /* 80 */ u"濃度：",
+        /* 81 */ u"速度：",
+        /* 82 */ u"每張標籤後：",
+        /* 83 */ u"旋轉：",
+        /* 84 */ u"份數：",
+        /* 85 */ u"ZPL 點陣圖：",
+        /* 86 */ u"反轉點陣圖（用於印成負片的印表機）",
+        /* 87 */ u"列印校正標籤",
+        /* 88 */ u"依工作的紙張",
+        /* 89 */ u"依工作的頁面",
     },
     {
         /*  0 */ u"訊息",
@@ -260,6 +296,10 @@ constexpr LanguageTable kChineseTraditional{
         /* 41 */
         u"系統偵測到《QvPrint》軟體已經在執行中。\r\r《QvPrint》軟體只能執行一個執行個體。\r\r請先關閉原有的《QvPrint》"
         u"，再重新執行《QvPrint》。",
+        /* 42 */ u"標籤印表機的解析度為 203、300 或 600 dpi，不能是 {0}。",
+        /* 43 */ u"標籤的寬度和長度至少為 5 mm；0 表示依工作的紙張。",
+        /* 44 */ u"校正標籤已送到印表機（{0}）。",
+        /* 45 */ u"無法列印校正標籤：{0}",
     },
 };
 
@@ -339,6 +379,22 @@ constexpr LanguageTable kEnglish{
         /* 71 */ u"Start",
         /* 72 */ u"OK",
         /* 73 */ u"Cancel",
+        /* 74 */ u"Label width:",
+        /* 75 */ u"Label length:",
+        /* 76 */ u"Media:",
+        /* 77 */ u"Gap or mark:",
+        /* 78 */ u"Shift right:",
+        /* 79 */ u"Shift down:",
+        /* 80 */ u"Darkness:",
+        /* 81 */ u"Speed:",
+        /* 82 */ u"After each label:",
+        /* 83 */ u"Rotate:",
+        /* 84 */ u"Copies:",
+        /* 85 */ u"ZPL bitmap:",
+        /* 86 */ u"Invert the bitmap (for printers that print it negative)",
+        /* 87 */ u"Print calibration label",
+        /* 88 */ u"the job's paper",
+        /* 89 */ u"the job's page",
     },
     {
         /*  0 */ u"Message",
@@ -387,6 +443,10 @@ constexpr LanguageTable kEnglish{
         /* 41 */
         u"QvPrint is already running.\r\rOnly one QvPrint runs per user: use the one that runs (its tray icon opens "
         u"its window), or quit it first.",
+        /* 42 */ u"A label printer prints at 203, 300 or 600 dots per inch, not {0}.",
+        /* 43 */ u"A label is at least 5 mm wide and long; 0 takes the job's paper.",
+        /* 44 */ u"The calibration label went to the printer ({0}).",
+        /* 45 */ u"Cannot print the calibration label: {0}",
     },
 };
 
@@ -466,6 +526,22 @@ constexpr LanguageTable kRussian{
         /* 71 */ u"Запустить",
         /* 72 */ u"ОК",
         /* 73 */ u"Отмена",
+        /* 74 */ u"Ширина этикетки:",
+        /* 75 */ u"Длина этикетки:",
+        /* 76 */ u"Носитель:",
+        /* 77 */ u"Зазор или метка:",
+        /* 78 */ u"Сдвиг вправо:",
+        /* 79 */ u"Сдвиг вниз:",
+        /* 80 */ u"Плотность:",
+        /* 81 */ u"Скорость:",
+        /* 82 */ u"После каждой этикетки:",
+        /* 83 */ u"Поворот:",
+        /* 84 */ u"Копии:",
+        /* 85 */ u"Растр ZPL:",
+        /* 86 */ u"Инвертировать растр (для принтеров, печатающих негатив)",
+        /* 87 */ u"Напечатать калибровочную этикетку",
+        /* 88 */ u"бумага задания",
+        /* 89 */ u"страница задания",
     },
     {
         /*  0 */ u"Сообщение",
@@ -512,6 +588,10 @@ constexpr LanguageTable kRussian{
         /* 41 */
         u"QvPrint уже запущен.\r\rДля одного пользователя работает только один QvPrint: используйте запущенный (его "
         u"окно открывается значком в трее) или сначала закройте его.",
+        /* 42 */ u"Принтер этикеток печатает с разрешением 203, 300 или 600 точек на дюйм, а не {0}.",
+        /* 43 */ u"Ширина и длина этикетки — не меньше 5 мм; 0 берёт бумагу задания.",
+        /* 44 */ u"Калибровочная этикетка отправлена на принтер ({0}).",
+        /* 45 */ u"Не удалось напечатать калибровочную этикетку: {0}",
     },
 };
 
@@ -591,6 +671,22 @@ constexpr LanguageTable kJapanese{
         /* 71 */ u"開始",
         /* 72 */ u"OK",
         /* 73 */ u"キャンセル",
+        /* 74 */ u"ラベルの幅：",
+        /* 75 */ u"ラベルの長さ：",
+        /* 76 */ u"用紙：",
+        /* 77 */ u"ギャップまたはマーク：",
+        /* 78 */ u"右へずらす：",
+        /* 79 */ u"下へずらす：",
+        /* 80 */ u"印字濃度：",
+        /* 81 */ u"速度：",
+        /* 82 */ u"各ラベルの後：",
+        /* 83 */ u"回転：",
+        /* 84 */ u"部数：",
+        /* 85 */ u"ZPL ビットマップ：",
+        /* 86 */ u"ビットマップを反転（ネガで印刷するプリンター用）",
+        /* 87 */ u"キャリブレーションラベルを印刷",
+        /* 88 */ u"ジョブの用紙",
+        /* 89 */ u"ジョブのページ",
     },
     {
         /*  0 */ u"メッセージ",
@@ -639,6 +735,10 @@ constexpr LanguageTable kJapanese{
         u"QvPrint はすでに実行中です。\r\rQvPrint "
         u"はユーザーごとに一つだけ実行できます。実行中のもの（トレイアイコンから画面を開けます）を使うか、先に終了して"
         u"ください。",
+        /* 42 */ u"ラベルプリンターの解像度は 203、300、600 dpi のいずれかです（{0} は使えません）。",
+        /* 43 */ u"ラベルの幅と長さは 5 mm 以上です。0 にするとジョブの用紙を使います。",
+        /* 44 */ u"キャリブレーションラベルをプリンターに送りました（{0}）。",
+        /* 45 */ u"キャリブレーションラベルを印刷できません：{0}",
     },
 };
 
@@ -718,6 +818,22 @@ constexpr LanguageTable kGerman{
         /* 71 */ u"Starten",
         /* 72 */ u"OK",
         /* 73 */ u"Abbrechen",
+        /* 74 */ u"Etikettenbreite:",
+        /* 75 */ u"Etikettenlänge:",
+        /* 76 */ u"Medium:",
+        /* 77 */ u"Lücke oder Marke:",
+        /* 78 */ u"Nach rechts verschieben:",
+        /* 79 */ u"Nach unten verschieben:",
+        /* 80 */ u"Schwärzung:",
+        /* 81 */ u"Geschwindigkeit:",
+        /* 82 */ u"Nach jedem Etikett:",
+        /* 83 */ u"Drehen:",
+        /* 84 */ u"Kopien:",
+        /* 85 */ u"ZPL-Bitmap:",
+        /* 86 */ u"Bitmap umkehren (für Drucker, die es negativ drucken)",
+        /* 87 */ u"Kalibrieretikett drucken",
+        /* 88 */ u"Papier des Auftrags",
+        /* 89 */ u"Seite des Auftrags",
     },
     {
         /*  0 */ u"Meldung",
@@ -767,6 +883,10 @@ constexpr LanguageTable kGerman{
         /* 41 */
         u"QvPrint läuft bereits.\r\rJe Benutzer läuft nur ein QvPrint: verwenden Sie das laufende (sein Symbol im "
         u"Infobereich öffnet sein Fenster) oder beenden Sie es zuerst.",
+        /* 42 */ u"Ein Etikettendrucker druckt mit 203, 300 oder 600 Punkten pro Zoll, nicht mit {0}.",
+        /* 43 */ u"Ein Etikett ist mindestens 5 mm breit und lang; 0 nimmt das Papier des Auftrags.",
+        /* 44 */ u"Das Kalibrieretikett ging an den Drucker ({0}).",
+        /* 45 */ u"Das Kalibrieretikett kann nicht gedruckt werden: {0}",
     },
 };
 
@@ -846,6 +966,22 @@ constexpr LanguageTable kFrench{
         /* 71 */ u"Démarrer",
         /* 72 */ u"OK",
         /* 73 */ u"Annuler",
+        /* 74 */ u"Largeur de l'étiquette :",
+        /* 75 */ u"Longueur de l'étiquette :",
+        /* 76 */ u"Support :",
+        /* 77 */ u"Espace ou marque :",
+        /* 78 */ u"Décalage à droite :",
+        /* 79 */ u"Décalage vers le bas :",
+        /* 80 */ u"Densité :",
+        /* 81 */ u"Vitesse :",
+        /* 82 */ u"Après chaque étiquette :",
+        /* 83 */ u"Rotation :",
+        /* 84 */ u"Copies :",
+        /* 85 */ u"Bitmap ZPL :",
+        /* 86 */ u"Inverser le bitmap (pour les imprimantes qui l'impriment en négatif)",
+        /* 87 */ u"Imprimer l'étiquette de calibrage",
+        /* 88 */ u"papier de la tâche",
+        /* 89 */ u"page de la tâche",
     },
     {
         /*  0 */ u"Message",
@@ -895,6 +1031,10 @@ constexpr LanguageTable kFrench{
         /* 41 */
         u"QvPrint est déjà en cours d'exécution.\r\rUn seul QvPrint fonctionne par utilisateur : utilisez celui qui "
         u"tourne (son icône de la zone de notification ouvre sa fenêtre) ou quittez-le d'abord.",
+        /* 42 */ u"Une imprimante d'étiquettes imprime à 203, 300 ou 600 points par pouce, pas à {0}.",
+        /* 43 */ u"Une étiquette mesure au moins 5 mm de large et de long ; 0 prend le papier de la tâche.",
+        /* 44 */ u"L'étiquette de calibrage est partie vers l'imprimante ({0}).",
+        /* 45 */ u"Impossible d'imprimer l'étiquette de calibrage : {0}",
     },
 };
 

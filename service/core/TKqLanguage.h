@@ -75,6 +75,23 @@ enum class TCaption : int {
     StatusStart = 71,   // status bar button while the service is stopped
     ButtonOk = 72,
     ButtonCancel = 73,
+    // The output dialog's label printer rows.
+    OutputLabelWidthLabel = 74,
+    OutputLabelLengthLabel = 75,
+    OutputMediaLabel = 76,
+    OutputGapLabel = 77,
+    OutputShiftRightLabel = 78,
+    OutputShiftDownLabel = 79,
+    OutputDarknessLabel = 80,
+    OutputSpeedLabel = 81,
+    OutputAfterLabel = 82,
+    OutputRotateLabel = 83,
+    OutputCopiesLabel = 84,
+    OutputCompressionLabel = 85,
+    OutputInvertCheck = 86,
+    OutputCalibrationButton = 87,
+    OutputJobPaper = 88,   // a label width of 0
+    OutputJobPage = 89,    // a label length of 0
 };
 
 // The message items: box texts, status texts and log lines. "{0}".."{4}" are the arguments
@@ -116,16 +133,20 @@ enum class TMessage : int {
     AliasDuplicate = 39,
     AutoRunEntryFailed = 40,   // log line, {0} the time, {1} the entry's path
     AlreadyRunning = 41,       // a second start of the window
+    OutputLabelDpi = 42,       // {0} the resolution refused
+    OutputLabelSize = 43,
+    OutputCalibrationSent = 44,     // {0} the CUPS job
+    OutputCalibrationFailed = 45,   // {0} why
 };
 
-// The service's numbered caption items (0..73) and message items (0..41), looked up by their
+// The service's numbered caption items (0..89) and message items (0..45), looked up by their
 // TCaption and TMessage names, in one of seven languages: 1 Simplified Chinese, 2 Traditional Chinese, 3 English, 4 Russian, 5 Japanese,
 // 6 German, 7 French. A new object holds empty texts until a ChangeTo... fills it.
 class TKqLanguage
 {
 public:
-    static constexpr int kCaptionCount = 74;
-    static constexpr int kMessageCount = 42;
+    static constexpr int kCaptionCount = 90;
+    static constexpr int kMessageCount = 46;
 
     std::array<QString, kCaptionCount> m_arrControl;
     std::array<QString, kMessageCount> m_arrString;

@@ -29,4 +29,7 @@ struct TPrintSettings
     int pictureTimeoutMs = kDefaultPictureTimeoutMs;
     // The "[Printer:Name]" sections of config.ini; a printer without one prints as PDF.
     QList<TPrinterOutputSettings> printerOutputs = {};
+    // The copies of the page a job asks for; 0 leaves it to the printer's Copies setting. Label
+    // printers print them with their own quantity command (^PQ, PRINT n).
+    int copies = 0;
 };

@@ -4,6 +4,7 @@
 #include "service/engines/CupsLibrary.h"
 #include "service/engines/CupsLookup.h"
 #include "service/engines/EscPosEncoder.h"
+#include "service/engines/LabelMedia.h"
 #include "service/engines/PageRenderer.h"
 #include "service/engines/PrinterChoice.h"
 #include "service/engines/TPage.h"
@@ -73,7 +74,7 @@ QString printRaw(const TCupsConnection& connection, const QByteArray& bytes, con
     QTemporaryDir scratch;
     if (!scratch.isValid())
         fail(QStringLiteral("Cannot create a temporary folder for printing"));
-    QFile file(scratch.filePath(QStringLiteral("page.escpos")));
+    QFile file(scratch.filePath(QStringLiteral("page.raw")));
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush())
         fail(QStringLiteral("Cannot write the printer's data to %1: %2").arg(file.fileName(), file.errorString()));
     file.close();
@@ -105,6 +106,9 @@ QString PrintPage(const TPage& page, const QString& printerName, const QString& 
     const TPrinterOutputSettings output = PrinterOutputSettingsFor(settings.printerOutputs, printerName);
     if (output.language == TOutputLanguage::EscPos)
         return printRaw(connection, EscPosForPage(page, output, log), printerName, documentName);
+    if (IsLabelLanguage(output.language))
+        return printRaw(connection, LabelForPage(page, output, LabelCopiesFor(output, settings), log), printerName,
+                        documentName);
     const int dpi = SystemPrinterResolutionDpi(printerName, connection);
     if (connection.timedOut())
         fail(connection.problem());
@@ -134,6 +138,18 @@ QString PrintPage(const TPage& page, const QString& printerName, const QString& 
     if (jobId <= 0)
         fail(QStringLiteral("Printer \"%1\" refused the job: %2").arg(printerName, refusal));
     return QStringLiteral("%1-%2").arg(printerName).arg(jobId);
+}
+
+QString PrintRawJob(const QByteArray& bytes, const QString& printerName, const QString& documentName,
+                    const TPrintSettings& settings, const TJobLog& log)
+{
+    const TCupsConnection connection(settings.cupsTimeoutMs);
+    if (!connection.http())
+        fail(connection.problem());
+    logIfStopped(connection, printerName, log);
+    if (connection.timedOut())
+        fail(connection.problem());
+    return printRaw(connection, bytes, printerName, documentName);
 }
 
 void PreviewPage(const TPage& page, const QString& printerName, const QString& documentName)

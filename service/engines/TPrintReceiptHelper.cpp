@@ -4,6 +4,7 @@
 #include "format/PaperTable.h"
 #include "format/RecordSchema.h"
 #include "service/engines/ImageSource.h"
+#include "service/engines/LabelMedia.h"
 #include "service/engines/PagePrinter.h"
 #include "service/engines/TextMetrics.h"
 #include "symbols/BarcodeRenderer.h"
@@ -287,6 +288,9 @@ QString TPrintReceiptHelper::AddPrintFormat(const QString& p_strFormatString)
         SetPaperWidth(v.decimal(PaperWidth));
         SetPaperHeight(v.decimal(PaperLength));
         SetOrientation(v.integer(Orientation));
+        // A label printer prints no wider than its labels: refused here rather than cut off.
+        if (const QString error = LabelWidthError(m_printers, m_page.paperWidthMm); !error.isEmpty())
+            return error;
         return QStringLiteral("1");
     } catch (const FieldError& e) {
         return e.message();

@@ -71,6 +71,13 @@ void TPrintThread::doEnqueue(const QString& p_strClientIP, const QString& p_strC
     m_wake.notify_all();
 }
 
+const QList<TClientPrintData>& TPrintThread::pendingJobs() const
+{
+    std::lock_guard lock(m_mutex);
+    m_pendingView = m_printQueue.jobsInTurnOrder();
+    return m_pendingView;
+}
+
 void TPrintThread::setPrinterRelevances(const QList<TPrinterRelevance>& pairs)
 {
     m_engines.setPrinterRelevances(pairs);
@@ -101,7 +108,7 @@ bool TPrintThread::takeJob(TClientPrintData* job)
     m_wake.wait(lock, [this] { return m_stopRequested || !m_printQueue.isEmpty(); });
     if (m_stopRequested)
         return false;
-    *job = m_printQueue.dequeue();
+    m_printQueue.takeNext(job);
     m_inTurn = true;
     updateCount();
     return true;

@@ -3,9 +3,11 @@
 #include "service/core/TKqLanguage.h"
 #include "service/engines/JobRunner.h"
 #include "service/engines/ResultCode.h"
+#include "service/server/FairJobQueue.h"
+#include "service/server/TClientPrintData.h"
 
 #include <QHash>
-#include <QQueue>
+#include <QList>
 #include <QString>
 #include <QThread>
 #include <atomic>
@@ -13,21 +15,12 @@
 #include <functional>
 #include <mutex>
 
-// One queued job.
-struct TClientPrintData
-{
-    QString IP;
-    QString Port;
-    QString Guid;
-    QString Document;
-    QString ReceiveData;
-};
-
 using TAddLogsCallBackProcedure = std::function<void(const QString& p_strLog)>;
 using TSendDataCallBackProcedure = std::function<void(const QString& p_strClientGuid, const QString& p_strData)>;
 
 // The worker: owns the queue and both engines, and runs every job on its own thread, one at a
-// time, so the main thread keeps serving connections meanwhile. An idle worker waits for
+// time, so the main thread keeps serving connections meanwhile. Connections take turns
+// (FairJobQueue): each connection's jobs run, and are answered, in the order it sent them. An idle worker waits for
 // doEnqueue or Stop; after each job it rests JobGapMs of config.ini. Log lines and replies are
 // posted to the main thread in the order the job makes them, and the callbacks run there.
 // Before each job it hands the engines the settings of config.ini as they are then.
@@ -60,8 +53,9 @@ public:
     // Jobs not yet done with: those waiting, plus the one whose turn is under way (its rest
     // after the job included).
     int queuedJobs() const { return m_queueCount.load(); }
-    // The queue itself: only for a stopped worker (tests look at what was queued).
-    const QQueue<TClientPrintData>& pendingJobs() const { return m_printQueue; }
+    // The waiting jobs in the order they will run: only for a stopped worker (tests look at
+    // what was queued). The list stays as it is until the next call.
+    const QList<TClientPrintData>& pendingJobs() const;
     // The engines themselves, for a worker between jobs: lets the window's tests see what they
     // were given.
     TJobEngines& engines() { return m_engines; }
@@ -100,7 +94,8 @@ private:
     // Guards the queue, the stop flag and the language.
     mutable std::mutex m_mutex;
     std::condition_variable m_wake;
-    QQueue<TClientPrintData> m_printQueue;
+    FairJobQueue m_printQueue;
+    mutable QList<TClientPrintData> m_pendingView;   // what pendingJobs() answered last
     TKqLanguage m_lng;
     bool m_stopRequested = false;
     bool m_inTurn = false;

@@ -114,8 +114,8 @@ private slots:
         QTest::newRow("failure line, Simplified Chinese")
             << 1 << false << 5 << QStringList{"t", "a", "d", "bad"}
             << QString::fromUtf8("[t]a/d：打印失败，返回值-3，错误信息：数据错误：bad");
-        QTest::newRow("caption out of range") << 3 << true << 74 << QStringList{} << "";
-        QTest::newRow("message out of range, above") << 3 << false << 42 << QStringList{} << "";
+        QTest::newRow("caption out of range") << 3 << true << 90 << QStringList{} << "";
+        QTest::newRow("message out of range, above") << 3 << false << 46 << QStringList{} << "";
         QTest::newRow("message out of range") << 3 << false << -1 << QStringList{} << "";
     }
 

@@ -324,8 +324,8 @@ void TestPrintJobs::jobsThatPrintNothingSkipTheGap()
 }
 
 // With MaxQueuedJobs=2, a connection's third waiting job is answered "-1" after the replies of
-// the two before it, with one log line; other connections are served as before, and once its
-// queue is empty the connection's jobs are taken again.
+// the two before it, with one log line; other connections are served in their turn, and once
+// its queue is empty the connection's jobs are taken again.
 void TestPrintJobs::connectionOverItsQueueLimitIsAnsweredMinusOne()
 {
     QFile config(m_dir->filePath("config.ini"));
@@ -359,7 +359,8 @@ void TestPrintJobs::connectionOverItsQueueLimitIsAnsweredMinusOne()
 
     worker.start();
     QTRY_COMPARE_WITH_TIMEOUT(replies.size(), 5, 15000);
-    QCOMPARE(replies, (QStringList{"A:-2", "A:-3", "A:-1", "A:-1", "B:-3"}));
+    // Each connection's replies in its own order; B's job takes its turn after A's first.
+    QCOMPARE(replies, (QStringList{"A:-2", "B:-3", "A:-3", "A:-1", "A:-1"}));
     enqueue("A", itemError);
     QTRY_COMPARE_WITH_TIMEOUT(replies.size(), 6, 15000);
     QCOMPARE(replies.last(), QStringLiteral("A:-3"));
