@@ -117,7 +117,7 @@ void TfrmSelectPrinter::reportWriteError()
 {
     if (m_editor.writeError().isEmpty())
         return;
-    MessageBoxes::Show(this, QMessageBox::Warning, DialogLanguage(m_language).GetSI(TMessage::WarningTitle),
+    MessageBoxes::Show(this, QMessageBox::Warning, DialogLanguage(m_language.value_or(1)).GetSI(TMessage::WarningTitle),
                        m_editor.writeError());
 }
 
@@ -127,7 +127,7 @@ void TfrmSelectPrinter::btnAddClick()
     if (result == TPrinterRelevanceEditor::AddResult::EmptyAlias ||
         result == TPrinterRelevanceEditor::AddResult::EmptyPrinter ||
         result == TPrinterRelevanceEditor::AddResult::DuplicateAlias) {
-        const TKqLanguage lng = DialogLanguage(m_language);
+        const TKqLanguage lng = DialogLanguage(m_language.value_or(1));
         MessageBoxes::Show(this, QMessageBox::NoIcon, lng.GetSI(TMessage::WarningTitle),
                            TPrinterRelevanceEditor::WarningText(result, lng));
         return;
@@ -141,7 +141,8 @@ void TfrmSelectPrinter::btnPrinterOutputClick()
     if (m_drpPrinters->currentText().isEmpty())
         return;
     auto* dialog = new TfrmPrinterOutput(m_drpPrinters->currentText(), ConfigFilePath(), this);
-    dialog->setLanguage(m_language);
+    if (m_language)
+        dialog->setLanguage(*m_language);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->open();
 }

@@ -127,7 +127,7 @@ bool LanguageNeutral(const QString& key, const QString& text)
                        "^frmMain\\.ssbStatusPanel2$|"   // the clock; its caption is checked below
                        "^frmAbout\\.(lblSoftware|lblPlatform|lblVersion|lblWebsite|imgIcon)$|"
                        "^frmOption\\.(edtServerPort|edtOrigin)$|^frmSelectPrinter\\.(edtAlias|drpPrinters\\.item\\d)$|"
-                       "^frmPrinterOutput\\.(cmbLanguage|cmbCut)\\.item\\d$"));
+                       "^frmPrinterOutput\\.(cmbLanguage|cmbCut|cmbMedia|cmbAfter|cmbRotate|cmbCompression)\\.item\\d$"));
     return text.isEmpty() || neutralKeys.match(key).hasMatch() ||
            QRegularExpression(QStringLiteral("^[\\d\\s.:/\\-\\[\\]]*$")).match(text).hasMatch();
 }
@@ -227,6 +227,13 @@ void TestServiceWindowLayout::visitWindows(int language, const std::function<voi
         QVERIFY(QTest::qWaitForWindowExposed(output));
         QApplication::processEvents();
         visit(output);
+        // And with the rows of a label printer.
+        auto* language = output->findChild<QComboBox*>(QStringLiteral("cmbLanguage"));
+        language->setCurrentIndex(language->findText(QStringLiteral("zpl")));
+        QVERIFY(language->currentIndex() >= 0);
+        output->adjustSize();
+        QApplication::processEvents();
+        visit(output);
         output->close();
     });
 }
@@ -248,7 +255,7 @@ void TestServiceWindowLayout::captionsShowWhole()
         for (const QString& fault : LayoutFaults(window))
             faults << window->objectName() + ": " + fault;
     });
-    QCOMPARE(windows, 5);
+    QCOMPARE(windows, 6);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n"))));
 }
 
