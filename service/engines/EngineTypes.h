@@ -32,4 +32,7 @@ struct TPrintSettings
     // The copies of the page a job asks for; 0 leaves it to the printer's Copies setting. Label
     // printers print them with their own quantity command (^PQ, PRINT n).
     int copies = 0;
+    // The job journal's mark of the job under way: added to the CUPS job's title and to the
+    // PDF file's name, so that after a crash the journal learns whether the job got there.
+    QString jobMarker = {};
 };

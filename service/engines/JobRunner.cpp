@@ -41,6 +41,15 @@ void TJobEngines::setPrintSettings(const TPrintSettings& settings)
     ticketHelper.printerChoice().setPrintSettings(settings);
 }
 
+void TJobEngines::setJobMarker(const QString& marker)
+{
+    for (TPrinterChoice* choice : {&receiptHelper.printerChoice(), &ticketHelper.printerChoice()}) {
+        TPrintSettings settings = choice->printSettings();
+        settings.jobMarker = marker;
+        choice->setPrintSettings(std::move(settings));
+    }
+}
+
 namespace {
 // The engines' AddPrintFormat and AddPrintValue answer "1", or the message of the first failure.
 bool isAccepted(const QString& answer)

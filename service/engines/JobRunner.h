@@ -30,6 +30,8 @@ struct TJobEngines
     void setReceiptPauseMs(int ms) { receiptPauseMs = ms; }
     // Hands both engines the settings they print with (see TPrintSettings).
     void setPrintSettings(const TPrintSettings& settings);
+    // The journal's mark for the next job's title (TPrintSettings::jobMarker); empty for none.
+    void setJobMarker(const QString& marker);
 };
 
 // Runs one job the way the worker does: start line, the PrintFormat and PrintValue lines,

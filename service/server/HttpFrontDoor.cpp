@@ -112,7 +112,10 @@ void HttpFrontDoor::inspectRequest(QTcpSocket* socket)
         return;
     }
     socket->read(end + 4);
-    socket->write(HttpResponseFor(request));
+    std::optional<QByteArray> jobsAnswer;
+    if (m_jobQueries)
+        jobsAnswer = m_jobQueries(request, IsAcceptedPeer(PeerAddressText(socket->peerAddress())));
+    socket->write(jobsAnswer ? *jobsAnswer : HttpResponseFor(request));
     socket->disconnectFromHost();
 }
 
@@ -122,6 +125,10 @@ void HttpFrontDoor::handToWebSocketServer(QTcpSocket* socket, const QByteArray& 
     disconnect(socket, nullptr, this, nullptr);
     disconnect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
     socket->setParent(nullptr);
+    // /jobs answers each request with several small events in a row: without this the second
+    // waits for the peer's delayed acknowledgement of the first (tens of milliseconds).
+    if (RequestPath(target).compare("/jobs", Qt::CaseInsensitive) == 0)
+        socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     const QString key = peerKey(socket->peerAddress(), socket->peerPort());
     m_handshakeTargets.insert(key, PendingHandshake{socket, QString::fromUtf8(target)});
     connect(socket, &QObject::destroyed, this, [this, key, socket] {

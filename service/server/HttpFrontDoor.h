@@ -4,13 +4,16 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 class QTcpServer;
 class QTcpSocket;
 class QWebSocket;
 class QWebSocketServer;
 class RenderRequests;
+struct THttpRequestHead;
 
 // The service's port: accepts TCP connections, holds every peer to its limits, reads each
 // request head and answers plain HTTP (the built-in pages, POST /render through
@@ -37,6 +40,9 @@ public:
     qint64 maxJobBytes() const { return m_maxJobBytes; }
     // Language of the previews' job lines (1..7, others change nothing).
     void setPreviewLanguage(int language);
+    // Answers plain requests for /jobs (JobDesk::httpAnswer); nothing: not a jobs target.
+    using JobQueries = std::function<std::optional<QByteArray>(const THttpRequestHead& request, bool localPeer)>;
+    void setJobQueries(JobQueries queries) { m_jobQueries = std::move(queries); }
 
 signals:
     void logLine(const QString& line);
@@ -68,6 +74,7 @@ private:
     std::unique_ptr<QTcpServer> m_tcpServer;
     std::unique_ptr<QWebSocketServer> m_webSocketServer;
     std::unique_ptr<RenderRequests> m_renders;
+    JobQueries m_jobQueries;
     // The request target of each upgrade handed to the WebSocket server, by peer address and
     // port, until its handshake completes: the document is made from the target as it was sent.
     struct PendingHandshake

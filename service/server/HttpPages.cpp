@@ -143,6 +143,11 @@ QByteArray HttpTextResponse(const QByteArray& status, const QByteArray& text, co
     return response(status, "text/plain; charset=utf-8", text + "\n", true, crossOriginHeaders(allowOrigin));
 }
 
+QByteArray HttpJsonResponse(const QByteArray& status, const QByteArray& json, const QByteArray& allowOrigin)
+{
+    return response(status, "application/json", json + "\n", true, crossOriginHeaders(allowOrigin));
+}
+
 QByteArray RenderResponse(const TRenderedJob& rendered, const QByteArray& allowOrigin)
 {
     QStringList headerLines;

@@ -40,6 +40,8 @@ std::optional<TRenderQuery> ParseRenderQuery(const QByteArray& target, QByteArra
 // An answer to the page's script. allowOrigin is echoed in Access-Control-Allow-Origin when
 // not empty, so that a page of an allowed site can read the answer.
 QByteArray HttpTextResponse(const QByteArray& status, const QByteArray& text, const QByteArray& allowOrigin);
+// A JSON answer (GET /jobs), with allowOrigin as for HttpTextResponse.
+QByteArray HttpJsonResponse(const QByteArray& status, const QByteArray& json, const QByteArray& allowOrigin);
 // The laid-out job: 200 with the PNG when it printed, 422 with its log lines as text when the
 // layout refused it. Either way X-QvPrint-Result holds the result code and X-QvPrint-Log the
 // log lines, joined by line feeds and percent-encoded as UTF-8.
