@@ -23,16 +23,10 @@
 
 #include <array>
 
-namespace {
-
-const QString kCaption = QStringLiteral("Quenvo云打印排版软件 v1.0");
-
-}   // namespace
-
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(kCaption);
+    setWindowTitle(MessageBoxes::DesignerCaption());
     QFont f(QStringLiteral("Microsoft YaHei UI"));
     f.setPixelSize(16);
     setFont(f);

@@ -20,7 +20,6 @@
 
 namespace {
 
-const QString kCaption = QStringLiteral("Quenvo云打印排版软件 v1.0");
 const QString kRecentKey = QStringLiteral("recentFiles");
 constexpr int kRecentCount = 8;
 
@@ -42,7 +41,7 @@ void TForm1::UpdateTitle()
 {
     // An untouched new design keeps the plain caption.
     const bool modified = m_history.isModified();
-    const QString caption = Languages::tx(kCaption);
+    const QString caption = MessageBoxes::DesignerCaption();
     QString title = caption;
     if (!m_filePath.isEmpty())
         title = QFileInfo(m_filePath).fileName() + QStringLiteral(" - ") + caption;

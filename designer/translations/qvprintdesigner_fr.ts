@@ -4,20 +4,12 @@
 <context>
     <name>QvPrintDesigner</name>
     <message>
-        <source>Quenvo云打印排版软件 v1.0</source>
-        <translation>Concepteur Quenvo Cloud Print v1.0</translation>
+        <source>QvPrint 排版软件</source>
+        <translation>Concepteur QvPrint</translation>
     </message>
     <message>
-        <source>Quenvo Cloud Print Designer v1.0</source>
-        <translation>Concepteur Quenvo Cloud Print v1.0</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Quenvo云打印排版软件 v1.0&lt;/b&gt;</source>
-        <translation>&lt;b&gt;Concepteur Quenvo Cloud Print v1.0&lt;/b&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Quenvo Cloud Print Designer v1.0&lt;/b&gt;</source>
-        <translation>&lt;b&gt;Concepteur Quenvo Cloud Print v1.0&lt;/b&gt;</translation>
+        <source>QvPrint Designer</source>
+        <translation>Concepteur QvPrint</translation>
     </message>
     <message>
         <source>工具栏</source>

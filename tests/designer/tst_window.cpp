@@ -1,5 +1,6 @@
 // The designer window on real widgets: start-up, the add flow, names, selection, dragging,
 // nudging, deleting, clearing, the alias, and the property pages.
+#include "format/BuildInfo.h"
 #include "tests/designer/DesignerFixture.h"
 
 #include "designer/core/Conversions.h"
@@ -20,7 +21,8 @@
 
 namespace {
 
-const QString kTitle = QStringLiteral("Quenvo云打印排版软件 v1.0");
+// The product's name and the build's version.
+const QString kTitle = QStringLiteral("QvPrint 排版软件 ") + QLatin1String(kQvPrintVersion);
 
 void SendMouse(QWidget* target, QEvent::Type type, const QPoint& global, Qt::MouseButton button)
 {

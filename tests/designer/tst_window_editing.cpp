@@ -2,6 +2,7 @@
 // typed, applying on Enter and on leaving a field, the shortcuts, undo and redo, items outside
 // the page, the page setup, design files with the unsaved-changes question, and the job text
 // on the clipboard.
+#include "format/BuildInfo.h"
 #include "tests/designer/DesignerFixture.h"
 
 #include "designer/core/Conversions.h"
@@ -21,7 +22,8 @@
 
 namespace {
 
-const QString kTitle = QStringLiteral("Quenvo云打印排版软件 v1.0");
+// The product's name and the build's version.
+const QString kTitle = QStringLiteral("QvPrint 排版软件 ") + QLatin1String(kQvPrintVersion);
 
 }   // namespace
 
