@@ -20,10 +20,12 @@ TemplateItem Normalized(TemplateItem v)
         break;
     case ikText:
         if (v.fixWidth) {
-            if (!(v.widthMm > 0))
+            // A side left at 0 is as long as the text needs, as the service prints it; a box
+            // fixed with neither side gets one to start from.
+            if (!(v.widthMm > 0) && !(v.heightMm > 0)) {
                 v.widthMm = 40;
-            if (!(v.heightMm > 0))
                 v.heightMm = 8;
+            }
         } else {
             v.widthMm = v.heightMm = 0;   // the text sizes itself
         }
@@ -222,7 +224,6 @@ DesignModel::EditResult DesignModel::updateFromPage(int id, const QString& name,
         return EditResult::TextRefused;
     entry->values = Normalized(v);
     emit itemChanged(id, Change::Values);
-    bringToFront(id);
     return EditResult::Done;
 }
 
@@ -275,18 +276,27 @@ void DesignModel::select(int id)
     const int previous = m_selectedId;
     m_selectedId = id;
     emit selectionChanged(previous, id);
-    if (id != 0)
-        bringToFront(id);
 }
 
 void DesignModel::bringToFront(int id)
 {
+    restack(id, true);
+}
+
+void DesignModel::sendToBack(int id)
+{
+    restack(id, false);
+}
+
+void DesignModel::restack(int id, bool toFront)
+{
     const auto at = std::find(m_stack.begin(), m_stack.end(), id);
-    if (at == m_stack.end() || at + 1 == m_stack.end())
+    if (at == m_stack.end() || (toFront ? isAtFront(id) : isAtBack(id)))
         return;
+    const EditGroup group(*this);
     m_stack.erase(at);
-    m_stack.push_back(id);
-    emit itemRaised(id);
+    m_stack.insert(toFront ? m_stack.end() : m_stack.begin(), id);
+    emit stackingChanged();
 }
 
 QString DesignModel::exportText() const
@@ -365,8 +375,7 @@ void DesignModel::restore(const State& state)
         if (was == before.end() || was->values.kind != now.values.kind)
             emit itemAdded(now.id);
     }
-    for (const int id : m_stack)
-        emit itemRaised(id);
+    emit stackingChanged();
     if (!(m_header == state.header)) {
         m_header = state.header;
         emit headerChanged();

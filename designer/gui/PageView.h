@@ -35,7 +35,7 @@ public:
     // The widget that shows an item; null for no such item.
     TQvPrintable* itemWidget(int id) const;
     TQvPrintable* selected() const { return itemWidget(m_model.selectedId()); }
-    // Items on the band from the bottom up (added order, each selected item moved to the top).
+    // Items on the band from the bottom up, in the order they print.
     QList<TQvPrintable*> bandItems() const;
     // Items reaching outside the page, which are marked on it.
     QList<TQvPrintable*> itemsOutsidePage() const;
@@ -77,7 +77,7 @@ private:
     void showAddedItem(int id);
     void showRemovedItem(int id);
     void showChangedItem(int id, DesignModel::Change change);
-    void showRaisedItem(int id);
+    void showStackingOrder();
     void showSelection(int previousId, int currentId);
     void markOutsidePage(TQvPrintable* widget);
     void updateHandles();

@@ -228,10 +228,8 @@ void PropertySheets::chkImageOriginalClick()
     if (ticked) {
         width->setText(QStringLiteral("0"));
         height->setText(QStringLiteral("0"));
-        if (image) {
+        if (image)
             m_model.setPictureSize(item->id, true, 0, 0);
-            m_model.bringToFront(item->id);
-        }
         return;
     }
     if (!image) {
@@ -257,7 +255,6 @@ void PropertySheets::chkImageOriginalClick()
     width->setText(FormatMm(w));
     height->setText(FormatMm(h));
     m_model.setPictureSize(item->id, false, w, h);
-    m_model.bringToFront(item->id);
 }
 
 void PropertySheets::btnBCTypeClick()

@@ -3,6 +3,7 @@
 #include "designer/core/BarcodeTypes.h"
 #include "designer/gui/ListFillers.h"
 #include "designer/gui/PropertySheet.h"
+#include "designer/gui/TQvColorBox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -68,9 +69,17 @@ void BuildText(PropertySheet* s)
     s->fields().fontName(font, &TemplateItem::fontName);
     s->integerRow("edtTextSize", QStringLiteral("字体大小"), &TemplateItem::fontSize, limits::kFontSize);
     s->colorRow("cbTextFontColor", QStringLiteral("字体颜色"), &TemplateItem::fontColor);
-    s->colorRow("cbTextBack", QStringLiteral("字体背景颜色"), &TemplateItem::backColor, clWhite);
-    // No box for transparency: a white background is none.
-    s->fields().custom({}, [](TemplateItem& v) { v.transparent = v.backColor == clWhite; });
+    // No box for transparency: a background picked white is none. A colour left as it is keeps
+    // the item as it was, so that an opaque white background (which covers what lies below)
+    // does not turn transparent when the sheet is applied for another field. Read before the
+    // colour itself is applied.
+    auto* back = s->addRow(new TQvColorBox(nullptr, clWhite), "cbTextBack", QStringLiteral("字体背景颜色"));
+    s->fields().custom({}, [back](TemplateItem& v) {
+        const TColor picked = back->colorValue();
+        if (picked != (v.transparent ? clWhite : v.backColor))
+            v.transparent = picked == clWhite;
+    });
+    s->fields().color(back, &TemplateItem::backColor);
     s->listRow("cboTextStyle", QStringLiteral("字体样式"), &TemplateItem::styleCode, FillStyleList);
     s->listRow("cboTextAlign", QStringLiteral("字体对齐方式"), &TemplateItem::alignCode, FillAlignList);
     s->checkRow("chkTextFixWidth", QStringLiteral("固定文字标签宽度（自动换行）"), &TemplateItem::fixWidth);

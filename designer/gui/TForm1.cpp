@@ -174,7 +174,8 @@ bool TForm1::CommitPropertyPage()
 void TForm1::UpdateDeleteButton()
 {
     const bool on = m_model.selectedId() != 0;
-    m_menus->action("actDelete")->setEnabled(on);
+    for (const char* name : {"actDelete", "actBringToFront", "actSendToBack"})
+        m_menus->action(name)->setEnabled(on);
     QToolButton* button = m_menus->deleteButton();
     QFont font = button->font();
     font.setBold(on);

@@ -43,6 +43,9 @@ public:
     void ShowDefaultPage();
     void UpdateDeleteButton();
     void MoveAllItems(double topOffsetMm, double leftOffsetMm);
+    // The selected item above or below all others: what prints over what.
+    void BringToFront();
+    void SendToBack();
 
     PropertySheets* propertySheets() const { return m_sheets; }
     // Shows the item's values on its sheet.

@@ -67,6 +67,11 @@ TdlgText::TdlgText(QWidget* owner) : TQvDialogBase(owner, QStringLiteral("添加
     addWide(fixWidth);
     // A typed width fixes it too.
     m_fields.custom([fixWidth](const TemplateItem& v) { fixWidth->setChecked(v.fixWidth); },
-                    [fixWidth](TemplateItem& v) { v.fixWidth = fixWidth->isChecked() || v.widthMm > 0; });
+                    [fixWidth](TemplateItem& v) {
+                        v.fixWidth = fixWidth->isChecked() || v.widthMm > 0;
+                        // A new text of a typed width starts one line of the default font high.
+                        if (v.fixWidth && v.widthMm > 0 && !(v.heightMm > 0))
+                            v.heightMm = 8;
+                    });
     finishLayout();
 }

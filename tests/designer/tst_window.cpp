@@ -648,7 +648,7 @@ void TestWindow::selectionAndFront()
     m_form->SelectItem(a);
     QVERIFY(a->frameShown());
     QVERIFY(!b->frameShown());
-    QCOMPARE(m_form->pageView()->bandItems(), (QList<TQvPrintable*>{b, a}));   // brought to the front = last child
+    QCOMPARE(m_form->pageView()->bandItems(), (QList<TQvPrintable*>{a, b}));   // selecting keeps the order
     // Clicking the empty band deselects.
     QWidget* band = m_form->pageView()->report()->band();
     QTest::mouseClick(band, Qt::LeftButton, {}, QPoint(band->width() - 3, band->height() - 3));

@@ -46,6 +46,8 @@ private slots:
     void undoRedoShowsDesign();
     void outsidePageMarked();
     void newItemsInFreeSpace();
+    void selectingKeepsWhatPrints();
+    void stackingCommands();
     void pageSetupPreset();
     void unsavedQuestion_data();
     void unsavedQuestion();
@@ -412,6 +414,81 @@ void TestWindowEditing::newItemsInFreeSpace()
     for (int i = 0; i < boxes.size(); ++i)
         for (int j = i + 1; j < boxes.size(); ++j)
             QVERIFY2(!boxes[i].intersects(boxes[j]), qPrintable(QStringLiteral("%1 and %2").arg(i).arg(j)));
+}
+
+void TestWindowEditing::selectingKeepsWhatPrints()
+{
+    // Two texts with a background, the second over the first: clicking the first must not lift
+    // it over the second, or the second would no longer print where they meet.
+    const QString path = m_dir.filePath(QStringLiteral("overlap.txt"));
+    m_form->setPathAsker([path](bool) { return path; });
+    m_form->ImportTemplateText(QStringLiteral("QvPrintPaper|default|Custom|60|40|1\n"
+                                              "Label|5|5|30|8|Arial|12|000000|FFFFFF|0|0|AAAA\n"
+                                              "Label|10|7|30|8|Arial|12|000000|FFFFFF|0|0|BBBB\n"));
+    QVERIFY(m_form->SaveDesign(false));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray saved = file.readAll();
+    file.close();
+    const QStringList lines = ItemLines(*m_form);
+    QVERIFY(lines.last().endsWith(QLatin1String("|BBBB")));
+
+    TQvPrintable* aaaa = m_form->itemWidget(m_form->items().front().id);
+    TQvPrintable* bbbb = m_form->itemWidget(m_form->items().back().id);
+    QTest::mouseClick(aaaa, Qt::LeftButton, {}, QPoint(2, 2));   // a corner BBBB leaves free
+    QCOMPARE(m_form->selected(), aaaa);
+    QVERIFY(aaaa->frameShown());
+    QCOMPARE(ItemLines(*m_form), lines);
+    QCOMPARE(m_form->pageView()->bandItems(), (QList<TQvPrintable*>{aaaa, bbbb}));
+    QVERIFY(!m_form->windowTitle().startsWith(u'*'));
+    QVERIFY(!m_form->history().isModified());
+    QTest::keyClick(m_form.get(), Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), saved);
+    // Selecting left no step behind: the one step back is the import.
+    action("actUndo")->trigger();
+    QVERIFY(m_form->items().empty());
+}
+
+void TestWindowEditing::stackingCommands()
+{
+    m_form->ImportTemplateText(QStringLiteral("QvPrintPaper|default|Custom|60|40|1\n"
+                                              "Label|5|5|30|8|Arial|12|000000|FFFFFF|0|0|AAAA\n"
+                                              "Label|10|7|30|8|Arial|12|000000|FFFFFF|0|0|BBBB\n"
+                                              "Label|15|9|30|8|Arial|12|000000|FFFFFF|0|0|CCCC\n"));
+    m_form->history().setClean();
+    const auto captions = [this] {
+        QStringList shown;
+        for (const QString& line : ItemLines(*m_form))
+            shown << line.section(u'|', 11);
+        return shown;
+    };
+    // Nothing selected: nothing to move.
+    QVERIFY(!action("actBringToFront")->isEnabled());
+    QVERIFY(!action("actSendToBack")->isEnabled());
+    m_form->SelectItem(m_form->itemWidget(m_form->items().front().id));
+    QVERIFY(action("actBringToFront")->isEnabled());
+    action("actBringToFront")->trigger();
+    QCOMPARE(captions(), (QStringList{"BBBB", "CCCC", "AAAA"}));
+    QVERIFY(m_form->windowTitle().startsWith(u'*'));
+    QCOMPARE(m_form->pageView()->bandItems().last(), m_form->selected());
+    m_form->SelectItem(m_form->itemWidget(m_form->items().back().id));
+    action("actSendToBack")->trigger();
+    QCOMPARE(captions(), (QStringList{"CCCC", "BBBB", "AAAA"}));
+    QCOMPARE(m_form->pageView()->bandItems().first(), m_form->selected());
+    // Each command is one step back.
+    action("actUndo")->trigger();
+    QCOMPARE(captions(), (QStringList{"BBBB", "CCCC", "AAAA"}));
+    action("actUndo")->trigger();
+    QCOMPARE(captions(), (QStringList{"AAAA", "BBBB", "CCCC"}));
+    QVERIFY(!m_form->windowTitle().startsWith(u'*'));
+    QVERIFY(!m_form->history().isModified());
+    action("actRedo")->trigger();
+    QCOMPARE(captions(), (QStringList{"BBBB", "CCCC", "AAAA"}));
+    // In the Edit menu.
+    const QList<QAction*> edit = m_form->findChild<QMenu*>("mnuEdit")->actions();
+    QVERIFY(edit.contains(action("actBringToFront")));
+    QVERIFY(edit.contains(action("actSendToBack")));
 }
 
 void TestWindowEditing::pageSetupPreset()
