@@ -34,8 +34,14 @@ int RunBatch(const QString& inPath, const QString& outPath)
     const QString summary =
         QStringLiteral("导入完成：成功 %1 个标签，跳过 %2 行。").arg(read.created).arg(read.skipped);
     std::printf("%s\n", summary.toUtf8().constData());
+    if (!read.changedLines.isEmpty())
+        std::printf(
+            "%s\n",
+            QString::fromUtf8(DesignModel::changedLinesText()).arg(read.changedLines.size()).toUtf8().constData());
     for (const QString& line : read.skippedLines)
         std::fprintf(stderr, "QvPrintDesigner: skipped: %s\n", line.toUtf8().constData());
+    for (const QString& line : read.changedLines)
+        std::fprintf(stderr, "QvPrintDesigner: changed: %s\n", line.toUtf8().constData());
     return 0;
 }
 

@@ -2,6 +2,7 @@
 
 #include "designer/core/Conversions.h"
 #include "designer/core/RefusedCharacters.h"
+#include "designer/core/ServiceReading.h"
 
 #include <algorithm>
 #include <array>
@@ -327,9 +328,13 @@ DesignModel::ImportSummary DesignModel::importText(const QString& text)
         TemplateItem values;
         if (IsHeaderLine(fields)) {
             setHeader(ParseHeaderFields(fields));
+            if (!ServiceReadsAlike(line, FormatHeaderRecord(m_header)))
+                summary.changedLines << line;
         } else if (ParseItemFields(fields, &values)) {
-            addItem(values);
+            const int id = addItem(values);
             ++summary.created;
+            if (!ServiceReadsAlike(line, FormatItemRecord(item(id)->values)))
+                summary.changedLines << line;
         } else {
             ++summary.skipped;
             summary.skippedLines << line;

@@ -45,7 +45,12 @@ public:
         int created = 0;
         int skipped = 0;
         QStringList skippedLines;   // as they were read, trimmed
+        // Lines the design holds other than the service reads them (a value the designer cannot
+        // keep): its export would print them differently. As they were read, trimmed.
+        QStringList changedLines;
     };
+    // The sentence that counts the changed lines of an import, with %1 for their number.
+    static const char* changedLinesText() { return "改动 %1 行：设计器无法保留其中的值，打印会与原文不同。"; }
 
     // Everything undo brings back: the page, the items with their names and the stacking order.
     struct State

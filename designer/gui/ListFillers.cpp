@@ -1,6 +1,8 @@
 #include "designer/gui/ListFillers.h"
 
 #include "designer/gui/Languages.h"
+#include "format/IsInteger.h"
+#include "format/LayoutHelpers.h"
 
 #include <QComboBox>
 #include <QFontDatabase>
@@ -71,6 +73,36 @@ int ChecksumToIndex(int checksum)
 int IndexToChecksum(int index)
 {
     return index == 1 ? 1 : 0;
+}
+
+namespace {
+// The name an entry gives its code: the text after "N - ".
+QString EntryName(const QComboBox* list, int entry)
+{
+    const QString text = list->itemText(entry);
+    const qsizetype dash = text.indexOf(QLatin1String(" - "));
+    return dash < 0 ? text : text.mid(dash + 3);
+}
+}   // namespace
+
+QString StyleCodeMeaning(const QComboBox* list, const QString& code)
+{
+    const TFontStyles styles = FontStyleCodeToStyles(code);
+    QStringList names;
+    const bool flags[] = {styles.bold, styles.italic, styles.underline, styles.strikeOut};
+    for (int i = 0; i < 4; ++i)
+        if (flags[i])
+            names << EntryName(list, i + 1);
+    if (names.isEmpty())
+        names << EntryName(list, 0);
+    return (code.isEmpty() ? QStringLiteral("\"\"") : code) + QStringLiteral(" - ") + names.join(QStringLiteral(" + "));
+}
+
+QString AlignCodeMeaning(const QComboBox* list, const QString& code)
+{
+    const TTextAlign align = AlignmentFromCode(IntegerOr(code, 0));
+    const int entry = align == TTextAlign::Left ? 0 : align == TTextAlign::Center ? 1 : 2;
+    return code + QStringLiteral(" - ") + EntryName(list, entry);
 }
 
 QString ShownBarcodeCaption(const QString& caption)

@@ -199,8 +199,19 @@ bool PropertySheets::reportEditResult(DesignModel::EditResult result)
 void PropertySheets::retranslate()
 {
     // Fields show values, which the switch leaves alone; the barcode type is a caption.
-    if (const DesignItem* item = m_model.item(m_model.selectedId()); item && item->values.kind == ikBarcode)
+    const DesignItem* item = m_model.item(m_model.selectedId());
+    if (item && item->values.kind == ikBarcode)
         showBarcodeType(item->values.barcodeType);
+    // A code no entry shows is told in the list's words, which have just changed.
+    if (item && item->values.kind == ikText) {
+        const auto describe = [this](const char* name, const QString& code, ItemFieldBindings::CodeMeaning meaning) {
+            auto* list = m_sheets[ikText]->findChild<QComboBox*>(QLatin1String(name));
+            if (list->currentIndex() < 0)
+                list->setPlaceholderText(meaning(list, code));
+        };
+        describe("cboTextStyle", item->values.styleCode, StyleCodeMeaning);
+        describe("cboTextAlign", QString::number(item->values.alignCode), AlignCodeMeaning);
+    }
     for (const auto& show : m_symbolSizeShows)
         show();
 }

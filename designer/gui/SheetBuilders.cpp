@@ -80,8 +80,9 @@ void BuildText(PropertySheet* s)
             v.transparent = picked == clWhite;
     });
     s->fields().color(back, &TemplateItem::backColor);
-    s->listRow("cboTextStyle", QStringLiteral("字体样式"), &TemplateItem::styleCode, FillStyleList);
-    s->listRow("cboTextAlign", QStringLiteral("字体对齐方式"), &TemplateItem::alignCode, FillAlignList);
+    s->listRow("cboTextStyle", QStringLiteral("字体样式"), &TemplateItem::styleCode, FillStyleList, StyleCodeMeaning);
+    s->listRow("cboTextAlign", QStringLiteral("字体对齐方式"), &TemplateItem::alignCode, FillAlignList, nullptr,
+               nullptr, AlignCodeMeaning);
     s->checkRow("chkTextFixWidth", QStringLiteral("固定文字标签宽度（自动换行）"), &TemplateItem::fixWidth);
     s->wideTextRow("edtTextContent", QStringLiteral("文字内容"), &TemplateItem::caption, Trim::Keep);
     s->addUpdateButton("btnUpdateText");

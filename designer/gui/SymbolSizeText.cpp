@@ -25,9 +25,8 @@ std::optional<Bitmap> SymbolBitmap(const TemplateItem& v)
             return Bitmap{CreateQRCodeBitmap(v.qrContent, v.qrModuleSize, dark, light), v.qrModuleSize, true};
         if (v.kind == ikBarcode && v.barcodeLineWidth > 0 && v.barcodeHeightPx > 0) {
             const bool turned = v.barcodeRotation == 90 || v.barcodeRotation == 270;
-            return Bitmap{CreateBarcodeBitmap(v.barcodeType, v.barcodeHeightPx, v.barcodeLineWidth,
-                                              v.barcodeRotation, v.barcodeChecksum == 1 ? 1 : 0, dark, light,
-                                              v.barcodeContent),
+            return Bitmap{CreateBarcodeBitmap(v.barcodeType, v.barcodeHeightPx, v.barcodeLineWidth, v.barcodeRotation,
+                                              v.barcodeChecksum == 1 ? 1 : 0, dark, light, v.barcodeContent),
                           v.barcodeLineWidth, !turned};
         }
     } catch (const SymbolError&) {}

@@ -120,6 +120,9 @@ bool TForm1::OpenDesign(const QString& givenPath)
         MessageBoxes::warning(this,
                               Languages::tx("These lines of “%1” are no records of a design and were left out:\n%2")
                                   .arg(QFileInfo(path).fileName(), summary.skippedLines.join(u'\n')));
+    if (!summary.changedLines.isEmpty())
+        MessageBoxes::warning(this, Languages::tx(DesignModel::changedLinesText()).arg(summary.changedLines.size()) +
+                                        QStringLiteral("\n") + summary.changedLines.join(u'\n'));
     return true;
 }
 

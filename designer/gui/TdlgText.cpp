@@ -57,8 +57,10 @@ TdlgText::TdlgText(QWidget* owner) : TQvDialogBase(owner, QStringLiteral("添加
         addRow(caption, list);
         return list;
     };
-    m_fields.index(codeList("cboStyle", QStringLiteral("字体样式"), FillStyleList), &TemplateItem::styleCode);
-    m_fields.index(codeList("cboAlign", QStringLiteral("字体对齐方式"), FillAlignList), &TemplateItem::alignCode);
+    m_fields.index(codeList("cboStyle", QStringLiteral("字体样式"), FillStyleList), &TemplateItem::styleCode,
+                   StyleCodeMeaning);
+    m_fields.index(codeList("cboAlign", QStringLiteral("字体对齐方式"), FillAlignList), &TemplateItem::alignCode,
+                   nullptr, nullptr, AlignCodeMeaning);
 
     m_fields.text(addEdit("edtContent", QStringLiteral("文字内容")), &TemplateItem::caption,
                   ItemFieldBindings::Trim::Keep);
