@@ -102,9 +102,8 @@ int main(int argc, char* argv[])
     // No display name: the X11 and Wayland platforms would append it to every dialog's title.
     // The language chosen in the menu last time, else the system's. A screenshot follows the
     // locale alone, so that the script can take one in each language.
-    const std::optional<Language> chosen =
-        screenshot ? std::nullopt : Languages::fromCode(QSettings().value(Languages::settingsKey()).toString());
-    Languages::setCurrent(chosen.value_or(Languages::forLocale(QLocale::system())));
+    const QString setting = screenshot ? QString() : QSettings().value(Languages::settingsKey()).toString();
+    Languages::setCurrent(Languages::atStart(setting, QLocale::system()));
     if (screenshot)
         return RunScreenshot(commandLine.screenshotPath, commandLine.importPath);
     if (commandLine.mode == Mode::Convert)
