@@ -90,7 +90,7 @@ TemplateItem DesignModel::newItemValues(TQvItemKind kind)
             v.leftMm = row.leftMm, v.topMm = row.topMm, v.widthMm = row.widthMm, v.heightMm = row.heightMm;
         }
     }
-    v.fontName = QStringLiteral("宋体");
+    v.fontName = kDefaultFontName;
     v.naturalSize = false;   // the picture dialog opens with the box above
     return v;
 }

@@ -6,6 +6,7 @@
 
 #include <QComboBox>
 #include <QFontDatabase>
+#include <QRegularExpression>
 
 #include <array>
 
@@ -27,8 +28,17 @@ void Fill(QComboBox* box, const std::array<const char*, N>& entries)
 
 void FillFontList(QComboBox* box)
 {
+    // A family that several foundries make is listed once per foundry ("Nimbus Sans [urw]");
+    // the name alone finds it, so it is listed once.
+    QStringList families;
+    for (QString family : QFontDatabase::families()) {
+        static const QRegularExpression foundry(QStringLiteral(" \\[[^\\]]*\\]$"));
+        family.remove(foundry);
+        if (!families.contains(family))
+            families << family;
+    }
     box->clear();
-    box->addItems(QFontDatabase::families());
+    box->addItems(families);
 }
 
 void FillStyleList(QComboBox* box)

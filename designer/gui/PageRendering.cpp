@@ -147,8 +147,8 @@ PageRendering RenderDesign(const DesignModel::State& state, const std::function<
                 continue;
             if (placed.kind == TItemKind::Symbol) {
                 const QSize dots = SymbolDotsOnGrid(placed.picture, dotsPerInch);
-                rendering.printedSizeMm[item->id] = QSizeF(DotsToMm(dots.width(), dotsPerInch),
-                                                           DotsToMm(dots.height(), dotsPerInch));
+                rendering.printedSizeMm[item->id] =
+                    QSizeF(DotsToMm(dots.width(), dotsPerInch), DotsToMm(dots.height(), dotsPerInch));
             } else {
                 rendering.printedSizeMm[item->id] = QSizeF(placed.widthMm, placed.heightMm);
             }

@@ -3,6 +3,7 @@
 #include "designer/core/BarcodeTypes.h"
 #include "designer/core/Conversions.h"
 #include "designer/core/PictureFiles.h"
+#include "designer/gui/Languages.h"
 #include "designer/gui/ListFillers.h"
 #include "designer/gui/MessageBoxes.h"
 #include "designer/gui/PageView.h"
@@ -15,11 +16,13 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTabWidget>
+#include <QVBoxLayout>
 
 PropertySheets::PropertySheets(DesignModel& model, const PageView& view, QWidget* parent)
     : QObject(parent)
@@ -34,8 +37,23 @@ PropertySheets::PropertySheets(DesignModel& model, const PageView& view, QWidget
     m_defaultSheet->setObjectName(QStringLiteral("tsDefault"));
     auto* pleaseSelect = new QLabel(QStringLiteral("请选择或添加标签！"), m_defaultSheet);
     pleaseSelect->setObjectName(QStringLiteral("lblPleaseSelect"));
-    pleaseSelect->move(24, 24);
-    pleaseSelect->resize(400, 30);
+    // The page itself: its size, and the way to change it, where a new design starts.
+    m_pageSize = new QLabel(m_defaultSheet);
+    m_pageSize->setObjectName(QStringLiteral("lblPageSize"));
+    auto* changePage = new QPushButton(QStringLiteral("Change Page Size…"), m_defaultSheet);
+    changePage->setObjectName(QStringLiteral("btnPageSize"));
+    connect(changePage, &QPushButton::clicked, this, &PropertySheets::pageSetupClicked);
+    auto* pageRow = new QHBoxLayout;
+    pageRow->addWidget(m_pageSize);
+    pageRow->addWidget(changePage);
+    pageRow->addStretch(1);
+    auto* defaultLayout = new QVBoxLayout(m_defaultSheet);
+    defaultLayout->setContentsMargins(24, 24, 24, 24);
+    defaultLayout->addWidget(pleaseSelect);
+    defaultLayout->addLayout(pageRow);
+    defaultLayout->addStretch(1);
+    connect(&m_model, &DesignModel::headerChanged, this, &PropertySheets::showPageSize);
+    showPageSize();
     m_tabs->addTab(m_defaultSheet, QStringLiteral("默认页"));
 
     for (int kind = 0; kind < kItemKindCount; ++kind) {
@@ -198,6 +216,7 @@ bool PropertySheets::reportEditResult(DesignModel::EditResult result)
 
 void PropertySheets::retranslate()
 {
+    showPageSize();
     // Fields show values, which the switch leaves alone; the barcode type is a caption.
     const DesignItem* item = m_model.item(m_model.selectedId());
     if (item && item->values.kind == ikBarcode)
@@ -214,6 +233,16 @@ void PropertySheets::retranslate()
     }
     for (const auto& show : m_symbolSizeShows)
         show();
+}
+
+void PropertySheets::showPageSize()
+{
+    const TemplateHeader& page = m_model.header();
+    const QString paper =
+        page.paperSize == kPaperCustom ? QString() : PaperSizeName(page.paperSize) + QStringLiteral(", ");
+    m_pageSize->setText(Languages::tx("Page: %1%2 × %3 mm, %4")
+                            .arg(paper, FormatMm(page.widthMm), FormatMm(page.lengthMm),
+                                 Languages::tx(page.landscape ? "Landscape" : "Portrait")));
 }
 
 void PropertySheets::showBarcodeType(int type)

@@ -2,6 +2,7 @@
 
 #include "designer/core/BarcodeTypes.h"
 #include "designer/gui/ListFillers.h"
+#include "designer/gui/PictureFileDialog.h"
 #include "designer/gui/PropertySheet.h"
 #include "designer/gui/TQvColorBox.h"
 
@@ -64,8 +65,8 @@ void BuildText(PropertySheet* s)
     auto* font = s->addRow(new QComboBox, "cboTextFont", QStringLiteral("字体名称"));
     font->setEditable(true);
     FillFontList(font);
-    if (font->findText(QStringLiteral("宋体")) >= 0)
-        font->setEditText(QStringLiteral("宋体"));
+    if (font->findText(kDefaultFontName) >= 0)
+        font->setEditText(kDefaultFontName);
     s->fields().fontName(font, &TemplateItem::fontName);
     s->integerRow("edtTextSize", QStringLiteral("字体大小"), &TemplateItem::fontSize, limits::kFontSize);
     s->colorRow("cbTextFontColor", QStringLiteral("字体颜色"), &TemplateItem::fontColor);
@@ -104,7 +105,16 @@ void BuildImage(PropertySheet* s)
             height->setEnabled(!v.naturalSize);
         },
         {});
-    s->wideTextRow("edtImageUrl", QStringLiteral("图片URL地址"), &TemplateItem::imageUrl, Trim::Trimmed);
+    QLineEdit* url =
+        s->wideTextRow("edtImageUrl", QStringLiteral("图片URL地址"), &TemplateItem::imageUrl, Trim::Trimmed);
+    auto* browse = s->addRow(new QPushButton(QStringLiteral("Browse…")), "btnImageBrowse", QString());
+    QObject::connect(browse, &QPushButton::clicked, url, [url] {
+        const QString file = AskPictureFile(url->window(), url->text().trimmed());
+        if (!file.isEmpty()) {
+            url->setText(file);
+            emit url->editingFinished();   // applied at once, as when typed and left
+        }
+    });
     s->addUpdateButton("btnUpdateImage");
 }
 

@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QStatusBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -68,7 +69,9 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
 
     m_sheets = new PropertySheets(m_model, *m_pageView, central);
     layout->addWidget(m_sheets->tabs());
+    connect(m_sheets, &PropertySheets::pageSetupClicked, this, &TForm1::PageSetup);
     m_menus = new MainMenus(this);
+    statusBar()->setObjectName(QStringLiteral("sbMain"));
     connectActions();
 
     m_model.setReservedNames([this](const QString& name) { return IsWindowName(name); });

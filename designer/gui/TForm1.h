@@ -65,7 +65,9 @@ public:
     // Asks whether to save unsaved changes; false when the person cancels.
     bool MaybeSave();
     QStringList recentFiles() const;
+    // Puts the design on the clipboard as one line of job text and says so in the status bar.
     void CopyJobText();
+    static constexpr int kStatusMessageMs = 8000;
     void PageSetup();
     void Undo();
     void Redo();

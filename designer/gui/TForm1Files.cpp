@@ -17,6 +17,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QSettings>
+#include <QStatusBar>
 
 namespace {
 
@@ -173,7 +174,12 @@ void TForm1::CopyJobText()
 {
     if (!CommitPropertyPage())
         return;
-    QApplication::clipboard()->setText(SingleLineJobText(m_model));
+    const QString job = SingleLineJobText(m_model);
+    QApplication::clipboard()->setText(job);
+    // Nothing else shows that the copy happened.
+    statusBar()->showMessage(
+        Languages::tx("Job text copied: %1 characters, ready to paste into the web page").arg(job.size()),
+        kStatusMessageMs);
 }
 
 void TForm1::PageSetup()

@@ -8,12 +8,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-namespace {
-
-const QString kDefaultFont = QStringLiteral("宋体");
-
-}   // namespace
-
 TdlgText::TdlgText(QWidget* owner) : TQvDialogBase(owner, QStringLiteral("添加文字标签"))
 {
     setObjectName(QStringLiteral("dlgText"));
@@ -26,14 +20,14 @@ TdlgText::TdlgText(QWidget* owner) : TQvDialogBase(owner, QStringLiteral("添加
     fontName->setObjectName(QStringLiteral("cboFontName"));
     fontName->setEditable(true);
     FillFontList(fontName);
-    const int song = fontName->findText(kDefaultFont);
+    const int song = fontName->findText(kDefaultFontName);
     fontName->setCurrentIndex(song >= 0 ? song : 0);
     addRow(QStringLiteral("字体名称"), fontName);
     m_fields.custom([fontName](const TemplateItem& v) { fontName->setEditText(v.fontName); },
                     [fontName](TemplateItem& v) {
                         v.fontName = fontName->currentText().trimmed();
                         if (v.fontName.isEmpty())
-                            v.fontName = kDefaultFont;
+                            v.fontName = kDefaultFontName;
                     });
 
     QLineEdit* fontSize = addEdit("edtFontSize", QStringLiteral("字体大小"));

@@ -82,7 +82,7 @@ void TestDesignEdits::undoRedoEveryEdit_data()
     QTest::newRow("bring to front") << Edit([](DesignModel& m) { m.bringToFront(IdOf(m, ikRect)); });
     QTest::newRow("send to back") << Edit([](DesignModel& m) { m.sendToBack(IdOf(m, ikBarcode)); });
     QTest::newRow("barcode type") << Edit([](DesignModel& m) { m.setBarcodeType(IdOf(m, ikBarcode), 3); });
-    QTest::newRow("page") << Edit([](DesignModel& m) { m.setHeader(WithPreset(m.header(), PagePresets()[4])); });
+    QTest::newRow("page") << Edit([](DesignModel& m) { m.setHeader(WithPreset(m.header(), PagePresets()[6])); });
     QTest::newRow("alias") << Edit([](DesignModel& m) { m.setPrintAlias(QStringLiteral("Kitchen")); });
     QTest::newRow("import") << Edit([](DesignModel& m) { m.importText(kDesign); });
 }
@@ -323,11 +323,13 @@ void TestDesignEdits::presetsWriteHeader_data()
 {
     QTest::addColumn<int>("preset");
     QTest::addColumn<QString>("header");
-    QTest::newRow("label 80 x 60") << 0 << "QvPrintPaper|Shop|Custom|80|60|1";
-    QTest::newRow("label 40 x 30") << 1 << "QvPrintPaper|Shop|Custom|40|30|1";
-    QTest::newRow("roll 58") << 2 << "QvPrintPaper|Shop|Custom|58|200|1";
-    QTest::newRow("roll 80") << 3 << "QvPrintPaper|Shop|Custom|80|200|1";
-    QTest::newRow("A4 upright") << 4 << "QvPrintPaper|Shop|A4|210|297|1";
+    QTest::newRow("label 60 x 40") << 0 << "QvPrintPaper|Shop|Custom|60|40|1";
+    QTest::newRow("label 80 x 60") << 1 << "QvPrintPaper|Shop|Custom|80|60|1";
+    QTest::newRow("label 40 x 30") << 2 << "QvPrintPaper|Shop|Custom|40|30|1";
+    QTest::newRow("label 100 x 150") << 3 << "QvPrintPaper|Shop|Custom|100|150|1";
+    QTest::newRow("roll 58") << 4 << "QvPrintPaper|Shop|Custom|58|200|1";
+    QTest::newRow("roll 80") << 5 << "QvPrintPaper|Shop|Custom|80|200|1";
+    QTest::newRow("A4 upright") << 6 << "QvPrintPaper|Shop|A4|210|297|1";
 }
 
 void TestDesignEdits::presetsWriteHeader()

@@ -94,7 +94,8 @@ void TestModel::addNewItem_data()
                                    << "VerticalLine|10|10|2|30|000000";
     QTest::newRow("horizontal line") << ikHLine << "HorizontalLine1"
                                      << "HorizontalLine|10|10|30|2|000000";
-    QTest::newRow("text") << ikText << "Label1" << QString::fromUtf8("Label|10|10|0|0|宋体|12|000000||0|0|");
+    QTest::newRow("text") << ikText << "Label1"
+                          << QString::fromUtf8("Label|10|10|0|0|WenQuanYi Micro Hei|12|000000||0|0|");
     QTest::newRow("picture") << ikImage << "Image1"
                              << "Image|20|12|22|7|";
     QTest::newRow("QR code") << ikQRCode << "QRCode1"
@@ -281,7 +282,7 @@ void TestModel::selectionAndStacking()
     QCOMPARE(ItemLines(model), (QStringList{
                                    "Rectangle|20|10|40|10|FFFFFF|1|000000",
                                    "HorizontalLine|10|10|30|2|000000",
-                                   QString::fromUtf8("Label|10|10|0|0|宋体|12|000000||0|0|"),
+                                   QString::fromUtf8("Label|10|10|0|0|WenQuanYi Micro Hei|12|000000||0|0|"),
                                    "Barcode|10|10|3|60|2|0|0|000000|FFFFFF|",
                                }));
     QSignalSpy restacked(&model, &DesignModel::stackingChanged);
@@ -449,11 +450,11 @@ void TestModel::barcodeTypeAtOnce()
 void TestModel::exportEmptyDesign()
 {
     DesignModel model;
-    QCOMPARE(model.exportText(), QStringLiteral("QvPrintPaper|default|Custom|211|110|1\r\n"));
+    QCOMPARE(model.exportText(), QStringLiteral("QvPrintPaper|default|Custom|60|40|1\r\n"));
     QSignalSpy header(&model, &DesignModel::headerChanged);
     model.setPrintAlias(QStringLiteral("Counter 2"));
     QCOMPARE(header.size(), 1);
-    QCOMPARE(model.exportText(), QStringLiteral("QvPrintPaper|Counter 2|Custom|211|110|1\r\n"));
+    QCOMPARE(model.exportText(), QStringLiteral("QvPrintPaper|Counter 2|Custom|60|40|1\r\n"));
 }
 
 void TestModel::importLines_data()

@@ -371,6 +371,7 @@ void TestPageVsRender::zoomToFitShowsWholePage()
 
 void TestPageVsRender::ctrlWheelZoomsAroundMouse()
 {
+    DesignerFixture::useLargePage(*m_form);
     auto* scroll = m_form->findChild<QScrollArea*>(QStringLiteral("ScrollBox1"));
     QWidget* viewport = scroll->viewport();
     TQvBand* band = m_form->pageView()->report()->band();
@@ -413,6 +414,7 @@ void TestPageVsRender::dragSnapsToGrid_data()
 
 void TestPageVsRender::dragSnapsToGrid()
 {
+    DesignerFixture::useLargePage(*m_form);
     QFETCH(double, gridMm);
     QFETCH(double, zoom);
     m_form->pageView()->setGridMm(gridMm);
@@ -493,6 +495,7 @@ void TestPageVsRender::resizeThroughHandle_data()
 
 void TestPageVsRender::resizeThroughHandle()
 {
+    DesignerFixture::useLargePage(*m_form);
     QFETCH(TemplateItem, values);
     QFETCH(QString, handle);
     QFETCH(QPoint, delta);

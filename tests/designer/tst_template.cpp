@@ -57,11 +57,12 @@ void TestTemplate::cleanup()
 
 void TestTemplate::exportEmptyDesign()
 {
-    QCOMPARE(m_form->BuildTemplateText(), QStringLiteral("QvPrintPaper|default|Custom|211|110|1\r\n"));
+    QCOMPARE(m_form->BuildTemplateText(), QStringLiteral("QvPrintPaper|default|Custom|60|40|1\r\n"));
 }
 
 void TestTemplate::exportOrderShapesTextsImages()
 {
+    DesignerFixture::useLargePage(*m_form);
     m_fx->okOn(QStringLiteral("dlgBarcode"));
     m_fx->okOn(QStringLiteral("dlgText"));
     m_fx->okOn(QStringLiteral("dlgRect"));
@@ -72,7 +73,7 @@ void TestTemplate::exportOrderShapesTextsImages()
     QCOMPARE(ItemLines(*m_form), (QStringList{
                                      "Rectangle|2|0|40|10|FFFFFF|1|000000",
                                      "HorizontalLine|44|0|30|2|000000",
-                                     QString::fromUtf8("Label|0|0|0|0|宋体|12|000000||0|0|"),
+                                     QString::fromUtf8("Label|0|0|0|0|WenQuanYi Micro Hei|12|000000||0|0|"),
                                      "Barcode|10|10|3|60|2|0|0|000000|FFFFFF|",
                                  }));
     // Selecting leaves the order alone; bringing an item to the front moves it last within its pass.
@@ -96,7 +97,7 @@ void TestTemplate::exportDialogShowsText()
         QCOMPARE(d.windowTitle(), QStringLiteral("导出"));
     });
     DesignerFixture::click(*m_form, "btnExport");
-    QCOMPARE(shown.split(u'\n').first(), QStringLiteral("QvPrintPaper|default|Custom|211|110|1"));
+    QCOMPARE(shown.split(u'\n').first(), QStringLiteral("QvPrintPaper|default|Custom|60|40|1"));
 }
 
 void TestTemplate::importRecreatesItems()

@@ -310,7 +310,7 @@ void TestWindowEditing::barcodeTypeOnSheetRefused()
     DesignerFixture::click(*m_form, "btnBCType");
     QCOMPARE(m_fx->boxTexts(), QStringList{QStringLiteral("条码内容不符合当前条码类型要求。")});
     QCOMPARE(m_form->items().back().values.barcodeType, 3);
-    QCOMPARE(DesignerFixture::text(*m_form, "edtBCType"), QStringLiteral("3 = bcCode39"));
+    QCOMPARE(DesignerFixture::text(*m_form, "edtBCType"), QStringLiteral("3 = Code 39"));
 }
 
 void TestWindowEditing::shortcuts_data()
@@ -405,6 +405,7 @@ void TestWindowEditing::outsidePageMarked()
 
 void TestWindowEditing::newItemsInFreeSpace()
 {
+    DesignerFixture::useLargePage(*m_form);
     QList<QRect> boxes;
     for (const char* button : {"btnAddRect", "btnAddRect", "btnAddCircle", "btnAddQR"}) {
         TQvPrintable* item = add(button);
@@ -493,7 +494,7 @@ void TestWindowEditing::stackingCommands()
 
 void TestWindowEditing::pageSetupPreset()
 {
-    m_fx->okOn(QStringLiteral("dlgPageSetup"), [](QDialog& d) { DesignerFixture::click(d, "btnPreset0"); });
+    m_fx->okOn(QStringLiteral("dlgPageSetup"), [](QDialog& d) { DesignerFixture::click(d, "btnPreset1"); });
     action("actPageSetup")->trigger();
     QCOMPARE(m_form->BuildTemplateText(), QStringLiteral("QvPrintPaper|default|Custom|80|60|1\r\n"));
     QCOMPARE(m_form->pageView()->report()->pageWidthMm(), 80.0);
