@@ -154,8 +154,10 @@ QList<TQvPrintable*> PageView::itemsOutsidePage() const
     return outside;
 }
 
-QPointF PageView::freeSpotMm(TQvItemKind kind, QPointF startMm) const
+QPointF PageView::freeSpotMm(TQvItemKind kind, QPointF startMm)
 {
+    if (m_renderTimer->isActive())
+        renderNow();
     // Roughly the room a new item of the kind takes before it is edited.
     static constexpr std::array<QSizeF, kItemKindCount> kRoomMm{
         {{40, 10}, {20, 20}, {2, 30}, {30, 2}, {30, 6}, {22, 7}, {20, 20}, {40, 15}}};

@@ -39,8 +39,9 @@ public:
     QList<TQvPrintable*> bandItems() const;
     // Items reaching outside the page, which are marked on it.
     QList<TQvPrintable*> itemsOutsidePage() const;
-    // A place where a new item of the kind covers no other, startMm when the page has none.
-    QPointF freeSpotMm(TQvItemKind kind, QPointF startMm) const;
+    // A place where a new item of the kind covers no other, startMm when the page has none. The
+    // other items count with their printed boxes: a layout still due is done first.
+    QPointF freeSpotMm(TQvItemKind kind, QPointF startMm);
     // The file the designer loaded for a picture item; empty when none is loaded.
     QString loadedPictureFile(int id) const;
 

@@ -11,11 +11,14 @@
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFileDialog>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
@@ -49,6 +52,7 @@ private slots:
     void selectingKeepsWhatPrints();
     void stackingCommands();
     void pageSetupPreset();
+    void shopLabelFromTheWindow();
     void unsavedQuestion_data();
     void unsavedQuestion();
     void saveOpenAndRecent();
@@ -494,9 +498,21 @@ void TestWindowEditing::stackingCommands()
 
 void TestWindowEditing::pageSetupPreset()
 {
-    m_fx->okOn(QStringLiteral("dlgPageSetup"), [](QDialog& d) { DesignerFixture::click(d, "btnPreset1"); });
-    action("actPageSetup")->trigger();
+    // The page tab shows the page and changes it; label sizes come first, the new page's first.
+    QLabel* pageSize = m_form->findChild<QLabel*>("lblPageSize");
+    QCOMPARE(pageSize->text(), QString::fromUtf8("页面：60 × 40 mm，纵向"));
+    QStringList presets;
+    m_fx->okOn(QStringLiteral("dlgPageSetup"), [&presets](QDialog& d) {
+        for (int i = 0; auto* b = d.findChild<QPushButton*>(QStringLiteral("btnPreset%1").arg(i)); ++i)
+            presets << b->text();
+        DesignerFixture::click(d, "btnPreset1");
+    });
+    DesignerFixture::click(*m_form, "btnPageSize");
+    QCOMPARE(presets.mid(0, 4),
+             (QStringList{QString::fromUtf8("标签 60 × 40 mm"), QString::fromUtf8("标签 80 × 60 mm"),
+                          QString::fromUtf8("标签 40 × 30 mm"), QString::fromUtf8("标签 100 × 150 mm")}));
     QCOMPARE(m_form->BuildTemplateText(), QStringLiteral("QvPrintPaper|default|Custom|80|60|1\r\n"));
+    QCOMPARE(pageSize->text(), QString::fromUtf8("页面：80 × 60 mm，纵向"));
     QCOMPARE(m_form->pageView()->report()->pageWidthMm(), 80.0);
     m_fx->okOn(QStringLiteral("dlgPageSetup"), [](QDialog& d) {
         d.findChild<QComboBox*>("cboPaper")->setCurrentText(QStringLiteral("A5"));
@@ -504,8 +520,57 @@ void TestWindowEditing::pageSetupPreset()
     });
     action("actPageSetup")->trigger();
     QCOMPARE(m_form->BuildTemplateText(), QStringLiteral("QvPrintPaper|default|A5|148|210|2\r\n"));
+    QCOMPARE(pageSize->text(), QString::fromUtf8("页面：A5, 148 × 210 mm，横向"));
     action("actUndo")->trigger();
     QCOMPARE(m_form->BuildTemplateText(), QStringLiteral("QvPrintPaper|default|Custom|80|60|1\r\n"));
+}
+
+void TestWindowEditing::shopLabelFromTheWindow()
+{
+    // A 60 × 40 mm shipping label as a new user makes it: a title, a Code 128, a QR code, a
+    // rectangle and a picture file found with Browse…, each where the page is still free.
+    const QString picture = m_dir.filePath(QStringLiteral("logo.png"));
+    QImage logo(60, 30, QImage::Format_RGB32);
+    logo.fill(Qt::darkBlue);
+    QVERIFY(logo.save(picture));
+    m_fx->okOn(QStringLiteral("dlgText"), [](QDialog& d) { DesignerFixture::setText(d, "edtContent", "Parcel 1024"); });
+    m_fx->okOn(QStringLiteral("dlgBarcodeType"),
+               [](QDialog& d) { d.findChildren<QListWidget*>().first()->setCurrentRow(6); });
+    m_fx->okOn(QStringLiteral("dlgBarcode"), [](QDialog& d) {
+        DesignerFixture::click(d, "btnPickType");
+        DesignerFixture::setText(d, "edtContent", "PARCEL-1024");
+        DesignerFixture::setText(d, "edtHeight", "30");
+        DesignerFixture::setText(d, "edtLineWidth", "1");
+    });
+    m_fx->okOn(QStringLiteral("dlgQRCode"), [](QDialog& d) {
+        DesignerFixture::setText(d, "edtContent", "https://example.com/t/1024");
+        DesignerFixture::setText(d, "edtModule", "2");
+    });
+    m_fx->okOn(QStringLiteral("dlgRect"), [](QDialog& d) {
+        DesignerFixture::setText(d, "edtWidth", "12");
+        DesignerFixture::setText(d, "edtHeight", "6");
+    });
+    m_fx->on(QStringLiteral("dlgOpenPicture"), [picture](QDialog& d) {
+        static_cast<QFileDialog&>(d).selectFile(picture);
+        d.setResult(QDialog::Accepted);
+    });
+    m_fx->okOn(QStringLiteral("dlgImage"), [](QDialog& d) { DesignerFixture::click(d, "btnBrowseImage"); });
+    for (const char* button : {"btnAddText", "btnAddBarcode", "btnAddQR", "btnAddRect", "btnAddImage"})
+        DesignerFixture::click(*m_form, button);
+    QCOMPARE(m_form->items().size(), size_t(5));
+    QCOMPARE(m_fx->boxTexts(), QStringList{});
+    const TemplateItem& barcode = m_form->items().at(1).values;
+    QCOMPARE(barcode.barcodeType, 6);
+    QCOMPARE(DesignerFixture::text(*m_form, "edtBCType"), QStringLiteral("6 = Code 128 B"));
+    QCOMPARE(m_form->items().back().values.imageUrl, QDir::toNativeSeparators(picture));
+    m_form->pageView()->renderNow();
+    QList<QRect> boxes;
+    for (const DesignItem& item : m_form->items())
+        boxes << m_form->itemWidget(item.id)->geometry();
+    for (int i = 0; i < boxes.size(); ++i)
+        for (int j = i + 1; j < boxes.size(); ++j)
+            QVERIFY2(!boxes[i].intersects(boxes[j]), qPrintable(QStringLiteral("%1 and %2").arg(i).arg(j)));
+    QVERIFY(m_form->pageView()->itemsOutsidePage().isEmpty());
 }
 
 void TestWindowEditing::unsavedQuestion_data()
@@ -578,6 +643,9 @@ void TestWindowEditing::copyAndImportSingleLine()
                                               "QRCode|45|17|4|000000|FFFFFF|ORDER-1024\n"));
     action("actCopyJob")->trigger();
     const QString line = QApplication::clipboard()->text();
+    // Nothing else would show that it happened.
+    QCOMPARE(m_form->statusBar()->currentMessage(),
+             QString::fromUtf8("已复制打印任务文本：%1 个字符，可粘贴到网页中").arg(line.size()));
     QCOMPARE(line, QStringLiteral("QvPrintPaper|Shop|Custom|80|60|1&Rectangle|1|1|30|20|FFFFFF|1|000000&"
                                   "QRCode|45|17|4|000000|FFFFFF|ORDER-1024"));
     m_fx->on(QStringLiteral("dlgImport"), [line](QDialog& d) {
