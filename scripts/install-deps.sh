@@ -10,6 +10,8 @@ PACKAGES=(
   qt6-l10n-tools   # lrelease, for the designer's translations
   qt6-image-formats-plugins
   libqrencode-dev libzxing-dev libcups2-dev
+  libsqlite3-dev   # the job journal (jobs.sqlite)
+  libpsl-dev publicsuffix   # --allow-site wildcards: libpsl (opened on first use) and the list it reads
   # tests and benchmarks
   libgtest-dev libbenchmark-dev libzint-dev
   # printing: a real scheduler, the ordinary virtual printer, and tools to inspect what printed
@@ -18,6 +20,8 @@ PACKAGES=(
   fonts-liberation fonts-wqy-microhei fontconfig
   # test helpers: network namespaces, a browser for the end-to-end page test
   iproute2 python3 xvfb xauth chromium
+  # Z64 label bitmaps; Node.js runs the independent ZPL renderer of the label tests
+  zlib1g-dev nodejs
   # the Debian package and its test: cpack's dpkg tools, lintian, menu entry, manual page and unit checks
   dpkg-dev fakeroot lintian desktop-file-utils man-db systemd file util-linux passwd
   # fuzzing (scripts/fuzz.sh): clang with libFuzzer and the sanitizers
@@ -32,6 +36,11 @@ for p in "${PACKAGES[@]}"; do
     missing+=("$p")
   fi
 done
+# npm installs the label tests' ZPL renderer. Debian packages it apart from nodejs; a nodejs from
+# elsewhere (NodeSource) carries its own and conflicts with Debian's, so only a missing npm is asked for.
+if ! command -v npm >/dev/null; then
+  missing+=(npm)
+fi
 
 if [ ${#missing[@]} -eq 0 ]; then
   echo "install-deps: all packages present"

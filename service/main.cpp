@@ -6,6 +6,7 @@
 #include "service/engines/JobLayout.h"
 #include "service/gui/GuiMain.h"
 #include "service/gui/MessageBoxes.h"
+#include "service/server/CalibrationCommand.h"
 #include "service/server/HeadlessMain.h"
 
 #include <QApplication>
@@ -59,6 +60,8 @@ int main(int argc, char* argv[])
 
     if (commandLine.mode == TCommandLine::Mode::Render)
         return RunRenderCommand(commandLine);
+    if (commandLine.mode == TCommandLine::Mode::PrintCalibration)
+        return RunCalibrationCommand(commandLine);
     if (commandLine.mode == TCommandLine::Mode::AllowSite || commandLine.mode == TCommandLine::Mode::DisallowSite)
         return RunSitePolicyCommand(commandLine.siteOrigin, commandLine.mode == TCommandLine::Mode::AllowSite
                                                                 ? TSiteEdit::Allow

@@ -2,6 +2,7 @@
 
 #include "format/IsInteger.h"
 #include "format/UnknownArgument.h"
+#include "service/core/SiteOrigin.h"
 
 #include <QCommandLineParser>
 #include <QHash>
@@ -21,13 +22,19 @@ bool readIntIn(const QString& text, int lowest, int highest, int& out)
 template <TCommandLine::Mode mode>
 bool setSite(const QString& origin, TCommandLine& cl)
 {
+    if constexpr (mode == TCommandLine::Mode::AllowSite) {
+        cl.error = AllowSiteProblem(origin);
+        if (!cl.error.isEmpty())
+            return false;
+    }
     cl.mode = mode;
     cl.siteOrigin = origin;
     return true;
 }
 
 // An option that takes a value: its name, what it needs (the message when the value is missing
-// or wrong) and where the value goes; apply returns false for a value it refuses.
+// or wrong) and where the value goes; apply returns false for a value it refuses, having set
+// error itself when it has more to say than what the option needs.
 struct ValueOption
 {
     QLatin1StringView name;
@@ -36,7 +43,7 @@ struct ValueOption
     bool (*apply)(const QString& value, TCommandLine& cl);
 };
 
-const std::array<ValueOption, 9> kValueOptions{{
+const std::array<ValueOption, 14> kValueOptions{{
     {QLatin1StringView("config-dir"), QLatin1StringView("DIR"), QLatin1StringView("--config-dir needs a folder"),
      [](const QString& value, TCommandLine& cl) {
          cl.configDir = value;
@@ -64,6 +71,24 @@ const std::array<ValueOption, 9> kValueOptions{{
              return false;
          cl.renderCut = value;
          return true;
+     }},
+    {QLatin1StringView("darkness"), QLatin1StringView("N"),
+     QLatin1StringView("--darkness needs a number from 0 to 30 (0 to 15 for .tspl)"),
+     [](const QString& value, TCommandLine& cl) { return readIntIn(value, 0, 30, cl.renderDarkness); }},
+    {QLatin1StringView("copies"), QLatin1StringView("N"), QLatin1StringView("--copies needs a number from 1 to 9999"),
+     [](const QString& value, TCommandLine& cl) { return readIntIn(value, 1, 9999, cl.renderCopies); }},
+    {QLatin1StringView("media"), QLatin1StringView("gap|mark|continuous"),
+     QLatin1StringView("--media needs gap, mark or continuous"),
+     [](const QString& value, TCommandLine& cl) { return ParseLabelMedia(value, &cl.renderMedia); }},
+    {QLatin1StringView("after"), QLatin1StringView("tear|cut|peel"),
+     QLatin1StringView("--after needs tear, cut or peel"),
+     [](const QString& value, TCommandLine& cl) { return ParseLabelAfter(value, &cl.renderAfter); }},
+    {QLatin1StringView("print-calibration"), QLatin1StringView("PRINTER"),
+     QLatin1StringView("--print-calibration needs the name of a zpl or tspl printer"),
+     [](const QString& value, TCommandLine& cl) {
+         cl.mode = TCommandLine::Mode::PrintCalibration;
+         cl.calibrationPrinter = value;
+         return !value.trimmed().isEmpty();
      }},
     // The document; the job file and the output file follow it as the two positional arguments.
     {QLatin1StringView("render"), QLatin1StringView("DOCUMENT"),
@@ -139,7 +164,8 @@ TCommandLine ParseCommandLine(const QStringList& arguments)
         const qsizetype occurrence = seen[name]++;
         if (const ValueOption* option = findValueOption(name)) {
             if (!option->apply(parser.values(name).at(occurrence), cl)) {
-                cl.error = option->needs;
+                if (cl.error.isEmpty())
+                    cl.error = option->needs;
                 return cl;
             }
             continue;
@@ -172,6 +198,10 @@ QString CommandLineUsage()
         "  QvPrint --render PrintReceipt|PrintTicket JOBFILE OUTFILE.pdf|.png [--dpi N] [--config-dir DIR]\n"
         "  QvPrint --render PrintReceipt|PrintTicket JOBFILE OUTFILE.escpos [--dpi N] [--width-dots N]\n"
         "          [--feed-mm N] [--cut none|full|partial] [--config-dir DIR]\n"
+        "  QvPrint --render PrintReceipt|PrintTicket JOBFILE OUTFILE.zpl|.tspl [--dpi 203|300|600]\n"
+        "          [--darkness N] [--copies N] [--media gap|mark|continuous] [--after tear|cut|peel]\n"
+        "          [--config-dir DIR]\n"
+        "  QvPrint --print-calibration PRINTER [--config-dir DIR]\n"
         "  QvPrint --allow-site ORIGIN | --disallow-site ORIGIN [--config-dir DIR]   (as root)\n"
         "  QvPrint --version\n"
         "  QvPrint --help | -h\n");

@@ -10,12 +10,15 @@
 //   QvPrint [--config-dir DIR]                     window (or headless where no display exists)
 //   QvPrint --headless [--port N] [--config-dir DIR]
 //   QvPrint --render DOCUMENT JOBFILE OUTFILE [--dpi N] [--config-dir DIR]
-//           (OUTFILE.escpos also takes [--width-dots N] [--feed-mm N] [--cut none|full|partial])
+//           (OUTFILE.escpos also takes [--width-dots N] [--feed-mm N] [--cut none|full|partial];
+//            OUTFILE.zpl and OUTFILE.tspl take [--darkness N] [--copies N]
+//            [--media gap|mark|continuous] [--after tear|cut|peel])
+//   QvPrint --print-calibration PRINTER [--config-dir DIR]
 //   QvPrint --allow-site ORIGIN | --disallow-site ORIGIN [--config-dir DIR]
 //   QvPrint --version | --help
 struct TCommandLine
 {
-    enum class Mode { Gui, Headless, Render, Help, Version, AllowSite, DisallowSite };
+    enum class Mode { Gui, Headless, Render, Help, Version, AllowSite, DisallowSite, PrintCalibration };
     Mode mode = Mode::Gui;
     QString configDir;
     std::optional<int> port;
@@ -26,8 +29,13 @@ struct TCommandLine
     int renderWidthDots = TPrinterOutputSettings::kDefaultWidthDots;
     int renderFeedMm = TPrinterOutputSettings::kDefaultFeedMm;
     QString renderCut = QStringLiteral("partial");
-    QString siteOrigin;   // of --allow-site and --disallow-site
-    QString error;        // non-empty when the arguments could not be understood
+    int renderDarkness = -1;   // -1: the label language's middle value
+    int renderCopies = TLabelSettings::kDefaultCopies;
+    TLabelMedia renderMedia = TLabelMedia::Gap;
+    TLabelAfter renderAfter = TLabelAfter::Tear;
+    QString calibrationPrinter;   // of --print-calibration
+    QString siteOrigin;           // of --allow-site and --disallow-site
+    QString error;                // non-empty when the arguments could not be understood
 };
 
 TCommandLine ParseCommandLine(const QStringList& arguments);   // arguments without the program name

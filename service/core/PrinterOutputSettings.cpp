@@ -1,8 +1,12 @@
 #include "service/core/PrinterOutputSettings.h"
 
 #include "format/IsInteger.h"
+#include "service/core/ConfigSnapshot.h"
 #include "service/core/IniFile.h"
 
+#include <QRegularExpression>
+
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -29,8 +33,9 @@ struct TNamedLanguage
     const char* text;
     TOutputLanguage language;
 };
-constexpr std::array kLanguages{TNamedLanguage{"pdf", TOutputLanguage::Pdf},
-                                TNamedLanguage{"escpos", TOutputLanguage::EscPos}};
+constexpr std::array kLanguages{
+    TNamedLanguage{"pdf", TOutputLanguage::Pdf}, TNamedLanguage{"escpos", TOutputLanguage::EscPos},
+    TNamedLanguage{"zpl", TOutputLanguage::Zpl}, TNamedLanguage{"tspl", TOutputLanguage::Tspl}};
 
 struct TNamedCut
 {
@@ -40,18 +45,115 @@ struct TNamedCut
 constexpr std::array kCuts{TNamedCut{"none", TPaperCut::None}, TNamedCut{"full", TPaperCut::Full},
                            TNamedCut{"partial", TPaperCut::Partial}};
 
-// "[Printer:Name]" lines of the file: the names after the prefix, in file order.
-QStringList printerSections(const QStringList& lines)
+// The label keys. Millimetres are decimals; a zero where allowed means "from the job".
+struct TMmKey
+{
+    const char* name;
+    double minimum;
+    double maximum;
+    bool zeroMeansJob;
+    double TLabelSettings::*target;
+};
+constexpr std::array kMmKeys{
+    // ^PW and SIZE take far more; no label printer is wider than 250 mm or makes longer labels than 1 m.
+    TMmKey{"LabelWidthMm", 5, 250, true, &TLabelSettings::widthMm},
+    TMmKey{"LabelLengthMm", 5, 1000, true, &TLabelSettings::lengthMm},
+    TMmKey{"GapMm", 0, 20, false, &TLabelSettings::gapMm},
+    // A calibration shift is a few millimetres; more is a wrong label size.
+    TMmKey{"OffsetXMm", -10, 10, false, &TLabelSettings::offsetXMm},
+    TMmKey{"OffsetYMm", -10, 10, false, &TLabelSettings::offsetYMm},
+};
+// ^PR and SPEED: 1 to 14 inches per second on the fastest models.
+constexpr TNumberKey kSpeedKey{"Speed", 1, 14};
+constexpr TNumberKey kCopiesKey{"Copies", 1, 9999};
+constexpr const char* kDarknessKey = "Darkness";
+constexpr const char* kMediaKey = "Media";
+constexpr const char* kAfterKey = "After";
+constexpr const char* kRotateKey = "Rotate";
+constexpr const char* kCompressionKey = "Compression";
+constexpr const char* kInvertKey = "Invert";
+
+struct TNamedMedia
+{
+    const char* text;
+    TLabelMedia media;
+};
+constexpr std::array kMedia{TNamedMedia{"gap", TLabelMedia::Gap}, TNamedMedia{"mark", TLabelMedia::Mark},
+                            TNamedMedia{"continuous", TLabelMedia::Continuous}};
+
+struct TNamedAfter
+{
+    const char* text;
+    TLabelAfter after;
+};
+constexpr std::array kAfters{TNamedAfter{"tear", TLabelAfter::Tear}, TNamedAfter{"cut", TLabelAfter::Cut},
+                             TNamedAfter{"peel", TLabelAfter::Peel}};
+
+struct TNamedCompression
+{
+    const char* text;
+    TLabelCompression compression;
+};
+constexpr std::array kCompressions{TNamedCompression{"z64", TLabelCompression::Z64},
+                                   TNamedCompression{"none", TLabelCompression::None}};
+
+// The darkness range of each label language and the value sent when none is set.
+struct TDarknessRange
+{
+    TOutputLanguage language;
+    int maximum;
+    int middle;
+};
+constexpr std::array kDarknessRanges{TDarknessRange{TOutputLanguage::Zpl, 30, 15},
+                                     TDarknessRange{TOutputLanguage::Tspl, 15, 8}};
+
+template <typename Row, size_t N, typename Value>
+QString textOf(const std::array<Row, N>& table, Value Row::*field, Value value)
+{
+    for (const Row& row : table)
+        if (row.*field == value)
+            return QLatin1String(row.text);
+    return {};
+}
+
+template <typename Row, size_t N, typename Value>
+bool parseIn(const std::array<Row, N>& table, Value Row::*field, const QString& text, Value* value)
+{
+    for (const Row& row : table)
+        if (text.compare(QLatin1String(row.text), Qt::CaseInsensitive) == 0) {
+            *value = row.*field;
+            return true;
+        }
+    return false;
+}
+
+// "12", "-1.5", "101.6": a plain decimal with a point, whatever the locale.
+bool readMm(const QString& text, double* mm)
+{
+    static const QRegularExpression kDecimal(QStringLiteral("^[+-]?[0-9]{1,4}(\\.[0-9]{1,3})?$"));
+    if (!kDecimal.match(text).hasMatch())
+        return false;
+    *mm = text.toDouble();
+    return true;
+}
+
+QString mmText(double mm)
+{
+    return QString::number(mm, 'g', 7);
+}
+
+QString choices(const QStringList& texts)
+{
+    if (texts.size() < 2)
+        return texts.join(QString());
+    return texts.mid(0, texts.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" or ") + texts.last();
+}
+
+// The "[Printer:Name]" sections of the file: the names after the prefix, in file order.
+QStringList printerSections(const TIniFile& ini)
 {
     QStringList names;
-    for (const QString& line : lines) {
-        const QString trimmed = line.trimmed();
-        if (!trimmed.startsWith(QLatin1Char('[')))
-            continue;
-        const qsizetype close = trimmed.indexOf(QLatin1Char(']'));
-        if (close < 0)
-            continue;
-        const QString section = trimmed.mid(1, close - 1).trimmed();
+    for (const QString& section : ini.sectionNames()) {
         if (!section.startsWith(kSectionPrefix, Qt::CaseInsensitive))
             continue;
         const QString name = section.mid(kSectionPrefix.size()).trimmed();
@@ -84,26 +186,139 @@ QString OutputLanguageText(TOutputLanguage language)
 
 QString PaperCutText(TPaperCut cut)
 {
-    for (const TNamedCut& row : kCuts)
-        if (row.cut == cut)
-            return QLatin1String(row.text);
-    return {};
+    return textOf(kCuts, &TNamedCut::cut, cut);
+}
+
+QString LabelMediaText(TLabelMedia media)
+{
+    return textOf(kMedia, &TNamedMedia::media, media);
+}
+
+QString LabelAfterText(TLabelAfter after)
+{
+    return textOf(kAfters, &TNamedAfter::after, after);
+}
+
+QString LabelCompressionText(TLabelCompression compression)
+{
+    return textOf(kCompressions, &TNamedCompression::compression, compression);
+}
+
+bool ParseLabelMedia(const QString& text, TLabelMedia* media)
+{
+    return parseIn(kMedia, &TNamedMedia::media, text, media);
+}
+
+bool ParseLabelAfter(const QString& text, TLabelAfter* after)
+{
+    return parseIn(kAfters, &TNamedAfter::after, text, after);
+}
+
+bool IsLabelLanguage(TOutputLanguage language)
+{
+    return language == TOutputLanguage::Zpl || language == TOutputLanguage::Tspl;
+}
+
+int LabelDarknessMaximum(TOutputLanguage language)
+{
+    for (const TDarknessRange& row : kDarknessRanges)
+        if (row.language == language)
+            return row.maximum;
+    return kDarknessRanges.front().maximum;
+}
+
+int LabelDarknessDefault(TOutputLanguage language)
+{
+    for (const TDarknessRange& row : kDarknessRanges)
+        if (row.language == language)
+            return row.middle;
+    return kDarknessRanges.front().middle;
+}
+
+int LabelDarknessOf(const TPrinterOutputSettings& settings)
+{
+    return settings.label.darkness >= 0 ? settings.label.darkness : LabelDarknessDefault(settings.language);
 }
 
 bool ParsePaperCut(const QString& text, TPaperCut* cut)
 {
-    for (const TNamedCut& row : kCuts)
-        if (text.compare(QLatin1String(row.text), Qt::CaseInsensitive) == 0) {
-            *cut = row.cut;
-            return true;
-        }
-    return false;
+    return parseIn(kCuts, &TNamedCut::cut, text, cut);
 }
+
+namespace {
+// The keys of label printers, each falling back alone as the others do.
+template <typename Value, typename Complain>
+void readLabelKeys(TPrinterOutputSettings& settings, const Value& value, const Complain& complain)
+{
+    TLabelSettings& label = settings.label;
+    const QString dpi = value(kDpiKey.name);
+    if (!dpi.isEmpty() && !std::count(std::begin(kLabelDpis), std::end(kLabelDpis), settings.dpi)) {
+        settings.dpi = TPrinterOutputSettings::kDefaultDpi;
+        complain(kDpiKey.name, dpi, QStringLiteral("203, 300 or 600 for a label printer"),
+                 QString::number(settings.dpi));
+    }
+    for (const TMmKey& key : kMmKeys) {
+        const QString text = value(key.name);
+        if (text.isEmpty())
+            continue;
+        double mm = 0;
+        if (readMm(text, &mm) && ((key.zeroMeansJob && mm == 0) || (mm >= key.minimum && mm <= key.maximum)))
+            label.*key.target = mm;
+        else
+            complain(key.name, text,
+                     QStringLiteral("%1a number of millimetres from %2 to %3")
+                         .arg(key.zeroMeansJob ? QStringLiteral("0 or ") : QString(), mmText(key.minimum),
+                              mmText(key.maximum)),
+                     mmText(label.*key.target));
+    }
+    const int darknessMaximum = LabelDarknessMaximum(settings.language);
+    for (const auto& [key, target] : {std::pair{TNumberKey{kDarknessKey, 0, darknessMaximum}, &label.darkness},
+                                      {kSpeedKey, &label.speed},
+                                      {kCopiesKey, &label.copies}}) {
+        const QString text = value(key.name);
+        if (text.isEmpty())
+            continue;
+        qint32 number = 0;
+        if (IsInteger(text, &number) && number >= key.minimum && number <= key.maximum)
+            *target = number;
+        else
+            complain(key.name, text, QStringLiteral("a number from %1 to %2").arg(key.minimum).arg(key.maximum),
+                     QString::number(target == &label.darkness ? LabelDarknessOf(settings) : *target));
+    }
+    const auto names = [](const auto& table) {
+        QStringList texts;
+        for (const auto& row : table)
+            texts << QLatin1String(row.text);
+        return choices(texts);
+    };
+    const QString media = value(kMediaKey);
+    if (!media.isEmpty() && !ParseLabelMedia(media, &label.media))
+        complain(kMediaKey, media, names(kMedia), LabelMediaText(label.media));
+    const QString after = value(kAfterKey);
+    if (!after.isEmpty() && !ParseLabelAfter(after, &label.after))
+        complain(kAfterKey, after, names(kAfters), LabelAfterText(label.after));
+    const QString compression = value(kCompressionKey);
+    if (!compression.isEmpty() &&
+        !parseIn(kCompressions, &TNamedCompression::compression, compression, &label.compression))
+        complain(kCompressionKey, compression, names(kCompressions), LabelCompressionText(label.compression));
+    const QString rotate = value(kRotateKey);
+    if (rotate == QLatin1String("0") || rotate == QLatin1String("180"))
+        label.rotate = rotate.toInt();
+    else if (!rotate.isEmpty())
+        complain(kRotateKey, rotate, QStringLiteral("0 or 180"), QString::number(label.rotate));
+    const QString invert = value(kInvertKey);
+    if (invert == QLatin1String("0") || invert == QLatin1String("1"))
+        label.invert = invert == QLatin1String("1");
+    else if (!invert.isEmpty())
+        complain(kInvertKey, invert, QStringLiteral("0 or 1"),
+                 label.invert ? QStringLiteral("1") : QStringLiteral("0"));
+}
+}   // namespace
 
 QList<TPrinterOutputSettings> ReadPrinterOutputSettings(const TIniFile& ini, QStringList* problems)
 {
     QList<TPrinterOutputSettings> all;
-    for (const QString& name : printerSections(ini.lines())) {
+    for (const QString& name : printerSections(ini)) {
         const QString section = kSectionPrefix + name;
         TPrinterOutputSettings settings;
         settings.printerName = name;
@@ -126,7 +341,7 @@ QList<TPrinterOutputSettings> ReadPrinterOutputSettings(const TIniFile& ini, QSt
                     known = true;
                 }
             if (!known)
-                complain(kLanguageKey, language, QStringLiteral("pdf or escpos"),
+                complain(kLanguageKey, language, QStringLiteral("pdf, escpos, zpl or tspl"),
                          OutputLanguageText(settings.language));
         }
         for (const auto& [key, target] : {std::pair{kDpiKey, &settings.dpi},
@@ -150,6 +365,8 @@ QList<TPrinterOutputSettings> ReadPrinterOutputSettings(const TIniFile& ini, QSt
             settings.drawer = true;
         else if (!drawer.isEmpty() && drawer != QLatin1String("0"))
             complain(kDrawerKey, drawer, QStringLiteral("0 or 1"), QStringLiteral("0"));
+        if (IsLabelLanguage(settings.language))
+            readLabelKeys(settings, value, complain);
         all << settings;
     }
     return all;
@@ -157,7 +374,7 @@ QList<TPrinterOutputSettings> ReadPrinterOutputSettings(const TIniFile& ini, QSt
 
 QList<TPrinterOutputSettings> ReadPrinterOutputSettings(const QString& path, QStringList* problems)
 {
-    return ReadPrinterOutputSettings(TIniFile(path), problems);
+    return ReadPrinterOutputSettings(ConfigSnapshot(path)->ini, problems);
 }
 
 TPrinterOutputSettings PrinterOutputSettingsFor(const QList<TPrinterOutputSettings>& all, const QString& printerName)
@@ -175,7 +392,7 @@ bool WritePrinterOutputSettings(const QString& path, const TPrinterOutputSetting
     TIniFile ini(path);
     // An existing section keeps the spelling it was written with.
     QString name = settings.printerName;
-    for (const QString& existing : printerSections(ini.lines()))
+    for (const QString& existing : printerSections(ini))
         if (existing.compare(name, Qt::CaseInsensitive) == 0)
             name = existing;
     const QString section = kSectionPrefix + name;
@@ -185,6 +402,19 @@ bool WritePrinterOutputSettings(const QString& path, const TPrinterOutputSetting
     ini.WriteString(section, QLatin1String(kFeedMmKey.name), QString::number(settings.feedMm));
     ini.WriteString(section, QLatin1String(kCutKey), PaperCutText(settings.cut));
     ini.WriteString(section, QLatin1String(kDrawerKey), settings.drawer ? QStringLiteral("1") : QStringLiteral("0"));
+    if (IsLabelLanguage(settings.language)) {
+        const TLabelSettings& label = settings.label;
+        for (const TMmKey& key : kMmKeys)
+            ini.WriteString(section, QLatin1String(key.name), mmText(label.*key.target));
+        ini.WriteString(section, QLatin1String(kMediaKey), LabelMediaText(label.media));
+        ini.WriteString(section, QLatin1String(kDarknessKey), QString::number(LabelDarknessOf(settings)));
+        ini.WriteString(section, QLatin1String(kSpeedKey.name), QString::number(label.speed));
+        ini.WriteString(section, QLatin1String(kAfterKey), LabelAfterText(label.after));
+        ini.WriteString(section, QLatin1String(kRotateKey), QString::number(label.rotate));
+        ini.WriteString(section, QLatin1String(kCopiesKey.name), QString::number(label.copies));
+        ini.WriteString(section, QLatin1String(kCompressionKey), LabelCompressionText(label.compression));
+        ini.WriteString(section, QLatin1String(kInvertKey), label.invert ? QStringLiteral("1") : QStringLiteral("0"));
+    }
     const bool written = ini.UpdateFile();
     if (!written && error)
         *error = ini.errorString();

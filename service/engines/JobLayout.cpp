@@ -5,12 +5,14 @@
 #include "service/core/TKqLanguage.h"
 #include "service/engines/EscPosEncoder.h"
 #include "service/engines/JobRunner.h"
+#include "service/engines/LabelMedia.h"
 #include "service/engines/PageRenderer.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <stdexcept>
@@ -26,10 +28,14 @@ public:
 
 // Runs one job with engines of its own that know no printer, as --render and the preview do.
 std::optional<ResultCode> runWithoutPrinter(const QString& document, const QString& jobText, const TKqLanguage& lng,
-                                            const TJobLog& addLog, const TPageOutput& output)
+                                            const TJobLog& addLog, const TPageOutput& output,
+                                            const TLocalPictureRule& localPictures = {})
 {
     TJobEngines engines;
     engines.Initialize();
+    TPrintSettings settings;
+    settings.localPictures = localPictures;
+    engines.setPrintSettings(settings);
     const auto noPrinters = std::make_shared<const TNoPrinters>();
     engines.receiptHelper.printerChoice().setCatalog(noPrinters);
     engines.ticketHelper.printerChoice().setCatalog(noPrinters);
@@ -48,6 +54,26 @@ void printLine(std::FILE* stream, const QString& line)
 }
 
 // The bytes an ESC/POS printer with the command line's head would get; no drawer pulse.
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        throw std::runtime_error(QStringLiteral("Cannot write %1").arg(file.fileName()).toStdString());
+}
+
+// The bytes a label printer of the command line's kind would get, on labels the size of the page.
+void writeLabel(const TPage& page, TOutputLanguage language, const TCommandLine& commandLine, const TJobLog& log)
+{
+    TPrinterOutputSettings settings;
+    settings.printerName = QFileInfo(commandLine.renderOutFile).fileName();
+    settings.language = language;
+    settings.dpi = commandLine.renderDpi;
+    settings.label.darkness = commandLine.renderDarkness;
+    settings.label.media = commandLine.renderMedia;
+    settings.label.after = commandLine.renderAfter;
+    writeBytes(commandLine.renderOutFile, LabelForPage(page, settings, commandLine.renderCopies, log));
+}
+
 void writeEscPos(const TPage& page, const TCommandLine& commandLine, const TJobLog& log)
 {
     TPrinterOutputSettings settings;
@@ -57,11 +83,17 @@ void writeEscPos(const TPage& page, const TCommandLine& commandLine, const TJobL
     settings.widthDots = commandLine.renderWidthDots;
     settings.feedMm = commandLine.renderFeedMm;
     ParsePaperCut(commandLine.renderCut, &settings.cut);
-    const QByteArray bytes = EscPosForPage(page, settings, log);
-    QSaveFile file(commandLine.renderOutFile);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw std::runtime_error(QStringLiteral("Cannot write %1").arg(file.fileName()).toStdString());
+    writeBytes(commandLine.renderOutFile, EscPosForPage(page, settings, log));
 }
+
+// The printer language an output file's ending asks for; nothing for .pdf and .png.
+struct TRenderEnding
+{
+    const char* ending;
+    TOutputLanguage language;
+};
+constexpr TRenderEnding kRawEndings[] = {
+    {".escpos", TOutputLanguage::EscPos}, {".zpl", TOutputLanguage::Zpl}, {".tspl", TOutputLanguage::Tspl}};
 }   // namespace
 
 int RunRenderCommand(const TCommandLine& commandLine)
@@ -69,19 +101,35 @@ int RunRenderCommand(const TCommandLine& commandLine)
     const QString& outFile = commandLine.renderOutFile;
     const bool toPdf = outFile.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive);
     const bool toPng = outFile.endsWith(QLatin1String(".png"), Qt::CaseInsensitive);
-    const bool toEscPos = outFile.endsWith(QLatin1String(".escpos"), Qt::CaseInsensitive);
+    std::optional<TOutputLanguage> rawLanguage;
+    for (const TRenderEnding& row : kRawEndings)
+        if (outFile.endsWith(QLatin1String(row.ending), Qt::CaseInsensitive))
+            rawLanguage = row.language;
     if (!isPrintDocument(commandLine.renderDocument)) {
         printLine(stderr, QStringLiteral("QvPrint: DOCUMENT must be PrintReceipt or PrintTicket, not \"%1\"")
                               .arg(commandLine.renderDocument));
         return 2;
     }
-    if (!toPdf && !toPng && !toEscPos) {
-        printLine(stderr, QStringLiteral("QvPrint: OUTFILE must end in .pdf, .png or .escpos: %1").arg(outFile));
+    if (!toPdf && !toPng && !rawLanguage) {
+        printLine(stderr,
+                  QStringLiteral("QvPrint: OUTFILE must end in .pdf, .png, .escpos, .zpl or .tspl: %1").arg(outFile));
         return 2;
     }
     if (commandLine.renderDpi < 1 || commandLine.renderDpi > 2400) {
         printLine(stderr, QStringLiteral("QvPrint: --dpi must lie between 1 and 2400"));
         return 2;
+    }
+    if (rawLanguage && IsLabelLanguage(*rawLanguage)) {
+        if (!std::count(std::begin(kLabelDpis), std::end(kLabelDpis), commandLine.renderDpi)) {
+            printLine(stderr, QStringLiteral("QvPrint: --dpi must be 203, 300 or 600 for a label printer"));
+            return 2;
+        }
+        if (commandLine.renderDarkness > LabelDarknessMaximum(*rawLanguage)) {
+            printLine(stderr, QStringLiteral("QvPrint: --darkness must lie between 0 and %1 for %2")
+                                  .arg(LabelDarknessMaximum(*rawLanguage))
+                                  .arg(OutputLanguageText(*rawLanguage)));
+            return 2;
+        }
     }
     QFile jobFile(commandLine.renderJobFile);
     if (!jobFile.open(QIODevice::ReadOnly)) {
@@ -106,25 +154,30 @@ int RunRenderCommand(const TCommandLine& commandLine)
         [&](const TPage& page) {
             if (toPdf)
                 WritePagePdf(page, outFile, dpi, QStringLiteral("QvPrint ") + commandLine.renderDocument);
-            else if (toEscPos)
-                writeEscPos(page, commandLine, [&](const QString& remark) {
+            else if (rawLanguage) {
+                const TJobLog remarks = [&](const QString& remark) {
                     printLine(
                         stderr,
                         QStringLiteral("[%1]localhost/%2: %3").arg(LogTimeStamp(), commandLine.renderDocument, remark));
-                });
-            else
+                };
+                if (*rawLanguage == TOutputLanguage::EscPos)
+                    writeEscPos(page, commandLine, remarks);
+                else
+                    writeLabel(page, *rawLanguage, commandLine, remarks);
+            } else
                 WritePagePng(page, outFile, dpi);
         });
     printLine(stdout, resultText(result));
     return result == ResultCode::Printed ? 0 : 1;
 }
 
-TRenderedJob RenderJobToPng(const QString& document, const QString& jobText, int dotsPerInch, const TKqLanguage& lng)
+TRenderedJob RenderJobToPng(const QString& document, const QString& jobText, int dotsPerInch, const TKqLanguage& lng,
+                            const TLocalPictureRule& localPictures)
 {
     TRenderedJob rendered;
     rendered.result = resultText(runWithoutPrinter(
         document, jobText, lng, [&rendered](const QString& line) { rendered.logLines << line; },
-        [&](const TPage& page) { rendered.png = PagePngBytes(page, dotsPerInch); }));
+        [&](const TPage& page) { rendered.png = PagePngBytes(page, dotsPerInch); }, localPictures));
     return rendered;
 }
 

@@ -4,6 +4,7 @@
 #include "service/engines/CupsLibrary.h"
 #include "service/engines/CupsLookup.h"
 #include "service/engines/EscPosEncoder.h"
+#include "service/engines/LabelMedia.h"
 #include "service/engines/PageRenderer.h"
 #include "service/engines/PrinterChoice.h"
 #include "service/engines/TPage.h"
@@ -41,7 +42,14 @@ QString writeBuiltInPdf(const TPage& page, const QString& documentName, const TP
     QString path = stem + QStringLiteral(".pdf");
     for (int n = 2; QFileInfo::exists(path); ++n)
         path = QStringLiteral("%1 (%2).pdf").arg(stem).arg(n);
-    WritePagePdf(page, path, kFallbackResolutionDpi, documentName);
+    // Written under another name and renamed when complete: a file with the job's name is a
+    // whole page, also for the journal that looks for it after a crash.
+    const QString partial = path + QStringLiteral(".part");
+    WritePagePdf(page, partial, kFallbackResolutionDpi, documentName);
+    if (!QFile::rename(partial, path)) {
+        QFile::remove(partial);
+        fail(QStringLiteral("Cannot write the PDF file %1").arg(path));
+    }
     return path;
 }
 // The paper as CUPS should load it: a standard size by its name, anything else as a custom
@@ -73,7 +81,7 @@ QString printRaw(const TCupsConnection& connection, const QByteArray& bytes, con
     QTemporaryDir scratch;
     if (!scratch.isValid())
         fail(QStringLiteral("Cannot create a temporary folder for printing"));
-    QFile file(scratch.filePath(QStringLiteral("page.escpos")));
+    QFile file(scratch.filePath(QStringLiteral("page.raw")));
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush())
         fail(QStringLiteral("Cannot write the printer's data to %1: %2").arg(file.fileName(), file.errorString()));
     file.close();
@@ -88,9 +96,10 @@ QString printRaw(const TCupsConnection& connection, const QByteArray& bytes, con
 }
 }   // namespace
 
-QString PrintPage(const TPage& page, const QString& printerName, const QString& documentName,
-                  const TPrintSettings& settings, const TJobLog& log)
+QString PrintPage(const TPage& page, const QString& printerName, const QString& name, const TPrintSettings& settings,
+                  const TJobLog& log)
 {
+    const QString documentName = settings.jobMarker.isEmpty() ? name : name + u' ' + settings.jobMarker;
     if (printerName.compare(BuiltInPdfPrinterName(), Qt::CaseInsensitive) == 0)
         return writeBuiltInPdf(page, documentName, settings);
 
@@ -105,6 +114,9 @@ QString PrintPage(const TPage& page, const QString& printerName, const QString& 
     const TPrinterOutputSettings output = PrinterOutputSettingsFor(settings.printerOutputs, printerName);
     if (output.language == TOutputLanguage::EscPos)
         return printRaw(connection, EscPosForPage(page, output, log), printerName, documentName);
+    if (IsLabelLanguage(output.language))
+        return printRaw(connection, LabelForPage(page, output, LabelCopiesFor(output, settings), log), printerName,
+                        documentName);
     const int dpi = SystemPrinterResolutionDpi(printerName, connection);
     if (connection.timedOut())
         fail(connection.problem());
@@ -134,6 +146,18 @@ QString PrintPage(const TPage& page, const QString& printerName, const QString& 
     if (jobId <= 0)
         fail(QStringLiteral("Printer \"%1\" refused the job: %2").arg(printerName, refusal));
     return QStringLiteral("%1-%2").arg(printerName).arg(jobId);
+}
+
+QString PrintRawJob(const QByteArray& bytes, const QString& printerName, const QString& documentName,
+                    const TPrintSettings& settings, const TJobLog& log)
+{
+    const TCupsConnection connection(settings.cupsTimeoutMs);
+    if (!connection.http())
+        fail(connection.problem());
+    logIfStopped(connection, printerName, log);
+    if (connection.timedOut())
+        fail(connection.problem());
+    return printRaw(connection, bytes, printerName, documentName);
 }
 
 void PreviewPage(const TPage& page, const QString& printerName, const QString& documentName)

@@ -18,7 +18,7 @@ struct TPrinterStatus
     bool isDefault = false;
     QString state;              // "idle", "printing" or "stopped", as CUPS reports it
     QStringList stateReasons;   // CUPS's printer-state-reasons, "none" left out
-    QString language;           // "pdf" or "escpos"
+    QString language;           // "pdf", "escpos", "zpl" or "tspl"
     int jobsWaiting = 0;        // jobs not yet finished in its CUPS queue
 };
 

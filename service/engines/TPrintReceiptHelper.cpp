@@ -4,6 +4,7 @@
 #include "format/PaperTable.h"
 #include "format/RecordSchema.h"
 #include "service/engines/ImageSource.h"
+#include "service/engines/LabelMedia.h"
 #include "service/engines/PagePrinter.h"
 #include "service/engines/TextMetrics.h"
 #include "symbols/BarcodeRenderer.h"
@@ -217,7 +218,7 @@ void TPrintReceiptHelper::AddVerticalLine(double dblLeft, double dblTop, double 
 void TPrintReceiptHelper::AddImage(double dblLeft, double dblTop, double dblWidth, double dblHeight,
                                    const QString& strImageURL)
 {
-    const std::optional<TFetchedImage> fetched = FetchImageSource(strImageURL, m_log);
+    const std::optional<TFetchedImage> fetched = FetchImageSource(strImageURL, m_log, m_printers.printSettings().localPictures);
     if (!fetched)
         return;
     TPageItem item;
@@ -287,6 +288,9 @@ QString TPrintReceiptHelper::AddPrintFormat(const QString& p_strFormatString)
         SetPaperWidth(v.decimal(PaperWidth));
         SetPaperHeight(v.decimal(PaperLength));
         SetOrientation(v.integer(Orientation));
+        // A label printer prints no wider than its labels: refused here rather than cut off.
+        if (const QString error = LabelWidthError(m_printers, m_page.paperWidthMm); !error.isEmpty())
+            return error;
         return QStringLiteral("1");
     } catch (const FieldError& e) {
         return e.message();

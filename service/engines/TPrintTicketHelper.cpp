@@ -3,6 +3,7 @@
 #include "format/FieldReader.h"
 #include "format/RecordSchema.h"
 #include "service/engines/ImageSource.h"
+#include "service/engines/LabelMedia.h"
 #include "service/engines/PagePrinter.h"
 #include "service/engines/TextMetrics.h"
 #include "symbols/BarcodeRenderer.h"
@@ -100,6 +101,9 @@ QString TPrintTicketHelper::AddPrintFormat(const QString& p_strFormatString)
     if (error)
         return *error;
     m_page.paperWidthMm = m_header.paperWidthMm;
+    // A label printer prints no wider than its labels: refused here rather than cut off.
+    if (const QString labelError = LabelWidthError(m_printers, m_page.paperWidthMm); !labelError.isEmpty())
+        return labelError;
     return QStringLiteral("1");
 }
 
@@ -172,7 +176,7 @@ QPointF TPrintTicketHelper::AddImageItem(const QString& strImageURL, double left
                                          double height)
 {
     QPointF corner(left, top);
-    const std::optional<TFetchedImage> fetched = FetchImageSource(strImageURL, m_log);
+    const std::optional<TFetchedImage> fetched = FetchImageSource(strImageURL, m_log, m_printers.printSettings().localPictures);
     if (!fetched)
         return corner;
     TPageItem item;

@@ -3,9 +3,12 @@
 #include "service/core/TKqLanguage.h"
 #include "service/engines/JobRunner.h"
 #include "service/engines/ResultCode.h"
+#include "service/server/FairJobQueue.h"
+#include "service/server/QueueBudget.h"
+#include "service/server/TClientPrintData.h"
 
 #include <QHash>
-#include <QQueue>
+#include <QList>
 #include <QString>
 #include <QThread>
 #include <atomic>
@@ -13,21 +16,24 @@
 #include <functional>
 #include <mutex>
 
-// One queued job.
-struct TClientPrintData
+// Follows the journaled jobs through the worker; called on the worker's thread (JobDesk).
+class TJobWatcher
 {
-    QString IP;
-    QString Port;
-    QString Guid;
-    QString Document;
-    QString ReceiveData;
+public:
+    virtual ~TJobWatcher() = default;
+    // Before a journaled job runs. Nothing: it runs. A result: it does not run, and that is its answer.
+    virtual std::optional<ResultCode> starting(const TClientPrintData& job, TJobEngines& engines) = 0;
+    // After it ran, before its answer goes out; lastLogLine says how it ended.
+    virtual void finished(const TClientPrintData& job, ResultCode result, TJobEngines& engines,
+                          const QString& lastLogLine) = 0;
 };
 
 using TAddLogsCallBackProcedure = std::function<void(const QString& p_strLog)>;
 using TSendDataCallBackProcedure = std::function<void(const QString& p_strClientGuid, const QString& p_strData)>;
 
 // The worker: owns the queue and both engines, and runs every job on its own thread, one at a
-// time, so the main thread keeps serving connections meanwhile. An idle worker waits for
+// time, so the main thread keeps serving connections meanwhile. Connections take turns
+// (FairJobQueue): each connection's jobs run, and are answered, in the order it sent them. An idle worker waits for
 // doEnqueue or Stop; after each job it rests JobGapMs of config.ini. Log lines and replies are
 // posted to the main thread in the order the job makes them, and the callbacks run there.
 // Before each job it hands the engines the settings of config.ini as they are then.
@@ -48,8 +54,24 @@ public:
     // Applies from the next job on.
     void setLanguage(int language);
     void ClearQueue();
+    // Queues the job, or answers it "-1" with a log line: when its connection has MaxQueuedJobs
+    // waiting, or when it does not fit in the queue's memory budget (queueBudget). A refused
+    // job's reply comes after those of the connection's earlier jobs, and while they wait its
+    // later jobs are refused too; a connection with nothing waiting is answered at once.
     void doEnqueue(const QString& p_strClientIP, const QString& p_strClientPort, const QString& p_strClientGuid,
                    const QString& p_strDocument, const QString& p_strReceiveData);
+    // Queues the job; false when it was refused (its connection has MaxQueuedJobs waiting, or
+    // it does not fit in queueBudget), with the reason in refusedWhy when one was logged. A job
+    // with a ClientId that is refused is not answered here: its caller tells its page.
+    bool doEnqueue(const TClientPrintData& job, QString* refusedWhy = nullptr);
+    // Set before start(); not owned.
+    void setJobWatcher(TJobWatcher* watcher) { m_jobWatcher = watcher; }
+    // Answers count jobs of this connection "-1", after the replies of its jobs already queued
+    // (the host refused them while they were held).
+    void doRefuse(const QString& guid, int count);
+    // [Limits] MaxQueuedBytes over the jobs waiting and under way; the host charges the jobs it
+    // holds to it as well. Its limit follows config.ini from job to job.
+    QueueBudget& queueBudget() { return m_budget; }
     // Replaces both alias lists at once, so a job never sees one half loaded. Safe while a job
     // runs: the engines' alias lists have their own guard.
     void setPrinterRelevances(const QList<TPrinterRelevance>& pairs);
@@ -60,8 +82,9 @@ public:
     // Jobs not yet done with: those waiting, plus the one whose turn is under way (its rest
     // after the job included).
     int queuedJobs() const { return m_queueCount.load(); }
-    // The queue itself: only for a stopped worker (tests look at what was queued).
-    const QQueue<TClientPrintData>& pendingJobs() const { return m_printQueue; }
+    // The waiting jobs in the order they will run: only for a stopped worker (tests look at
+    // what was queued). The list stays as it is until the next call.
+    const QList<TClientPrintData>& pendingJobs() const;
     // The engines themselves, for a worker between jobs: lets the window's tests see what they
     // were given.
     TJobEngines& engines() { return m_engines; }
@@ -83,6 +106,8 @@ private:
     // The job's result code; none for a document that is dropped without reply.
     std::optional<ResultCode> runJob(const TClientPrintData& job, const TKqLanguage& lng);
     void postReply(const QString& guid, ResultCode result);
+    // The job's own answer: a reply for a job of the old endpoints, nothing for one of /jobs.
+    void answer(const TClientPrintData& job, ResultCode result);
     // Reads config.ini now; a bad value is logged once until it changes.
     void readSettings(int* jobGapMs);
     // Hands the memory freed by the jobs back to the system once the queue is empty.
@@ -95,12 +120,14 @@ private:
 
     TJobEngines m_engines;
     TPageOutput m_pageOutput;
+    TJobWatcher* m_jobWatcher = nullptr;
     QString m_lastConfigProblems;   // worker thread only
 
     // Guards the queue, the stop flag and the language.
     mutable std::mutex m_mutex;
     std::condition_variable m_wake;
-    QQueue<TClientPrintData> m_printQueue;
+    FairJobQueue m_printQueue;
+    mutable QList<TClientPrintData> m_pendingView;   // what pendingJobs() answered last
     TKqLanguage m_lng;
     bool m_stopRequested = false;
     bool m_inTurn = false;
@@ -110,5 +137,6 @@ private:
     QHash<QString, int> m_waitingByClient;
     QHash<QString, int> m_refusedByClient;
     std::atomic<int> m_maxQueuedJobs{1000};
+    QueueBudget m_budget{0};
     std::atomic<int> m_queueCount{0};
 };

@@ -241,7 +241,7 @@ private slots:
             render({QStringLiteral("PrintReceipt"), writeJob(QStringLiteral("job.txt"), kReceiptJob), "x.jpg"});
         QCOMPARE(run.exitCode, 2);
         QVERIFY2(run.err.split(QLatin1Char('\n'))
-                     .contains(QStringLiteral("QvPrint: OUTFILE must end in .pdf, .png or .escpos: x.jpg")),
+                     .contains(QStringLiteral("QvPrint: OUTFILE must end in .pdf, .png, .escpos, .zpl or .tspl: x.jpg")),
                  qPrintable(run.err));
     }
 

@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QPushButton>
 #include <QSpinBox>
 
@@ -74,6 +75,94 @@ private slots:
         QCOMPARE(ini.lines().first(), QStringLiteral("; my settings"));
         QCOMPARE(ini.ReadString("Main", "ServerPort", {}), QStringLiteral("9100"));
         QCOMPARE(ini.ReadString("Printer:Front Desk", "Colour", {}), QStringLiteral("kept"));
+    }
+
+    // A label printer: its rows replace the receipt printer's, and OK keeps what they show.
+    void labelPrinterRowsAndWrite()
+    {
+        TScratchConfig scratch;
+        TScratchConfig::write(scratch.configFile(), "[Printer:Front Desk]\r\nLanguage=tspl\r\nDarkness=12\r\n");
+        TfrmSelectPrinter aliases(kPrinters, scratch.printerFile());
+        TfrmPrinterOutput* dialog = openFor(aliases, 1);
+        QVERIFY(dialog);
+        dialog->show();
+        QCOMPARE(control<QComboBox>(dialog, "cmbLanguage")->currentText(), QStringLiteral("tspl"));
+        QVERIFY(control<QSpinBox>(dialog, "spnDarkness")->isVisible());
+        QCOMPARE(control<QSpinBox>(dialog, "spnDarkness")->value(), 12);
+        QCOMPARE(control<QSpinBox>(dialog, "spnDarkness")->maximum(), 15);
+        QVERIFY(control<QCheckBox>(dialog, "chkInvert")->isVisible());
+        QVERIFY(!control<QComboBox>(dialog, "cmbCompression")->isVisible());
+        QVERIFY(!control<QSpinBox>(dialog, "spnWidthDots")->isVisible());
+        QVERIFY(!control<QCheckBox>(dialog, "chkDrawer")->isVisible());
+
+        control<QComboBox>(dialog, "cmbLanguage")->setCurrentText(QStringLiteral("zpl"));
+        QVERIFY(control<QComboBox>(dialog, "cmbCompression")->isVisible());
+        QVERIFY(!control<QCheckBox>(dialog, "chkInvert")->isVisible());
+        QCOMPARE(control<QSpinBox>(dialog, "spnDarkness")->maximum(), 30);
+        control<QSpinBox>(dialog, "spnDpi")->setValue(300);
+        control<QDoubleSpinBox>(dialog, "spnLabelWidthMm")->setValue(101.6);
+        control<QDoubleSpinBox>(dialog, "spnOffsetYMm")->setValue(-1.5);
+        control<QSpinBox>(dialog, "spnDarkness")->setValue(22);
+        control<QComboBox>(dialog, "cmbMedia")->setCurrentText(QStringLiteral("mark"));
+        control<QComboBox>(dialog, "cmbAfter")->setCurrentText(QStringLiteral("cut"));
+        control<QComboBox>(dialog, "cmbRotate")->setCurrentIndex(1);
+        control<QSpinBox>(dialog, "spnCopies")->setValue(2);
+        control<QComboBox>(dialog, "cmbCompression")->setCurrentText(QStringLiteral("none"));
+        QTest::mouseClick(control<QPushButton>(dialog, "btnOk"), Qt::LeftButton);
+        QVERIFY(!dialog->isVisible());
+
+        const QList<TPrinterOutputSettings> saved = ReadPrinterOutputSettings(scratch.configFile());
+        QCOMPARE(saved.size(), 1);
+        TPrinterOutputSettings expected;
+        expected.printerName = QStringLiteral("Front Desk");
+        expected.language = TOutputLanguage::Zpl;
+        expected.dpi = 300;
+        expected.label.widthMm = 101.6;
+        expected.label.offsetYMm = -1.5;
+        expected.label.darkness = 22;
+        expected.label.media = TLabelMedia::Mark;
+        expected.label.after = TLabelAfter::Cut;
+        expected.label.rotate = 180;
+        expected.label.copies = 2;
+        expected.label.compression = TLabelCompression::None;
+        QCOMPARE(saved.first(), expected);
+    }
+
+    // A label printer's resolution is one its heads are made with; the dialog says so and stays.
+    void labelPrinterNeedsALabelResolution()
+    {
+        TScratchConfig scratch;
+        const QByteArray before("[Printer:Front Desk]\r\nLanguage=zpl\r\n");
+        TScratchConfig::write(scratch.configFile(), before);
+        TBoxRecorder boxes;
+        TfrmSelectPrinter aliases(kPrinters, scratch.printerFile());
+        TfrmPrinterOutput* dialog = openFor(aliases, 1);
+        QVERIFY(dialog);
+        control<QSpinBox>(dialog, "spnDpi")->setValue(250);
+        QTest::mouseClick(control<QPushButton>(dialog, "btnOk"), Qt::LeftButton);
+        QCOMPARE(boxes.boxes.size(), 1);
+        QCOMPARE(boxes.boxes.first().text,
+                 QStringLiteral("A label printer prints at 203, 300 or 600 dots per inch, not 250."));
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(TScratchConfig::bytes(scratch.configFile()), before);
+    }
+
+    // The calibration button prints on the dialog's printer; a printer CUPS does not know is
+    // reported, not passed over.
+    void calibrationFailureIsReported()
+    {
+        TScratchConfig scratch;
+        TScratchConfig::write(scratch.configFile(), "[Limits]\r\nCupsTimeoutSec=5\r\n");
+        TBoxRecorder boxes;
+        TfrmSelectPrinter aliases(kPrinters, scratch.printerFile());
+        TfrmPrinterOutput* dialog = openFor(aliases, 0);
+        QVERIFY(dialog);
+        control<QComboBox>(dialog, "cmbLanguage")->setCurrentText(QStringLiteral("zpl"));
+        QTest::mouseClick(control<QPushButton>(dialog, "btnCalibration"), Qt::LeftButton);
+        QCOMPARE(boxes.boxes.size(), 1);
+        QCOMPARE(boxes.boxes.first().icon, QMessageBox::Warning);
+        QVERIFY2(boxes.boxes.first().text.startsWith(QStringLiteral("Cannot print the calibration label: ")),
+                 qPrintable(boxes.boxes.first().text));
     }
 
     void cancelWritesNothing()
