@@ -462,6 +462,8 @@ void TestWindowLanguages::localeDecidesFirst_data()
     QTest::newRow("es_ES") << "es_ES" << int(Language::English) << "en";
     QTest::newRow("ko_KR") << "ko_KR" << int(Language::English) << "en";
     QTest::newRow("C") << "C" << int(Language::English) << "en";
+    QTest::newRow("C.UTF-8") << "C.UTF-8" << int(Language::English) << "en";
+    QTest::newRow("POSIX") << "POSIX" << int(Language::English) << "en";
 }
 
 void TestWindowLanguages::localeDecidesFirst()
@@ -475,6 +477,12 @@ void TestWindowLanguages::localeDecidesFirst()
     QCOMPARE(Languages::fromCode(code), std::optional(Language(language)));
     QVERIFY(!Languages::fromCode(QStringLiteral("xx")));
     QVERIFY(!Languages::fromCode(QStringLiteral("zh")));
+    // At the first start no setting is kept: the locale decides. A kept setting wins over it;
+    // one the designer does not know is none.
+    QCOMPARE(int(Languages::atStart(QString(), QLocale(locale))), language);
+    QCOMPARE(int(Languages::atStart(QStringLiteral("xx"), QLocale(locale))), language);
+    const Language other = Language(language) == Language::German ? Language::Japanese : Language::German;
+    QCOMPARE(Languages::atStart(Languages::code(other), QLocale(locale)), other);
 }
 
 QTEST_MAIN(TestWindowLanguages)
