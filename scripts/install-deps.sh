@@ -10,6 +10,8 @@ PACKAGES=(
   qt6-l10n-tools   # lrelease, for the designer's translations
   qt6-image-formats-plugins
   libqrencode-dev libzxing-dev libcups2-dev
+  libsqlite3-dev   # the job journal (jobs.sqlite)
+  libpsl-dev publicsuffix   # --allow-site wildcards: libpsl (opened on first use) and the list it reads
   # tests and benchmarks
   libgtest-dev libbenchmark-dev libzint-dev
   # printing: a real scheduler, the ordinary virtual printer, and tools to inspect what printed

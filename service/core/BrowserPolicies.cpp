@@ -2,6 +2,7 @@
 
 #include "service/core/OriginRules.h"
 #include "service/core/ServiceConfig.h"
+#include "service/core/SiteOrigin.h"
 
 #include <QDir>
 #include <QFile>
@@ -455,6 +456,13 @@ int RunSitePolicyCommand(const QString& originText, TSiteEdit edit)
 {
     const QString command =
         edit == TSiteEdit::Allow ? QStringLiteral("--allow-site") : QStringLiteral("--disallow-site");
+    if (edit == TSiteEdit::Allow) {
+        const QString problem = AllowSiteProblem(originText);
+        if (!problem.isEmpty()) {
+            std::fprintf(stderr, "QvPrint: %s\n", qPrintable(problem));
+            return 2;
+        }
+    }
     const QString origin = NormalizedOrigin(originText);
     if (origin.isEmpty() ||
         !(origin.startsWith(QLatin1String("https://")) || origin.startsWith(QLatin1String("http://")))) {

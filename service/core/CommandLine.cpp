@@ -2,6 +2,7 @@
 
 #include "format/IsInteger.h"
 #include "format/UnknownArgument.h"
+#include "service/core/SiteOrigin.h"
 
 #include <QCommandLineParser>
 #include <QHash>
@@ -21,13 +22,19 @@ bool readIntIn(const QString& text, int lowest, int highest, int& out)
 template <TCommandLine::Mode mode>
 bool setSite(const QString& origin, TCommandLine& cl)
 {
+    if constexpr (mode == TCommandLine::Mode::AllowSite) {
+        cl.error = AllowSiteProblem(origin);
+        if (!cl.error.isEmpty())
+            return false;
+    }
     cl.mode = mode;
     cl.siteOrigin = origin;
     return true;
 }
 
 // An option that takes a value: its name, what it needs (the message when the value is missing
-// or wrong) and where the value goes; apply returns false for a value it refuses.
+// or wrong) and where the value goes; apply returns false for a value it refuses, having set
+// error itself when it has more to say than what the option needs.
 struct ValueOption
 {
     QLatin1StringView name;
@@ -157,7 +164,8 @@ TCommandLine ParseCommandLine(const QStringList& arguments)
         const qsizetype occurrence = seen[name]++;
         if (const ValueOption* option = findValueOption(name)) {
             if (!option->apply(parser.values(name).at(occurrence), cl)) {
-                cl.error = option->needs;
+                if (cl.error.isEmpty())
+                    cl.error = option->needs;
                 return cl;
             }
             continue;

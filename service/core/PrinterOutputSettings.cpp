@@ -1,6 +1,7 @@
 #include "service/core/PrinterOutputSettings.h"
 
 #include "format/IsInteger.h"
+#include "service/core/ConfigSnapshot.h"
 #include "service/core/IniFile.h"
 
 #include <QRegularExpression>
@@ -148,18 +149,11 @@ QString choices(const QStringList& texts)
     return texts.mid(0, texts.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" or ") + texts.last();
 }
 
-// "[Printer:Name]" lines of the file: the names after the prefix, in file order.
-QStringList printerSections(const QStringList& lines)
+// The "[Printer:Name]" sections of the file: the names after the prefix, in file order.
+QStringList printerSections(const TIniFile& ini)
 {
     QStringList names;
-    for (const QString& line : lines) {
-        const QString trimmed = line.trimmed();
-        if (!trimmed.startsWith(QLatin1Char('[')))
-            continue;
-        const qsizetype close = trimmed.indexOf(QLatin1Char(']'));
-        if (close < 0)
-            continue;
-        const QString section = trimmed.mid(1, close - 1).trimmed();
+    for (const QString& section : ini.sectionNames()) {
         if (!section.startsWith(kSectionPrefix, Qt::CaseInsensitive))
             continue;
         const QString name = section.mid(kSectionPrefix.size()).trimmed();
@@ -324,7 +318,7 @@ void readLabelKeys(TPrinterOutputSettings& settings, const Value& value, const C
 QList<TPrinterOutputSettings> ReadPrinterOutputSettings(const TIniFile& ini, QStringList* problems)
 {
     QList<TPrinterOutputSettings> all;
-    for (const QString& name : printerSections(ini.lines())) {
+    for (const QString& name : printerSections(ini)) {
         const QString section = kSectionPrefix + name;
         TPrinterOutputSettings settings;
         settings.printerName = name;
@@ -380,7 +374,7 @@ QList<TPrinterOutputSettings> ReadPrinterOutputSettings(const TIniFile& ini, QSt
 
 QList<TPrinterOutputSettings> ReadPrinterOutputSettings(const QString& path, QStringList* problems)
 {
-    return ReadPrinterOutputSettings(TIniFile(path), problems);
+    return ReadPrinterOutputSettings(ConfigSnapshot(path)->ini, problems);
 }
 
 TPrinterOutputSettings PrinterOutputSettingsFor(const QList<TPrinterOutputSettings>& all, const QString& printerName)
@@ -398,7 +392,7 @@ bool WritePrinterOutputSettings(const QString& path, const TPrinterOutputSetting
     TIniFile ini(path);
     // An existing section keeps the spelling it was written with.
     QString name = settings.printerName;
-    for (const QString& existing : printerSections(ini.lines()))
+    for (const QString& existing : printerSections(ini))
         if (existing.compare(name, Qt::CaseInsensitive) == 0)
             name = existing;
     const QString section = kSectionPrefix + name;

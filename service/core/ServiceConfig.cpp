@@ -2,6 +2,7 @@
 
 #include "format/IsInteger.h"
 #include "service/core/AppPaths.h"
+#include "service/core/ConfigSnapshot.h"
 
 #include <QFileInfo>
 
@@ -17,8 +18,12 @@ QString flag(bool on)
 }
 }   // namespace
 
-TServiceConfig::TServiceConfig(const QString& path) : m_ini(pathOrDefault(path))
+TServiceConfig::TServiceConfig(const QString& path)
+    : m_snapshot(ConfigSnapshot(pathOrDefault(path)))
+    , m_ini(m_snapshot->ini)
 {}
+
+TServiceConfig::~TServiceConfig() = default;
 
 QString TServiceConfig::read(const TConfigKey& key) const
 {
@@ -28,11 +33,15 @@ QString TServiceConfig::read(const TConfigKey& key) const
 void TServiceConfig::write(const TConfigKey& key, const QString& value)
 {
     m_ini.WriteString(key.section.toString(), key.name.toString(), value);
+    m_written = true;
 }
 
 bool TServiceConfig::save()
 {
-    return m_ini.UpdateFile();
+    const bool saved = m_ini.UpdateFile();
+    // Even when the file's times and size come out as before, the next reader sees this.
+    ForgetConfigSnapshot(m_ini.fileName());
+    return saved;
 }
 
 int TServiceConfig::serverPort() const
@@ -140,6 +149,16 @@ TLimitSetting TServiceConfig::maxRemoteConnections() const
     return limit(ConfigKeys::MaxRemoteConnections, 0, kMaxRemoteConnections, "connections");
 }
 
+TLimitSetting TServiceConfig::keepDays() const
+{
+    return limit(ConfigKeys::KeepDays, 1, kMaxKeepDays, "days");
+}
+
+TLimitSetting TServiceConfig::maxJournalMB() const
+{
+    return limit(ConfigKeys::MaxJournalMB, 1, kMaxJournalMB, "megabytes");
+}
+
 TLimitSetting TServiceConfig::maxQueuedJobs() const
 {
     const TConfigKey& key = ConfigKeys::MaxQueuedJobs;
@@ -153,20 +172,69 @@ TLimitSetting TServiceConfig::maxQueuedJobs() const
                           .arg(fallback)};
 }
 
-TOriginRules TServiceConfig::originRules(QString* problem) const
+TLimitSetting TServiceConfig::maxQueuedBytes() const
 {
+    return limit(ConfigKeys::MaxQueuedBytes, kMinQueuedBytes, kMaxQueuedBytes, "bytes");
+}
+
+TPauseSetting TServiceConfig::askTimeoutMs() const
+{
+    return timeoutMs(ConfigKeys::AskTimeoutSec);
+}
+
+TOriginRules ReadOriginRules(const TIniFile& ini, QString* problem)
+{
+    const auto read = [&ini](const TConfigKey& key) {
+        return ini.ReadString(key.section.toString(), key.name.toString(), key.defaultValue.toString());
+    };
     TOriginRules rules;
     rules.allowed = SplitOriginList(read(ConfigKeys::AllowedOrigins));
     rules.denied = SplitOriginList(read(ConfigKeys::DeniedOrigins));
     const QString choice = read(ConfigKeys::UnknownOrigins);
     const std::optional<TUnknownOrigins> parsed = ParseUnknownOrigins(choice);
-    rules.unknown = parsed.value_or(TUnknownOrigins::Allow);
+    // A setting meant to restrict must not open up by a typo.
+    rules.unknown = parsed.value_or(rules.allowed.isEmpty() ? TUnknownOrigins::Ask : TUnknownOrigins::Deny);
     if (problem)
-        *problem =
-            parsed
-                ? QString()
-                : QStringLiteral("[Security] UnknownOrigins=%1 is not allow, ask or deny; allow is used").arg(choice);
+        *problem = parsed ? QString()
+                   : rules.allowed.isEmpty()
+                       ? QStringLiteral("[Security] UnknownOrigins=%1 is not allow, ask or deny; ask is used "
+                                        "(deny without the window)")
+                             .arg(choice)
+                       : QStringLiteral("[Security] UnknownOrigins=%1 is not allow, ask or deny; deny is used, "
+                                        "since AllowedOrigins names the sites that may print")
+                             .arg(choice);
     return rules;
+}
+
+TOriginRules TServiceConfig::originRules(QString* problem) const
+{
+    if (!m_written) {
+        if (problem)
+            *problem = m_snapshot->originProblem;
+        return m_snapshot->originRules;
+    }
+    return ReadOriginRules(m_ini, problem);
+}
+
+TFolderListSetting TServiceConfig::localPictureFolders() const
+{
+    TFolderListSetting setting;
+    const QString text = read(ConfigKeys::LocalPictureFolders);
+    QStringList refused;
+    for (const QString& part : text.split(u',', Qt::SkipEmptyParts)) {
+        const QString folder = part.trimmed();
+        if (folder.isEmpty())
+            continue;
+        setting.set = true;
+        if (QFileInfo(folder).isAbsolute() && !folder.startsWith(u':'))
+            setting.folders << folder;
+        else
+            refused << folder;
+    }
+    if (!refused.isEmpty())
+        setting.problem = QStringLiteral("[Security] LocalPictureFolders: %1 is no absolute folder path; left out")
+                              .arg(refused.join(QStringLiteral(", ")));
+    return setting;
 }
 
 void TServiceConfig::setOriginRules(const TOriginRules& rules)

@@ -4,8 +4,12 @@
 #include "service/core/OriginRules.h"
 
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 #include <array>
+#include <memory>
+
+struct TConfigSnapshot;
 
 // One key of config.ini: where it lives and what a missing key reads as.
 struct TConfigKey
@@ -54,6 +58,9 @@ inline constexpr TConfigKey JobGapMs{u"Queue", u"JobGapMs", u"500"};
 inline constexpr TConfigKey ReceiptPauseMs{u"Queue", u"ReceiptPauseMs", u"0"};
 // Jobs one connection may have waiting (its job under way included); more are answered "-1".
 inline constexpr TConfigKey MaxQueuedJobs{u"Limits", u"MaxQueuedJobs", u"1000"};
+// Bytes all jobs waiting to print may hold in memory together (two a character of their
+// texts); a job that does not fit is answered "-1".
+inline constexpr TConfigKey MaxQueuedBytes{u"Limits", u"MaxQueuedBytes", u"268435456"};
 
 // Seconds CUPS may stay silent before a job gives up with -1.
 inline constexpr TConfigKey CupsTimeoutSec{u"Limits", u"CupsTimeoutSec", u"10"};
@@ -72,11 +79,23 @@ inline constexpr TConfigKey AllowedOrigins{u"Security", u"AllowedOrigins", u""};
 inline constexpr TConfigKey DeniedOrigins{u"Security", u"DeniedOrigins", u""};
 // allow, ask or deny: what a page from an origin on neither list gets.
 inline constexpr TConfigKey UnknownOrigins{u"Security", u"UnknownOrigins", u"allow"};
+// Seconds a page's jobs wait for the answer to UnknownOrigins=ask before they are answered "-1".
+inline constexpr TConfigKey AskTimeoutSec{u"Security", u"AskTimeoutSec", u"60"};
 
-inline constexpr std::array kAll{ServerPort,     AutoRun,           AutoStart,      Language,
-                                 PdfOutputDir,   JobGapMs,          ReceiptPauseMs, MaxQueuedJobs,
-                                 CupsTimeoutSec, PictureTimeoutSec, MaxJobBytes,    MaxRemoteConnections,
-                                 AllowedOrigins, DeniedOrigins,     UnknownOrigins};
+// Days a finished job stays in the journal (jobs.sqlite), its id remembered against a second print.
+inline constexpr TConfigKey KeepDays{u"Jobs", u"KeepDays", u"7"};
+// Megabytes the journal's rows may take before the texts, then the rows, of the oldest finished jobs go.
+inline constexpr TConfigKey MaxJournalMB{u"Jobs", u"MaxJournalMB", u"64"};
+
+// Folders, separated by commas, whose picture files jobs may name by path: empty, a preview for
+// a web page reads none and printing reads any; set, both read only these.
+inline constexpr TConfigKey LocalPictureFolders{u"Security", u"LocalPictureFolders", u""};
+
+inline constexpr std::array kAll{
+    ServerPort,           AutoRun,        AutoStart,      Language,       PdfOutputDir,      JobGapMs,
+    ReceiptPauseMs,       MaxQueuedJobs,  MaxQueuedBytes, CupsTimeoutSec, PictureTimeoutSec, MaxJobBytes,
+    MaxRemoteConnections, AllowedOrigins, DeniedOrigins,  UnknownOrigins, AskTimeoutSec,     KeepDays,
+    MaxJournalMB,         LocalPictureFolders};
 }   // namespace ConfigKeys
 
 // A pause read from config.ini: the milliseconds to use and, when the stored text was not
@@ -95,8 +114,19 @@ struct TLimitSetting
     QString problem;
 };
 
-// config.ini read once, changed in memory and written back whole by save(): for a dialog
+// A list of folders read from config.ini: set is false while the key is missing or empty; an
+// entry that is no absolute path is left out, and problem says so.
+struct TFolderListSetting
+{
+    bool set = false;
+    QStringList folders;
+    QString problem;
+};
+
+// config.ini as it is now, changed in memory and written back whole by save(): for a dialog
 // that changes several keys at once. The one-shot helpers below open, change and save it.
+// The file is not read for each object: every object starts from the process's shared
+// snapshot (ConfigSnapshot), which is read again once the file has changed.
 class TServiceConfig
 {
 public:
@@ -106,14 +136,17 @@ public:
     // A time-out beyond ten minutes no longer protects anything.
     static constexpr int kMaxTimeoutSec = 600;
 
-    // The file is read now; an empty path means ConfigFilePath().
+    // The file as it is now; an empty path means ConfigFilePath().
     explicit TServiceConfig(const QString& path = QString());
+    ~TServiceConfig();
 
     QString read(const TConfigKey& key) const;
     void write(const TConfigKey& key, const QString& value);
     bool save();   // false with errorString() on failure
     const QString& errorString() const { return m_ini.errorString(); }
     const QString& fileName() const { return m_ini.fileName(); }
+    // The whole file, for the readers of its other sections ([Printer:NAME]).
+    const TIniFile& ini() const { return m_ini; }
 
     // ServerPort when it passes IsInteger, else kDefaultServerPort (no range test: the server reports
     // a port it cannot open).
@@ -147,10 +180,27 @@ public:
 
     // MaxQueuedJobs: a positive integer; anything else gives the default (1000) and says why.
     TLimitSetting maxQueuedJobs() const;
+    // MaxQueuedBytes from kMinQueuedBytes to kMaxQueuedBytes; anything else (a missing key
+    // aside) gives the default (256 MiB) and says why.
+    static constexpr qint64 kMinQueuedBytes = 1024 * 1024;
+    static constexpr qint64 kMaxQueuedBytes = qint64(64) * 1024 * 1024 * 1024;
+    TLimitSetting maxQueuedBytes() const;
+    // AskTimeoutSec in milliseconds: a whole number of seconds from 1 to kMaxTimeoutSec; anything
+    // else (a missing key aside) gives the default (60 s) and says why.
+    TPauseSetting askTimeoutMs() const;
 
-    // [Security] as rules. An UnknownOrigins text other than allow, ask or deny reads as allow,
-    // and problem (when given) says so.
+    // [Jobs] KeepDays from 1 to kMaxKeepDays and MaxJournalMB from 1 to kMaxJournalMB; anything
+    // else gives the key's default and says why.
+    static constexpr qint64 kMaxKeepDays = 3650;
+    static constexpr qint64 kMaxJournalMB = 65536;
+    TLimitSetting keepDays() const;
+    TLimitSetting maxJournalMB() const;
+
+    // [Security] as rules (see ReadOriginRules), with the look-up sets of the shared snapshot
+    // while nothing was written.
     TOriginRules originRules(QString* problem = nullptr) const;
+    // [Security] LocalPictureFolders.
+    TFolderListSetting localPictureFolders() const;
 
     void setServerPortText(const QString& text);   // stored as typed; callers test it first
     void setAutoRun(bool on);
@@ -167,8 +217,15 @@ private:
     TPauseSetting timeoutMs(const TConfigKey& key) const;
     TLimitSetting limit(const TConfigKey& key, qint64 lowest, qint64 highest, const char* unit) const;
 
+    std::shared_ptr<const TConfigSnapshot> m_snapshot;
     TIniFile m_ini;
+    bool m_written = false;
 };
+
+// [Security] of a file. A missing UnknownOrigins is allow (every page prints, as always); a
+// text other than allow, ask or deny fails closed: deny when AllowedOrigins names sites, ask
+// otherwise (which acts as deny without a window), and problem (when given) says so.
+TOriginRules ReadOriginRules(const TIniFile& ini, QString* problem = nullptr);
 
 // Read config.ini now (an empty path means ConfigFilePath()).
 int ReadServerPort(const QString& path = QString());

@@ -25,7 +25,6 @@
     X(cupsLastErrorString)                                                                                             \
     X(cupsServer)                                                                                                      \
     X(cupsUser)                                                                                                        \
-    X(httpAssembleURIf)                                                                                                \
     X(httpClose)                                                                                                       \
     X(httpConnect2)                                                                                                    \
     X(httpSetTimeout)                                                                                                  \

@@ -91,15 +91,18 @@ TCupsPrinters AskCupsForPrinters(int timeoutMs)
     return printers;
 }
 
+QByteArray CupsPrinterPath(const QString& printerName)
+{
+    // Every byte but the unreserved ones is escaped: the scheduler refuses a request whose
+    // path holds "<" (or a raw "%" that does not start an escape) with "Forbidden".
+    return QByteArrayLiteral("/printers/") + printerName.section(QLatin1Char('/'), 0, 0).toUtf8().toPercentEncoding();
+}
+
 namespace {
 // The queue's address on the scheduler; an instance prints on its queue.
-QByteArray printerUri(const TCupsLibrary& cups, const QString& printerName)
+QByteArray printerUri(const QString& printerName)
 {
-    const QByteArray queue = printerName.section(QLatin1Char('/'), 0, 0).toUtf8();
-    char uri[HTTP_MAX_URI];
-    cups.httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof(uri), "ipp", nullptr, "localhost", 0, "/printers/%s",
-                          queue.constData());
-    return QByteArray(uri);
+    return QByteArrayLiteral("ipp://localhost") + CupsPrinterPath(printerName);
 }
 }   // namespace
 
@@ -110,7 +113,7 @@ int PrintFileOnCups(const TCupsConnection& connection, const QString& printerNam
     const TCupsLibrary& cups = *Cups();
     ipp_t* request = cups.ippNewRequest(IPP_OP_PRINT_JOB);
     cups.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr,
-                      printerUri(cups, printerName).constData());
+                      printerUri(printerName).constData());
     cups.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cups.cupsUser());
     cups.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, title.toUtf8().constData());
     // By default the scheduler finds the file's type itself, as for any file handed to lp.
@@ -118,7 +121,7 @@ int PrintFileOnCups(const TCupsConnection& connection, const QString& printerNam
     cups.cupsEncodeOptions2(request, optionCount, options, IPP_TAG_OPERATION);
     cups.cupsEncodeOptions2(request, optionCount, options, IPP_TAG_JOB);
     connection.startStep();
-    const QByteArray resource = "/printers/" + printerName.section(QLatin1Char('/'), 0, 0).toUtf8();
+    const QByteArray resource = CupsPrinterPath(printerName);
     ipp_t* response =
         cups.cupsDoFileRequest(connection.http(), request, resource.constData(), path.toUtf8().constData());
     int jobId = 0;
@@ -138,7 +141,7 @@ std::optional<int> AskCupsForResolutionDpi(const TCupsConnection& connection, co
     const TCupsLibrary& cups = *Cups();
     ipp_t* request = cups.ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
     cups.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr,
-                      printerUri(cups, printerName).constData());
+                      printerUri(printerName).constData());
     static const char* const wanted[] = {"printer-resolution-default"};
     cups.ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 1, nullptr, wanted);
     connection.startStep();
@@ -164,7 +167,7 @@ std::optional<QString> AskCupsWhyStopped(const TCupsConnection& connection, cons
     const TCupsLibrary& cups = *Cups();
     ipp_t* request = cups.ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
     cups.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr,
-                      printerUri(cups, printerName).constData());
+                      printerUri(printerName).constData());
     static const char* const wanted[] = {"printer-state", "printer-state-reasons"};
     cups.ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 2, nullptr, wanted);
     connection.startStep();
@@ -180,4 +183,25 @@ std::optional<QString> AskCupsWhyStopped(const TCupsConnection& connection, cons
     }
     cups.ippDelete(response);
     return reasons;
+}
+
+std::optional<QList<TCupsJob>> AskCupsForJobs(const TCupsConnection& connection, bool activeOnly)
+{
+    if (!connection.http() || connection.timedOut())
+        return std::nullopt;
+    const TCupsLibrary& cups = *Cups();
+    cups_job_t* jobs = nullptr;
+    connection.startStep();
+    const int count = cups.cupsGetJobs2(connection.http(), &jobs, nullptr, 0,
+                                        activeOnly ? CUPS_WHICHJOBS_ACTIVE : CUPS_WHICHJOBS_ALL);
+    if (count < 0 || (count == 0 && cups.cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE &&
+                      cups.cupsLastError() != IPP_STATUS_ERROR_NOT_FOUND))
+        return std::nullopt;
+    QList<TCupsJob> list;
+    list.reserve(count);
+    for (int i = 0; i < count; ++i)
+        list << TCupsJob{jobs[i].id, QString::fromUtf8(jobs[i].dest), QString::fromUtf8(jobs[i].title),
+                         int(jobs[i].state)};
+    cups.cupsFreeJobs(count, jobs);
+    return list;
 }

@@ -72,5 +72,21 @@ int PrintFileOnCups(const TCupsConnection& connection, const QString& printerNam
                     const QString& title, int optionCount, cups_option_t* options, QString* error,
                     const char* documentFormat = "application/octet-stream");
 
+// One job the scheduler knows.
+struct TCupsJob
+{
+    int id = 0;
+    QString printer;   // the queue's name
+    QString title;     // job-name, as the job was sent
+    int state = 0;     // ipp_jstate_t: 3 pending ... 9 completed
+};
+
+// The jobs of every queue: all the scheduler still keeps (its history included), or only
+// those not yet finished. Nothing when the scheduler cannot be asked.
+std::optional<QList<TCupsJob>> AskCupsForJobs(const TCupsConnection& connection, bool activeOnly);
+// The queue's path on the scheduler, "/printers/" and the queue's name (an instance's
+// "name/instance" prints on its queue) percent-encoded as UTF-8.
+QByteArray CupsPrinterPath(const QString& printerName);
+
 // Where CUPS is looked for in this thread (the name CUPS_SERVER would give).
 QString CupsServerName();

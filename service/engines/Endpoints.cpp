@@ -18,6 +18,7 @@ constexpr std::array kEndpoints{
     Endpoint{u"printers", EndpointKind::PrinterList},
     Endpoint{u"printreceipt", EndpointKind::PrintJob, PrintJobKind::Receipt},
     Endpoint{u"printticket", EndpointKind::PrintJob, PrintJobKind::Ticket},
+    Endpoint{u"jobs", EndpointKind::JobStream},
 };
 
 constexpr Endpoint kUnknown{};

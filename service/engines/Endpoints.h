@@ -11,6 +11,7 @@ enum class EndpointKind {
     Information,   // a fixed text, answered to every message
     PrinterList,   // the printers' states as one JSON array, answered to every message
     PrintJob,      // each job is printed by the engine of its kind and answered with its result code
+    JobStream,     // JSON requests (print, status, cancel) answered with job events, one per frame
     Unknown,       // no answer
 };
 

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 struct TPage;
@@ -15,6 +16,16 @@ using TPageOutput = std::function<void(const TPage&)>;
 
 inline constexpr int kDefaultCupsTimeoutMs = 10000;
 inline constexpr int kDefaultPictureTimeoutMs = 30000;
+
+// Which picture files on this computer a job may read ([Security] LocalPictureFolders): any,
+// or, when limited, only those that lie under one of folders once symbolic links and ".." are
+// resolved. Printing is limited while folders are set; a preview for a web page always is.
+struct TLocalPictureRule
+{
+    bool limited = false;
+    QStringList folders;       // absolute paths
+    bool forPreview = false;   // says so in the refusal
+};
 
 // The service's settings that printing needs. The owner of config.ini reads them and hands
 // them in; the printing layer never reads the file itself.
@@ -32,4 +43,8 @@ struct TPrintSettings
     // The copies of the page a job asks for; 0 leaves it to the printer's Copies setting. Label
     // printers print them with their own quantity command (^PQ, PRINT n).
     int copies = 0;
+    // The job journal's mark of the job under way: added to the CUPS job's title and to the
+    // PDF file's name, so that after a crash the journal learns whether the job got there.
+    QString jobMarker = {};
+    TLocalPictureRule localPictures = {};
 };

@@ -86,8 +86,47 @@ bool DownloadUrlToFile(const QString& url, const QString& path, QString* error, 
     return false;
 }
 
-std::optional<TFetchedImage> FetchImageSource(const QString& source, const TJobLog& log)
+namespace {
+// A path without symbolic links, "." or ".."; empty for a folder that does not exist.
+QString resolvedPath(const QString& path)
 {
+    const QFileInfo info(path);
+    if (info.exists())
+        return info.canonicalFilePath();
+    const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
+    return folder.isEmpty() ? QString() : QDir::cleanPath(folder + u'/' + info.fileName());
+}
+}   // namespace
+
+bool IsInLocalPictureFolder(const QString& path, const QStringList& folders)
+{
+    const QString file = resolvedPath(path);
+    if (file.isEmpty() || !file.startsWith(u'/'))
+        return false;   // also a resource of the program (":/...")
+    for (const QString& entry : folders) {
+        const QString folder = QFileInfo(entry).canonicalFilePath();
+        if (folder.isEmpty() || !QFileInfo(entry).isAbsolute())
+            continue;
+        const QString prefix = folder.endsWith(u'/') ? folder : folder + u'/';
+        if (file.startsWith(prefix))
+            return true;
+    }
+    return false;
+}
+
+std::optional<TFetchedImage> FetchImageSource(const QString& source, const TJobLog& log,
+                                              const TLocalPictureRule& localPictures)
+{
+    // Before anything else: a page learns nothing of the computer's files, not even whether one exists.
+    if (!isUrl(source) && localPictures.limited && !IsInLocalPictureFolder(source, localPictures.folders))
+        throw PictureError(
+            localPictures.forPreview
+                ? QStringLiteral("Picture %1 refused: a preview for a web page reads no file of this computer "
+                                 "outside the folders of [Security] LocalPictureFolders")
+                      .arg(source)
+                : QStringLiteral("Picture %1 refused: pictures on this computer print only from the folders of "
+                                 "[Security] LocalPictureFolders")
+                      .arg(source));
     const QString extension = ImageSourceExtension(source);
     if (!IsAcceptedImageExtension(extension))
         return std::nullopt;

@@ -39,9 +39,17 @@ public:
 };
 
 // http(s) URLs are downloaded into GetTempFolder() under a random name, within the time the
-// job has left for its pictures; local paths are used in place. Nothing when the extension is
-// not accepted, the file is missing or the download fails (the reason goes to log).
-std::optional<TFetchedImage> FetchImageSource(const QString& source, const TJobLog& log);
+// job has left for its pictures; every other source is a path on this computer, used in place
+// when localPictures allows it (PictureError naming the rule otherwise, whether the file exists
+// or not). Nothing when the extension is not accepted, the file is missing or the download
+// fails (the reason goes to log).
+std::optional<TFetchedImage> FetchImageSource(const QString& source, const TJobLog& log,
+                                              const TLocalPictureRule& localPictures = {});
+
+// Whether path (absolute, or relative to the working folder) lies in one of folders, both
+// taken with symbolic links and "." and ".." resolved; a file that does not exist is placed by
+// its folder.
+bool IsInLocalPictureFolder(const QString& path, const QStringList& folders);
 
 // Downloads url into path, blocking the caller: at most timeoutMs in all and maxBytes of body.
 // No event of the calling thread runs meanwhile. Answers false with the reason in error, and

@@ -28,10 +28,14 @@ public:
 
 // Runs one job with engines of its own that know no printer, as --render and the preview do.
 std::optional<ResultCode> runWithoutPrinter(const QString& document, const QString& jobText, const TKqLanguage& lng,
-                                            const TJobLog& addLog, const TPageOutput& output)
+                                            const TJobLog& addLog, const TPageOutput& output,
+                                            const TLocalPictureRule& localPictures = {})
 {
     TJobEngines engines;
     engines.Initialize();
+    TPrintSettings settings;
+    settings.localPictures = localPictures;
+    engines.setPrintSettings(settings);
     const auto noPrinters = std::make_shared<const TNoPrinters>();
     engines.receiptHelper.printerChoice().setCatalog(noPrinters);
     engines.ticketHelper.printerChoice().setCatalog(noPrinters);
@@ -167,12 +171,13 @@ int RunRenderCommand(const TCommandLine& commandLine)
     return result == ResultCode::Printed ? 0 : 1;
 }
 
-TRenderedJob RenderJobToPng(const QString& document, const QString& jobText, int dotsPerInch, const TKqLanguage& lng)
+TRenderedJob RenderJobToPng(const QString& document, const QString& jobText, int dotsPerInch, const TKqLanguage& lng,
+                            const TLocalPictureRule& localPictures)
 {
     TRenderedJob rendered;
     rendered.result = resultText(runWithoutPrinter(
         document, jobText, lng, [&rendered](const QString& line) { rendered.logLines << line; },
-        [&](const TPage& page) { rendered.png = PagePngBytes(page, dotsPerInch); }));
+        [&](const TPage& page) { rendered.png = PagePngBytes(page, dotsPerInch); }, localPictures));
     return rendered;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "service/engines/EngineTypes.h"
 #include "service/engines/TPage.h"
 
 #include <QByteArray>
@@ -23,8 +24,10 @@ struct TRenderedJob
     QByteArray png;         // empty unless the result is "1"
 };
 // Safe on any thread: the engines are its own. Downloads of pictures are bounded by the engines.
-// lng: the language of the log lines, the service's own for its preview.
-TRenderedJob RenderJobToPng(const QString& document, const QString& jobText, int dotsPerInch, const TKqLanguage& lng);
+// lng: the language of the log lines, the service's own for its preview; localPictures: the
+// picture files of this computer the job may read (any, unless a web page asks).
+TRenderedJob RenderJobToPng(const QString& document, const QString& jobText, int dotsPerInch, const TKqLanguage& lng,
+                            const TLocalPictureRule& localPictures = {});
 
 // One job laid out as --render lays it out, without painting: the page for a caller that
 // paints it itself at its own scale (the designer's page view). No page unless the result is "1".

@@ -1,6 +1,7 @@
 #include "service/engines/JobRunner.h"
 
 #include "format/JobText.h"
+#include "service/core/LogText.h"
 #include "service/core/LogTimeStamp.h"
 #include "service/core/TKqLanguage.h"
 #include "service/engines/ImageSource.h"
@@ -39,6 +40,15 @@ void TJobEngines::setPrintSettings(const TPrintSettings& settings)
 {
     receiptHelper.printerChoice().setPrintSettings(settings);
     ticketHelper.printerChoice().setPrintSettings(settings);
+}
+
+void TJobEngines::setJobMarker(const QString& marker)
+{
+    for (TPrinterChoice* choice : {&receiptHelper.printerChoice(), &ticketHelper.printerChoice()}) {
+        TPrintSettings settings = choice->printSettings();
+        settings.jobMarker = marker;
+        choice->setPrintSettings(std::move(settings));
+    }
 }
 
 namespace {
@@ -123,33 +133,6 @@ ResultCode runWith(Engine& engine, bool isReceipt, int pauseMs, const QString& i
     return result;
 }
 }   // namespace
-
-QString EscapeLogControls(const QString& line)
-{
-    const auto needsEscape = [](char16_t c) {
-        return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029;
-    };
-    if (std::none_of(line.cbegin(), line.cend(), [&](QChar c) { return needsEscape(c.unicode()); }))
-        return line;
-    QString escaped;
-    escaped.reserve(line.size() + 16);
-    for (const QChar qc : line) {
-        const char16_t c = qc.unicode();
-        if (!needsEscape(c))
-            escaped += qc;
-        else if (c == u'\n')
-            escaped += QLatin1String("\\n");
-        else if (c == u'\r')
-            escaped += QLatin1String("\\r");
-        else if (c == u'\t')
-            escaped += QLatin1String("\\t");
-        else if (c > 0xFF)
-            escaped += QStringLiteral("\\u%1").arg(int(c), 4, 16, QLatin1Char('0'));
-        else
-            escaped += QLatin1String("\\x") + QString::number(int(c), 16).toUpper().rightJustified(2, u'0');
-    }
-    return escaped;
-}
 
 std::optional<ResultCode> RunPrintJob(TJobEngines& engines, const QString& ip, const QString& document,
                                       const QString& receiveData, const TKqLanguage& lng, const TJobLog& addLog,

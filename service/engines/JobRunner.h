@@ -30,6 +30,8 @@ struct TJobEngines
     void setReceiptPauseMs(int ms) { receiptPauseMs = ms; }
     // Hands both engines the settings they print with (see TPrintSettings).
     void setPrintSettings(const TPrintSettings& settings);
+    // The journal's mark for the next job's title (TPrintSettings::jobMarker); empty for none.
+    void setJobMarker(const QString& marker);
 };
 
 // Runs one job the way the worker does: start line, the PrintFormat and PrintValue lines,
@@ -42,7 +44,3 @@ struct TJobEngines
 std::optional<ResultCode> RunPrintJob(TJobEngines& engines, const QString& ip, const QString& document,
                                       const QString& receiveData, const TKqLanguage& lng, const TJobLog& addLog,
                                       const TPageOutput& output = {});
-
-// A log line shows job text as one line: CR, LF and TAB become \r, \n, \t, other controls
-// (C0, DEL, C1) \xNN, and the Unicode line and paragraph separators \u2028 and \u2029.
-QString EscapeLogControls(const QString& line);

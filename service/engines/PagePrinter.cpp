@@ -42,7 +42,14 @@ QString writeBuiltInPdf(const TPage& page, const QString& documentName, const TP
     QString path = stem + QStringLiteral(".pdf");
     for (int n = 2; QFileInfo::exists(path); ++n)
         path = QStringLiteral("%1 (%2).pdf").arg(stem).arg(n);
-    WritePagePdf(page, path, kFallbackResolutionDpi, documentName);
+    // Written under another name and renamed when complete: a file with the job's name is a
+    // whole page, also for the journal that looks for it after a crash.
+    const QString partial = path + QStringLiteral(".part");
+    WritePagePdf(page, partial, kFallbackResolutionDpi, documentName);
+    if (!QFile::rename(partial, path)) {
+        QFile::remove(partial);
+        fail(QStringLiteral("Cannot write the PDF file %1").arg(path));
+    }
     return path;
 }
 // The paper as CUPS should load it: a standard size by its name, anything else as a custom
@@ -89,9 +96,10 @@ QString printRaw(const TCupsConnection& connection, const QByteArray& bytes, con
 }
 }   // namespace
 
-QString PrintPage(const TPage& page, const QString& printerName, const QString& documentName,
-                  const TPrintSettings& settings, const TJobLog& log)
+QString PrintPage(const TPage& page, const QString& printerName, const QString& name, const TPrintSettings& settings,
+                  const TJobLog& log)
 {
+    const QString documentName = settings.jobMarker.isEmpty() ? name : name + u' ' + settings.jobMarker;
     if (printerName.compare(BuiltInPdfPrinterName(), Qt::CaseInsensitive) == 0)
         return writeBuiltInPdf(page, documentName, settings);
 

@@ -218,7 +218,7 @@ void TPrintReceiptHelper::AddVerticalLine(double dblLeft, double dblTop, double 
 void TPrintReceiptHelper::AddImage(double dblLeft, double dblTop, double dblWidth, double dblHeight,
                                    const QString& strImageURL)
 {
-    const std::optional<TFetchedImage> fetched = FetchImageSource(strImageURL, m_log);
+    const std::optional<TFetchedImage> fetched = FetchImageSource(strImageURL, m_log, m_printers.printSettings().localPictures);
     if (!fetched)
         return;
     TPageItem item;

@@ -176,7 +176,7 @@ QPointF TPrintTicketHelper::AddImageItem(const QString& strImageURL, double left
                                          double height)
 {
     QPointF corner(left, top);
-    const std::optional<TFetchedImage> fetched = FetchImageSource(strImageURL, m_log);
+    const std::optional<TFetchedImage> fetched = FetchImageSource(strImageURL, m_log, m_printers.printSettings().localPictures);
     if (!fetched)
         return corner;
     TPageItem item;

@@ -27,7 +27,20 @@ void TOriginQuestionBox::ask(const QString& origin, std::function<void(bool allo
     box->setDefaultButton(deny);
     box->setEscapeButton(deny);
     // finished comes once, however the box ends (a button, Escape, the close button).
-    connect(box, &QMessageBox::finished, this,
-            [box, allow, answer = std::move(answer)](int) { answer(box->clickedButton() == allow); });
+    connect(box, &QMessageBox::finished, this, [this, origin, box, allow, answer = std::move(answer)](int) {
+        if (m_open.value(origin) == box)
+            m_open.remove(origin);
+        answer(box->clickedButton() == allow);
+    });
+    m_open.insert(origin, box);
     box->open();
+}
+
+void TOriginQuestionBox::withdraw(const QString& origin)
+{
+    const QPointer<QMessageBox> box = m_open.take(origin);
+    if (!box)
+        return;
+    box->disconnect(this);   // no answer for a withdrawn question
+    box->close();            // deletes it (WA_DeleteOnClose)
 }

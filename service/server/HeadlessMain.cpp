@@ -77,7 +77,7 @@ int RunHeadless(const TCommandLine& commandLine)
             exitCode = 2;
         } else {
             QCoreApplication::exec();
-            host.StopService();
+            host.Shutdown();
         }
     }
     ::close(g_signalPipe[0]);

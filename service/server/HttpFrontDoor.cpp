@@ -2,14 +2,16 @@
 
 #include "service/core/LogTimeStamp.h"
 #include "service/core/ServiceConfig.h"
+#include "service/server/ClosingDrain.h"
+#include "service/server/ConnectionAcceptor.h"
 #include "service/server/ConnectionLimits.h"
 #include "service/server/HttpPages.h"
+#include "service/server/OriginHeader.h"
 #include "service/server/PeerAddress.h"
 #include "service/server/RenderRequests.h"
+#include "service/server/TextFrameMender.h"
 
-#include <QTcpServer>
 #include <QTcpSocket>
-#include <QTimer>
 #include <QWebSocket>
 #include <QWebSocketServer>
 
@@ -28,12 +30,12 @@ QString peerKey(const QHostAddress& address, quint16 port)
 
 HttpFrontDoor::HttpFrontDoor(const QString& serverName, QObject* parent)
     : QObject(parent)
-    , m_tcpServer(std::make_unique<QTcpServer>())
+    , m_acceptor(std::make_unique<ConnectionAcceptor>())
     , m_webSocketServer(std::make_unique<QWebSocketServer>(serverName, QWebSocketServer::NonSecureMode))
     , m_renders(std::make_unique<RenderRequests>())
 {
-    connect(m_tcpServer.get(), &QTcpServer::newConnection, this, &HttpFrontDoor::onNewTcpConnection);
-    connect(m_tcpServer.get(), &QTcpServer::acceptError, this, &HttpFrontDoor::onAcceptError);
+    connect(m_acceptor.get(), &ConnectionAcceptor::accepted, this, &HttpFrontDoor::onNewTcpConnection);
+    connect(m_acceptor.get(), &ConnectionAcceptor::logLine, this, &HttpFrontDoor::logLine);
     connect(m_webSocketServer.get(), &QWebSocketServer::newConnection, this, &HttpFrontDoor::onNewWebSocket);
     connect(m_renders.get(), &RenderRequests::logLine, this, &HttpFrontDoor::logLine);
     m_webSocketServer->setHandshakeTimeout(ConnectionLimits::kRemoteHandshakeTimeoutMs);
@@ -51,24 +53,22 @@ bool HttpFrontDoor::listen(int port, QString* reason)
     readPeerLimits();
     if (port < 1 || port > 65535)
         *reason = QStringLiteral("port %1 is outside 1..65535").arg(port);
-    else if (!m_tcpServer->listen(QHostAddress::Any, quint16(port)))
-        *reason = m_tcpServer->errorString();
-    else
+    else if (m_acceptor->listen(quint16(port), reason))
         m_renders->setServerPort(port);
     return isListening();
 }
 
 void HttpFrontDoor::close()
 {
-    m_tcpServer->close();
+    m_acceptor->close();
     // Requests still being read are dropped.
-    for (QTcpSocket* pending : m_tcpServer->findChildren<QTcpSocket*>())
+    for (QTcpSocket* pending : m_acceptor->findChildren<QTcpSocket*>())
         pending->abort();
 }
 
 bool HttpFrontDoor::isListening() const
 {
-    return m_tcpServer->isListening();
+    return m_acceptor->isListening();
 }
 
 void HttpFrontDoor::setPreviewLanguage(int language)
@@ -76,19 +76,16 @@ void HttpFrontDoor::setPreviewLanguage(int language)
     m_renders->setLanguage(language);
 }
 
-void HttpFrontDoor::onNewTcpConnection()
+void HttpFrontDoor::onNewTcpConnection(QTcpSocket* socket)
 {
-    while (QTcpSocket* socket = m_tcpServer->nextPendingConnection()) {
-        m_acceptPauseLogged = false;
-        const bool local = IsAcceptedPeer(PeerAddressText(socket->peerAddress()));
-        if (!admitPeer(socket))
-            continue;
-        connect(socket, &QTcpSocket::readyRead, this, [this, socket] { inspectRequest(socket); });
-        connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-        startRequestDeadline(socket, local ? kRequestHeadTimeoutMs : ConnectionLimits::kRemoteHandshakeTimeoutMs);
-        if (socket->bytesAvailable() > 0)
-            inspectRequest(socket);
-    }
+    const bool local = IsAcceptedPeer(PeerAddressText(socket->peerAddress()));
+    if (!admitPeer(socket))
+        return;
+    connect(socket, &QTcpSocket::readyRead, this, [this, socket] { inspectRequest(socket); });
+    connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+    startRequestDeadline(socket, local ? kRequestHeadTimeoutMs : ConnectionLimits::kRemoteHandshakeTimeoutMs);
+    if (socket->bytesAvailable() > 0)
+        inspectRequest(socket);
 }
 
 void HttpFrontDoor::inspectRequest(QTcpSocket* socket)
@@ -103,7 +100,7 @@ void HttpFrontDoor::inspectRequest(QTcpSocket* socket)
     }
     const THttpRequestHead request = ParseHttpRequestHead(head.left(end));
     if (request.isWebSocketUpgrade) {
-        handToWebSocketServer(socket, request.target);
+        handToWebSocketServer(socket, request.target, request.origin);
         return;
     }
     disconnect(socket, &QTcpSocket::readyRead, this, nullptr);
@@ -112,18 +109,28 @@ void HttpFrontDoor::inspectRequest(QTcpSocket* socket)
         return;
     }
     socket->read(end + 4);
-    socket->write(HttpResponseFor(request));
+    std::optional<QByteArray> jobsAnswer;
+    if (m_jobQueries)
+        jobsAnswer = m_jobQueries(request, IsAcceptedPeer(PeerAddressText(socket->peerAddress())));
+    socket->write(jobsAnswer ? *jobsAnswer : HttpResponseFor(request));
     socket->disconnectFromHost();
 }
 
-void HttpFrontDoor::handToWebSocketServer(QTcpSocket* socket, const QByteArray& target)
+void HttpFrontDoor::handToWebSocketServer(QTcpSocket* socket, const QByteArray& target, const QByteArray& origin)
 {
     endRequestDeadline(socket);
     disconnect(socket, nullptr, this, nullptr);
     disconnect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
     socket->setParent(nullptr);
+    // /jobs answers each request with several small events in a row: without this the second
+    // waits for the peer's delayed acknowledgement of the first (tens of milliseconds).
+    if (RequestPath(target).compare("/jobs", Qt::CaseInsensitive) == 0)
+        socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     const QString key = peerKey(socket->peerAddress(), socket->peerPort());
-    m_handshakeTargets.insert(key, PendingHandshake{socket, QString::fromUtf8(target)});
+    // Before the WebSocket server connects to the socket, so that the mender reads first.
+    TextFrameMender* mender = TextFrameMender::attach(socket, messageLimitFor(socket->peerAddress()));
+    m_handshakeTargets.insert(key,
+                              PendingHandshake{socket, QString::fromUtf8(target), DecodeOriginHeader(origin), mender});
     connect(socket, &QObject::destroyed, this, [this, key, socket] {
         const auto pending = m_handshakeTargets.constFind(key);
         if (pending != m_handshakeTargets.cend() && pending->socket == socket)
@@ -143,9 +150,13 @@ void HttpFrontDoor::onNewWebSocket()
             continue;
         }
         // The target as sent: QUrl would read "//x" as a host and re-encode the path and query.
-        const QString target = m_handshakeTargets.take(peerKey(socket->peerAddress(), socket->peerPort())).target;
+        const PendingHandshake pending = m_handshakeTargets.take(peerKey(socket->peerAddress(), socket->peerPort()));
+        if (pending.mender)
+            pending.mender->activate();
         applyMessageLimits(socket);
-        emit webSocketOpened(socket, target);
+        if (pending.socket)
+            drainWhenClosedForSize(socket, pending.socket);
+        emit webSocketOpened(socket, pending.target, pending.origin);
     }
 }
 
@@ -188,8 +199,8 @@ bool HttpFrontDoor::admitPeer(QTcpSocket* socket)
     };
     // Tied to the server rather than to this object: the hand-over to the WebSocket server cuts
     // the socket's links to this object.
-    connect(socket, &QTcpSocket::disconnected, m_tcpServer.get(), release);
-    connect(socket, &QObject::destroyed, m_tcpServer.get(), release);
+    connect(socket, &QTcpSocket::disconnected, m_acceptor.get(), release);
+    connect(socket, &QObject::destroyed, m_acceptor.get(), release);
     return true;
 }
 
@@ -207,10 +218,14 @@ void HttpFrontDoor::watchUnsentData(QTcpSocket* socket)
     });
 }
 
+qint64 HttpFrontDoor::messageLimitFor(const QHostAddress& peer) const
+{
+    return IsAcceptedPeer(PeerAddressText(peer)) ? m_maxJobBytes : ConnectionLimits::kInformationMessageBytes;
+}
+
 void HttpFrontDoor::applyMessageLimits(QWebSocket* socket)
 {
-    const bool mayPrint = IsAcceptedPeer(PeerAddressText(socket->peerAddress()));
-    const qint64 limit = mayPrint ? m_maxJobBytes : ConnectionLimits::kInformationMessageBytes;
+    const qint64 limit = messageLimitFor(socket->peerAddress());
     socket->setMaxAllowedIncomingFrameSize(quint64(limit));
     socket->setMaxAllowedIncomingMessageSize(quint64(limit));
     connect(socket, &QWebSocket::disconnected, this, [this, socket, limit] {
@@ -223,17 +238,13 @@ void HttpFrontDoor::applyMessageLimits(QWebSocket* socket)
     });
 }
 
-void HttpFrontDoor::onAcceptError()
+void HttpFrontDoor::drainWhenClosedForSize(QWebSocket* webSocket, QTcpSocket* socket)
 {
-    // Out of descriptors, the listening socket stays readable: rest instead of retrying at once.
-    m_tcpServer->pauseAccepting();
-    if (!m_acceptPauseLogged)
-        emit logLine(QStringLiteral("[%1] Cannot accept connections: %2; accepting rests %3 ms at a time until it can")
-                         .arg(LogTimeStamp(), m_tcpServer->errorString())
-                         .arg(ConnectionLimits::kAcceptPauseMs));
-    m_acceptPauseLogged = true;
-    QTimer::singleShot(ConnectionLimits::kAcceptPauseMs, this, [this] {
-        if (isListening())
-            m_tcpServer->resumeAccepting();
+    // The close code is set before the close frame is written and the socket closed.
+    const QPointer<QWebSocket> closing(webSocket);
+    connect(socket, &QTcpSocket::aboutToClose, this, [this, closing, socket] {
+        if (closing && (closing->closeCode() == QWebSocketProtocol::CloseCodeTooMuchData ||
+                        closing->closeCode() == QWebSocketProtocol::CloseCodePolicyViolated))
+            ClosingDrain::keepOpenWhileClosing(socket, this);
     });
 }

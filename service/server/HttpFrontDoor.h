@@ -2,20 +2,29 @@
 
 #include <QHash>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
+#include <functional>
 #include <memory>
+#include <optional>
 
-class QTcpServer;
+class ConnectionAcceptor;
+class QHostAddress;
 class QTcpSocket;
 class QWebSocket;
 class QWebSocketServer;
 class RenderRequests;
+struct THttpRequestHead;
+class TextFrameMender;
 
 // The service's port: accepts TCP connections, holds every peer to its limits, reads each
 // request head and answers plain HTTP (the built-in pages, POST /render through
-// RenderRequests). A WebSocket upgrade goes through Qt's WebSocket server; the finished
-// socket is handed on with the request target as the peer sent it (webSocketOpened).
+// RenderRequests). A WebSocket upgrade goes through Qt's WebSocket server, with a
+// TextFrameMender in its input; the finished socket is handed on with the request target as
+// the peer sent it and its Origin as DecodeOriginHeader reads it (webSocketOpened). A connection
+// closed for a message over its cap is drained first (ClosingDrain), so that its peer reads
+// the close code.
 class HttpFrontDoor : public QObject
 {
     Q_OBJECT
@@ -37,16 +46,19 @@ public:
     qint64 maxJobBytes() const { return m_maxJobBytes; }
     // Language of the previews' job lines (1..7, others change nothing).
     void setPreviewLanguage(int language);
+    // Answers plain requests for /jobs (JobDesk::httpAnswer); nothing: not a jobs target.
+    using JobQueries = std::function<std::optional<QByteArray>(const THttpRequestHead& request, bool localPeer)>;
+    void setJobQueries(JobQueries queries) { m_jobQueries = std::move(queries); }
 
 signals:
     void logLine(const QString& line);
     // A finished handshake: the socket has no parent yet and is the receiver's to keep.
-    void webSocketOpened(QWebSocket* socket, const QString& target);
+    void webSocketOpened(QWebSocket* socket, const QString& target, const QString& origin);
 
 private:
-    void onNewTcpConnection();
+    void onNewTcpConnection(QTcpSocket* socket);
     void inspectRequest(QTcpSocket* socket);
-    void handToWebSocketServer(QTcpSocket* socket, const QByteArray& target);
+    void handToWebSocketServer(QTcpSocket* socket, const QByteArray& target, const QByteArray& origin);
     void onNewWebSocket();
 
     // Limits on peers ([Limits] of config.ini and ConnectionLimits), read at each start.
@@ -55,25 +67,32 @@ private:
     bool admitPeer(QTcpSocket* socket);
     // Closes a peer that does not read what is sent to it.
     void watchUnsentData(QTcpSocket* socket);
-    // Frame and message sizes of an upgraded connection, by whether its peer may print.
+    // The largest frame and message a peer may send, by whether it may print.
+    qint64 messageLimitFor(const QHostAddress& peer) const;
+    // Frame and message sizes of an upgraded connection.
     void applyMessageLimits(QWebSocket* socket);
-    void onAcceptError();
+    // A close for a message over the caps, or for jobs a page may not leave waiting, is
+    // drained before the connection goes.
+    void drainWhenClosedForSize(QWebSocket* webSocket, QTcpSocket* socket);
 
     qint64 m_maxJobBytes = 16 * 1024 * 1024;
     qint64 m_maxRemoteConnections = 64;
     int m_remoteConnections = 0;
     bool m_remoteLimitLogged = false;   // once per stretch at the limit
-    bool m_acceptPauseLogged = false;   // once per stretch without descriptors
 
-    std::unique_ptr<QTcpServer> m_tcpServer;
+    std::unique_ptr<ConnectionAcceptor> m_acceptor;
     std::unique_ptr<QWebSocketServer> m_webSocketServer;
     std::unique_ptr<RenderRequests> m_renders;
-    // The request target of each upgrade handed to the WebSocket server, by peer address and
-    // port, until its handshake completes: the document is made from the target as it was sent.
+    JobQueries m_jobQueries;
+    // The request target and Origin of each upgrade handed to the WebSocket server, by peer
+    // address and port, until its handshake completes: the document is made from the target as
+    // it was sent, and the Origin is read as plain HTTP reads it.
     struct PendingHandshake
     {
-        const QTcpSocket* socket = nullptr;
+        QTcpSocket* socket = nullptr;
         QString target;
+        QString origin;
+        QPointer<TextFrameMender> mender;
     };
     QHash<QString, PendingHandshake> m_handshakeTargets;
 };

@@ -9,6 +9,8 @@
 #include <QList>
 #include <QUrlQuery>
 
+#include <algorithm>
+
 namespace {
 struct TBuiltInFile
 {
@@ -33,7 +35,9 @@ constexpr qsizetype kMaxHeaderLogLineChars = 2000;
 
 QByteArray crossOriginHeaders(const QByteArray& allowOrigin)
 {
-    if (allowOrigin.isEmpty())
+    // Echoed only as a browser sends it (visible ASCII): any other byte could end the header.
+    const auto visible = [](char c) { return c > 0x20 && c < 0x7F; };
+    if (allowOrigin.isEmpty() || !std::all_of(allowOrigin.cbegin(), allowOrigin.cend(), visible))
         return {};
     return "Access-Control-Allow-Origin: " + allowOrigin +
            "\r\nAccess-Control-Expose-Headers: X-QvPrint-Result, X-QvPrint-Log\r\nVary: Origin\r\n";
@@ -106,6 +110,11 @@ QByteArray HttpResponseFor(const THttpRequestHead& request)
             return response("200 OK", file.contentType, loadResource(file.resource), !isHead,
                             file.anyOrigin ? QByteArray("Access-Control-Allow-Origin: *\r\n") : QByteArray());
     }
+    const Endpoint& endpoint = endpointFor(documentFromRequestTarget(QString::fromUtf8(path)));
+    if (endpoint.kind != EndpointKind::Unknown)
+        return response("404 Not Found", "text/plain; charset=utf-8",
+                        path + " answers over a WebSocket (ws://), not plain HTTP\n", !isHead,
+                        crossOriginHeaders(request.origin));
     return response("404 Not Found", "text/plain; charset=utf-8", "Not found\n", !isHead);
 }
 
@@ -139,6 +148,11 @@ std::optional<TRenderQuery> ParseRenderQuery(const QByteArray& target, QByteArra
 QByteArray HttpTextResponse(const QByteArray& status, const QByteArray& text, const QByteArray& allowOrigin)
 {
     return response(status, "text/plain; charset=utf-8", text + "\n", true, crossOriginHeaders(allowOrigin));
+}
+
+QByteArray HttpJsonResponse(const QByteArray& status, const QByteArray& json, const QByteArray& allowOrigin)
+{
+    return response(status, "application/json", json + "\n", true, crossOriginHeaders(allowOrigin));
 }
 
 QByteArray RenderResponse(const TRenderedJob& rendered, const QByteArray& allowOrigin)

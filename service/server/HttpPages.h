@@ -37,9 +37,12 @@ struct TRenderQuery
 // The query of a /render target; nothing (and the 400 answer in *refusal) when it is unusable.
 std::optional<TRenderQuery> ParseRenderQuery(const QByteArray& target, QByteArray* refusal);
 
-// An answer to the page's script. allowOrigin is echoed in Access-Control-Allow-Origin when
-// not empty, so that a page of an allowed site can read the answer.
+// An answer to the page's script. allowOrigin (the request's Origin) is echoed in
+// Access-Control-Allow-Origin when it is not empty and only visible ASCII, as browsers send
+// it, so that the page can read the answer.
 QByteArray HttpTextResponse(const QByteArray& status, const QByteArray& text, const QByteArray& allowOrigin);
+// A JSON answer (GET /jobs), with allowOrigin as for HttpTextResponse.
+QByteArray HttpJsonResponse(const QByteArray& status, const QByteArray& json, const QByteArray& allowOrigin);
 // The laid-out job: 200 with the PNG when it printed, 422 with its log lines as text when the
 // layout refused it. Either way X-QvPrint-Result holds the result code and X-QvPrint-Log the
 // log lines, joined by line feeds and percent-encoded as UTF-8.
@@ -51,4 +54,6 @@ QByteArray RenderPreflightResponse(const QByteArray& allowOrigin);
 THttpRequestHead ParseHttpRequestHead(const QByteArray& head);
 
 // The complete response (status line, headers, body) for a request that asks for no upgrade.
+// A document of the WebSocket endpoints (/printers, /version, ...) is not found here either,
+// but the answer says where it is and the asking page may read it.
 QByteArray HttpResponseFor(const THttpRequestHead& request);

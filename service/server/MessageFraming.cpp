@@ -8,11 +8,6 @@ bool isLineBreak(char16_t c)
     return c == u'\r' || c == u'\n';
 }
 
-bool isSeparator(char16_t c)
-{
-    return c == u'`' || isLineBreak(c);
-}
-
 // True when something besides controls and spaces (U+0000..U+0020) is left after trimming.
 bool hasVisibleText(const QString& piece)
 {
@@ -28,39 +23,48 @@ QStringList SplitMessage(QStringView message)
     const qsizetype end = nul < 0 ? size : nul;
     const QStringView scan = message.first(end);
 
-    // Once a quote character has no closing partner left in the scan, none of its later
-    // occurrences has one either: remembering that keeps the scan linear.
-    bool apostropheUnpaired = false;
-    bool quotationUnpaired = false;
-
     QStringList pieces;
     qsizetype i = 0;
     while (i < end) {
-        while (i < end && isLineBreak(data[i]))
-            ++i;
-        const qsizetype start = i;
-        for (; i < end; ++i) {
-            const char16_t c = data[i];
-            if (c > u'`')
-                continue;   // above every separator and quote: the common case
-            if (c == u'\'' || c == u'"') {
-                // A quote opens a stretch only when the same character closes it later in the
-                // scan; an unpaired one (O'Brien, 12" pizza) is an ordinary character.
-                bool& unpaired = c == u'\'' ? apostropheUnpaired : quotationUnpaired;
-                if (unpaired)
-                    continue;
-                const qsizetype close = scan.indexOf(QChar(c), i + 1);
-                if (close < 0)
-                    unpaired = true;
-                else
-                    i = close;   // separators inside the stretch do not cut
-            } else if (isSeparator(c)) {
-                break;
+        // A grave accent always ends a job: a quote pairs only with a partner in the same job,
+        // so O'Brien in one job and D'Angelo in the next stay two jobs with two replies.
+        qsizetype jobEnd = scan.indexOf(kJobSeparator, i);
+        if (jobEnd < 0)
+            jobEnd = end;
+        const QStringView job = scan.first(jobEnd);
+        // Once a quote character has no closing partner left in the job, none of its later
+        // occurrences has one either: remembering that keeps the scan linear.
+        bool apostropheUnpaired = false;
+        bool quotationUnpaired = false;
+        while (i < jobEnd) {
+            while (i < jobEnd && isLineBreak(data[i]))
+                ++i;
+            const qsizetype start = i;
+            for (; i < jobEnd; ++i) {
+                const char16_t c = data[i];
+                if (c > u'\'')
+                    continue;   // above every line break and quote: the common case
+                if (c == u'\'' || c == u'"') {
+                    // A quote opens a stretch only when the same character closes it later in
+                    // the job; an unpaired one (O'Brien, 12" pizza) is an ordinary character.
+                    bool& unpaired = c == u'\'' ? apostropheUnpaired : quotationUnpaired;
+                    if (unpaired)
+                        continue;
+                    const qsizetype close = job.indexOf(QChar(c), i + 1);
+                    if (close < 0)
+                        unpaired = true;
+                    else
+                        i = close;   // line breaks inside the stretch do not cut
+                } else if (isLineBreak(c)) {
+                    break;
+                }
             }
+            if (i > start)
+                pieces.append(message.sliced(start, i - start).toString());
+            if (i < jobEnd)
+                ++i;   // past the line break
         }
-        if (i > start)
-            pieces.append(message.sliced(start, i - start).toString());
-        ++i;   // past the separator (or the end)
+        i = jobEnd + 1;   // past the grave accent (or the end)
     }
     return pieces;
 }

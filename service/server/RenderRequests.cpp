@@ -5,6 +5,7 @@
 #include "service/engines/JobLayout.h"
 #include "service/server/ConnectionLimits.h"
 #include "service/server/HttpPages.h"
+#include "service/server/OriginHeader.h"
 #include "service/server/PeerAddress.h"
 
 #include <QPointer>
@@ -30,40 +31,43 @@ RenderRequests::~RenderRequests()
 
 void RenderRequests::take(QTcpSocket* socket, const THttpRequestHead& request, qsizetype headBytes)
 {
+    // Every answer, refusals included, names the page's origin, so that the page's script can
+    // read why (without it the page sees only "Failed to fetch").
+    const QByteArray& page = request.origin;
     if (!IsAcceptedPeer(PeerAddressText(socket->peerAddress()))) {
-        answer(socket, HttpTextResponse("403 Forbidden", "only this computer may ask for a preview", {}));
+        answer(socket, HttpTextResponse("403 Forbidden", "only this computer may ask for a preview", page));
         return;
     }
-    const QString origin = QString::fromUtf8(request.origin);
-    if (TServiceConfig().originRules().verdictFor(origin, m_serverPort) != TOriginVerdict::Allowed) {
+    // The preflight grants nothing by itself: the request that follows is judged below.
+    if (request.method == "OPTIONS") {
+        answer(socket, RenderPreflightResponse(page));
+        return;
+    }
+    if (TServiceConfig().originRules().verdictFor(DecodeOriginHeader(page), m_serverPort) != TOriginVerdict::Allowed) {
         answer(socket,
                HttpTextResponse("403 Forbidden",
-                                "this site may not print here; see [Security] AllowedOrigins of config.ini", {}));
-        return;
-    }
-    if (request.method == "OPTIONS") {
-        answer(socket, RenderPreflightResponse(request.origin));
+                                "this site may not print here; see [Security] AllowedOrigins of config.ini", page));
         return;
     }
     QByteArray refusal;
     const std::optional<TRenderQuery> query = ParseRenderQuery(request.target, &refusal);
     if (!query) {
-        answer(socket, HttpTextResponse("400 Bad Request", refusal, request.origin));
+        answer(socket, HttpTextResponse("400 Bad Request", refusal, page));
         return;
     }
     if (request.contentLength < 0) {
-        answer(socket, HttpTextResponse("411 Length Required", "the job text needs a Content-Length", request.origin));
+        answer(socket, HttpTextResponse("411 Length Required", "the job text needs a Content-Length", page));
         return;
     }
     if (request.contentLength > kMaxRenderBodyBytes) {
-        answer(socket,
-               HttpTextResponse("413 Content Too Large",
-                                "a job text may hold up to " + QByteArray::number(kMaxRenderBodyBytes) + " bytes",
-                                request.origin));
+        answer(socket, HttpTextResponse(
+                           "413 Content Too Large",
+                           "a job text may hold up to " + QByteArray::number(kMaxRenderBodyBytes) + " bytes", page));
         return;
     }
-    const auto read = [this, socket, origin = request.origin, query = *query, headBytes,
-                       bodyBytes = request.contentLength] { readBody(socket, origin, query, headBytes, bodyBytes); };
+    const auto read = [this, socket, page, query = *query, headBytes, bodyBytes = request.contentLength] {
+        readBody(socket, page, query, headBytes, bodyBytes);
+    };
     connect(socket, &QTcpSocket::readyRead, this, read);
     read();
 }
@@ -98,8 +102,11 @@ void RenderRequests::start(QTcpSocket* socket, const TRenderQuery& query, const 
     // log lines are in the language of printed jobs' lines.
     auto rendered = std::make_shared<TRenderedJob>();
     auto answered = std::make_shared<bool>(false);
-    QThread* thread = QThread::create([rendered, query, jobText, lng = m_lng] {
-        *rendered = RenderJobToPng(query.document, jobText, query.dpi, lng);
+    // A page sees what it sent come back: no file of this computer outside LocalPictureFolders.
+    const TFolderListSetting folders = TServiceConfig().localPictureFolders();
+    const TLocalPictureRule pictures{true, folders.folders, true};
+    QThread* thread = QThread::create([rendered, query, jobText, lng = m_lng, pictures] {
+        *rendered = RenderJobToPng(query.document, jobText, query.dpi, lng, pictures);
     });
     m_threads << thread;
     QPointer<QTcpSocket> client(socket);

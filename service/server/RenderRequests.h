@@ -13,8 +13,10 @@ class QThread;
 class QTcpSocket;
 
 // POST and OPTIONS /render, the live preview: like printing, for this machine's peers and
-// pages of allowed sites only. A job is laid out on a thread of its own, at most kMaxRenders
-// at once (more are answered 503), and answered within kRenderTimeoutMs or as 504.
+// pages of allowed sites only, and reading no picture file of this computer outside
+// [Security] LocalPictureFolders. A job is laid out on a thread of its own, at most kMaxRenders
+// at once (more are answered 503), and answered within kRenderTimeoutMs or as 504. Every
+// answer, a refusal too, lets the asking page read it.
 class RenderRequests : public QObject
 {
     Q_OBJECT

@@ -11,4 +11,7 @@ struct TClientPrintData
     QString Guid;
     QString Document;
     QString ReceiveData;
+    qint64 JournalSeq = 0;   // its row in the job journal; 0 when it has none
+    QString ClientId = {};   // a job of /jobs: its page hears of it through the journal, not by a reply
+    QString Refusal = {};    // not printed: in its turn this line is logged and the job answered -1
 };

@@ -12,7 +12,9 @@
 
 TPrintThread::TPrintThread()
 {
-    m_maxQueuedJobs = int(TServiceConfig().maxQueuedJobs().value);
+    const TServiceConfig config;
+    m_maxQueuedJobs = int(config.maxQueuedJobs().value);
+    m_budget.setLimitBytes(config.maxQueuedBytes().value);
     m_lng.ChangeToEnglish();
     m_engines.Initialize();
 }
@@ -33,6 +35,7 @@ void TPrintThread::setLanguage(int language)
 void TPrintThread::ClearQueue()
 {
     std::lock_guard lock(m_mutex);
+    m_budget.release(m_printQueue.bytes());   // the job under way releases its own at its end
     m_printQueue.clear();
     m_waitingByClient.clear();
     m_refusedByClient.clear();
@@ -43,32 +46,70 @@ void TPrintThread::doEnqueue(const QString& p_strClientIP, const QString& p_strC
                              const QString& p_strClientGuid, const QString& p_strDocument,
                              const QString& p_strReceiveData)
 {
-    int limit = 0;
+    doEnqueue(TClientPrintData{p_strClientIP, p_strClientPort, p_strClientGuid, p_strDocument, p_strReceiveData});
+}
+
+bool TPrintThread::doEnqueue(const TClientPrintData& job, QString* refusedWhy)
+{
+    const qint64 bytes = FairJobQueue::jobBytes(job);
+    // A job with a client id is told of a refusal by its caller at once, in an event of its
+    // own: a /jobs connection's events need no order, so nothing is answered here.
+    const bool callerAnswers = !job.ClientId.isEmpty();
+    QString refusal;
+    bool answerNow = false;
+    bool queued = false;
     {
         std::lock_guard lock(m_mutex);
-        limit = m_maxQueuedJobs.load();
-        int& waiting = m_waitingByClient[p_strClientGuid];
-        const auto refused = m_refusedByClient.find(p_strClientGuid);
-        if (waiting < limit && refused == m_refusedByClient.end()) {
-            ++waiting;
-            m_printQueue.enqueue(
-                TClientPrintData{p_strClientIP, p_strClientPort, p_strClientGuid, p_strDocument, p_strReceiveData});
-            updateCount();
-            limit = 0;
+        const int limit = m_maxQueuedJobs.load();
+        const int waiting = m_waitingByClient.value(job.Guid);
+        const auto refused = m_refusedByClient.find(job.Guid);
+        if (callerAnswers && (waiting >= limit || refused != m_refusedByClient.end())) {
+            refusal = QStringLiteral("%1 jobs of this connection are waiting ([Limits] MaxQueuedJobs)").arg(limit);
         } else if (refused != m_refusedByClient.end()) {
-            ++*refused;
-            limit = 0;   // logged when the refusals began
+            ++*refused;   // logged when the refusals began
+        } else if (waiting >= limit) {
+            m_refusedByClient.insert(job.Guid, 1);
+            refusal = QStringLiteral("%1 jobs of this connection are waiting; its further jobs are answered -1 "
+                                     "until they are done")
+                          .arg(limit);
+        } else if (!m_budget.tryCharge(bytes)) {
+            refusal = QStringLiteral("job answered -1: ") + m_budget.refusalText(bytes);
+            if (callerAnswers) {
+                // its caller answers it
+            } else if (waiting > 0) {
+                m_refusedByClient.insert(job.Guid, 1);
+                refusal += QStringLiteral("; its further jobs are answered -1 until its waiting jobs are done");
+            } else {
+                answerNow = true;
+            }
         } else {
-            m_refusedByClient.insert(p_strClientGuid, 1);
+            ++m_waitingByClient[job.Guid];
+            m_printQueue.enqueue(job);
+            updateCount();
+            queued = true;
         }
     }
-    if (limit > 0 && m_doAddLogsCallBackProcedure)
-        m_doAddLogsCallBackProcedure(
-            QStringLiteral("[%1]%2:%3: %4 jobs of this connection are waiting; its further jobs are answered -1 "
-                           "until they are done")
-                .arg(LogTimeStamp(), p_strClientIP, p_strClientPort)
-                .arg(limit));
+    if (refusedWhy)
+        *refusedWhy = refusal;
+    if (!refusal.isEmpty() && m_doAddLogsCallBackProcedure)
+        m_doAddLogsCallBackProcedure(QStringLiteral("[%1]%2:%3: %4").arg(LogTimeStamp(), job.IP, job.Port, refusal));
+    if (answerNow)
+        postReply(job.Guid, ResultCode::NothingPrinted);   // after any reply already on its way
     m_wake.notify_all();
+    return queued;
+}
+
+void TPrintThread::doRefuse(const QString& guid, int count)
+{
+    {
+        std::lock_guard lock(m_mutex);
+        if (m_waitingByClient.value(guid) > 0) {
+            m_refusedByClient[guid] += count;
+            return;
+        }
+    }
+    for (int i = 0; i < count; ++i)
+        postReply(guid, ResultCode::NothingPrinted);
 }
 
 const QList<TClientPrintData>& TPrintThread::pendingJobs() const
@@ -120,6 +161,7 @@ void TPrintThread::endTurn(const TClientPrintData& job)
     {
         std::lock_guard lock(m_mutex);
         m_inTurn = false;
+        m_budget.release(FairJobQueue::jobBytes(job));
         const auto waiting = m_waitingByClient.find(job.Guid);
         if (waiting != m_waitingByClient.end() && --*waiting <= 0) {
             m_waitingByClient.erase(waiting);
@@ -154,6 +196,7 @@ void TPrintThread::run()
         if (result == ResultCode::Printed)
             pause(jobGapMs);
         endTurn(job);
+        job = TClientPrintData{};   // its text is no longer counted, so it is not kept either
         if (queuedJobs() == 0)
             returnFreedMemory();
     }
@@ -181,10 +224,18 @@ void TPrintThread::readSettings(int* jobGapMs)
         if (!setting.problem.isEmpty())
             problems << setting.problem;
     const TLimitSetting maxQueued = config.maxQueuedJobs();
-    if (!maxQueued.problem.isEmpty())
-        problems << maxQueued.problem;
+    const TLimitSetting maxQueuedBytes = config.maxQueuedBytes();
+    // Read by the host when a job is held; its problem is told here, with the others.
+    const TPauseSetting askTimeout = config.askTimeoutMs();
+    for (const QString& problem : {maxQueued.problem, maxQueuedBytes.problem, askTimeout.problem})
+        if (!problem.isEmpty())
+            problems << problem;
     TPrintSettings printSettings{config.pdfOutputDir(), cupsTimeout.ms, pictureTimeout.ms};
-    printSettings.printerOutputs = ReadPrinterOutputSettings(config.fileName(), &problems);
+    printSettings.printerOutputs = ReadPrinterOutputSettings(config.ini(), &problems);
+    const TFolderListSetting pictureFolders = config.localPictureFolders();
+    if (!pictureFolders.problem.isEmpty())
+        problems << pictureFolders.problem;
+    printSettings.localPictures = TLocalPictureRule{pictureFolders.set, pictureFolders.folders, false};
     const QString problemText = problems.join(u'\n');
     if (problemText != m_lastConfigProblems) {
         for (const QString& problem : problems)
@@ -192,6 +243,7 @@ void TPrintThread::readSettings(int* jobGapMs)
         m_lastConfigProblems = problemText;
     }
     m_maxQueuedJobs = int(maxQueued.value);
+    m_budget.setLimitBytes(maxQueuedBytes.value);
     *jobGapMs = gap.ms;
     m_engines.setReceiptPauseMs(receiptPause.ms);
     m_engines.setPrintSettings(printSettings);
@@ -214,7 +266,23 @@ void TPrintThread::postLog(const QString& line)
 
 std::optional<ResultCode> TPrintThread::runJob(const TClientPrintData& job, const TKqLanguage& lng)
 {
-    const TJobLog addLog = [this](const QString& line) { postLog(line); };
+    QString lastLine;
+    const TJobLog addLog = [this, &lastLine](const QString& line) {
+        lastLine = line;
+        postLog(line);
+    };
+    if (!job.Refusal.isEmpty()) {
+        addLog(job.Refusal);
+        answer(job, ResultCode::NothingPrinted);
+        return ResultCode::NothingPrinted;
+    }
+    const bool journaled = m_jobWatcher && job.JournalSeq > 0;
+    if (journaled) {
+        if (const std::optional<ResultCode> settled = m_jobWatcher->starting(job, m_engines)) {
+            answer(job, *settled);
+            return settled;
+        }
+    }
     std::optional<ResultCode> result;
     try {
         result = RunPrintJob(m_engines, job.IP, job.Document, job.ReceiveData, lng, addLog, m_pageOutput);
@@ -225,9 +293,17 @@ std::optional<ResultCode> TPrintThread::runJob(const TClientPrintData& job, cons
                    .arg(LogTimeStamp(), job.IP, job.Document, QString::fromLocal8Bit(error.what())));
         result = ResultCode::NothingPrinted;
     }
+    if (journaled)
+        m_jobWatcher->finished(job, result.value_or(ResultCode::NothingPrinted), m_engines, lastLine);
     if (result)
-        postReply(job.Guid, *result);
+        answer(job, *result);
     return result;
+}
+
+void TPrintThread::answer(const TClientPrintData& job, ResultCode result)
+{
+    if (job.ClientId.isEmpty())
+        postReply(job.Guid, result);
 }
 
 void TPrintThread::postReply(const QString& guid, ResultCode result)

@@ -4,6 +4,7 @@
 #include "service/engines/JobRunner.h"
 #include "service/engines/ResultCode.h"
 #include "service/server/FairJobQueue.h"
+#include "service/server/QueueBudget.h"
 #include "service/server/TClientPrintData.h"
 
 #include <QHash>
@@ -14,6 +15,18 @@
 #include <condition_variable>
 #include <functional>
 #include <mutex>
+
+// Follows the journaled jobs through the worker; called on the worker's thread (JobDesk).
+class TJobWatcher
+{
+public:
+    virtual ~TJobWatcher() = default;
+    // Before a journaled job runs. Nothing: it runs. A result: it does not run, and that is its answer.
+    virtual std::optional<ResultCode> starting(const TClientPrintData& job, TJobEngines& engines) = 0;
+    // After it ran, before its answer goes out; lastLogLine says how it ended.
+    virtual void finished(const TClientPrintData& job, ResultCode result, TJobEngines& engines,
+                          const QString& lastLogLine) = 0;
+};
 
 using TAddLogsCallBackProcedure = std::function<void(const QString& p_strLog)>;
 using TSendDataCallBackProcedure = std::function<void(const QString& p_strClientGuid, const QString& p_strData)>;
@@ -41,8 +54,24 @@ public:
     // Applies from the next job on.
     void setLanguage(int language);
     void ClearQueue();
+    // Queues the job, or answers it "-1" with a log line: when its connection has MaxQueuedJobs
+    // waiting, or when it does not fit in the queue's memory budget (queueBudget). A refused
+    // job's reply comes after those of the connection's earlier jobs, and while they wait its
+    // later jobs are refused too; a connection with nothing waiting is answered at once.
     void doEnqueue(const QString& p_strClientIP, const QString& p_strClientPort, const QString& p_strClientGuid,
                    const QString& p_strDocument, const QString& p_strReceiveData);
+    // Queues the job; false when it was refused (its connection has MaxQueuedJobs waiting, or
+    // it does not fit in queueBudget), with the reason in refusedWhy when one was logged. A job
+    // with a ClientId that is refused is not answered here: its caller tells its page.
+    bool doEnqueue(const TClientPrintData& job, QString* refusedWhy = nullptr);
+    // Set before start(); not owned.
+    void setJobWatcher(TJobWatcher* watcher) { m_jobWatcher = watcher; }
+    // Answers count jobs of this connection "-1", after the replies of its jobs already queued
+    // (the host refused them while they were held).
+    void doRefuse(const QString& guid, int count);
+    // [Limits] MaxQueuedBytes over the jobs waiting and under way; the host charges the jobs it
+    // holds to it as well. Its limit follows config.ini from job to job.
+    QueueBudget& queueBudget() { return m_budget; }
     // Replaces both alias lists at once, so a job never sees one half loaded. Safe while a job
     // runs: the engines' alias lists have their own guard.
     void setPrinterRelevances(const QList<TPrinterRelevance>& pairs);
@@ -77,6 +106,8 @@ private:
     // The job's result code; none for a document that is dropped without reply.
     std::optional<ResultCode> runJob(const TClientPrintData& job, const TKqLanguage& lng);
     void postReply(const QString& guid, ResultCode result);
+    // The job's own answer: a reply for a job of the old endpoints, nothing for one of /jobs.
+    void answer(const TClientPrintData& job, ResultCode result);
     // Reads config.ini now; a bad value is logged once until it changes.
     void readSettings(int* jobGapMs);
     // Hands the memory freed by the jobs back to the system once the queue is empty.
@@ -89,6 +120,7 @@ private:
 
     TJobEngines m_engines;
     TPageOutput m_pageOutput;
+    TJobWatcher* m_jobWatcher = nullptr;
     QString m_lastConfigProblems;   // worker thread only
 
     // Guards the queue, the stop flag and the language.
@@ -105,5 +137,6 @@ private:
     QHash<QString, int> m_waitingByClient;
     QHash<QString, int> m_refusedByClient;
     std::atomic<int> m_maxQueuedJobs{1000};
+    QueueBudget m_budget{0};
     std::atomic<int> m_queueCount{0};
 };

@@ -1,16 +1,20 @@
 #include "service/server/TServiceHost.h"
 
 #include "service/core/AppPaths.h"
+#include "service/core/LogText.h"
 #include "service/core/LogTimeStamp.h"
 #include "service/core/PrinterAliasFile.h"
 #include "service/core/ServiceConfig.h"
 #include "service/engines/Endpoints.h"
 #include "service/engines/ResultCode.h"
 #include "service/server/HttpFrontDoor.h"
+#include "service/server/HttpPages.h"
+#include "service/server/JobDesk.h"
 #include "service/server/MessageFraming.h"
 #include "service/server/OriginQuestion.h"
 #include "service/server/PeerAddress.h"
 #include "service/server/PrinterListReply.h"
+#include "service/server/QueueBudget.h"
 #include "service/server/TPrintThread.h"
 
 #include <QPointer>
@@ -18,27 +22,55 @@
 #include <QUuid>
 #include <QWebSocket>
 
+#include <algorithm>
+#include <limits>
+#include <optional>
 #include <utility>
 
 TServiceHost::TServiceHost(QObject* parent)
     : QObject(parent)
     , m_frontDoor(std::make_unique<HttpFrontDoor>(softwareName()))
+    , m_printerList(std::make_unique<PrinterListReply>())
 {
     m_lng.ChangeToEnglish();
+    m_askTimer.setSingleShot(true);
+    connect(&m_askTimer, &QTimer::timeout, this, &TServiceHost::onAskTimer);
     connect(m_frontDoor.get(), &HttpFrontDoor::logLine, this, &TServiceHost::AddLog);
     connect(m_frontDoor.get(), &HttpFrontDoor::webSocketOpened, this, &TServiceHost::onWebSocketOpened);
 }
 
 TServiceHost::~TServiceHost()
 {
-    // Nobody listens any more: close without log lines, then end the worker before its engines
-    // go. Previews under way finish with the front door.
+    // Nobody listens any more: without log lines. Previews under way finish with the front door.
     blockSignals(true);
-    m_frontDoor->close();
-    closeAllConnections();
-    if (m_printThread)
-        m_printThread->Stop();
+    Shutdown();
+    m_jobDesk.reset();
     m_printThread.reset();
+}
+
+void TServiceHost::Shutdown()
+{
+    if (m_shutDown)
+        return;
+    m_shutDown = true;
+    // No new jobs; the job under way finishes; what did not start is answered while the
+    // connections are still open.
+    const bool wasStarted = isStarted();
+    m_frontDoor->close();
+    if (m_printThread) {
+        m_printThread->Stop();
+        if (m_jobDesk)
+            m_jobDesk->answerUnstarted(m_printThread->pendingJobs());
+        m_printThread->ClearQueue();
+    }
+    for (const TConnection& connection : m_connections)
+        if (connection.Socket)
+            connection.Socket->flush();
+    closeAllConnections();
+    if (wasStarted) {
+        emit stopped(m_intServerPort);
+        AddLog(m_lng.GetSI(TMessage::LogStopped, LogTimeStamp(), QString::number(m_intServerPort)));
+    }
 }
 
 void TServiceHost::CreateWorker()
@@ -53,6 +85,13 @@ void TServiceHost::CreateWorker()
     m_printThread->setLanguage(1);
     m_frontDoor->setPreviewLanguage(1);
     LoadPrinterAliases();
+    m_jobDesk = std::make_unique<JobDesk>(
+        m_printThread.get(), [this](const QString& guid, const QString& text) { SendData(guid, text); },
+        [this](const QString& line) { AddLog(line); });
+    m_jobDesk->open();
+    m_frontDoor->setJobQueries([this](const THttpRequestHead& request, bool localPeer) {
+        return m_jobDesk->httpAnswer(request, localPeer, m_intServerPort);
+    });
     m_printThread->start(QThread::HighestPriority);
 }
 
@@ -97,7 +136,8 @@ void TServiceHost::setWorkerLanguage(int language)
 
 void TServiceHost::AddLog(const QString& p_strLog)
 {
-    emit logLine(p_strLog);
+    // Lines quote what peers sent (Origin, targets, job text): none reaches a log raw.
+    emit logLine(EscapeLogControls(p_strLog));
 }
 
 void TServiceHost::SendData(const QString& p_strClientGuid, const QString& p_strData)
@@ -176,21 +216,19 @@ void TServiceHost::closeAllConnections()
     }
 }
 
-void TServiceHost::onWebSocketOpened(QWebSocket* socket, const QString& target)
+void TServiceHost::onWebSocketOpened(QWebSocket* socket, const QString& target, const QString& origin)
 {
     socket->setParent(this);
     connect(socket, &QWebSocket::textMessageReceived, this,
             [this, socket](const QString& message) { onTextMessage(socket, message); });
     connect(socket, &QWebSocket::disconnected, this, [this, socket] { onDisconnected(socket); });
-    const TConnection connection{socket,
-                                 QUuid::createUuid().toString(QUuid::WithoutBraces),
-                                 PeerAddressText(socket->peerAddress()),
-                                 QString::number(socket->peerPort()),
-                                 documentFromRequestTarget(target),
-                                 QString(),
-                                 socket->origin(),
-                                 TOriginState::Unchecked,
-                                 {}};
+    TConnection connection;
+    connection.Socket = socket;
+    connection.Guid = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    connection.IP = PeerAddressText(socket->peerAddress());
+    connection.Port = QString::number(socket->peerPort());
+    connection.Document = documentFromRequestTarget(target);
+    connection.Origin = origin;
     auto freeRow =
         std::find_if(m_connections.begin(), m_connections.end(), [](const TConnection& row) { return !row.Socket; });
     if (freeRow != m_connections.end())
@@ -204,7 +242,15 @@ void TServiceHost::onDisconnected(QWebSocket* socket)
 {
     if (TConnection* row = connectionBySocket(socket)) {
         const TConnection gone = std::exchange(*row, TConnection{});
+        if (m_jobDesk)
+            m_jobDesk->connectionClosed(gone.Guid);
         AddLog(m_lng.GetSI(TMessage::Disconnected, LogTimeStamp(), gone.IP, gone.Port, gone.Document));
+        if (gone.HeldBytes > 0 && m_printThread)
+            m_printThread->queueBudget().release(gone.HeldBytes);
+        if (gone.OriginState == TOriginState::Asking) {
+            withdrawQuestionIfUnneeded(gone.Origin);
+            armAskTimer();
+        }
     }
     socket->deleteLater();
 }
@@ -223,7 +269,13 @@ void TServiceHost::onTextMessage(QWebSocket* socket, const QString& message)
     if (!IsAcceptedPeer(v.IP))
         return;
     if (endpoint.kind == EndpointKind::PrinterList) {
-        answerPrinterList(socket);
+        // Every message is one request, held to the same rules as a job.
+        admitJob(socket, QString());
+        return;
+    }
+    // Each frame of /jobs is one request, as it came.
+    if (endpoint.kind == EndpointKind::JobStream) {
+        admitJob(socket, message);
         return;
     }
     // Every other document's jobs are queued; the worker drops those it does not print.
@@ -246,7 +298,10 @@ void TServiceHost::admitJob(QWebSocket* socket, const QString& job)
         connection->OriginState = decideOrigin(*connection);
     switch (connection->OriginState) {
     case TOriginState::Allowed:
-        EnqueueJob(connection->IP, connection->Port, connection->Guid, connection->Document, job);
+        if (endpointFor(connection->Document).kind == EndpointKind::PrinterList)
+            answerPrinterList(*connection);
+        else
+            EnqueueJob(*connection, job);
         break;
     case TOriginState::Asking:
         // While nobody answers, a page must not pile up jobs without end. A reply now would
@@ -258,15 +313,64 @@ void TServiceHost::admitJob(QWebSocket* socket, const QString& job)
                        .arg(connection->HeldJobs.size())
                        .arg(connection->Origin));
             connection->HeldJobs.clear();
+            connection->HeldRefused = 0;
+            if (m_printThread)
+                m_printThread->queueBudget().release(std::exchange(connection->HeldBytes, 0));
             connection->Socket->close(QWebSocketProtocol::CloseCodePolicyViolated);
             break;
         }
-        connection->HeldJobs << job;
+        holdJob(*connection, job);
         break;
     case TOriginState::Denied:
-    case TOriginState::Unchecked:
-        refuseJob(*connection);
+        if (m_jobDesk && endpointFor(connection->Document).kind == EndpointKind::JobStream)
+            m_jobDesk->refuseFrame(
+                connection->Guid, job,
+                QStringLiteral("the origin %1 is not allowed in [Security] of config.ini").arg(connection->Origin));
+        else
+            refuseJob(*connection);
         break;
+    case TOriginState::Unchecked:
+        // Not decided now (decideOrigin said why): refused, and the next job decides again.
+        if (m_jobDesk && endpointFor(connection->Document).kind == EndpointKind::JobStream)
+            m_jobDesk->refuseFrame(connection->Guid, job,
+                                   QStringLiteral("the site %1 cannot be asked about now: too many questions about "
+                                                  "web sites are open; send the job again once one is answered")
+                                       .arg(connection->Origin));
+        else
+            connection->Socket->sendTextMessage(resultText(ResultCode::NothingPrinted));
+        break;
+    }
+}
+
+void TServiceHost::holdJob(TConnection& connection, const QString& job)
+{
+    // Held jobs count against the queue's memory budget like queued ones; once one did not
+    // fit, the later ones are refused too, so that the replies stay in the order sent.
+    const qint64 bytes = qint64(job.size()) * qint64(sizeof(QChar));
+    QueueBudget* budget = m_printThread ? &m_printThread->queueBudget() : nullptr;
+    const bool jobStream = m_jobDesk && endpointFor(connection.Document).kind == EndpointKind::JobStream;
+    if (connection.HeldRefused == 0 && (!budget || budget->tryCharge(bytes))) {
+        connection.HeldJobs << job;
+        connection.HeldBytes += bytes;
+    } else if (jobStream) {
+        // A /jobs frame is refused in an event of its own at once: its events need no order.
+        m_jobDesk->refuseFrame(connection.Guid, job, budget->refusalText(bytes));
+        return;
+    } else {
+        if (connection.HeldRefused == 0 && budget)
+            AddLog(QStringLiteral("[%1] %2/%3: job from %4 answered -1: %5")
+                       .arg(LogTimeStamp(), connection.IP, connection.Document, connection.Origin,
+                            budget->refusalText(bytes)));
+        if (connection.HeldJobs.isEmpty()) {
+            // Nothing held before it: the answer can go at once.
+            connection.Socket->sendTextMessage(resultText(ResultCode::NothingPrinted));
+            return;
+        }
+        ++connection.HeldRefused;
+    }
+    if (connection.HeldUntil.isForever()) {
+        connection.HeldUntil.setRemainingTime(TServiceConfig().askTimeoutMs().ms);
+        armAskTimer();
     }
 }
 
@@ -291,6 +395,13 @@ TOriginState TServiceHost::decideOrigin(const TConnection& connection)
         return TOriginState::Denied;
     }
     if (!m_originsAsked.contains(connection.Origin)) {
+        if (m_originsAsked.size() >= kMaxOpenOriginQuestions) {
+            AddLog(QStringLiteral("[%1] %2/%3: job from %4 refused: %5 questions about web sites are open already; "
+                                  "it is asked about at a later job once one is answered")
+                       .arg(LogTimeStamp(), connection.IP, connection.Document, connection.Origin)
+                       .arg(kMaxOpenOriginQuestions));
+            return TOriginState::Unchecked;
+        }
         m_originsAsked.insert(connection.Origin);
         QPointer<TServiceHost> self(this);
         const QString origin = connection.Origin;
@@ -302,17 +413,41 @@ TOriginState TServiceHost::decideOrigin(const TConnection& connection)
     return TOriginState::Asking;
 }
 
-void TServiceHost::refuseJob(const TConnection& connection)
+void TServiceHost::refuseJob(TConnection& connection)
 {
-    AddLog(QStringLiteral("[%1] %2/%3: job from %4 refused: the origin is not allowed in [Security] of config.ini")
-               .arg(LogTimeStamp(), connection.IP, connection.Document, connection.Origin));
+    // A page that asks for the printers again and again gets one line, not one per request.
+    const bool printerList = endpointFor(connection.Document).kind == EndpointKind::PrinterList;
+    if (!printerList || !std::exchange(connection.RefusalLogged, true))
+        AddLog(QStringLiteral("[%1] %2/%3: %4 from %5 refused: the origin is not allowed in [Security] of config.ini")
+                   .arg(LogTimeStamp(), connection.IP, connection.Document,
+                        printerList ? QStringLiteral("printer list") : QStringLiteral("job"), connection.Origin));
     if (connection.Socket)
         connection.Socket->sendTextMessage(resultText(ResultCode::NothingPrinted));
 }
 
+void TServiceHost::answerPrinterList(TConnection& connection)
+{
+    if (connection.PrinterListWindow.hasExpired()) {
+        connection.PrinterListWindow.setRemainingTime(1000);
+        connection.PrinterListRequests = 0;
+    }
+    if (++connection.PrinterListRequests > kPrinterListRequestsPerSecond) {
+        if (connection.PrinterListRequests == kPrinterListRequestsPerSecond + 1 &&
+            !std::exchange(connection.PrinterListLimitLogged, true))
+            AddLog(QStringLiteral("[%1] %2:%3/%4: more than %5 requests for the printer list in one second; the "
+                                  "others of each such second are answered -1")
+                       .arg(LogTimeStamp(), connection.IP, connection.Port, connection.Document)
+                       .arg(kPrinterListRequestsPerSecond));
+        connection.Socket->sendTextMessage(resultText(ResultCode::NothingPrinted));
+        return;
+    }
+    m_printerList->answer(connection.Socket);
+}
+
 void TServiceHost::onOriginAnswered(const QString& origin, bool allowed)
 {
-    m_originsAsked.remove(origin);
+    if (!m_originsAsked.remove(origin))
+        return;   // withdrawn: its pages have gone
     TServiceConfig config;
     config.rememberOrigin(origin, allowed);
     const bool saved = config.save();
@@ -332,16 +467,96 @@ void TServiceHost::onOriginAnswered(const QString& origin, bool allowed)
             continue;
         connection->OriginState = allowed ? TOriginState::Allowed : TOriginState::Denied;
         const QStringList held = std::exchange(connection->HeldJobs, {});
+        const int refused = std::exchange(connection->HeldRefused, 0);
+        if (m_printThread)
+            m_printThread->queueBudget().release(std::exchange(connection->HeldBytes, 0));
+        connection->HeldUntil = QDeadlineTimer(QDeadlineTimer::Forever);
+        const QString guid = connection->Guid;
         for (const QString& job : held)
             admitJob(socket, job);
+        if (refused == 0 || !connectionBySocket(socket))
+            continue;
+        if (allowed && m_printThread)
+            m_printThread->doRefuse(guid, refused);   // after the replies of the jobs just queued
+        else
+            for (int i = 0; i < refused; ++i)
+                socket->sendTextMessage(resultText(ResultCode::NothingPrinted));
     }
+    armAskTimer();
 }
 
-void TServiceHost::EnqueueJob(const QString& ip, const QString& port, const QString& guid, const QString& document,
-                              const QString& text)
+void TServiceHost::answerHeldJobsRefused(TConnection& connection)
 {
+    const qsizetype count = connection.HeldJobs.size() + connection.HeldRefused;
+    const QStringList held = std::exchange(connection.HeldJobs, {});
+    connection.HeldRefused = 0;
     if (m_printThread)
-        m_printThread->doEnqueue(ip, port, guid, document, text);
+        m_printThread->queueBudget().release(std::exchange(connection.HeldBytes, 0));
+    connection.HeldUntil = QDeadlineTimer(QDeadlineTimer::Forever);
+    if (m_jobDesk && endpointFor(connection.Document).kind == EndpointKind::JobStream) {
+        const QString reason = QStringLiteral("no answer in time whether %1 may print ([Security] AskTimeoutSec)")
+                                   .arg(connection.Origin);
+        for (const QString& job : held)
+            m_jobDesk->refuseFrame(connection.Guid, job, reason);
+        return;
+    }
+    for (qsizetype i = 0; i < count; ++i)
+        connection.Socket->sendTextMessage(resultText(ResultCode::NothingPrinted));
+}
+
+void TServiceHost::onAskTimer()
+{
+    const int timeoutSec = TServiceConfig().askTimeoutMs().ms / 1000;
+    for (TConnection& connection : m_connections) {
+        if (!connection.Socket || connection.HeldUntil.isForever() || !connection.HeldUntil.hasExpired())
+            continue;
+        AddLog(QStringLiteral("[%1] %2/%3: no answer within %4 s whether %5 may print ([Security] AskTimeoutSec); "
+                              "%6 held jobs answered -1, the question stays open")
+                   .arg(LogTimeStamp(), connection.IP, connection.Document)
+                   .arg(timeoutSec)
+                   .arg(connection.Origin)
+                   .arg(connection.HeldJobs.size() + connection.HeldRefused));
+        answerHeldJobsRefused(connection);
+    }
+    armAskTimer();
+}
+
+void TServiceHost::armAskTimer()
+{
+    std::optional<qint64> soonestMs;
+    for (const TConnection& connection : m_connections)
+        if (connection.Socket && !connection.HeldUntil.isForever())
+            soonestMs = std::min(soonestMs.value_or(connection.HeldUntil.remainingTime()),
+                                 connection.HeldUntil.remainingTime());
+    if (soonestMs)
+        m_askTimer.start(int(std::clamp<qint64>(*soonestMs, 0, std::numeric_limits<int>::max())));
+    else
+        m_askTimer.stop();
+}
+
+void TServiceHost::withdrawQuestionIfUnneeded(const QString& origin)
+{
+    if (!m_originsAsked.contains(origin))
+        return;
+    for (const TConnection& connection : m_connections)
+        if (connection.Socket && connection.OriginState == TOriginState::Asking && connection.Origin == origin)
+            return;
+    m_originsAsked.remove(origin);
+    if (m_originQuestion)
+        m_originQuestion->withdraw(origin);
+    AddLog(QStringLiteral("[%1] The question whether %2 may print is withdrawn: no page from it is open any more")
+               .arg(LogTimeStamp(), origin));
+}
+
+void TServiceHost::EnqueueJob(const TConnection& connection, const QString& text)
+{
+    if (!m_jobDesk)
+        return;
+    if (endpointFor(connection.Document).kind == EndpointKind::JobStream)
+        m_jobDesk->takeFrame(connection.Guid, connection.IP, connection.Port, connection.Origin, text);
+    else
+        m_jobDesk->enqueueOldJob(connection.IP, connection.Port, connection.Guid, connection.Document,
+                                 connection.Origin, text);
 }
 
 bool TServiceHost::closeIfBufferTooLarge(QWebSocket* socket, TConnection& connection)

@@ -3,13 +3,17 @@
 #include "service/core/ServiceConfig.h"
 #include "service/core/TKqLanguage.h"
 
+#include <QDeadlineTimer>
 #include <QObject>
 #include <QSet>
 #include <QString>
+#include <QTimer>
 #include <QVector>
 #include <memory>
 
 class HttpFrontDoor;
+class JobDesk;
+class PrinterListReply;
 class QWebSocket;
 class TOriginQuestion;
 class TPrintThread;
@@ -29,9 +33,16 @@ struct TConnection
     QString Port;       // the peer's port
     QString Document;   // the request target without its slashes, as sent
     QString Data;       // received text not yet ended by a separator
-    QString Origin;     // the handshake's Origin header; empty for programs that are no browser
+    QString Origin;     // the handshake's Origin header (DecodeOriginHeader); empty for programs that are no browser
     TOriginState OriginState = TOriginState::Unchecked;
-    QStringList HeldJobs;   // jobs waiting for a person's answer about Origin
+    QStringList HeldJobs;                                // jobs waiting for a person's answer about Origin
+    qint64 HeldBytes = 0;                                // what HeldJobs holds of the queue's memory budget
+    int HeldRefused = 0;                                 // jobs refused after HeldJobs, answered "-1" after them
+    QDeadlineTimer HeldUntil{QDeadlineTimer::Forever};   // [Security] AskTimeoutSec from the first held job
+    bool RefusalLogged = false;                          // /printers: a refused origin is logged once per connection
+    QDeadlineTimer PrinterListWindow{0};                 // /printers: the second the count below belongs to
+    int PrinterListRequests = 0;
+    bool PrinterListLimitLogged = false;   // /printers: going over the rate is logged once
 };
 
 // Everything the service owns for its whole run apart from the widgets: the port and its
@@ -45,9 +56,12 @@ class TServiceHost : public QObject
 
 public:
     explicit TServiceHost(QObject* parent = nullptr);
-    // Closes the server, sets the worker's stop flag and waits for its thread to end before
-    // the engines are released.
+    // Shutdown(), without log lines, unless done before.
     ~TServiceHost() override;
+
+    // Stops the service for good: closes the server, lets the worker finish the job under way,
+    // answers every job not started (see JobDesk::answerUnstarted), then closes the connections.
+    void Shutdown();
 
     // Start-up, in this order: CreateWorker (creates the worker, binds its log and reply
     // callbacks, sets its language to 1, loads the aliases, starts its thread), then
@@ -74,20 +88,28 @@ public:
     // Language of the worker's job lines; forwards to TPrintThread::setLanguage.
     void setWorkerLanguage(int language);
 
-    // Emits one log line; target of the worker's log callback.
+    // Emits one log line, its control characters escaped (EscapeLogControls): every line the
+    // service logs passes here. Target of the worker's log callback.
     void AddLog(const QString& p_strLog);
     // Sends a text message to the connection with this identifier; dropped when it has gone.
     void SendData(const QString& p_strClientGuid, const QString& p_strData);
 
     TPrintThread* printThread() const { return m_printThread.get(); }
+    // The job journal's desk; null before CreateWorker.
+    JobDesk* jobDesk() const { return m_jobDesk.get(); }
     // The connection table, free rows included.
     const QVector<TConnection>& clients() const { return m_connections; }
     // The open connection with this identifier, or null once it has gone.
     const TConnection* connectionByGuid(const QString& guid) const;
 
     // Who answers UnknownOrigins=ask; null (the default, headless) refuses such jobs with a log
-    // line saying how to allow the site. Not owned.
+    // line saying how to allow the site. Not owned. At most kMaxOpenOriginQuestions are open
+    // at once, one per site; a question is withdrawn when no page from its site waits any more,
+    // and the jobs held for it are answered "-1" after [Security] AskTimeoutSec, the question
+    // staying open for the next job.
     void setOriginQuestion(TOriginQuestion* question) { m_originQuestion = question; }
+    // The /printers answers (tests count its CUPS look-ups).
+    const PrinterListReply& printerList() const { return *m_printerList; }
 
 signals:
     void logLine(const QString& line);
@@ -97,26 +119,41 @@ signals:
 
 private:
     // A finished handshake from the front door: the connection gets its row.
-    void onWebSocketOpened(QWebSocket* socket, const QString& target);
+    void onWebSocketOpened(QWebSocket* socket, const QString& target, const QString& origin);
     void onDisconnected(QWebSocket* socket);
     TConnection* connectionBySocket(const QWebSocket* socket);
     void onTextMessage(QWebSocket* socket, const QString& message);
-    void EnqueueJob(const QString& ip, const QString& port, const QString& guid, const QString& document,
-                    const QString& text);
+    void EnqueueJob(const TConnection& connection, const QString& text);
     void closeAllConnections();
-    // One framed job of a connection, past the [Security] rules: queued, held or refused.
+    // One framed job (or /printers request) of a connection, past the [Security] rules:
+    // queued (answered), held or refused.
     void admitJob(QWebSocket* socket, const QString& job);
+    void holdJob(TConnection& connection, const QString& job);
+    // Unchecked when the site cannot be asked now (too many questions open); the job is then
+    // refused and the next one decides again.
     TOriginState decideOrigin(const TConnection& connection);
-    void refuseJob(const TConnection& connection);
+    void refuseJob(TConnection& connection);
     void onOriginAnswered(const QString& origin, bool allowed);
+    // A /printers request of an allowed connection, held to kPrinterListRequestsPerSecond.
+    void answerPrinterList(TConnection& connection);
+    // The held jobs of connection answered "-1" (the question itself stays open).
+    void answerHeldJobsRefused(TConnection& connection);
+    void onAskTimer();
+    void armAskTimer();
+    // When no open connection from origin waits for its question, the question is withdrawn.
+    void withdrawQuestionIfUnneeded(const QString& origin);
     // A connection whose unfinished job text passed MaxJobBytes is closed; true when it was.
     bool closeIfBufferTooLarge(QWebSocket* socket, TConnection& connection);
 
     int m_intServerPort = kDefaultServerPort;
     QVector<TConnection> m_connections;
     std::unique_ptr<TPrintThread> m_printThread;
+    std::unique_ptr<JobDesk> m_jobDesk;
+    bool m_shutDown = false;
     TKqLanguage m_lng;
     std::unique_ptr<HttpFrontDoor> m_frontDoor;
     TOriginQuestion* m_originQuestion = nullptr;
     QSet<QString> m_originsAsked;   // questions shown and not yet answered
+    QTimer m_askTimer;              // the earliest HeldUntil of all connections
+    std::unique_ptr<PrinterListReply> m_printerList;
 };

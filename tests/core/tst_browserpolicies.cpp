@@ -303,6 +303,10 @@ void TestBrowserPolicies::command_data()
     QTest::newRow("no scheme") << "pos.example.com" << TFileTree{} << 2 << "" << false;
     QTest::newRow("not a web origin") << "ftp://files.example.com" << TFileTree{} << 2 << "" << false;
     QTest::newRow("path") << "https://pos.example.com/till" << TFileTree{} << 2 << "" << false;
+    // Refused before any file is touched.
+    QTest::newRow("wildcard over a public suffix") << "https://*.com" << TFileTree{} << 2 << "" << false;
+    QTest::newRow("numeric host") << "https://0x7f.1" << TFileTree{} << 2 << "" << false;
+    QTest::newRow("port 0") << "https://pos.example.com:0" << TFileTree{} << 2 << "" << false;
     // The other browsers and the service still get the site; the exit code reports the file.
     QTest::newRow("malformed file") << "https://pos.example.com" << TFileTree{{kFirefox, "{"}} << 1
                                     << "https://pos.example.com" << true;

@@ -185,6 +185,31 @@ private slots:
                                          << "default";
         QTest::newRow("UTF-8 value") << kBom + QByteArray("[Main]\nName=打印\n") << "Main"
                                      << "Name" << QString::fromUtf8("打印");
+
+        // Comments after a value: a ";" after a blank starts one, any other ";" is text.
+        const auto row = [](const char* name, const char* bytes, const char* key, const QString& expected) {
+            QTest::newRow(name) << QByteArray(bytes) << "Security" << key << expected;
+        };
+        row("comment after a blank", "[Security]\nUnknownOrigins=deny ; set by IT\n", "UnknownOrigins", "deny");
+        row("comment after a tab", "[Security]\nUnknownOrigins=deny\t;set by IT\n", "UnknownOrigins", "deny");
+        row("comment after several blanks", "[Security]\nK=a b   ;  c ; d\n", "K", "a b");
+        row("semicolon inside a value", "[Security]\nK=Kitchen;2\n", "K", "Kitchen;2");
+        row("semicolon right after the equals sign", "[Security]\nK=;x\n", "K", ";x");
+        row("value of a comment only", "[Security]\nK= ; nothing yet\n", "K", "");
+        row("path with a semicolon", "[Security]\nK=/srv/a;b/pdf\n", "K", "/srv/a;b/pdf");
+        row("hash after a blank is text", "[Security]\nK=a #b\n", "K", "a #b");
+        row("quoted value keeps blanks and semicolons", "[Security]\nK= \" /srv/a ;b \"  ; the share\n", "K",
+            " /srv/a ;b ");
+        row("comment right after the closing quote", "[Security]\nK=\"x\";c\n", "K", "x");
+        row("quoted value holding quotes", "[Security]\nK=\"say \"hi\"\"\n", "K", "say \"hi\"");
+        row("unclosed quote is text", "[Security]\nK=\"abc\n", "K", "\"abc");
+        row("text after the closing quote: no quoting", "[Security]\nK=\"a\" b\n", "K", "\"a\" b");
+        row("comment after a section line", "[Security] ; who may print\nK=1\n", "K", "1");
+        // A section written twice is one section, read in file order; a key counts where it
+        // first appears.
+        row("key of a second part", "[Security]\nA=1\n[Main]\nK=0\n[security]\nK=2\n", "K", "2");
+        row("first of a key in two parts", "[Security]\nK=1\n[Main]\nX=0\n[Security]\nK=2\n", "K", "1");
+        row("first of a key in one part", "[Security]\nK=1\nK=2\n", "K", "1");
     }
     void iniReading()
     {
@@ -195,6 +220,55 @@ private slots:
         const QString file = path("reading.ini");
         writeBytes(file, bytes);
         QCOMPARE(TIniFile(file).ReadString(section, key, "default"), expected);
+    }
+
+    void iniSectionNamesOnceInFileOrder()
+    {
+        const QString file = path("sections.ini");
+        writeBytes(file, "[Main]\nA=1\n[Printer:Kitchen]\nB=2\n[MAIN]\nC=3\n[printer:kitchen]\n[Security]\n");
+        const TIniFile ini(file);
+        QCOMPARE(ini.sectionNames(), (QStringList{"Main", "Printer:Kitchen", "Security"}));
+        QCOMPARE(ini.ReadString("main", "c", ""), QStringLiteral("3"));
+    }
+
+    // A write keeps the comment after the old value, puts a new key into the first part of a
+    // section written twice, and quotes a value that would otherwise read back shorter.
+    void iniWritesKeepCommentsAndQuote()
+    {
+        const QString file = path("comments.ini");
+        writeBytes(file, "[Security]\r\n"
+                         "UnknownOrigins=ask ; set by IT\r\n"
+                         "Quoted=\"a ;b\";kept\r\n"
+                         "[Main]\r\n"
+                         "X=1\r\n"
+                         "[Security]\r\n"
+                         "Later=2\r\n");
+        TIniFile ini(file);
+        QVERIFY(ini.WriteString("Security", "UnknownOrigins", "deny"));
+        QVERIFY(ini.WriteString("Security", "Quoted", "plain"));
+        QVERIFY(ini.WriteString("Security", "Later", "3"));
+        QVERIFY(ini.WriteString("Security", "PdfDir", "/srv/a ;b"));
+        QVERIFY(ini.WriteString("Security", "Quote", "\"x\""));
+        // Nothing can hold a quotation mark before a comment: written as it is, and said so.
+        QVERIFY(!ini.WriteString("Security", "Lost", "a\" ;b"));
+        QVERIFY(ini.UpdateFile());
+        QCOMPARE(readBytes(file), kBom + "[Security]\r\n"
+                                         "UnknownOrigins=deny ; set by IT\r\n"
+                                         "Quoted=plain ;kept\r\n"
+                                         "PdfDir=\"/srv/a ;b\"\r\n"
+                                         "Quote=\"\"x\"\"\r\n"
+                                         "Lost=a\" ;b\r\n"
+                                         "[Main]\r\n"
+                                         "X=1\r\n"
+                                         "[Security]\r\n"
+                                         "Later=3\r\n");
+        const TIniFile again(file);
+        for (const auto& [key, value] : {std::pair{"UnknownOrigins", "deny"},
+                                         {"Quoted", "plain"},
+                                         {"Later", "3"},
+                                         {"PdfDir", "/srv/a ;b"},
+                                         {"Quote", "\"x\""}})
+            QCOMPARE(again.ReadString("Security", key, "<absent>"), QString::fromUtf8(value));
     }
 
     void iniMissingFileIsCreated()
@@ -389,6 +463,107 @@ private slots:
         QCOMPARE(config.cupsTimeoutMs().problem, problem);
         QCOMPARE(config.pictureTimeoutMs().ms, pictureTimeoutMs);
         QVERIFY(config.pictureTimeoutMs().problem.isEmpty());
+    }
+
+    void jobRetention_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<qint64>("keepDays");
+        QTest::addColumn<qint64>("maxJournalMB");
+        QTest::addColumn<QString>("problem");   // of either key
+
+        QTest::newRow("no file") << QByteArray() << qint64(7) << qint64(64) << "";
+        QTest::newRow("both set") << QByteArray("[Jobs]\nKeepDays=30\nMaxJournalMB=8\n") << qint64(30) << qint64(8)
+                                  << "";
+        QTest::newRow("zero days would forget ids at once")
+            << QByteArray("[Jobs]\nKeepDays=0\n") << qint64(7) << qint64(64)
+            << "[Jobs] KeepDays=0 is not a number of days from 1 to 3650; 7 is used";
+        QTest::newRow("size not a number")
+            << QByteArray("[Jobs]\nMaxJournalMB=lots\n") << qint64(7) << qint64(64)
+            << "[Jobs] MaxJournalMB=lots is not a number of megabytes from 1 to 65536; 64 is used";
+    }
+    void jobRetention()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(qint64, keepDays);
+        QFETCH(qint64, maxJournalMB);
+        QFETCH(QString, problem);
+        const QString file = path("jobs.ini");
+        QFile::remove(file);
+        if (!bytes.isEmpty())
+            writeBytes(file, bytes);
+        const TServiceConfig config(file);
+        QCOMPARE(config.keepDays().value, keepDays);
+        QCOMPARE(config.maxJournalMB().value, maxJournalMB);
+        QCOMPARE(config.keepDays().problem + config.maxJournalMB().problem, problem);
+    }
+
+    void queueBudgetAndAskTimeout_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<qint64>("maxQueuedBytes");
+        QTest::addColumn<int>("askTimeoutMs");
+        QTest::addColumn<QString>("problem");   // of whichever key has one
+
+        QTest::newRow("no file") << QByteArray() << qint64(268435456) << 60000 << "";
+        QTest::newRow("both set") << QByteArray("[Limits]\nMaxQueuedBytes=1048576\n[Security]\nAskTimeoutSec=5\n")
+                                  << qint64(1048576) << 5000 << "";
+        QTest::newRow("budget below one MiB")
+            << QByteArray("[Limits]\nMaxQueuedBytes=1048575\n") << qint64(268435456) << 60000
+            << "[Limits] MaxQueuedBytes=1048575 is not a number of bytes from 1048576 to 68719476736; 268435456 is "
+               "used";
+        QTest::newRow("budget not a number")
+            << QByteArray("[Limits]\nMaxQueuedBytes=256MB\n") << qint64(268435456) << 60000
+            << "[Limits] MaxQueuedBytes=256MB is not a number of bytes from 1048576 to 68719476736; 268435456 is used";
+        QTest::newRow("no time to answer")
+            << QByteArray("[Security]\nAskTimeoutSec=0\n") << qint64(268435456) << 60000
+            << "[Security] AskTimeoutSec=0 is not a number of seconds from 1 to 600; 60 is used";
+    }
+    void queueBudgetAndAskTimeout()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(qint64, maxQueuedBytes);
+        QFETCH(int, askTimeoutMs);
+        QFETCH(QString, problem);
+        const QString file = path("budget.ini");
+        QFile::remove(file);
+        if (!bytes.isEmpty())
+            writeBytes(file, bytes);
+        const TServiceConfig config(file);
+        QCOMPARE(config.maxQueuedBytes().value, maxQueuedBytes);
+        QCOMPARE(config.askTimeoutMs().ms, askTimeoutMs);
+        QCOMPARE(config.maxQueuedBytes().problem + config.askTimeoutMs().problem, problem);
+    }
+
+    void localPictureFolders_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("set");
+        QTest::addColumn<QStringList>("folders");
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("missing") << QByteArray() << false << QStringList{} << "";
+        QTest::newRow("empty") << QByteArray("[Security]\nLocalPictureFolders=\n") << false << QStringList{} << "";
+        QTest::newRow("two folders") << QByteArray("[Security]\nLocalPictureFolders=/srv/logos, /home/shop/Pictures\n")
+                                     << true << QStringList{"/srv/logos", "/home/shop/Pictures"} << "";
+        // Set, so printing is limited even though no entry can be used.
+        QTest::newRow("relative entry left out")
+            << QByteArray("[Security]\nLocalPictureFolders=logos\n") << true << QStringList{}
+            << "[Security] LocalPictureFolders: logos is no absolute folder path; left out";
+    }
+    void localPictureFolders()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, set);
+        QFETCH(QStringList, folders);
+        QFETCH(QString, problem);
+        const QString file = path("pictures.ini");
+        QFile::remove(file);
+        if (!bytes.isEmpty())
+            writeBytes(file, bytes);
+        const TFolderListSetting setting = TServiceConfig(file).localPictureFolders();
+        QCOMPARE(setting.set, set);
+        QCOMPARE(setting.folders, folders);
+        QCOMPARE(setting.problem, problem);
     }
 
     void pdfOutputDir()

@@ -18,7 +18,9 @@ private slots:
     void verdict_data();
     void verdict();
     void securitySectionReadAndWritten();
-    void unknownChoiceFallsBackToAllowWithProblem();
+    void unusableSettingsFailClosed_data();
+    void unusableSettingsFailClosed();
+    void longListsAreLookedUp();
 };
 
 void TestOriginRules::normalizedOrigin_data()
@@ -91,6 +93,10 @@ void TestOriginRules::originMatches()
     QFETCH(QString, origin);
     QFETCH(bool, matches);
     QCOMPARE(OriginMatches(pattern, origin), matches);
+    // The look-up sets agree with the pattern test, alone and among other patterns.
+    QCOMPARE(TOriginIndex({pattern}).matches(NormalizedOrigin(origin)), matches);
+    QCOMPARE(TOriginIndex({"https://x.example", pattern, "https://*.y.example"}).matches(NormalizedOrigin(origin)),
+             matches);
 }
 
 void TestOriginRules::verdict_data()
@@ -171,17 +177,91 @@ void TestOriginRules::securitySectionReadAndWritten()
     QCOMPARE(TServiceConfig(path).serverPort(), 9000);
 }
 
-void TestOriginRules::unknownChoiceFallsBackToAllowWithProblem()
+void TestOriginRules::unusableSettingsFailClosed_data()
 {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("unknown");
+    QTest::addColumn<QStringList>("allowed");
+    QTest::addColumn<QString>("problem");
+    const int allow = int(TUnknownOrigins::Allow);
+    const int ask = int(TUnknownOrigins::Ask);
+    const int deny = int(TUnknownOrigins::Deny);
+    const QStringList pos{"https://pos.example.com"};
+    const QString askUsed = "[Security] UnknownOrigins=%1 is not allow, ask or deny; ask is used (deny without the "
+                            "window)";
+    const QString denyUsed = "[Security] UnknownOrigins=%1 is not allow, ask or deny; deny is used, since "
+                             "AllowedOrigins names the sites that may print";
+
+    // A missing file or key is today's behaviour: every page prints.
+    QTest::newRow("no file") << QByteArray() << allow << QStringList{} << "";
+    QTest::newRow("no key") << QByteArray("[Security]\nAllowedOrigins=https://pos.example.com\n") << allow << pos << "";
+    QTest::newRow("comment after the choice")
+        << QByteArray("[Security]\nUnknownOrigins=deny ; comment\n") << deny << QStringList{} << "";
+    QTest::newRow("comment after the list")
+        << QByteArray("[Security]\nAllowedOrigins=https://pos.example.com ; the till\nUnknownOrigins=deny\n") << deny
+        << pos << "";
+    QTest::newRow("typo with a list") << QByteArray("[Security]\nAllowedOrigins=https://pos.example.com\n"
+                                                    "UnknownOrigins=dney\n")
+                                      << deny << pos << denyUsed.arg("dney");
+    QTest::newRow("typo without a list") << QByteArray("[Security]\nUnknownOrigins=sometimes\n") << ask << QStringList{}
+                                         << askUsed.arg("sometimes");
+    QTest::newRow("trailing junk") << QByteArray("[Security]\nAllowedOrigins=https://pos.example.com\n"
+                                                 "UnknownOrigins=deny;\n")
+                                   << deny << pos << denyUsed.arg("deny;");
+    QTest::newRow("empty") << QByteArray("[Security]\nUnknownOrigins=\n") << ask << QStringList{} << askUsed.arg("");
+    QTest::newRow("list of commas only") << QByteArray("[Security]\nAllowedOrigins=,,\nUnknownOrigins=0\n") << ask
+                                         << QStringList{} << askUsed.arg("0");
+    // A second [Security] is read with the first.
+    QTest::newRow("choice in a second section")
+        << QByteArray("[Security]\nAllowedOrigins=https://pos.example.com\n[Main]\nServerPort=9000\n"
+                      "[Security]\nUnknownOrigins=deny\n")
+        << deny << pos << "";
+}
+
+void TestOriginRules::unusableSettingsFailClosed()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(int, unknown);
+    QFETCH(QStringList, allowed);
+    QFETCH(QString, problem);
     QTemporaryDir dir;
     const QString path = dir.filePath("config.ini");
-    QVERIFY(WriteConfigValue(ConfigKeys::UnknownOrigins, "sometimes", path));
-    QString problem;
-    QCOMPARE(TServiceConfig(path).originRules(&problem).unknown, TUnknownOrigins::Allow);
-    QCOMPARE(problem, QString("[Security] UnknownOrigins=sometimes is not allow, ask or deny; allow is used"));
-    // A missing section is today's behaviour: every page prints.
-    QCOMPARE(TServiceConfig(dir.filePath("none.ini")).originRules(&problem).unknown, TUnknownOrigins::Allow);
-    QCOMPARE(problem, QString());
+    if (!file.isEmpty()) {
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(file);
+    }
+    QString said = "<not set>";
+    const TOriginRules rules = TServiceConfig(path).originRules(&said);
+    QCOMPARE(int(rules.unknown), unknown);
+    QCOMPARE(rules.allowed, allowed);
+    QCOMPARE(said, problem);
+    // An unknown site is never let through by a setting that could not be read.
+    if (!problem.isEmpty())
+        QVERIFY(rules.verdictFor("https://other.example", 8918) != TOriginVerdict::Allowed);
+}
+
+// 300000 origins and patterns: split, de-duplicated and looked up through their sets.
+void TestOriginRules::longListsAreLookedUp()
+{
+    QStringList origins;
+    for (int i = 0; i < 150000; ++i)
+        origins << QStringLiteral("https://till%1.example.com").arg(i)
+                << QStringLiteral("https://*.shop%1.example").arg(i);
+    const QString text = origins.join(u',') + u',' + origins.first();   // one repeat at the end
+    TOriginRules rules;
+    rules.allowed = SplitOriginList(text);
+    QCOMPARE(rules.allowed.size(), origins.size());
+    rules.unknown = TUnknownOrigins::Deny;
+    rules.buildIndex();
+    QCOMPARE(rules.verdictFor("https://till149999.example.com", 8918), TOriginVerdict::Allowed);
+    QCOMPARE(rules.verdictFor("https://a.b.shop77777.example", 8918), TOriginVerdict::Allowed);
+    QCOMPARE(rules.verdictFor("https://shop77777.example", 8918), TOriginVerdict::Denied);
+    QCOMPARE(rules.verdictFor("https://till150000.example.com", 8918), TOriginVerdict::Denied);
+    // A list changed after the sets were built is searched as it is now.
+    rules.allowed.removeLast();
+    QCOMPARE(rules.verdictFor("https://a.shop149999.example", 8918), TOriginVerdict::Denied);
+    QCOMPARE(rules.verdictFor("https://till149999.example.com", 8918), TOriginVerdict::Allowed);
 }
 
 QTEST_GUILESS_MAIN(TestOriginRules)

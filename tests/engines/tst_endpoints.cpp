@@ -66,6 +66,8 @@ private slots:
                                   << "printers" << EndpointKind::PrinterList << receipt << "";
         QTest::newRow("printers, any case") << "/Printers/"
                                             << "Printers" << EndpointKind::PrinterList << receipt << "";
+        QTest::newRow("jobs") << "/jobs"
+                              << "jobs" << EndpointKind::JobStream << receipt << "";
         QTest::newRow("printers with a query") << "/printers?x=1"
                                                << "printers?x=1" << unknown << receipt << "";
         QTest::newRow("root") << "/"

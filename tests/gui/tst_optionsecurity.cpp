@@ -20,6 +20,7 @@ private slots:
     void dialogEditsTheSecuritySection();
     void questionBoxAnswers_data();
     void questionBoxAnswers();
+    void withdrawnQuestionClosesWithoutAnswer();
 };
 
 namespace {
@@ -98,6 +99,25 @@ void TestOptionSecurity::questionBoxAnswers()
     else
         box->findChild<QPushButton*>(button)->click();
     QTRY_COMPARE(answers, QList<bool>{allowed});
+}
+
+void TestOptionSecurity::withdrawnQuestionClosesWithoutAnswer()
+{
+    QWidget window;
+    TOriginQuestionBox question(&window);
+    QList<bool> answers;
+    question.ask("https://gone.example", [&answers](bool yes) { answers << yes; });
+    question.ask("https://stays.example", [&answers](bool yes) { answers << yes; });
+    QTRY_COMPARE(window.findChildren<QMessageBox*>("msgAllowOrigin").size(), 2);
+    question.withdraw("https://gone.example");
+    question.withdraw("https://never.example");   // nothing open: nothing happens
+    QTRY_COMPARE(window.findChildren<QMessageBox*>("msgAllowOrigin").size(), 1);
+    auto* left = window.findChild<QMessageBox*>("msgAllowOrigin");
+    QCOMPARE(left->text(), QString("Allow https://stays.example to print on this computer?"));
+    QTest::qWait(50);
+    QVERIFY(answers.isEmpty());
+    left->findChild<QPushButton*>("btnAllowOrigin")->click();
+    QTRY_COMPARE(answers, QList<bool>{true});
 }
 
 QTEST_MAIN(TestOptionSecurity)

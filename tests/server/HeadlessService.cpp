@@ -40,8 +40,14 @@ void HeadlessService::writeConfigIni(const QByteArray& text)
 
 void HeadlessService::start(const QStringList& extraArguments)
 {
-    m_process.start(QStringLiteral(QV_BINARY_DIR "/service/QvPrint"),
-                    QStringList{"--headless", "--config-dir", m_config.path()} + extraArguments);
+    const QString program = QStringLiteral(QV_BINARY_DIR "/service/QvPrint");
+    const QStringList arguments = QStringList{"--headless", "--config-dir", m_config.path()} + extraArguments;
+    if (m_openFileLimit > 0)
+        m_process.start(QStringLiteral("prlimit"), QStringList{QStringLiteral("--nofile=%1:%1").arg(m_openFileLimit),
+                                                               QStringLiteral("--"), program} +
+                                                       arguments);
+    else
+        m_process.start(program, arguments);
 }
 
 bool HeadlessService::waitForOutput(const QString& part, int timeoutMs)

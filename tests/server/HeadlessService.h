@@ -18,6 +18,8 @@ public:
     void writeConfigIni(const QByteArray& text);
     // Starts the program; extraArguments follow --headless --config-dir DIR.
     void start(const QStringList& extraArguments);
+    // The next start runs the program under prlimit with this soft and hard limit of open files.
+    void setOpenFileLimit(int files) { m_openFileLimit = files; }
     // Waits until a line of standard output contains part; false after timeoutMs.
     bool waitForOutput(const QString& part, int timeoutMs = 15000);
     bool waitForExit(int timeoutMs = 15000);
@@ -33,6 +35,7 @@ private:
     QProcess m_process;
     QString m_output;
     QString m_errors;
+    int m_openFileLimit = 0;
 };
 
 // Capture-queue files that appeared after a point in time, as text (pdftotext), oldest first.

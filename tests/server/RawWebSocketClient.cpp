@@ -3,9 +3,10 @@
 #include <QRandomGenerator>
 
 void RawWebSocketClient::open(const QHostAddress& server, quint16 port, const QString& path,
-                              const QHostAddress& bindAddress)
+                              const QHostAddress& bindAddress, const QByteArray& extraHeaders)
 {
     m_path = path;
+    m_extraHeaders = extraHeaders;
     m_host = (server.protocol() == QAbstractSocket::IPv6Protocol ? "[" + server.toString() + "]" : server.toString()) +
              ":" + QString::number(port);
     connect(&m_socket, &QTcpSocket::readyRead, this, &RawWebSocketClient::onReadyRead);
@@ -17,7 +18,7 @@ void RawWebSocketClient::open(const QHostAddress& server, quint16 port, const QS
             c = char(QRandomGenerator::global()->bounded(256));
         m_socket.write("GET " + m_path.toUtf8() + " HTTP/1.1\r\nHost: " + m_host.toUtf8() +
                        "\r\nUpgrade: websocket\r\nConnection: Upgrade\r\nSec-WebSocket-Key: " + key.toBase64() +
-                       "\r\nSec-WebSocket-Version: 13\r\n\r\n");
+                       "\r\nSec-WebSocket-Version: 13\r\n" + m_extraHeaders + "\r\n");
     });
     if (!bindAddress.isNull())
         m_socket.bind(bindAddress);
@@ -26,9 +27,13 @@ void RawWebSocketClient::open(const QHostAddress& server, quint16 port, const QS
 
 void RawWebSocketClient::sendText(const QString& text)
 {
-    const QByteArray payload = text.toUtf8();
+    sendFrame(0x81, text.toUtf8());   // FIN, text
+}
+
+void RawWebSocketClient::sendFrame(quint8 first, const QByteArray& payload)
+{
     QByteArray frame;
-    frame.append(char(0x81));   // FIN, text
+    frame.append(char(first));
     const qsizetype n = payload.size();
     if (n < 126) {
         frame.append(char(0x80 | n));
@@ -96,6 +101,8 @@ void RawWebSocketClient::parseFrames()
             m_received << text;
             emit textReceived(text);
         } else if (opcode == 0x8) {
+            if (payload.size() >= 2)
+                m_closeCode = (quint8(payload[0]) << 8) | quint8(payload[1]);
             m_closed = true;
             m_socket.disconnectFromHost();
         }

@@ -61,12 +61,12 @@ void BM_ChunkedLongJob(benchmark::State& state)
     runFraming(state, messages);
 }
 
-// Long quoted stretch: separators inside it never cut.
+// Long quoted stretch: line breaks inside it never cut.
 void BM_LongQuotedStretch(benchmark::State& state)
 {
     QString message = QStringLiteral("'");
-    message += QString(kTotalBytes / 2 - 2, u'`');
-    message += u'\'';
+    message += QString(kTotalBytes / 2 - 3, u'\n');
+    message += QStringLiteral("'`");
     runFraming(state, {message});
 }
 // Reference point: one copy of the same 100 MB into a fresh string, the floor for any

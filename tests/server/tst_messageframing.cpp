@@ -41,18 +41,27 @@ void TestMessageFraming::frame_data()
     QTest::newRow("unclosed quotation mark is an ordinary character")
         << "" << QStringList{"12\" pizza`C`"} << QStringList{"12\" pizza", "C"} << "";
     QTest::newRow("unpaired apostrophe before a closed pair")
-        << "" << QStringList{"O'Brien`\"x`y\"`Z`"} << QStringList{"O'Brien", "\"x`y\"", "Z"} << "";
+        << "" << QStringList{"O'Brien`\"x\ny\"`Z`"} << QStringList{"O'Brien", "\"x\ny\"", "Z"} << "";
     QTest::newRow("third apostrophe unpaired after a closed pair")
-        << "" << QStringList{"a'b`c'd'e`f`"} << QStringList{"a'b`c'd'e", "f"} << "";
+        << "" << QStringList{"a'b\nc'd'e\nf`"} << QStringList{"a'b\nc'd'e", "f"} << "";
+    // A quote pairs only within its job: one job's apostrophe never swallows the next job.
+    QTest::newRow("apostrophes of two jobs stay two jobs") << "" << QStringList{"O'Brien table 4`D'Angelo table 5`"}
+                                                           << QStringList{"O'Brien table 4", "D'Angelo table 5"} << "";
+    QTest::newRow("inch marks of two jobs stay two jobs")
+        << "" << QStringList{"12\" pizza`14\" pizza`"} << QStringList{"12\" pizza", "14\" pizza"} << "";
+    QTest::newRow("quotes around a grave accent do not protect it")
+        << "" << QStringList{"A\"x`y\"B`C`"} << QStringList{"A\"x", "y\"B", "C"} << "";
+    QTest::newRow("a pair in the next job protects that job's line break")
+        << "" << QStringList{"O'Brien`'a\nb'`"} << QStringList{"O'Brien", "'a\nb'"} << "";
     // Each message is scanned alone: the apostrophe in the second message closes nothing and
     // ends up ordinary, so the separator after it ends the job.
     QTest::newRow("quote opened in a buffered message, closed in the next")
         << "" << QStringList{"A'x", "y'B`C`"} << QStringList{"A'xy'B", "C"} << "";
     QTest::newRow("quote pair inside the completing message protects")
-        << "" << QStringList{"A", "'x`y'`"} << QStringList{"A'x`y'"} << "";
-    QTest::newRow("closed quotes protect separators")
-        << "" << QStringList{"A\"x`y\"B`C`"} << QStringList{"A\"x`y\"B", "C"} << "";
-    QTest::newRow("other quote does not close") << "" << QStringList{"'a\"b`'`"} << QStringList{"'a\"b`'"} << "";
+        << "" << QStringList{"A", "'x\ny'`"} << QStringList{"A'x\ny'"} << "";
+    QTest::newRow("closed quotes protect line breaks")
+        << "" << QStringList{"A\"x\ny\"B`C`"} << QStringList{"A\"x\ny\"B", "C"} << "";
+    QTest::newRow("other quote does not close") << "" << QStringList{"'a\"b\n'`"} << QStringList{"'a\"b\n'"} << "";
     QTest::newRow("NUL ends the scan") << "" << QStringList{"AB" + nul + "C`D`"} << QStringList{"AB"} << "";
     QTest::newRow("last piece kept untrimmed when message ends with separator")
         << "" << QStringList{"A`  B  `"} << QStringList{"A", "  B  "} << "";
@@ -93,9 +102,10 @@ void TestMessageFraming::split_data()
     QTest::newRow("no separator") << "abc" << QStringList{"abc"};
     QTest::newRow("spaces are not skipped") << "` `" << QStringList{" "};
     QTest::newRow("quote at end") << "a`'" << QStringList{"a", "'"};
-    QTest::newRow("quoted stretch closes and cutting resumes") << "'a`b'`c" << QStringList{"'a`b'", "c"};
+    QTest::newRow("quoted stretch closes and cutting resumes") << "'a\rb'\nc" << QStringList{"'a\rb'", "c"};
     QTest::newRow("closing quote after NUL does not count")
-        << QString("'a`b") + QChar(u'\0') + "'" << QStringList{"'a", "b"};
+        << QString("'a\nb") + QChar(u'\0') + "'" << QStringList{"'a", "b"};
+    QTest::newRow("closing quote after the job's end does not count") << "'a\nb`c'" << QStringList{"'a", "b", "c'"};
     QTest::newRow("line break inside a closed pair does not cut") << "\"a\nb\"\nc" << QStringList{"\"a\nb\"", "c"};
 }
 

@@ -1,6 +1,8 @@
 #include "service/core/AppPaths.h"
 #include "service/core/ServiceConfig.h"
 #include "service/server/OriginQuestion.h"
+#include "service/server/PrinterListReply.h"
+#include "service/server/TPrintThread.h"
 #include "service/server/TServiceHost.h"
 #include "tests/server/ServerTestSupport.h"
 
@@ -25,6 +27,11 @@ private slots:
     void askHoldsJobsUntilAnswered_data();
     void askHoldsJobsUntilAnswered();
     void heldJobsBeyondTheCapCloseTheConnection();
+    void questionsOnePerSiteAFewAtOnceWithdrawnWhenPagesGo();
+    void heldJobsAnsweredAfterAskTimeout();
+    void heldJobsCountAgainstTheQueueBudget();
+    void printerListFollowsTheOriginRules_data();
+    void printerListFollowsTheOriginRules();
 
 private:
     struct Client
@@ -53,8 +60,10 @@ public:
         asked << origin;
         answers << std::move(answer);
     }
+    void withdraw(const QString& origin) override { withdrawn << origin; }
     QStringList asked;
     QList<std::function<void(bool)>> answers;
+    QStringList withdrawn;
 };
 }   // namespace
 
@@ -149,6 +158,14 @@ void TestOrigins::jobsByOriginAndSetting_data()
             QTest::addRow("%s %s", choice, name)
                 << QString::fromLatin1(choice) << origin << QString::fromLatin1(reply) << logPart;
         }
+    }
+    // A choice with a comment is read without it; one that cannot be read refuses unknown sites
+    // (the list names sites), and listed ones still print.
+    for (const char* choice : {"deny ; set by IT", "dney", "deny, please"}) {
+        QTest::addRow("%s https://other.example", choice) << QString::fromLatin1(choice) << "https://other.example"
+                                                          << "-1" << refused.arg("https://other.example");
+        QTest::addRow("%s https://pos.example.com", choice) << QString::fromLatin1(choice) << "https://pos.example.com"
+                                                            << "1" << printed;
     }
 }
 
@@ -249,6 +266,152 @@ void TestOrigins::heldJobsBeyondTheCapCloseTheConnection()
                  .size(),
              1);
     m_host->setOriginQuestion(nullptr);
+}
+
+void TestOrigins::questionsOnePerSiteAFewAtOnceWithdrawnWhenPagesGo()
+{
+    startHost("[Security]\r\nUnknownOrigins=ask\r\n");
+    RecordedQuestion question;
+    m_host->setOriginQuestion(&question);
+    const auto site = [](int n) { return QStringLiteral("https://site%1.example").arg(n); };
+
+    // Two pages of the first site, one of each further site up to the most questions open.
+    std::vector<std::unique_ptr<Client>> pages;
+    pages.push_back(openClient(site(1)));
+    for (int n = 1; n <= kMaxOpenOriginQuestions; ++n)
+        pages.push_back(openClient(site(n)));
+    for (const auto& page : pages)
+        page->socket->sendTextMessage(kTicket + "`");
+    QStringList expected;
+    for (int n = 1; n <= kMaxOpenOriginQuestions; ++n)
+        expected << site(n);
+    QTRY_COMPARE(question.asked, expected);
+
+    // One site more: refused at once, nobody asked.
+    auto extra = openClient(site(9));
+    extra->socket->sendTextMessage(kTicket + "`");
+    QTRY_COMPARE(extra->replies, QStringList{"-1"});
+    QCOMPARE(question.asked, expected);
+    QCOMPARE(LinesContaining(logLines(), QStringLiteral("127.0.0.1/PrintTicket: job from %1 refused: %2 questions "
+                                                        "about web sites are open already; it is asked about at "
+                                                        "a later job once one is answered")
+                                             .arg(site(9))
+                                             .arg(kMaxOpenOriginQuestions))
+                 .size(),
+             1);
+
+    // The first site's question stays while one of its pages waits, and goes with the last.
+    pages.at(0)->socket->close();
+    QTRY_COMPARE(LinesContaining(logLines(), "Disconnected.").size(), 1);
+    QVERIFY(question.withdrawn.isEmpty());
+    pages.at(1)->socket->close();
+    QTRY_COMPARE(question.withdrawn, QStringList{site(1)});
+    QCOMPARE(LinesContaining(logLines(), QStringLiteral("The question whether %1 may print is withdrawn: no page "
+                                                        "from it is open any more")
+                                             .arg(site(1)))
+                 .size(),
+             1);
+    // A withdrawn question's late answer changes nothing; the freed place asks the next site.
+    question.answers.at(0)(true);
+    QCOMPARE(TServiceConfig().read(ConfigKeys::AllowedOrigins), QString());
+    extra->socket->sendTextMessage(kTicket + "`");
+    QTRY_COMPARE(question.asked.size(), kMaxOpenOriginQuestions + 1);
+    QCOMPARE(question.asked.last(), site(9));
+    QCOMPARE(extra->replies, QStringList{"-1"});
+    m_host->setOriginQuestion(nullptr);
+}
+
+void TestOrigins::heldJobsAnsweredAfterAskTimeout()
+{
+    startHost("[Security]\r\nUnknownOrigins=ask\r\nAskTimeoutSec=1\r\n");
+    RecordedQuestion question;
+    m_host->setOriginQuestion(&question);
+    auto page = openClient("https://new.example");
+    page->socket->sendTextMessage(kTicket + "`" + kTicket + "`");
+    QTRY_COMPARE(question.asked, QStringList{"https://new.example"});
+    QTest::qWait(300);
+    QVERIFY(page->replies.isEmpty());
+    QTRY_COMPARE_WITH_TIMEOUT(page->replies, (QStringList{"-1", "-1"}), 5000);
+    QCOMPARE(LinesContaining(logLines(), "127.0.0.1/PrintTicket: no answer within 1 s whether https://new.example may "
+                                         "print ([Security] AskTimeoutSec); 2 held jobs answered -1, the question "
+                                         "stays open")
+                 .size(),
+             1);
+    QVERIFY(question.withdrawn.isEmpty());
+
+    // The question stays open: the next job waits for it, and the answer prints it.
+    page->socket->sendTextMessage(kTicket + "`");
+    QTest::qWait(300);
+    QCOMPARE(page->replies.size(), 2);
+    question.answers.takeFirst()(true);
+    QTRY_COMPARE_WITH_TIMEOUT(page->replies, (QStringList{"-1", "-1", "1"}), 20000);
+    QCOMPARE(question.asked.size(), 1);
+    m_host->setOriginQuestion(nullptr);
+}
+
+void TestOrigins::heldJobsCountAgainstTheQueueBudget()
+{
+    // 300000 characters hold 600000 bytes: the second such job does not fit in 1 MiB.
+    startHost("[Limits]\r\nMaxQueuedBytes=1048576\r\n[Security]\r\nUnknownOrigins=ask\r\n");
+    RecordedQuestion question;
+    m_host->setOriginQuestion(&question);
+    auto page = openClient("https://new.example");
+    const QString big = QStringLiteral("QvPrintPaper|Kitchen|wide&label|") + QString(300000, u'x') + "`";
+    page->socket->sendTextMessage(big + big + kTicket + "`");
+    QTRY_COMPARE(question.asked, QStringList{"https://new.example"});
+    QTRY_VERIFY(!LinesContaining(logLines(), "bytes of [Limits] MaxQueuedBytes").isEmpty());
+    QVERIFY(page->replies.isEmpty());   // its reply comes after the held job's
+    QVERIFY(m_host->printThread()->queueBudget().chargedBytes() >= 600000);
+
+    question.answers.takeFirst()(true);
+    QTRY_COMPARE_WITH_TIMEOUT(page->replies, (QStringList{"-2", "-1", "-1"}), 20000);
+    QTRY_COMPARE(m_host->printThread()->queueBudget().chargedBytes(), 0);
+    m_host->setOriginQuestion(nullptr);
+}
+
+void TestOrigins::printerListFollowsTheOriginRules_data()
+{
+    QTest::addColumn<QString>("origin");
+    QTest::addColumn<bool>("answered");
+    QTest::newRow("allowed origin") << "https://pos.example.com" << true;
+    QTest::newRow("no Origin") << "" << true;
+    QTest::newRow("denied origin") << "https://other.example" << false;
+}
+
+// /printers from a denied origin is answered "-1" (one log line however often it asks) and
+// never asks CUPS; an allowed page gets the list, and beyond its requests per second "-1".
+void TestOrigins::printerListFollowsTheOriginRules()
+{
+    QFETCH(QString, origin);
+    QFETCH(bool, answered);
+    startHost("[Security]\r\nAllowedOrigins=https://pos.example.com\r\nUnknownOrigins=deny\r\n");
+    auto client = std::make_unique<Client>();
+    client->socket = std::make_unique<QWebSocket>(origin);
+    Client* raw = client.get();
+    connect(raw->socket.get(), &QWebSocket::textMessageReceived, this,
+            [raw](const QString& text) { raw->replies << text; });
+    raw->socket->open(QUrl(QStringLiteral("ws://127.0.0.1:%1/printers").arg(m_host->serverPort())));
+    QTRY_COMPARE(raw->socket->state(), QAbstractSocket::ConnectedState);
+    const int requests = 3 * kPrinterListRequestsPerSecond;
+    for (int i = 0; i < requests; ++i)
+        raw->socket->sendTextMessage("?");
+    QTRY_COMPARE_WITH_TIMEOUT(raw->replies.size(), requests, 20000);
+    const QStringList lists = raw->replies.filter(QRegularExpression("^\\["));
+    const QString refusedLine = QStringLiteral("127.0.0.1/printers: printer list from %1 refused").arg(origin);
+    if (answered) {
+        // The others of that second are refused; all of them come from one look-up.
+        // The burst may straddle two seconds on a busy machine.
+        QVERIFY2(lists.size() >= kPrinterListRequestsPerSecond && lists.size() <= 2 * kPrinterListRequestsPerSecond,
+                 qPrintable(raw->replies.join(' ')));
+        QCOMPARE(raw->replies.count("-1"), requests - lists.size());
+        QCOMPARE(m_host->printerList().lookUps(), 1);
+        QCOMPARE(LinesContaining(logLines(), "requests for the printer list in one second").size(), 1);
+        QVERIFY(LinesContaining(logLines(), refusedLine).isEmpty());
+    } else {
+        QCOMPARE(raw->replies, QStringList(requests, "-1"));
+        QCOMPARE(m_host->printerList().lookUps(), 0);
+        QCOMPARE(LinesContaining(logLines(), refusedLine).size(), 1);
+    }
 }
 
 QTEST_MAIN(TestOrigins)

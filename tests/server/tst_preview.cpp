@@ -213,8 +213,9 @@ void TestPreview::refusedRequests()
     QCOMPARE(response.status, status);
     QVERIFY2(response.body.contains(bodyPart), response.body.constData());
     QCOMPARE(response.headers.value("x-qvprint-result"), result);
-    // An allowed page may read the answer; others get no opening.
-    const QByteArray origin = request.contains("Origin: https://pos.example.com") ? "https://pos.example.com" : "";
+    // The page that asked may read the answer, a refusal too; a program without Origin gets no opening.
+    const qsizetype at = request.indexOf("Origin: ");
+    const QByteArray origin = at < 0 ? QByteArray() : request.mid(at + 8, request.indexOf("\r\n", at) - at - 8);
     QCOMPARE(response.headers.value("access-control-allow-origin"), origin);
 }
 

@@ -36,6 +36,7 @@ private slots:
     void jobsStartAtOnceWithoutGap();
     void jobsThatPrintNothingSkipTheGap();
     void connectionOverItsQueueLimitIsAnsweredMinusOne();
+    void jobOverTheQueueBudgetIsAnsweredMinusOne();
 
 private:
     struct Client
@@ -363,6 +364,58 @@ void TestPrintJobs::connectionOverItsQueueLimitIsAnsweredMinusOne()
     enqueue("A", itemError);
     QTRY_COMPARE_WITH_TIMEOUT(replies.size(), 6, 15000);
     QCOMPARE(replies.last(), QStringLiteral("A:-3"));
+    worker.Stop();
+}
+
+// With MaxQueuedBytes at its least (1 MiB), a job that does not fit beside those waiting is
+// answered "-1" with a log line naming the setting: at once on a connection with nothing
+// waiting, after the replies of its earlier jobs on one that has jobs waiting. A small job still
+// fits, and the bytes of the jobs done are given back.
+void TestPrintJobs::jobOverTheQueueBudgetIsAnsweredMinusOne()
+{
+    QFile config(m_dir->filePath("config.ini"));
+    QVERIFY(config.open(QIODevice::Append));
+    config.write("[Limits]\r\nMaxQueuedBytes=1048576\r\n[Queue]\r\nJobGapMs=0\r\n");
+    config.close();
+
+    TPrintThread worker;
+    QStringList replies;
+    QStringList lines;
+    worker.m_doSendDataCallBackProcedure = [&](const QString& guid, const QString& data) {
+        replies << guid + QLatin1Char(':') + data;
+    };
+    worker.m_doAddLogsCallBackProcedure = [&](const QString& line) { lines << line; };
+    // 300000 characters hold 600000 bytes: one fits in 1 MiB, two do not.
+    const QString big = QStringLiteral("QvPrintPaper|Counter|Custom|wide|60|1&label|") + QString(300000, u'x');
+    const QString small = QStringLiteral("QvPrintPaper|a|A4|0|0|1&label|1|2");
+    auto enqueue = [&](const QString& guid, const QString& job) {
+        worker.doEnqueue(QStringLiteral("10.0.0.7"), QStringLiteral("5000"), guid, QStringLiteral("PrintReceipt"), job);
+    };
+    enqueue("A", big);
+    enqueue("A", big);     // over the budget, after A's first reply
+    enqueue("A", small);   // refused too: A's replies stay in order
+    enqueue("B", big);     // over the budget, B has nothing waiting: at once
+    enqueue("B", small);
+    QCOMPARE(worker.queuedJobs(), 2);
+    QVERIFY(worker.queueBudget().chargedBytes() > 600000);
+    const QStringList over = lines.filter(QStringLiteral("bytes of [Limits] MaxQueuedBytes"));
+    QCOMPARE(over.size(), 2);
+    QVERIFY2(over.at(0).contains(QRegularExpression(
+                 "10\\.0\\.0\\.7:5000: job answered -1: it needs \\d+ bytes and the jobs waiting to print hold \\d+ "
+                 "of the 1048576 bytes of \\[Limits\\] MaxQueuedBytes; its further jobs are answered -1 until its "
+                 "waiting jobs are done$")),
+             qPrintable(over.at(0)));
+    QVERIFY2(over.at(1).endsWith("bytes of [Limits] MaxQueuedBytes"), qPrintable(over.at(1)));
+    QTRY_COMPARE(replies, QStringList{"B:-1"});
+
+    worker.start();
+    QTRY_COMPARE_WITH_TIMEOUT(replies.size(), 5, 15000);
+    QCOMPARE(replies.filter("A:"), (QStringList{"A:-3", "A:-1", "A:-1"}));
+    QCOMPARE(replies.filter("B:"), (QStringList{"B:-1", "B:-3"}));
+    QTRY_COMPARE(worker.queueBudget().chargedBytes(), 0);
+    enqueue("B", big);
+    QTRY_COMPARE_WITH_TIMEOUT(replies.size(), 6, 15000);
+    QCOMPARE(replies.last(), QStringLiteral("B:-3"));
     worker.Stop();
 }
 

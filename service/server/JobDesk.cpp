@@ -1,0 +1,441 @@
+#include "service/server/JobDesk.h"
+
+#include "service/core/AppPaths.h"
+#include "service/core/LogTimeStamp.h"
+#include "service/core/ServiceConfig.h"
+#include "service/delivery/JobWhereabouts.h"
+#include "service/engines/Endpoints.h"
+#include "service/engines/PrinterChoice.h"
+#include "service/server/HttpPages.h"
+
+#include <QDateTime>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QUrl>
+#include <QUrlQuery>
+
+#include <exception>
+
+namespace {
+// Accepted jobs between two prunes of the journal; it is also pruned at each start.
+constexpr int kPruneEveryJobs = 1000;
+
+const QString kStoppedBeforeStart = QStringLiteral("the service stopped before this job started");
+const QString kInterrupted =
+    QStringLiteral("the service ended before this job was answered; it is not printed again on its own");
+
+QString journalProblem(const QString& why)
+{
+    return QStringLiteral("the job journal could not be written (%1); the job was not accepted").arg(why);
+}
+
+// Why the worker's queue did not take a job, for its event and the journal.
+QString queueRefusal(const QString& why)
+{
+    return why.isEmpty() ? QStringLiteral("too many jobs of this connection are waiting ([Limits] MaxQueuedJobs)")
+                         : why;
+}
+
+// The job's printer and where its page went, from the engine that ran it.
+template <typename Engine>
+void readPlace(Engine& engine, JobChange* change)
+{
+    try {
+        change->printer = engine.printerChoice().printerName();
+    } catch (const std::exception&) {
+        // No printer could be chosen: the job failed for that reason, which the message says.
+    }
+    change->spoolRef = engine.lastPrinted();
+}
+}   // namespace
+
+JobDesk::JobDesk(TPrintThread* worker, SendText send, LogLine log, QObject* parent)
+    : QObject(parent)
+    , m_worker(worker)
+    , m_send(std::move(send))
+    , m_log(std::move(log))
+{}
+
+JobDesk::~JobDesk() = default;
+
+QString JobDesk::logPrefix(const QString& ip) const
+{
+    return QStringLiteral("[%1]%2/jobs: ").arg(LogTimeStamp(), ip);
+}
+
+void JobDesk::open(const QString& path)
+{
+    const QString file = path.isEmpty() ? ConfigDir() + QStringLiteral("/jobs.sqlite") : path;
+    QStringList lines;
+    QString error;
+    const bool opened = m_journal.open(file, &lines, &error);
+    for (const QString& line : lines)
+        m_log(QStringLiteral("[%1] %2").arg(LogTimeStamp(), line));
+    if (!opened) {
+        m_log(QStringLiteral("[%1] The job journal %2 cannot be opened (%3): jobs print, but are not written down "
+                             "and /jobs refuses them")
+                  .arg(LogTimeStamp(), file, error));
+        return;
+    }
+    m_worker->setJobWatcher(this);
+    recover();
+    prune();
+}
+
+void JobDesk::recover()
+{
+    const QList<JobRecord> rows = m_journal.unfinished();
+    if (rows.isEmpty())
+        return;
+    // A crash of the service keeps every change written; only a job marked printing may have
+    // reached its printer unseen. After a reboot the last changes may be lost: ask for all.
+    const bool anyPrinting =
+        std::any_of(rows.cbegin(), rows.cend(), [](const JobRecord& row) { return row.state == JobState::Printing; });
+    const TServiceConfig config;
+    JobWhereabouts where;
+    if (anyPrinting || m_journal.rebooted())
+        where = FindJournaledJobs(m_journal, config.pdfOutputDir(), true, config.cupsTimeoutMs().ms);
+    int resumed = 0;
+    int interrupted = 0;
+    int settled = 0;
+    for (const JobRecord& row : rows) {
+        const bool mayBeLost = row.state == JobState::Printing || m_journal.rebooted();
+        if (const auto place = where.found.constFind(row.seq); place != where.found.cend()) {
+            m_journal.change(row.seq,
+                             {JobState::Spooled, resultText(ResultCode::Printed), {}, place->printer, place->spoolRef},
+                             nullptr);
+            ++settled;
+        } else if (row.clientId.isEmpty()) {
+            m_journal.change(
+                row.seq, {JobState::Interrupted, resultText(ResultCode::NothingPrinted), kInterrupted, row.printer, {}},
+                nullptr);
+            ++interrupted;
+        } else {
+            // Not found, and CUPS answered: it never got there. Not asked: starting() asks again.
+            if (row.state != JobState::Queued && (!mayBeLost || where.cupsAsked))
+                m_journal.change(row.seq, {JobState::Queued, {}, {}, {}, {}}, nullptr);
+            TClientPrintData job{row.ip,       QString(), QStringLiteral("journal-%1").arg(row.seq),
+                                 row.document, row.text,  row.seq,
+                                 row.clientId, QString()};
+            QString refusedWhy;
+            if (m_worker->doEnqueue(job, &refusedWhy))
+                ++resumed;
+            else
+                m_journal.change(row.seq,
+                                 {JobState::Failed, resultText(ResultCode::NothingPrinted), queueRefusal(refusedWhy),
+                                  {}, {}},
+                                 nullptr);
+        }
+    }
+    m_log(QStringLiteral("[%1] Job journal: %2 jobs resumed, %3 found spooled, %4 of the old endpoints marked "
+                         "interrupted%5")
+              .arg(LogTimeStamp())
+              .arg(resumed)
+              .arg(settled)
+              .arg(interrupted)
+              .arg(where.problem.isEmpty() ? QString() : QStringLiteral(" (CUPS: %1)").arg(where.problem)));
+}
+
+void JobDesk::prune()
+{
+    const TServiceConfig config;
+    m_journal.prune(int(config.keepDays().value), config.maxJournalMB().value * 1024 * 1024, journalNowMs());
+    m_acceptedSincePrune = 0;
+}
+
+void JobDesk::enqueueOldJob(const QString& ip, const QString& port, const QString& guid, const QString& document,
+                            const QString& origin, const QString& text)
+{
+    TClientPrintData job{ip, port, guid, document, text};
+    if (!isPrintDocument(document) || !m_journal.isOpen()) {
+        m_worker->doEnqueue(job);
+        return;
+    }
+    JobRecord row;
+    row.document = document;
+    row.text = text;
+    row.ip = ip;
+    row.origin = origin;
+    QString error;
+    if (const std::optional<qint64> seq = m_journal.add(row, &error))
+        job.JournalSeq = *seq;
+    else
+        job.Refusal = QStringLiteral("[%1]%2/%3: %4").arg(LogTimeStamp(), ip, document, journalProblem(error));
+    // Queued either way: its answer keeps its place among the connection's answers.
+    QString refusedWhy;
+    if (!m_worker->doEnqueue(job, &refusedWhy) && job.JournalSeq > 0)
+        m_journal.change(job.JournalSeq,
+                         {JobState::Failed, resultText(ResultCode::NothingPrinted), queueRefusal(refusedWhy), {}, {}},
+                         nullptr);
+    if (++m_acceptedSincePrune >= kPruneEveryJobs)
+        prune();
+}
+
+void JobDesk::takeFrame(const QString& guid, const QString& ip, const QString& port, const QString& origin,
+                        const QString& frame)
+{
+    const ParsedJobRequest parsed = parseJobRequest(frame);
+    if (!parsed.request) {
+        m_log(logPrefix(ip) + QStringLiteral("request refused: ") + parsed.error.message);
+        sendEvent(guid, failedRequestEvent(parsed.error));
+        return;
+    }
+    const JobRequest& request = *parsed.request;
+    switch (request.op) {
+    case JobOp::Print:
+        print(guid, ip, port, origin, request);
+        return;
+    case JobOp::Cancel:
+        cancel(guid, request.id);
+        return;
+    case JobOp::Status:
+        break;
+    }
+    subscribe(guid, request.id);
+    const std::optional<JobRecord> row = m_journal.findByClientId(request.id);
+    sendEvent(guid, row ? eventOf(*row) : unknownEvent(request.id));
+}
+
+void JobDesk::refuseFrame(const QString& guid, const QString& frame, const QString& reason)
+{
+    const ParsedJobRequest parsed = parseJobRequest(frame);
+    const std::optional<QString> id = parsed.request ? std::optional<QString>(parsed.request->id) : parsed.error.id;
+    sendEvent(guid, failedRequestEvent(JobRequestError{id, reason}));
+}
+
+void JobDesk::print(const QString& guid, const QString& ip, const QString& port, const QString& origin,
+                    const JobRequest& request)
+{
+    subscribe(guid, request.id);
+    if (const std::optional<JobRecord> known = m_journal.findByClientId(request.id)) {
+        // The same id never prints twice: the page hears where the first one stands.
+        JobEvent event = eventOf(*known);
+        event.duplicate = true;
+        sendEvent(guid, event);
+        return;
+    }
+    // Refused rather than answered with less than was asked for: one copy for many, or
+    // spooled for printed.
+    const QString unsupported = request.copies > 1
+                                    ? QStringLiteral("\"copies\" above 1 cannot be printed by this service yet")
+                                : request.confirm == JobConfirm::Printed
+                                    ? QStringLiteral("\"confirm\":\"printed\" cannot be followed by this service yet")
+                                    : QString();
+    if (!unsupported.isEmpty()) {
+        m_log(logPrefix(ip) + QStringLiteral("job \"%1\" refused: %2").arg(request.id, unsupported));
+        sendEvent(guid, failedRequestEvent(JobRequestError{request.id, unsupported}));
+        return;
+    }
+    JobRecord row;
+    row.clientId = request.id;
+    row.document = request.document;
+    row.text = request.text;
+    row.copies = request.copies;
+    row.confirm = request.confirm;
+    row.ip = ip;
+    row.origin = origin;
+    QString error = QStringLiteral("no job journal is open");
+    const std::optional<qint64> seq = m_journal.isOpen() ? m_journal.add(row, &error) : std::nullopt;
+    if (!seq) {
+        const QString message = journalProblem(error);
+        m_log(logPrefix(ip) + QStringLiteral("job \"%1\": %2").arg(request.id, message));
+        sendEvent(guid, failedRequestEvent(JobRequestError{request.id, message}));
+        return;
+    }
+    const TClientPrintData job{ip, port, guid, request.document, request.text, *seq, request.id, QString()};
+    QString refusedWhy;
+    if (!m_worker->doEnqueue(job, &refusedWhy))
+        m_journal.change(*seq,
+                         {JobState::Failed, resultText(ResultCode::NothingPrinted), queueRefusal(refusedWhy), {}, {}},
+                         nullptr);
+    publish(*seq);
+    if (++m_acceptedSincePrune >= kPruneEveryJobs)
+        prune();
+}
+
+void JobDesk::cancel(const QString& guid, const QString& id)
+{
+    subscribe(guid, id);
+    const std::optional<JobRecord> row = m_journal.findByClientId(id);
+    if (!row) {
+        sendEvent(guid, unknownEvent(id));
+        return;
+    }
+    // Only a job not yet started can be taken back; any other hears where it stands.
+    QString error;
+    if (row->state == JobState::Queued &&
+        !m_journal.change(row->seq, {JobState::Cancelled, {}, {}, row->printer, {}}, &error, true)) {
+        JobEvent event = eventOf(*row);
+        event.message = QStringLiteral("the cancel could not be written to the job journal (%1)").arg(error);
+        sendEvent(guid, event);
+        return;
+    }
+    if (row->state == JobState::Queued)
+        publish(row->seq);
+    else
+        sendEvent(guid, eventOf(*row));
+}
+
+void JobDesk::subscribe(const QString& guid, const QString& id)
+{
+    m_followers[id].insert(guid);
+    m_followed[guid].insert(id);
+}
+
+void JobDesk::connectionClosed(const QString& guid)
+{
+    const QSet<QString> ids = m_followed.take(guid);
+    for (const QString& id : ids) {
+        auto followers = m_followers.find(id);
+        if (followers == m_followers.end())
+            continue;
+        followers->remove(guid);
+        if (followers->isEmpty())
+            m_followers.erase(followers);
+    }
+}
+
+void JobDesk::sendEvent(const QString& guid, const JobEvent& event)
+{
+    m_send(guid, QString::fromUtf8(eventText(event)));
+}
+
+void JobDesk::publish(qint64 seq)
+{
+    const std::optional<JobRecord> row = m_journal.find(seq);
+    if (!row || row->clientId.isEmpty())
+        return;
+    const JobEvent event = eventOf(*row);
+    m_log(logPrefix(row->ip) + QStringLiteral("job \"%1\" %2%3")
+                                   .arg(row->clientId, jobStateName(event.state),
+                                        event.message.isEmpty() ? QString() : QStringLiteral(": ") + event.message));
+    const auto followers = m_followers.constFind(row->clientId);
+    if (followers == m_followers.cend())
+        return;
+    for (const QString& guid : *followers)
+        sendEvent(guid, event);
+}
+
+void JobDesk::changeFromWorker(qint64 seq, const JobChange& change)
+{
+    QString error;
+    if (!m_journal.change(seq, change, &error))
+        QMetaObject::invokeMethod(this, [this, error] {
+            m_log(QStringLiteral("[%1] The job journal could not be written: %2").arg(LogTimeStamp(), error));
+        });
+    QMetaObject::invokeMethod(this, [this, seq] { publish(seq); });
+}
+
+std::optional<ResultCode> JobDesk::starting(const TClientPrintData& job, TJobEngines& engines)
+{
+    const std::optional<JobRecord> row = m_journal.find(job.JournalSeq);
+    if (row && row->state == JobState::Cancelled)
+        return ResultCode::NothingPrinted;
+    const TPrintSettings& settings = engines.receiptHelper.printerChoice().printSettings();
+    if (row && row->state == JobState::Printing) {
+        // Left printing by a run that ended while CUPS could not be asked: ask now, once.
+        const JobWhereabouts where = FindJournaledJobs(m_journal, settings.pdfFolder, true, settings.cupsTimeoutMs);
+        if (const auto place = where.found.constFind(job.JournalSeq); place != where.found.cend()) {
+            changeFromWorker(job.JournalSeq,
+                             {JobState::Spooled, resultText(ResultCode::Printed), {}, place->printer, place->spoolRef});
+            return ResultCode::Printed;
+        }
+        if (!where.cupsAsked) {
+            changeFromWorker(job.JournalSeq,
+                             {JobState::Failed,
+                              resultText(ResultCode::NothingPrinted),
+                              QStringLiteral("CUPS cannot be asked whether this job reached its printer before the "
+                                             "service ended (%1); it is not printed again, so as not to print it "
+                                             "twice")
+                                  .arg(where.problem),
+                              {},
+                              {}});
+            return ResultCode::NothingPrinted;
+        }
+    }
+    QString error;
+    if (!m_journal.change(job.JournalSeq, {JobState::Printing, {}, {}, {}, {}}, &error)) {
+        // Printed without the mark, a crash could print it again: it is refused instead.
+        const QString message = QStringLiteral("the job journal could not be written (%1); not printed").arg(error);
+        QMetaObject::invokeMethod(this, [this, ip = job.IP, message] { m_log(logPrefix(ip) + message); });
+        if (!job.ClientId.isEmpty())
+            QMetaObject::invokeMethod(this, [this, id = job.ClientId, message] {
+                JobEvent event = failedRequestEvent(JobRequestError{id, message});
+                for (const QString& follower : m_followers.value(id))
+                    sendEvent(follower, event);
+            });
+        return ResultCode::NothingPrinted;
+    }
+    QMetaObject::invokeMethod(this, [this, seq = job.JournalSeq] { publish(seq); });
+    engines.setJobMarker(m_journal.marker(job.JournalSeq));
+    return std::nullopt;
+}
+
+void JobDesk::finished(const TClientPrintData& job, ResultCode result, TJobEngines& engines, const QString& lastLogLine)
+{
+    engines.setJobMarker(QString());
+    JobChange change;
+    change.result = resultText(result);
+    change.state = result == ResultCode::Printed ? JobState::Spooled : JobState::Failed;
+    if (endpointFor(job.Document).job == PrintJobKind::Ticket)
+        readPlace(engines.ticketHelper, &change);
+    else
+        readPlace(engines.receiptHelper, &change);
+    if (change.state == JobState::Failed)
+        change.message = lastLogLine;
+    changeFromWorker(job.JournalSeq, change);
+}
+
+void JobDesk::answerUnstarted(const QList<TClientPrintData>& jobs)
+{
+    for (const TClientPrintData& job : jobs) {
+        // Jobs with ids stay queued in the journal and resume at the next start.
+        if (!job.ClientId.isEmpty() || !isPrintDocument(job.Document))
+            continue;
+        if (job.JournalSeq > 0)
+            m_journal.change(job.JournalSeq,
+                             {JobState::Failed, resultText(ResultCode::NothingPrinted), kStoppedBeforeStart, {}, {}},
+                             nullptr);
+        m_log(QStringLiteral("[%1]%2/%3: %4").arg(LogTimeStamp(), job.IP, job.Document, kStoppedBeforeStart));
+        m_send(job.Guid, resultText(ResultCode::NothingPrinted));
+    }
+}
+
+std::optional<QByteArray> JobDesk::httpAnswer(const THttpRequestHead& request, bool localPeer, int serverPort) const
+{
+    const QByteArray path = RequestPath(request.target);
+    if (path != "/jobs" && !path.startsWith("/jobs/"))
+        return std::nullopt;
+    const QString origin = QString::fromUtf8(request.origin);
+    if (!localPeer)
+        return HttpTextResponse("403 Forbidden", "jobs are answered to this machine only", {});
+    if (TServiceConfig().originRules().verdictFor(origin, serverPort) != TOriginVerdict::Allowed)
+        return HttpTextResponse("403 Forbidden",
+                                "this site may not print here; see [Security] AllowedOrigins of config.ini", {});
+    if (request.method != "GET")
+        return HttpTextResponse("405 Method Not Allowed", "use GET", request.origin);
+    if (path.startsWith("/jobs/")) {
+        const QString id = QUrl::fromPercentEncoding(path.mid(6));
+        const std::optional<JobRecord> row = m_journal.findByClientId(id);
+        if (!row)
+            return HttpJsonResponse("404 Not Found", eventText(unknownEvent(id)), request.origin);
+        return HttpJsonResponse("200 OK", eventText(eventOf(*row)), request.origin);
+    }
+    const qsizetype query = request.target.indexOf('?');
+    const QUrlQuery items(query < 0 ? QString() : QString::fromUtf8(request.target.mid(query + 1)));
+    const QString since = items.queryItemValue(QStringLiteral("since"), QUrl::FullyDecoded);
+    QDateTime from = QDateTime::fromString(since, Qt::ISODateWithMs);
+    if (!since.isEmpty() && !from.isValid())
+        return HttpTextResponse("400 Bad Request", "since must be an ISO 8601 time (2026-01-31T12:00:00Z)",
+                                request.origin);
+    QJsonArray list;
+    for (const JobRecord& row : m_journal.changedSince(from.isValid() ? from.toMSecsSinceEpoch() : 0, kMaxListedJobs)) {
+        if (row.clientId.isEmpty())
+            continue;
+        QJsonObject event = eventJson(eventOf(row));
+        event.insert(QLatin1String("time"),
+                     QDateTime::fromMSecsSinceEpoch(row.updatedMs, Qt::UTC).toString(Qt::ISODateWithMs));
+        list.append(event);
+    }
+    return HttpJsonResponse("200 OK", QJsonDocument(list).toJson(QJsonDocument::Compact), request.origin);
+}
