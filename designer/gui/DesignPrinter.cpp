@@ -34,7 +34,12 @@ void readServiceSettings(const QString& configDir, TJobEngines& engines, QString
         if (!setting.problem.isEmpty())
             problems << setting.problem;
     TPrintSettings settings{config.pdfOutputDir(), cupsTimeout.ms, pictureTimeout.ms};
-    settings.printerOutputs = ReadPrinterOutputSettings(config.fileName(), &problems);
+    settings.printerOutputs = ReadPrinterOutputSettings(config.ini(), &problems);
+    // The picture files the service may read are the same for the designer's own print.
+    const TFolderListSetting pictureFolders = config.localPictureFolders();
+    if (!pictureFolders.problem.isEmpty())
+        problems << pictureFolders.problem;
+    settings.localPictures = TLocalPictureRule{pictureFolders.set, pictureFolders.folders, false};
     for (const QString& problem : problems)
         *logLines << QStringLiteral("[%1] %2: %3").arg(LogTimeStamp(), config.fileName(), problem);
 
