@@ -5,6 +5,7 @@
 #include "designer/gui/Languages.h"
 #include "designer/gui/MainMenus.h"
 #include "designer/gui/PageView.h"
+#include "designer/gui/PrintCommand.h"
 #include "designer/gui/PropertySheets.h"
 
 #include <QAction>
@@ -23,7 +24,7 @@ void TForm1::connectActions()
         const char* action;
         void (TForm1::*handler)();
     };
-    static constexpr std::array<HandlerRow, 19> kHandlers{{
+    static constexpr std::array<HandlerRow, 21> kHandlers{{
         {"actNew", &TForm1::NewDesign},
         {"actPageSetup", &TForm1::PageSetup},
         {"actAlias", &TForm1::btnAliasClick},
@@ -34,6 +35,8 @@ void TForm1::connectActions()
         {"actRedo", &TForm1::Redo},
         {"actDelete", &TForm1::btnDeleteClick},
         {"actClear", &TForm1::btnClearClick},
+        {"actBringToFront", &TForm1::BringToFront},
+        {"actSendToBack", &TForm1::SendToBack},
         {"actAddRect", &TForm1::btnAddRectClick},
         {"actAddCircle", &TForm1::btnAddCircleClick},
         {"actAddVLine", &TForm1::btnAddVLineClick},
@@ -54,6 +57,10 @@ void TForm1::connectActions()
     on("actSaveAs", [this] { SaveDesign(true); });
     on("actQuit", [this] { close(); });
     on("actApply", [this] { m_sheets->apply(); });
+    on("actPrint", [this] {
+        if (CommitPropertyPage())
+            PrintDesign(this, m_menus->action("actPrint"), m_model);
+    });
     connect(m_menus->action("actNudgePanel"), &QAction::toggled, m_nudgePanel, &QWidget::setVisible);
     connect(m_menus, &MainMenus::recentChosen, this, [this](const QString& path) { OpenDesign(path); });
     connect(m_menus, &MainMenus::languageChosen, this, &TForm1::SetLanguage);
@@ -125,6 +132,18 @@ void TForm1::MoveSelected(double leftMm, double topMm)
     const auto step = [](double mm) { return std::round(mm * 10) / 10; };
     m_model.moveItem(item->id, step(item->values.leftMm + leftMm), step(item->values.topMm + topMm));
     FillPropertyPage(selected());
+}
+
+void TForm1::BringToFront()
+{
+    if (CommitPropertyPage())
+        m_model.bringToFront(m_model.selectedId());
+}
+
+void TForm1::SendToBack()
+{
+    if (CommitPropertyPage())
+        m_model.sendToBack(m_model.selectedId());
 }
 
 void TForm1::SetLanguage(Language language)

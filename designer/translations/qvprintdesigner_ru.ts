@@ -4,20 +4,12 @@
 <context>
     <name>QvPrintDesigner</name>
     <message>
-        <source>Quenvo云打印排版软件 v1.0</source>
-        <translation>Дизайнер Quenvo Cloud Print v1.0</translation>
+        <source>QvPrint 排版软件</source>
+        <translation>Дизайнер QvPrint</translation>
     </message>
     <message>
-        <source>Quenvo Cloud Print Designer v1.0</source>
-        <translation>Дизайнер Quenvo Cloud Print v1.0</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Quenvo云打印排版软件 v1.0&lt;/b&gt;</source>
-        <translation>&lt;b&gt;Дизайнер Quenvo Cloud Print v1.0&lt;/b&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Quenvo Cloud Print Designer v1.0&lt;/b&gt;</source>
-        <translation>&lt;b&gt;Дизайнер Quenvo Cloud Print v1.0&lt;/b&gt;</translation>
+        <source>QvPrint Designer</source>
+        <translation>Дизайнер QvPrint</translation>
     </message>
     <message>
         <source>工具栏</source>
@@ -1802,6 +1794,122 @@ a web page sends the exported job text to the QvPrint service.</source>
     <message>
         <source>The content does not suit this symbol: it has no size.</source>
         <translation>Содержимое не подходит для этого символа: размер не определить.</translation>
+    </message>
+    <message>
+        <source>Bring to &amp;Front</source>
+        <translation>&amp;На передний план</translation>
+    </message>
+    <message>
+        <source>Send to &amp;Back</source>
+        <translation>На &amp;задний план</translation>
+    </message>
+    <message>
+        <source>Put the selected item above all others: it prints over them</source>
+        <translation>Поместить выбранный элемент над остальными: он печатается поверх них</translation>
+    </message>
+    <message>
+        <source>Put the selected item below all others: the others print over it</source>
+        <translation>Поместить выбранный элемент под остальные: остальные печатаются поверх него</translation>
+    </message>
+    <message>
+        <source>改动 %1 行：设计器无法保留其中的值，打印会与原文不同。</source>
+        <translation>Изменено строк: %1. Дизайнер не может сохранить их значения, они будут напечатаны иначе, чем в тексте.</translation>
+    </message>
+    <message>
+        <source>Label 60 × 40 mm</source>
+        <translation>Этикетка 60 × 40 мм</translation>
+    </message>
+    <message>
+        <source>Label 100 × 150 mm</source>
+        <translation>Этикетка 100 × 150 мм</translation>
+    </message>
+    <message>
+        <source>Change Page Size…</source>
+        <translation>Изменить размер страницы…</translation>
+    </message>
+    <message>
+        <source>Page: %1%2 × %3 mm, %4</source>
+        <translation>Страница: %1%2 × %3 мм, %4</translation>
+    </message>
+    <message>
+        <source>Browse…</source>
+        <translation>Обзор…</translation>
+    </message>
+    <message>
+        <source>Choose a Picture</source>
+        <translation>Выбор изображения</translation>
+    </message>
+    <message>
+        <source>Pictures (%1)</source>
+        <translation>Изображения (%1)</translation>
+    </message>
+    <message>
+        <source>Job text copied: %1 characters, ready to paste into the web page</source>
+        <translation>Текст задания скопирован: %1 символов, его можно вставить в веб-страницу</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>Пе&amp;чать…</translation>
+    </message>
+    <message>
+        <source>Print the design to a printer alias of the service</source>
+        <translation>Напечатать макет на принтер по псевдониму службы</translation>
+    </message>
+    <message>
+        <source>Nothing printed: a part of the job was empty, or printing failed.</source>
+        <translation>Ничего не напечатано: часть задания пуста или печать не удалась.</translation>
+    </message>
+    <message>
+        <source>The paper header was refused.</source>
+        <translation>Заголовок бумаги отклонён.</translation>
+    </message>
+    <message>
+        <source>An item record was refused.</source>
+        <translation>Запись элемента отклонена.</translation>
+    </message>
+    <message>
+        <source>The service closed the connection without a result.</source>
+        <translation>Служба закрыла соединение, не сообщив результат.</translation>
+    </message>
+    <message>
+        <source>The service gave no result within %1 s; the job may still print.</source>
+        <translation>Служба не сообщила результат за %1 с; задание ещё может напечататься.</translation>
+    </message>
+    <message>
+        <source>Sent to “%1” through the running service (port %2), without a result: %3</source>
+        <translation>Отправлено на «%1» через работающую службу (порт %2), без результата: %3</translation>
+    </message>
+    <message>
+        <source>Printed to “%1” through the running service (port %2).</source>
+        <translation>Напечатано на «%1» через работающую службу (порт %2).</translation>
+    </message>
+    <message>
+        <source>Printed to “%1” by the designer itself: no service answered on port %2.</source>
+        <translation>Напечатано на «%1» самим редактором: на порту %2 служба не ответила.</translation>
+    </message>
+    <message>
+        <source>Not printed to “%1” through the running service (port %2): %3</source>
+        <translation>Не напечатано на «%1» через работающую службу (порт %2): %3</translation>
+    </message>
+    <message>
+        <source>Not printed to “%1” by the designer itself (no service answered on port %2): %3</source>
+        <translation>Редактор сам не смог напечатать на «%1» (на порту %2 служба не ответила): %3</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Печать</translation>
+    </message>
+    <message>
+        <source>Printer alias:</source>
+        <translation>Псевдоним принтера:</translation>
+    </message>
+    <message>
+        <source>No line of printer.ini names this alias: the default printer prints it.</source>
+        <translation>В printer.ini нет такого псевдонима: печатает принтер по умолчанию.</translation>
+    </message>
+    <message>
+        <source>Printer: %1 (%2)</source>
+        <translation>Принтер: %1 (%2)</translation>
     </message>
 </context>
 </TS>

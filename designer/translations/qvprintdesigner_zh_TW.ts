@@ -4,20 +4,12 @@
 <context>
     <name>QvPrintDesigner</name>
     <message>
-        <source>Quenvo云打印排版软件 v1.0</source>
-        <translation>Quenvo雲列印排版軟體 v1.0</translation>
+        <source>QvPrint 排版软件</source>
+        <translation>QvPrint 排版軟體</translation>
     </message>
     <message>
-        <source>Quenvo Cloud Print Designer v1.0</source>
-        <translation>Quenvo雲列印排版軟體 v1.0</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Quenvo云打印排版软件 v1.0&lt;/b&gt;</source>
-        <translation>&lt;b&gt;Quenvo雲列印排版軟體 v1.0&lt;/b&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Quenvo Cloud Print Designer v1.0&lt;/b&gt;</source>
-        <translation>&lt;b&gt;Quenvo雲列印排版軟體 v1.0&lt;/b&gt;</translation>
+        <source>QvPrint Designer</source>
+        <translation>QvPrint 排版軟體</translation>
     </message>
     <message>
         <source>工具栏</source>
@@ -1802,6 +1794,122 @@ a web page sends the exported job text to the QvPrint service.</source>
     <message>
         <source>The content does not suit this symbol: it has no size.</source>
         <translation>內容不符合該符號的要求，無法計算尺寸。</translation>
+    </message>
+    <message>
+        <source>Bring to &amp;Front</source>
+        <translation>移到最上層(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Send to &amp;Back</source>
+        <translation>移到最下層(&amp;B)</translation>
+    </message>
+    <message>
+        <source>Put the selected item above all others: it prints over them</source>
+        <translation>將選取的標籤放在最上層：列印時蓋在其他標籤之上</translation>
+    </message>
+    <message>
+        <source>Put the selected item below all others: the others print over it</source>
+        <translation>將選取的標籤放在最下層：其他標籤列印時蓋在它之上</translation>
+    </message>
+    <message>
+        <source>改动 %1 行：设计器无法保留其中的值，打印会与原文不同。</source>
+        <translation>改動 %1 行：設計器無法保留其中的值，列印會與原文不同。</translation>
+    </message>
+    <message>
+        <source>Label 60 × 40 mm</source>
+        <translation>標籤 60 × 40 mm</translation>
+    </message>
+    <message>
+        <source>Label 100 × 150 mm</source>
+        <translation>標籤 100 × 150 mm</translation>
+    </message>
+    <message>
+        <source>Change Page Size…</source>
+        <translation>變更頁面大小…</translation>
+    </message>
+    <message>
+        <source>Page: %1%2 × %3 mm, %4</source>
+        <translation>頁面：%1%2 × %3 mm，%4</translation>
+    </message>
+    <message>
+        <source>Browse…</source>
+        <translation>瀏覽…</translation>
+    </message>
+    <message>
+        <source>Choose a Picture</source>
+        <translation>選擇圖片</translation>
+    </message>
+    <message>
+        <source>Pictures (%1)</source>
+        <translation>圖片 (%1)</translation>
+    </message>
+    <message>
+        <source>Job text copied: %1 characters, ready to paste into the web page</source>
+        <translation>已複製列印工作文字：%1 個字元，可貼到網頁中</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>列印(&amp;P)…</translation>
+    </message>
+    <message>
+        <source>Print the design to a printer alias of the service</source>
+        <translation>將設計列印到服務的某個列印別名</translation>
+    </message>
+    <message>
+        <source>Nothing printed: a part of the job was empty, or printing failed.</source>
+        <translation>未列印：工作的某一部分為空，或列印失敗。</translation>
+    </message>
+    <message>
+        <source>The paper header was refused.</source>
+        <translation>紙張標頭被拒絕。</translation>
+    </message>
+    <message>
+        <source>An item record was refused.</source>
+        <translation>某個項目記錄被拒絕。</translation>
+    </message>
+    <message>
+        <source>The service closed the connection without a result.</source>
+        <translation>服務未傳回結果就關閉了連線。</translation>
+    </message>
+    <message>
+        <source>The service gave no result within %1 s; the job may still print.</source>
+        <translation>服務在 %1 秒內沒有傳回結果；工作仍可能會列印。</translation>
+    </message>
+    <message>
+        <source>Sent to “%1” through the running service (port %2), without a result: %3</source>
+        <translation>已透過正在執行的服務（連接埠 %2）傳送到「%1」，但沒有結果：%3</translation>
+    </message>
+    <message>
+        <source>Printed to “%1” through the running service (port %2).</source>
+        <translation>已透過正在執行的服務（連接埠 %2）列印到「%1」。</translation>
+    </message>
+    <message>
+        <source>Printed to “%1” by the designer itself: no service answered on port %2.</source>
+        <translation>已由設計器自己列印到「%1」：連接埠 %2 上沒有服務回應。</translation>
+    </message>
+    <message>
+        <source>Not printed to “%1” through the running service (port %2): %3</source>
+        <translation>未能透過正在執行的服務（連接埠 %2）列印到「%1」：%3</translation>
+    </message>
+    <message>
+        <source>Not printed to “%1” by the designer itself (no service answered on port %2): %3</source>
+        <translation>設計器自己未能列印到「%1」（連接埠 %2 上沒有服務回應）：%3</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>列印</translation>
+    </message>
+    <message>
+        <source>Printer alias:</source>
+        <translation>列印別名：</translation>
+    </message>
+    <message>
+        <source>No line of printer.ini names this alias: the default printer prints it.</source>
+        <translation>printer.ini 中沒有這個別名：由預設印表機列印。</translation>
+    </message>
+    <message>
+        <source>Printer: %1 (%2)</source>
+        <translation>印表機：%1（%2）</translation>
     </message>
 </context>
 </TS>
