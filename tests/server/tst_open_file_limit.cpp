@@ -1,6 +1,7 @@
 // The service at its limit of open files (prlimit on the real program, real sockets): accepting
 // rests and says so once, the service stays idle instead of spinning, and once descriptors are
 // free again it accepts and answers as before.
+#include "service/engines/Endpoints.h"
 #include "tests/server/HeadlessService.h"
 #include "tests/server/ServerTestSupport.h"
 
@@ -68,7 +69,7 @@ private slots:
         page.open(QUrl(QStringLiteral("ws://127.0.0.1:%1/version").arg(port)));
         QTRY_COMPARE_WITH_TIMEOUT(page.state(), QAbstractSocket::ConnectedState, 15000);
         page.sendTextMessage("x");
-        QTRY_COMPARE_WITH_TIMEOUT(answers, QStringList{"v3.2"}, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(answers, QStringList{versionText()}, 5000);
         QCOMPARE(service.output().count("Cannot accept connections"), 1);
     }
 };

@@ -2,6 +2,7 @@
 // another page's order, a flood of large jobs is refused within the queue's memory budget while
 // the service stays alive under an address-space limit, and a flood of /printers requests from
 // a site that may not print costs CUPS nothing while a till's orders print as usual.
+#include "service/engines/Endpoints.h"
 #include "tests/server/HeadlessService.h"
 #include "tests/server/ServerTestSupport.h"
 #include "tests/support/CupsSocketStandIn.h"
@@ -159,7 +160,7 @@ void TestQueues::floodOverTheQueueBudgetUnderAnAddressSpaceLimit()
     // Alive and answering while the queue is full.
     auto version = openPage(port, "/version");
     version->socket->sendTextMessage("?");
-    QTRY_COMPARE_WITH_TIMEOUT(version->replies, QStringList{"v3.2"}, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(version->replies, QStringList{versionText()}, 10000);
     QVERIFY(service.output().contains("bytes of [Limits] MaxQueuedBytes"));
 
     pictures.reset();   // the picture fails: the jobs that fitted run
