@@ -51,6 +51,19 @@ enum class TCaption : int {
     MenuConfig = 49,
     MenuOption = 50,
     OptionAutoRunCheck = 51,
+    MenuJobs = 52,
+    JobsTitle = 53,
+    JobsTimeColumn = 54,
+    JobsIdColumn = 55,
+    JobsOriginColumn = 56,
+    JobsPrinterColumn = 57,
+    JobsStateColumn = 58,
+    JobsMessageColumn = 59,
+    JobsStateFilterLabel = 60,
+    JobsAllStates = 61,   // the state filter's first entry
+    JobsReprint = 62,
+    JobsCancel = 63,
+    JobsClose = 64,
 };
 
 // The message items: box texts, status texts and log lines. "{0}".."{4}" are the arguments
@@ -77,13 +90,13 @@ enum class TMessage : int {
     CurrentTime = 24,        // status bar, followed by the time
 };
 
-// The service's numbered caption items (0..51) and message items (0..26), looked up by their
+// The service's numbered caption items (0..64) and message items (0..26), looked up by their
 // TCaption and TMessage names, in one of seven languages: 1 Simplified Chinese, 2 Traditional Chinese, 3 English, 4 Russian, 5 Japanese,
 // 6 German, 7 French. A new object holds empty texts until a ChangeTo... fills it.
 class TKqLanguage
 {
 public:
-    static constexpr int kCaptionCount = 52;
+    static constexpr int kCaptionCount = 65;
     static constexpr int kMessageCount = 27;
 
     std::array<QString, kCaptionCount> m_arrControl;
