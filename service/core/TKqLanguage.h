@@ -92,6 +92,20 @@ enum class TCaption : int {
     OutputCalibrationButton = 87,
     OutputJobPaper = 88,   // a label width of 0
     OutputJobPage = 89,    // a label length of 0
+    // The Jobs view.
+    MenuJobs = 90,
+    JobsTitle = 91,
+    JobsTimeColumn = 92,
+    JobsIdColumn = 93,
+    JobsOriginColumn = 94,
+    JobsPrinterColumn = 95,
+    JobsStateColumn = 96,
+    JobsMessageColumn = 97,
+    JobsStateFilterLabel = 98,
+    JobsAllStates = 99,   // the state filter's first entry
+    JobsReprint = 100,
+    JobsCancel = 101,
+    JobsClose = 102,
 };
 
 // The message items: box texts, status texts and log lines. "{0}".."{4}" are the arguments
@@ -139,13 +153,13 @@ enum class TMessage : int {
     OutputCalibrationFailed = 45,   // {0} why
 };
 
-// The service's numbered caption items (0..89) and message items (0..45), looked up by their
+// The service's numbered caption items (0..102) and message items (0..45), looked up by their
 // TCaption and TMessage names, in one of seven languages: 1 Simplified Chinese, 2 Traditional Chinese, 3 English, 4 Russian, 5 Japanese,
 // 6 German, 7 French. A new object holds empty texts until a ChangeTo... fills it.
 class TKqLanguage
 {
 public:
-    static constexpr int kCaptionCount = 90;
+    static constexpr int kCaptionCount = 103;
     static constexpr int kMessageCount = 46;
 
     std::array<QString, kCaptionCount> m_arrControl;

@@ -6,6 +6,7 @@
 #include "service/gui/AutoRun.h"
 #include "service/gui/GuiIcons.h"
 #include "service/gui/GuiTexts.h"
+#include "service/gui/JobsView.h"
 #include "service/gui/MessageBoxes.h"
 #include "service/gui/TfrmAbout.h"
 #include "service/gui/TfrmOption.h"
@@ -217,6 +218,7 @@ void TfrmMain::buildMenus()
     addAction(mmiSystem, "mmiStop", &TfrmMain::StopService)->setEnabled(false);
     mmiSystem->addSeparator();
     addAction(mmiSystem, "mmiPrinterRelevance", &TfrmMain::mmiPrinterRelevanceClick);
+    JobsView::addMenuItem(mmiSystem, this, &m_lng, [this] { return m_host ? m_host->jobDesk() : nullptr; });
     mmiSystem->addSeparator();
     addAction(mmiSystem, "mmiQuit", &TfrmMain::Quit);
 

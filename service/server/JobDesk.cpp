@@ -11,12 +11,15 @@
 #include <QDateTime>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QRegularExpression>
 #include <QUrl>
 #include <QUrlQuery>
 
 #include <exception>
 
 namespace {
+const QByteArray kReprintSuffix = QByteArrayLiteral("/reprint");
+
 // Accepted jobs between two prunes of the journal; it is also pruned at each start.
 constexpr int kPruneEveryJobs = 1000;
 
@@ -121,10 +124,10 @@ void JobDesk::recover()
             if (m_worker->doEnqueue(job, &refusedWhy))
                 ++resumed;
             else
-                m_journal.change(row.seq,
-                                 {JobState::Failed, resultText(ResultCode::NothingPrinted), queueRefusal(refusedWhy),
-                                  {}, {}},
-                                 nullptr);
+                m_journal.change(
+                    row.seq,
+                    {JobState::Failed, resultText(ResultCode::NothingPrinted), queueRefusal(refusedWhy), {}, {}},
+                    nullptr);
         }
     }
     m_log(QStringLiteral("[%1] Job journal: %2 jobs resumed, %3 found spooled, %4 of the old endpoints marked "
@@ -401,7 +404,7 @@ void JobDesk::answerUnstarted(const QList<TClientPrintData>& jobs)
     }
 }
 
-std::optional<QByteArray> JobDesk::httpAnswer(const THttpRequestHead& request, bool localPeer, int serverPort) const
+std::optional<QByteArray> JobDesk::httpAnswer(const THttpRequestHead& request, bool localPeer, int serverPort)
 {
     const QByteArray path = RequestPath(request.target);
     if (path != "/jobs" && !path.startsWith("/jobs/"))
@@ -412,6 +415,18 @@ std::optional<QByteArray> JobDesk::httpAnswer(const THttpRequestHead& request, b
     if (TServiceConfig().originRules().verdictFor(origin, serverPort) != TOriginVerdict::Allowed)
         return HttpTextResponse("403 Forbidden",
                                 "this site may not print here; see [Security] AllowedOrigins of config.ini", {});
+    if (path.startsWith("/jobs/") && path.endsWith(kReprintSuffix)) {
+        if (request.method != "POST")
+            return HttpTextResponse("405 Method Not Allowed", "use POST to reprint a job", request.origin);
+        const QString id = QUrl::fromPercentEncoding(path.mid(6, path.size() - 6 - kReprintSuffix.size()));
+        const std::optional<JobRecord> row = m_journal.findByClientId(id);
+        if (!row)
+            return HttpJsonResponse("404 Not Found", eventText(unknownEvent(id)), request.origin);
+        const Reprint again = reprint(row->seq, origin);
+        if (!again.event)
+            return HttpTextResponse("409 Conflict", again.problem.toUtf8(), request.origin);
+        return HttpJsonResponse("200 OK", eventText(*again.event), request.origin);
+    }
     if (request.method != "GET")
         return HttpTextResponse("405 Method Not Allowed", "use GET", request.origin);
     if (path.startsWith("/jobs/")) {
@@ -438,4 +453,82 @@ std::optional<QByteArray> JobDesk::httpAnswer(const THttpRequestHead& request, b
         list.append(event);
     }
     return HttpJsonResponse("200 OK", QJsonDocument(list).toJson(QJsonDocument::Compact), request.origin);
+}
+
+JobDesk::Reprint JobDesk::reprint(qint64 seq, const QString& origin)
+{
+    const std::optional<JobRecord> row = m_journal.find(seq);
+    if (!row)
+        return {std::nullopt, QStringLiteral("no such job in the job journal"), true};
+    const QString name = row->clientId.isEmpty() ? QStringLiteral("job-%1").arg(seq) : row->clientId;
+    if (!isFinalState(row->state))
+        return {std::nullopt,
+                QStringLiteral("job \"%1\" is still %2; it can be printed again once it has ended")
+                    .arg(name, jobStateName(row->state)),
+                false};
+    if (row->text.isEmpty())
+        return {std::nullopt,
+                QStringLiteral("the text of job \"%1\" was pruned from the job journal ([Jobs] MaxJournalMB), so it "
+                               "cannot be printed again")
+                    .arg(name),
+                false};
+    // ID#2 for the first reprint, ID#3 for the next, whichever of them is reprinted.
+    static const QRegularExpression kReprintNumber(QStringLiteral("#\\d+$"));
+    const QString base = QString(name).remove(kReprintNumber);
+    QString id;
+    for (int number = 2; id.isEmpty(); ++number) {
+        const QString candidate = QStringLiteral("%1#%2").arg(base).arg(number);
+        if (candidate.size() > kMaxClientIdLength)
+            return {std::nullopt,
+                    QStringLiteral("job \"%1\" cannot be printed again: its next id would be longer than %2 characters")
+                        .arg(name)
+                        .arg(kMaxClientIdLength),
+                    false};
+        if (!m_journal.findByClientId(candidate))
+            id = candidate;
+    }
+    JobRecord again = *row;
+    again.clientId = id;
+    again.origin = origin.isEmpty() ? row->origin : origin;
+    QString error;
+    const std::optional<qint64> newSeq = m_journal.add(again, &error);
+    if (!newSeq)
+        return {std::nullopt, journalProblem(error), false};
+    m_log(logPrefix(row->ip) + QStringLiteral("job \"%1\" is printed again as \"%2\"").arg(name, id));
+    // Read before the worker can take it: the answer is the state it was accepted in.
+    const std::optional<JobRecord> added = m_journal.find(*newSeq);
+    if (!added)
+        return {std::nullopt,
+                QStringLiteral("the job journal could not be read back after job \"%1\" was added").arg(id), false};
+    JobEvent accepted = eventOf(*added);
+    const TClientPrintData job{
+        row->ip, QString(), QStringLiteral("reprint-%1").arg(*newSeq), row->document, row->text, *newSeq,
+        id,      QString()};
+    QString refusedWhy;
+    if (!m_worker->doEnqueue(job, &refusedWhy))
+        m_journal.change(*newSeq,
+                         {JobState::Failed, resultText(ResultCode::NothingPrinted), queueRefusal(refusedWhy), {}, {}},
+                         nullptr);
+    publish(*newSeq);
+    if (const std::optional<JobRecord> refused = m_journal.find(*newSeq); refused && refused->state == JobState::Failed)
+        accepted = eventOf(*refused);
+    return {accepted, QString(), false};
+}
+
+bool JobDesk::cancelQueued(qint64 seq, QString* problem)
+{
+    const std::optional<JobRecord> row = m_journal.find(seq);
+    if (!row || row->state != JobState::Queued) {
+        *problem =
+            row ? QStringLiteral("the job is %1; only a queued job can be cancelled").arg(jobStateName(row->state))
+                : QStringLiteral("no such job in the job journal");
+        return false;
+    }
+    QString error;
+    if (!m_journal.change(seq, {JobState::Cancelled, {}, {}, row->printer, {}}, &error, true)) {
+        *problem = QStringLiteral("the cancel could not be written to the job journal (%1)").arg(error);
+        return false;
+    }
+    publish(seq);
+    return true;
 }

@@ -49,7 +49,20 @@ public:
     void connectionClosed(const QString& guid);
     // GET /jobs/ID and GET /jobs?since=ISO-TIME, held to the origin rules as the service's
     // other answers; nothing for other targets.
-    std::optional<QByteArray> httpAnswer(const THttpRequestHead& request, bool localPeer, int serverPort) const;
+    // POST /jobs/ID/reprint prints the job again (reprint()).
+    std::optional<QByteArray> httpAnswer(const THttpRequestHead& request, bool localPeer, int serverPort);
+
+    // A journaled job printed again under a new id: ID#2, ID#3, ... (a job of the old endpoints,
+    // which has none, as job-SEQ#2, ...). Only a job that has ended; not one whose text was pruned.
+    struct Reprint
+    {
+        std::optional<JobEvent> event;   // the new job's first event
+        QString problem;                 // why not, when no event
+        bool unknownJob = false;
+    };
+    Reprint reprint(qint64 seq, const QString& origin);
+    // The window's Cancel: takes back a queued job (ids or not); false with why in *problem.
+    bool cancelQueued(qint64 seq, QString* problem);
     // The worker has stopped: the jobs it did not start are answered (old endpoints: -1, "the
     // service stopped before this job started") or stay queued for the next start (ids).
     void answerUnstarted(const QList<TClientPrintData>& jobs);

@@ -114,7 +114,9 @@ private slots:
         QTest::newRow("failure line, Simplified Chinese")
             << 1 << false << 5 << QStringList{"t", "a", "d", "bad"}
             << QString::fromUtf8("[t]a/d：打印失败，返回值-3，错误信息：数据错误：bad");
-        QTest::newRow("caption out of range") << 3 << true << 90 << QStringList{} << "";
+        QTest::newRow("caption out of range") << 3 << true << TKqLanguage::kCaptionCount << QStringList{} << "";
+        QTest::newRow("jobs view reprint, German")
+            << 6 << true << 100 << QStringList{} << QString::fromUtf8("Erneut drucken(&P)");
         QTest::newRow("message out of range, above") << 3 << false << 46 << QStringList{} << "";
         QTest::newRow("message out of range") << 3 << false << -1 << QStringList{} << "";
     }

@@ -9,7 +9,9 @@
 #include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QUuid>
 #include <QWebSocket>
+#include <QWebSocketServer>
 #include <QtTest>
 
 #include <csignal>
@@ -29,6 +31,9 @@ private slots:
     void clientScriptReconnectsAfterRestart();
     void printerListShowsStoppedQueue();
     void previewFollowsTheJobText();
+    void jobWithIdLearnsItsEndAfterReload();
+    void jobsFallBackOnAnOlderService_data();
+    void jobsFallBackOnAnOlderService();
 
 private:
     // Evaluates an expression in the page (awaiting a Promise) and answers its string value.
@@ -299,6 +304,126 @@ void TestBrowserPage::previewFollowsTheJobText()
     QCOMPARE(refused.value(0), QStringLiteral("-2"));
     QCOMPARE(refused.value(1), QStringLiteral("0"));
     QVERIFY2(refused.value(2).contains("format error"), qPrintable(answers.join('~')));
+}
+
+void TestBrowserPage::jobWithIdLearnsItsEndAfterReload()
+{
+    // The worker rests after a printed job, so the job with an id is still queued when the page reloads.
+    m_service->writeConfigIni("[Main]\r\nLanguage=3\r\n[Queue]\r\nJobGapMs=2500\r\n");
+    const QString id = QStringLiteral("reload-") + QUuid::createUuid().toString(QUuid::WithoutBraces).left(8);
+    const QString text =
+        QStringLiteral("QvPrintPaper|Counter|Custom|80|60|1&label|5|4|70|8|Arial|12|#000000||1|1|%1").arg(id);
+    const QDateTime before = QDateTime::currentDateTime().addSecs(-2);
+    const QString sent = evaluate(QStringLiteral(R"JS(
+(async () => {
+  while (document.readyState !== "complete") await new Promise((resolve) => setTimeout(resolve, 50));
+  sessionStorage.clear();
+  const options = { host: location.hostname, port: Number(location.port) };
+  const blocker = new QvPrintClient("PrintTicket", options);
+  const blocked = await blocker.print("%3");
+  const events = [];
+  const client = new QvPrintClient("PrintReceipt", { ...options, onjob: (event) => events.push(event.state) });
+  client.print("%1", { id: "%2" });
+  while (!events.includes("queued")) await new Promise((resolve) => setTimeout(resolve, 20));
+  window.beforeReload = true;
+  return blocked + "|" + events.join(",") + "|" + Object.keys(JSON.parse(sessionStorage.getItem("qvprint.jobs"))).join(",");
+})()
+)JS")
+                                      .arg(text, id, kTicketExample));
+    QCOMPARE(sent, QStringLiteral("1|queued|") + id);
+    evaluate(QStringLiteral("setTimeout(() => location.reload(), 0); 'reloading'"));
+    // The reloaded page sends the stored job again by id; its table shows how it ended.
+    const QString ended = evaluate(QStringLiteral(R"JS(
+new Promise((resolve) => {
+  const began = Date.now();
+  const poll = () => {
+    const row = window.beforeReload ? null : document.querySelector('#tblJobs tr[data-id="%1"]');
+    const state = row ? row.dataset.state : "";
+    if (state === "spooled" || state === "failed" || Date.now() - began > 30000) {
+      resolve([state, row ? row.cells[1].textContent : "no row", row ? row.cells[2].textContent : "",
+               sessionStorage.getItem("qvprint.jobs")].join("|") +
+              (state ? "" : "|" + window.beforeReload + "|" + document.getElementById("history").textContent));
+      return;
+    }
+    setTimeout(poll, 50);
+  };
+  poll();
+})
+)JS")
+                                       .arg(id));
+    QCOMPARE(ended, QStringLiteral("spooled|spooled|1|"));
+    const QString asked = evaluate(
+        QStringLiteral("new QvPrintClient('PrintReceipt', { host: location.hostname, port: Number(location.port) })"
+                       ".status('%1').then((event) => event.state + '|' + event.result + '|' + event.printer)")
+            .arg(id));
+    QCOMPARE(asked, QStringLiteral("spooled|1|QvCapture"));
+    m_service->writeConfigIni("[Main]\r\nLanguage=3\r\n");
+    QVERIFY2(WaitForCapturedText(before, id), "the job with an id did not reach the capture queue");
+    QTest::qWait(500);
+    const QList<CapturedJob> captured = CapturedJobsSince(before);
+    QCOMPARE(std::count_if(captured.cbegin(), captured.cend(),
+                           [&](const CapturedJob& job) { return job.text.contains(id); }),
+             1);
+    // The first page's send and the reloaded page's send again: one print, one duplicate.
+    QVERIFY2(m_service->output().count(QStringLiteral("job \"%1\" spooled").arg(id)) == 1,
+             qPrintable(m_service->output()));
+}
+
+void TestBrowserPage::jobsFallBackOnAnOlderService_data()
+{
+    QTest::addColumn<bool>("closesJobs");
+    QTest::newRow("/jobs stays silent") << false;
+    QTest::newRow("/jobs closes at once") << true;
+}
+
+void TestBrowserPage::jobsFallBackOnAnOlderService()
+{
+    // A service of the test's own as an older QvPrint was: the old endpoint answers each job,
+    // /jobs is only a document it does not know.
+    QFETCH(bool, closesJobs);
+    QWebSocketServer older(QStringLiteral("older"), QWebSocketServer::NonSecureMode);
+    QVERIFY(older.listen(QHostAddress::LocalHost));
+    QStringList received;
+    connect(&older, &QWebSocketServer::newConnection, this, [&] {
+        QWebSocket* socket = older.nextPendingConnection();
+        const QString path = socket->requestUrl().path();
+        if (path == QLatin1String("/jobs") && closesJobs) {
+            socket->close();
+            return;
+        }
+        connect(socket, &QWebSocket::textMessageReceived, socket, [&, socket, path](const QString& message) {
+            received << path + QLatin1Char(' ') + message;
+            if (path == QLatin1String("/PrintReceipt"))
+                socket->sendTextMessage(QStringLiteral("1"));
+        });
+    });
+    const QString answers = evaluate(QStringLiteral(R"JS(
+(async () => {
+  sessionStorage.clear();
+  const client = new QvPrintClient("PrintReceipt", { host: "127.0.0.1", port: %1, jobsProbeMs: 500, reconnectDelayMs: 100 });
+  const out = [];
+  const event = await client.print("label|fallback", { id: "fb-1" });
+  out.push(event.id + ":" + event.state + ":" + event.result);
+  out.push(await client.print("label|plain"));
+  const refused = await client.print("label|two", { copies: 2 });
+  out.push(refused.state + ":" + refused.message);
+  try { await client.status("fb-1"); out.push("status resolved"); } catch (error) { out.push(error.message); }
+  out.push(sessionStorage.getItem("qvprint.jobs") === null ? "nothing stored" : "stored");
+  client.close();
+  return out.join("|");
+})()
+)JS")
+                                         .arg(older.serverPort()));
+    QCOMPARE(answers.split('|'),
+             (QStringList{"fb-1:spooled:1", "1",
+                          "failed:the print service on this computer is older and has no /jobs: it prints one copy "
+                          "and cannot confirm printed",
+                          "the print service on this computer is older and has no /jobs: jobs cannot be asked for "
+                          "(status)",
+                          "nothing stored"}));
+    // The old endpoint got each job's text exactly as print(text) sends it.
+    QCOMPARE(received.filter(QStringLiteral("/PrintReceipt ")),
+             (QStringList{"/PrintReceipt label|fallback`", "/PrintReceipt label|plain`"}));
 }
 
 QTEST_MAIN(TestBrowserPage)

@@ -45,16 +45,27 @@ struct HttpAnswer
     QJsonDocument body;
 };
 
-HttpAnswer httpGet(quint16 port, const QString& target)
+HttpAnswer httpAsk(quint16 port, const QString& target, const QByteArray& method = "GET",
+                   const QByteArray& origin = QByteArray(), QByteArray* text = nullptr)
 {
     QNetworkAccessManager network;
-    QNetworkReply* reply =
-        network.get(QNetworkRequest(QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(port).arg(target))));
+    QNetworkRequest request(QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(port).arg(target)));
+    if (!origin.isEmpty())
+        request.setRawHeader("Origin", origin);
+    QNetworkReply* reply = network.sendCustomRequest(request, method);
     (void)QTest::qWaitFor([reply] { return reply->isFinished(); }, 10000);
+    const QByteArray body = reply->readAll();
+    if (text)
+        *text = body;
     HttpAnswer answer{reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
-                      QJsonDocument::fromJson(reply->readAll())};
+                      QJsonDocument::fromJson(body)};
     reply->deleteLater();
     return answer;
+}
+
+HttpAnswer httpGet(quint16 port, const QString& target)
+{
+    return httpAsk(port, target);
 }
 
 QStringList sendOld(quint16 port, const QStringList& jobs, int replies, HeadlessService* toStop = nullptr)
@@ -86,6 +97,7 @@ private slots:
     void malformedRequestsAreAnswered();
     void cancelTakesBackAQueuedJob();
     void httpAnswersTheLatestEvent();
+    void reprintPrintsAgainUnderANewId();
     void oldEndpointsAreJournaled();
     void stopAnswersEveryJobNotStarted();
     void damagedJournalIsMovedAside();
@@ -212,6 +224,48 @@ void TestJobStream::httpAnswersTheLatestEvent()
                  .size(),
              0);
     QCOMPARE(httpGet(pdf.port, QStringLiteral("/jobs?since=yesterday")).status, 400);
+}
+
+void TestJobStream::reprintPrintsAgainUnderANewId()
+{
+    PdfService pdf("[Queue]\nJobGapMs=0\n[Security]\nUnknownOrigins=deny\n");
+    QVERIFY(pdf.start());
+    JobStreamClient page(pdf.port);
+    QVERIFY(page.waitConnected());
+    page.print(QStringLiteral("order 7"), ReceiptWithText(QStringLiteral("seven")));
+    QVERIFY(page.waitFor(QStringLiteral("order 7"), {"spooled"}));
+
+    // Each reprint takes the next free number, whichever of the family is reprinted.
+    for (const auto& [target, newId] :
+         {std::pair{"/jobs/order%207/reprint", "order 7#2"}, std::pair{"/jobs/order%207%232/reprint", "order 7#3"}}) {
+        const HttpAnswer again = httpAsk(pdf.port, QLatin1String(target), "POST");
+        QCOMPARE(again.status, 200);
+        QCOMPARE(field(again.body.object(), "id"), QLatin1String(newId));
+        QCOMPARE(field(again.body.object(), "state"), QStringLiteral("queued"));
+        page.status(QLatin1String(newId));
+        QVERIFY2(page.waitFor(QLatin1String(newId), {"spooled"}), qPrintable(pdf.service.output()));
+    }
+    QTRY_COMPARE(pdf.pdfs().size(), 3);
+    QVERIFY2(pdf.service.output().contains(QLatin1String("job \"order 7\" is printed again as \"order 7#2\"")),
+             qPrintable(pdf.service.output()));
+
+    const HttpAnswer unknown = httpAsk(pdf.port, QStringLiteral("/jobs/nobody/reprint"), "POST");
+    QCOMPARE(unknown.status, 404);
+    QCOMPARE(unknown.body.object(), (QJsonObject{{"id", "nobody"}, {"state", "unknown"}}));
+    QCOMPARE(httpAsk(pdf.port, QStringLiteral("/jobs/order%207/reprint")).status, 405);
+    QCOMPARE(httpAsk(pdf.port, QStringLiteral("/jobs/order%207/reprint"), "POST", "https://elsewhere.example").status,
+             403);
+
+    // The journal's size cap took the first job's text: it cannot be printed again.
+    JobJournal journal;
+    QVERIFY(journal.open(pdf.service.configDir() + QStringLiteral("/jobs.sqlite"), nullptr, nullptr));
+    QVERIFY(journal.prune(7, journal.usedBytes() - 1, journalNowMs()) == 0);
+    QVERIFY(journal.findByClientId(QStringLiteral("order 7"))->text.isEmpty());
+    QByteArray text;
+    QCOMPARE(httpAsk(pdf.port, QStringLiteral("/jobs/order%207/reprint"), "POST", QByteArray(), &text).status, 409);
+    QCOMPARE(text.trimmed(), QByteArrayLiteral("the text of job \"order 7\" was pruned from the job journal "
+                                               "([Jobs] MaxJournalMB), so it cannot be printed again"));
+    QCOMPARE(pdf.pdfs().size(), 3);
 }
 
 void TestJobStream::oldEndpointsAreJournaled()

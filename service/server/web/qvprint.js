@@ -14,6 +14,18 @@
 // error that says what to do instead of the client retrying forever; QvPrintClient.permission()
 // tells the page where it stands beforehand. preview(jobText) answers the page as a PNG Blob.
 //
+// Jobs with ids (exactly once): print(jobText, options) with an options object, even an empty
+// one, goes over ws://…/jobs and resolves with the job's final event
+// ({ id, state: "spooled"|"printed"|"failed"|"cancelled", result, message, printer }):
+//
+//   const event = await printer.print(jobText, { id: "order-1024" });   // event.state "spooled"
+//
+// An id is made with crypto.randomUUID() when none is given. Ids not yet final are kept in
+// sessionStorage with their text: after a lost connection or a reload of the page the client
+// sends them again by id (the service never prints an id twice) and client.onjob hears how they
+// ended; client.status(id) and client.cancel(id) answer the id's latest event. Against an older
+// service without /jobs such jobs go over the old endpoint, as print(jobText) does.
+//
 // Loads as a classic script (window.QvPrintClient) and as an ES module (import
 // "/qvprint.mjs", or this file with type="module"). Types: /qvprint.d.ts.
 (function (global) {
@@ -66,6 +78,92 @@
     return null;
   }
 
+  const STORAGE_KEY = "qvprint.jobs";
+  const KINDS = { receipt: "PrintReceipt", ticket: "PrintTicket" };
+  // How long /jobs may take to answer its first request before the service counts as an older
+  // one that has no such endpoint (it keeps the request as an unfinished job and never answers).
+  const JOBS_PROBE_MS = 2000;
+  const PROBE_ID = "qvprint.js-probe";
+  // Ids a client of this page has taken from sessionStorage, so that two clients do not both
+  // send a stored job again.
+  const claimedIds = new Set();
+
+  function isFinalEvent(event, confirm) {
+    switch (event.state) {
+    case "spooled":
+      return confirm !== "printed";
+    case "printed": case "failed": case "cancelled":
+      return true;
+    default:
+      return false;
+    }
+  }
+
+  function isValidId(id) {
+    return typeof id === "string" && /^[\x20-\x7e]{1,128}$/.test(id);
+  }
+
+  function newId() {
+    if (global.crypto && typeof global.crypto.randomUUID === "function") return global.crypto.randomUUID();
+    // randomUUID needs a secure context; a plain-HTTP page on another host gets random bytes.
+    const bytes = new Uint8Array(16);
+    global.crypto.getRandomValues(bytes);
+    return Array.from(bytes, (b) => b.toString(16).padStart(2, "0")).join("");
+  }
+
+  // The jobs not yet final, by id, as kept across reloads: { id, kind, text, copies, confirm }.
+  function storedJobs() {
+    try {
+      const text = global.sessionStorage && global.sessionStorage.getItem(STORAGE_KEY);
+      const jobs = text ? JSON.parse(text) : {};
+      return jobs && typeof jobs === "object" ? jobs : {};
+    } catch (unreadable) {
+      return {};
+    }
+  }
+
+  function writeStoredJobs(jobs) {
+    if (!global.sessionStorage) return;
+    try {
+      if (Object.keys(jobs).length === 0) global.sessionStorage.removeItem(STORAGE_KEY);
+      else global.sessionStorage.setItem(STORAGE_KEY, JSON.stringify(jobs));
+    } catch (full) {
+      // Over the storage quota: keep the ids without their texts, so a reload can still ask.
+      const ids = {};
+      for (const [id, job] of Object.entries(jobs)) ids[id] = { id, kind: job.kind, confirm: job.confirm };
+      try {
+        global.sessionStorage.setItem(STORAGE_KEY, JSON.stringify(ids));
+      } catch (stillFull) {
+        // nothing more can be kept; the page still hears the events while it stays open
+      }
+    }
+  }
+
+  function storeJob(job) {
+    const jobs = storedJobs();
+    jobs[job.id] = job;
+    writeStoredJobs(jobs);
+  }
+
+  function forgetJob(id) {
+    const jobs = storedJobs();
+    if (!(id in jobs)) return;
+    delete jobs[id];
+    writeStoredJobs(jobs);
+  }
+
+  // The reason a job text cannot be sent, or "".
+  function textProblem(text) {
+    // The service cuts jobs at these characters: one would turn into several jobs and the
+    // results would no longer match their jobs.
+    if (text.includes(SEPARATOR)) return "a job text cannot contain the grave accent (`)";
+    // U+0000 ends the service's scan of a message: the job would get no reply at all.
+    if (text.includes("\u0000")) return "a job text cannot contain the character U+0000";
+    if (/[\r\n]/.test(text)) return "a job text cannot contain line breaks; join records with &";
+    if (text.trim() === "") return "the job text is empty";
+    return "";
+  }
+
   class QvPrintClient {
     constructor(documentName = "PrintReceipt", options = {}) {
       const host = options.host || "127.0.0.1";
@@ -81,7 +179,17 @@
       this._sent = [];      // jobs sent, waiting for their result, in order
       this._closed = false;
       this._socket = null;
+      this.jobsUrl = options.jobsUrl || `ws://${host}:${port}/jobs`;
+      this.onjob = options.onjob || null;
+      this.jobsProbeMs = options.jobsProbeMs ?? JOBS_PROBE_MS;
+      this._jobs = new Map();      // id → job with an id not yet final: { request, resolvers, rejecters }
+      this._askers = new Map();    // id → [{ op, resolve, reject }] waiting for the id's next event
+      this._jobsSocket = null;
+      this._jobsReady = false;     // the open /jobs connection answered its first request
+      this._jobsAvailable = null;  // null: not known yet; false: an older service without /jobs
+      this._jobsFailures = 0;      // /jobs connections in a row that closed before answering
       this._connect();
+      this._resumeStoredJobs();
     }
 
     // "granted", "prompt", "denied" or "unknown" (the browser has no such permission).
@@ -97,27 +205,36 @@
       return this._socket !== null && this._socket.readyState === WebSocket.OPEN;
     }
 
-    // Resolves with the result code of this job.
-    print(jobText) {
+    // Without options: resolves with the result code of this job. With options ({ id, copies,
+    // confirm, kind }): resolves with the job's final event, sent over /jobs under its id.
+    print(jobText, options) {
       let text = String(jobText);
       if (text.endsWith(SEPARATOR)) text = text.slice(0, -1);
-      // The service cuts jobs at these characters: one would turn into several jobs and the
-      // results would no longer match their jobs.
-      if (text.includes(SEPARATOR))
-        return Promise.reject(new Error("a job text cannot contain the grave accent (`)"));
-      // U+0000 ends the service's scan of a message: the job would get no reply at all.
-      if (text.includes("\u0000"))
-        return Promise.reject(new Error("a job text cannot contain the character U+0000"));
-      if (/[\r\n]/.test(text))
-        return Promise.reject(new Error("a job text cannot contain line breaks; join records with &"));
-      if (text.trim() === "")
-        return Promise.reject(new Error("the job text is empty"));
+      const problem = textProblem(text);
+      if (problem) return Promise.reject(new Error(problem));
       if (this._closed) return Promise.reject(new Error("the client is closed"));
       if (this.lastError) return Promise.reject(this.lastError);
+      if (options !== undefined) return this._printWithId(text, options || {});
       return new Promise((resolve, reject) => {
         this._waiting.push({ text, resolve, reject });
         this._flush();
       });
+    }
+
+    // The id's latest event ({ id, state: "unknown" } for an id the service never saw).
+    status(id) {
+      return this._ask("status", id);
+    }
+
+    // Takes back a job that has not started: resolves with its event, "cancelled" or, for a job
+    // already started, where it stands.
+    cancel(id) {
+      return this._ask("cancel", id);
+    }
+
+    // The ids of this client's jobs not yet final.
+    get pendingIds() {
+      return [...this._jobs.keys()];
     }
 
     // The page as the service would print it, laid out without printing: a PNG Blob with the
@@ -145,8 +262,227 @@
 
     close() {
       this._closed = true;
-      this._failAll(new Error("the client is closed"));
+      const error = new Error("the client is closed");
+      this._failAll(error);
+      this._failJobs(error);
       if (this._socket) this._socket.close();
+      if (this._jobsSocket) this._jobsSocket.close();
+      // The jobs stay in sessionStorage: another client of the page may still learn how they end.
+      for (const id of this._jobs.keys()) claimedIds.delete(id);
+      this._jobs.clear();
+    }
+
+    _printWithId(text, options) {
+      const id = options.id === undefined || options.id === null ? newId() : options.id;
+      if (!isValidId(id))
+        return Promise.reject(new Error("a job id is 1 to 128 printable ASCII characters"));
+      const kind = options.kind || (this.documentName.toLowerCase() === "printticket" ? "ticket" : "receipt");
+      if (!(kind in KINDS)) return Promise.reject(new Error('kind must be "receipt" or "ticket"'));
+      const request = { op: "print", id, kind, text };
+      if (options.copies !== undefined) request.copies = options.copies;
+      if (options.confirm !== undefined) request.confirm = options.confirm;
+      return new Promise((resolve, reject) => {
+        const known = this._jobs.get(id);
+        if (known) {
+          // The same id again while it is under way: it prints once, both hear how it ends.
+          known.resolvers.push(resolve);
+          known.rejecters.push(reject);
+          return;
+        }
+        this._jobs.set(id, { request, resolvers: [resolve], rejecters: [reject] });
+        claimedIds.add(id);
+        storeJob({ id, kind, text, copies: request.copies, confirm: request.confirm });
+        this._sendJob(request);
+      });
+    }
+
+    _ask(op, id) {
+      if (!isValidId(id)) return Promise.reject(new Error("a job id is 1 to 128 printable ASCII characters"));
+      if (this._closed) return Promise.reject(new Error("the client is closed"));
+      if (this.lastError) return Promise.reject(this.lastError);
+      if (this._jobsAvailable === false) return Promise.reject(this._noJobsError(op));
+      return new Promise((resolve, reject) => {
+        if (!this._askers.has(id)) this._askers.set(id, []);
+        this._askers.get(id).push({ op, resolve, reject });
+        if (this._jobsReady) this._jobsSocket.send(JSON.stringify({ op, id }));
+        else this._connectJobs();
+      });
+    }
+
+    _noJobsError(op) {
+      return new Error(`the print service on this computer is older and has no /jobs: jobs cannot be asked for (${op})`);
+    }
+
+    // Jobs a page left unfinished before a reload: sent again by id (never printed twice), or
+    // asked for when their text could not be kept.
+    _resumeStoredJobs() {
+      const stored = Object.values(storedJobs()).filter((job) => job && isValidId(job.id) && !claimedIds.has(job.id));
+      if (stored.length === 0) return;
+      for (const job of stored) {
+        claimedIds.add(job.id);
+        const request = typeof job.text === "string" && job.text !== ""
+          ? { op: "print", id: job.id, kind: job.kind in KINDS ? job.kind : "receipt", text: job.text }
+          : { op: "status", id: job.id };
+        if (job.copies !== undefined) request.copies = job.copies;
+        if (job.confirm !== undefined && request.op === "print") request.confirm = job.confirm;
+        this._jobs.set(job.id, { request, confirm: job.confirm, resumed: true, resolvers: [], rejecters: [] });
+      }
+      this._connectJobs();
+    }
+
+    _sendJob(request) {
+      if (this._jobsAvailable === false) {
+        this._printOld(request);
+        return;
+      }
+      if (this._jobsReady) this._jobsSocket.send(JSON.stringify(request));
+      else this._connectJobs();
+    }
+
+    // An older service: the job goes to the old endpoint, as print(jobText) sends it, and its
+    // result code becomes an event. What the old endpoint cannot do is refused, never skipped.
+    _printOld(request) {
+      const job = this._jobs.get(request.id);
+      if (!job) return;
+      const fail = (message) =>
+        this._deliver({ id: request.id, state: "failed", result: "-1", message });
+      if (job.resumed || request.op !== "print") {
+        fail("the print service on this computer has no /jobs any more: the job was not sent again, " +
+             "so as not to print it twice");
+        return;
+      }
+      if (KINDS[request.kind].toLowerCase() !== this.documentName.toLowerCase()) {
+        fail(`the print service on this computer is older and has no /jobs: a ${request.kind} job needs ` +
+             `a client of ${KINDS[request.kind]}`);
+        return;
+      }
+      if ((request.copies !== undefined && request.copies !== 1) || request.confirm === "printed") {
+        fail("the print service on this computer is older and has no /jobs: it prints one copy and cannot " +
+             "confirm printed");
+        return;
+      }
+      this._waiting.push({
+        text: request.text,
+        resolve: (code) => this._deliver({ id: request.id, state: code === "1" ? "spooled" : "failed", result: code }),
+        reject: (error) => {
+          if (!this._jobs.has(request.id)) return;
+          this._jobs.delete(request.id);
+          claimedIds.delete(request.id);
+          forgetJob(request.id);
+          for (const rejectJob of job.rejecters) rejectJob(error);
+        },
+      });
+      this._flush();
+    }
+
+    _connectJobs() {
+      if (this._closed || this._jobsSocket || this._jobsAvailable === false) return;
+      const socket = new WebSocket(this.jobsUrl);
+      this._jobsSocket = socket;
+      let opened = false;
+      let probeTimer = null;
+      const olderService = () => {
+        // Only when the service is there: its old endpoint answers but /jobs does not.
+        if (!this.connected) return false;
+        this._jobsAvailable = false;
+        this._jobsSocket = null;
+        socket.onclose = null;
+        socket.close();
+        const askers = [...this._askers.entries()];
+        this._askers.clear();
+        for (const [, waiting] of askers) for (const asker of waiting) asker.reject(this._noJobsError(asker.op));
+        for (const job of [...this._jobs.values()]) this._printOld(job.request);
+        return true;
+      };
+      socket.onopen = () => {
+        opened = true;
+        // The first request tells a service with /jobs from an older one.
+        socket.send(JSON.stringify({ op: "status", id: PROBE_ID }));
+        probeTimer = setTimeout(() => {
+          if (this._jobsAvailable === true || !olderService()) socket.close();
+        }, this.jobsProbeMs);
+      };
+      socket.onmessage = (message) => {
+        let event = null;
+        try {
+          event = JSON.parse(String(message.data));
+        } catch (notJson) {
+          event = null;
+        }
+        if (!this._jobsReady) {
+          clearTimeout(probeTimer);
+          if (!event || typeof event !== "object" || typeof event.state !== "string") {
+            if (this._jobsAvailable === true || !olderService()) socket.close();
+            return;
+          }
+          this._jobsAvailable = true;
+          this._jobsReady = true;
+          this._jobsFailures = 0;
+          // Every job and question not yet answered is sent (again): by id it prints once.
+          for (const job of this._jobs.values()) socket.send(JSON.stringify(job.request));
+          for (const [id, waiting] of this._askers)
+            for (const op of new Set(waiting.map((asker) => asker.op))) socket.send(JSON.stringify({ op, id }));
+          if (event.id === PROBE_ID) return;
+        }
+        if (event && typeof event === "object") this._deliver(event);
+      };
+      socket.onclose = () => {
+        clearTimeout(probeTimer);
+        if (this._jobsSocket !== socket) return;
+        const wasReady = this._jobsReady;
+        this._jobsSocket = null;
+        this._jobsReady = false;
+        if (this._closed) return;
+        // Twice in a row, so that a service going down in the middle is not taken for an older one.
+        if (!wasReady && this._jobsAvailable !== true && ++this._jobsFailures >= 2 && olderService()) return;
+        if (this._jobs.size === 0 && this._askers.size === 0) return;
+        if (!opened && !wasReady) {
+          blockedError().then((error) => {
+            if (this._closed) return;
+            if (error) {
+              this.lastError = error;
+              this._failJobs(error);
+              return;
+            }
+            setTimeout(() => this._connectJobs(), this.reconnectDelayMs);
+          });
+          return;
+        }
+        setTimeout(() => this._connectJobs(), this.reconnectDelayMs);
+      };
+    }
+
+    _deliver(event) {
+      if (typeof this.onjob === "function") {
+        try {
+          this.onjob(event);
+        } catch (pageError) {
+          setTimeout(() => { throw pageError; });
+        }
+      }
+      if (typeof event.id !== "string") return;
+      const askers = this._askers.get(event.id);
+      if (askers) {
+        this._askers.delete(event.id);
+        for (const asker of askers) asker.resolve(event);
+      }
+      const job = this._jobs.get(event.id);
+      if (!job) return;
+      const confirm = job.request.confirm ?? job.confirm;
+      // A stored job whose text could not be kept and that the service no longer knows.
+      const lost = event.state === "unknown" && job.request.op === "status";
+      if (!isFinalEvent(event, confirm) && !lost) return;
+      this._jobs.delete(event.id);
+      claimedIds.delete(event.id);
+      forgetJob(event.id);
+      for (const resolve of job.resolvers) resolve(event);
+    }
+
+    _failJobs(error) {
+      for (const job of this._jobs.values()) for (const reject of job.rejecters) reject(error);
+      for (const waiting of this._askers.values()) for (const asker of waiting) asker.reject(error);
+      this._askers.clear();
+      for (const [id, job] of this._jobs) if (job.rejecters.length > 0) this._jobs.delete(id);
     }
 
     _connect() {
