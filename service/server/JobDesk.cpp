@@ -246,12 +246,17 @@ void JobDesk::print(const QString& guid, const QString& ip, const QString& port,
         return;
     }
     const TClientPrintData job{ip, port, guid, request.document, request.text, *seq, request.id, QString()};
+    // Read before the worker can take the job, so that its page hears "queued" first.
+    const std::optional<JobRecord> accepted = m_journal.find(*seq);
     QString refusedWhy;
-    if (!m_worker->doEnqueue(job, &refusedWhy))
+    if (!m_worker->doEnqueue(job, &refusedWhy)) {
         m_journal.change(*seq,
                          {JobState::Failed, resultText(ResultCode::NothingPrinted), queueRefusal(refusedWhy), {}, {}},
                          nullptr);
-    publish(*seq);
+        publish(*seq);
+    } else if (accepted) {
+        publishRecord(*accepted);
+    }
     if (++m_acceptedSincePrune >= kPruneEveryJobs)
         prune();
 }
@@ -303,16 +308,30 @@ void JobDesk::sendEvent(const QString& guid, const JobEvent& event)
     m_send(guid, QString::fromUtf8(eventText(event)));
 }
 
-void JobDesk::publish(qint64 seq)
+void JobDesk::publish(qint64 seq, const std::optional<JobChange>& as)
 {
-    const std::optional<JobRecord> row = m_journal.find(seq);
-    if (!row || row->clientId.isEmpty())
+    std::optional<JobRecord> row = m_journal.find(seq);
+    if (!row)
         return;
-    const JobEvent event = eventOf(*row);
-    m_log(logPrefix(row->ip) + QStringLiteral("job \"%1\" %2%3")
-                                   .arg(row->clientId, jobStateName(event.state),
-                                        event.message.isEmpty() ? QString() : QStringLiteral(": ") + event.message));
-    const auto followers = m_followers.constFind(row->clientId);
+    if (as) {
+        row->state = as->state;
+        row->result = as->result;
+        row->message = as->message;
+        if (!as->printer.isEmpty())
+            row->printer = as->printer;
+    }
+    publishRecord(*row);
+}
+
+void JobDesk::publishRecord(const JobRecord& row)
+{
+    if (row.clientId.isEmpty())
+        return;
+    const JobEvent event = eventOf(row);
+    m_log(logPrefix(row.ip) + QStringLiteral("job \"%1\" %2%3")
+                                  .arg(row.clientId, jobStateName(event.state),
+                                       event.message.isEmpty() ? QString() : QStringLiteral(": ") + event.message));
+    const auto followers = m_followers.constFind(row.clientId);
     if (followers == m_followers.cend())
         return;
     for (const QString& guid : *followers)
@@ -326,7 +345,7 @@ void JobDesk::changeFromWorker(qint64 seq, const JobChange& change)
         QMetaObject::invokeMethod(this, [this, error] {
             m_log(QStringLiteral("[%1] The job journal could not be written: %2").arg(LogTimeStamp(), error));
         });
-    QMetaObject::invokeMethod(this, [this, seq] { publish(seq); });
+    QMetaObject::invokeMethod(this, [this, seq, change] { publish(seq, change); });
 }
 
 std::optional<ResultCode> JobDesk::starting(const TClientPrintData& job, TJobEngines& engines)
@@ -369,7 +388,7 @@ std::optional<ResultCode> JobDesk::starting(const TClientPrintData& job, TJobEng
             });
         return ResultCode::NothingPrinted;
     }
-    QMetaObject::invokeMethod(this, [this, seq = job.JournalSeq] { publish(seq); });
+    QMetaObject::invokeMethod(this, [this, seq = job.JournalSeq] { publish(seq, JobChange{JobState::Printing, {}, {}, {}, {}}); });
     engines.setJobMarker(m_journal.marker(job.JournalSeq));
     return std::nullopt;
 }

@@ -6,6 +6,8 @@
 
 #include <QHash>
 #include <QObject>
+
+#include <optional>
 #include <QSet>
 #include <QString>
 
@@ -82,8 +84,11 @@ private:
     void cancel(const QString& guid, const QString& id);
     void sendEvent(const QString& guid, const JobEvent& event);
     void subscribe(const QString& guid, const QString& id);
-    // Sends the job's latest state to every connection that follows it (main thread).
-    void publish(qint64 seq);
+    // Sends the job's state to every connection that follows it (main thread): the state the
+    // worker wrote when given, since the journal may already hold a later one by the time the
+    // main thread comes to it; else the journal's latest.
+    void publish(qint64 seq, const std::optional<JobChange>& as = std::nullopt);
+    void publishRecord(const JobRecord& row);
     // From the worker: written to the journal, then published on the main thread.
     void changeFromWorker(qint64 seq, const JobChange& change);
     void prune();
