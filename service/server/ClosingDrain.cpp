@@ -57,8 +57,13 @@ void ClosingDrain::readAndDrop()
         const ssize_t got = ::recv(m_descriptor, buffer, sizeof buffer, 0);
         if (got > 0) {
             m_dropped += got;
-            if (m_dropped >= kMaxBytes)
-                finish();
+            if (m_dropped >= kMaxBytes) {
+                // Enough read for nothing: the peer is left to its full window until the
+                // deadline, since closing now, with its input unread, would reset the
+                // connection before it may have read the close frame.
+                m_notifier.reset();
+                return;
+            }
             continue;
         }
         if (got < 0 && errno == EINTR)

@@ -12,8 +12,8 @@ class QTcpSocket;
 // cap): closing a socket with unread input resets the connection, and a reset that overtakes
 // the close frame leaves the peer with no close code at all. So the connection is kept open on
 // a descriptor of its own while Qt closes its socket; once Qt has written all it had, the
-// sending side is shut and the peer's input is read and dropped, up to kMaxBytes or kMaxMs,
-// until the peer closes too.
+// sending side is shut and the peer's input is read and dropped until the peer closes too, for
+// at most kMaxMs; past kMaxBytes nothing more is read, and the connection waits out the time.
 class ClosingDrain : public QObject
 {
     Q_OBJECT
