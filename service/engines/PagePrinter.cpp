@@ -74,6 +74,35 @@ void logIfStopped(const TCupsConnection& connection, const QString& printerName,
         log(QStringLiteral("Printer \"%1\" is stopped (%2): the job waits in its queue").arg(printerName, *reasons));
 }
 
+// The queue a job goes to: the printer's Fallback when the printer is stopped or rejects jobs
+// (one hop, whatever the fallback's own state), else the printer, whose stop is logged.
+QString queueFor(const TCupsConnection& connection, const QString& printerName, const TPrintSettings& settings,
+                 const TJobLog& log)
+{
+    const QString fallback = PrinterOutputSettingsFor(settings.printerOutputs, printerName).fallback;
+    if (!fallback.isEmpty()) {
+        if (const std::optional<TCupsPrinterState> state = AskCupsPrinterState(connection, printerName);
+            state && (state->stopped || !state->accepting)) {
+            const QString reasons = state->reasons.isEmpty() ? QStringLiteral("none") : state->reasons.join(u',');
+            if (log)
+                log(QStringLiteral("Printer \"%1\" is %2 (%3): the job goes to its fallback printer \"%4\"")
+                        .arg(printerName, state->stopped ? QStringLiteral("stopped") : QStringLiteral("rejecting jobs"),
+                             reasons, fallback));
+            if (fallback.compare(BuiltInPdfPrinterName(), Qt::CaseInsensitive) != 0)
+                logIfStopped(connection, fallback, log);
+            return fallback;
+        }
+    }
+    logIfStopped(connection, printerName, log);
+    return printerName;
+}
+
+// The job's bytes once per copy: each copy ends with its own feed and cut.
+QByteArray repeatedForCopies(const QByteArray& bytes, const TPrintSettings& settings)
+{
+    return settings.copies > 1 ? bytes.repeated(settings.copies) : bytes;
+}
+
 // Sends bytes as they are: the queue passes them to the device untouched.
 QString printRaw(const TCupsConnection& connection, const QByteArray& bytes, const QString& printerName,
                  const QString& documentName)
@@ -96,11 +125,11 @@ QString printRaw(const TCupsConnection& connection, const QByteArray& bytes, con
 }
 }   // namespace
 
-QString PrintPage(const TPage& page, const QString& printerName, const QString& name, const TPrintSettings& settings,
+QString PrintPage(const TPage& page, const QString& chosenPrinter, const QString& name, const TPrintSettings& settings,
                   const TJobLog& log)
 {
     const QString documentName = settings.jobMarker.isEmpty() ? name : name + u' ' + settings.jobMarker;
-    if (printerName.compare(BuiltInPdfPrinterName(), Qt::CaseInsensitive) == 0)
+    if (chosenPrinter.compare(BuiltInPdfPrinterName(), Qt::CaseInsensitive) == 0)
         return writeBuiltInPdf(page, documentName, settings);
 
     // One connection for the whole print, each wait on it bounded: a silent CUPS fails the
@@ -108,12 +137,15 @@ QString PrintPage(const TPage& page, const QString& printerName, const QString& 
     const TCupsConnection connection(settings.cupsTimeoutMs);
     if (!connection.http())
         fail(connection.problem());
-    logIfStopped(connection, printerName, log);
+    const QString printerName = queueFor(connection, chosenPrinter, settings, log);
     if (connection.timedOut())
         fail(connection.problem());
+    if (printerName.compare(BuiltInPdfPrinterName(), Qt::CaseInsensitive) == 0)
+        return writeBuiltInPdf(page, documentName, settings);
     const TPrinterOutputSettings output = PrinterOutputSettingsFor(settings.printerOutputs, printerName);
     if (output.language == TOutputLanguage::EscPos)
-        return printRaw(connection, EscPosForPage(page, output, log), printerName, documentName);
+        return printRaw(connection, repeatedForCopies(EscPosForPage(page, output, log), settings), printerName,
+                        documentName);
     if (IsLabelLanguage(output.language))
         return printRaw(connection, LabelForPage(page, output, LabelCopiesFor(output, settings), log), printerName,
                         documentName);
@@ -138,6 +170,9 @@ QString PrintPage(const TPage& page, const QString& printerName, const QString& 
     optionCount = cups.cupsAddOption("page-bottom", "0", optionCount, &options);
     optionCount = cups.cupsAddOption("page-left", "0", optionCount, &options);
     optionCount = cups.cupsAddOption("page-right", "0", optionCount, &options);
+    if (settings.copies > 1)
+        optionCount =
+            cups.cupsAddOption("copies", QByteArray::number(settings.copies).constData(), optionCount, &options);
     QString refusal;
     const int jobId = PrintFileOnCups(connection, printerName, pdfPath, documentName, optionCount, options, &refusal);
     cups.cupsFreeOptions(optionCount, options);
