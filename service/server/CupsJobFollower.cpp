@@ -106,15 +106,13 @@ void CupsJobFollower::poll()
             const std::optional<TCupsPrinterState> state = AskCupsPrinterState(*m_cups, job.printer);
             holding.insert(job.printer, state ? holdingWhy(job.printer, *state) : QString());
         }
+    // The mark is the title's last word (PrintPage): one look-up per followed job.
+    QHash<QString, const TCupsJob*> byMarker;
+    for (const TCupsJob& job : *active)
+        byMarker.insert(job.title.section(u' ', -1), &job);
     for (auto it = m_jobs.begin(); it != m_jobs.end();) {
-        const TCupsJob* found = nullptr;
-        for (const TCupsJob& job : *active)
-            if (job.title.contains(it->marker)) {
-                found = &job;
-                break;
-            }
         bool done = false;
-        settle(it.key(), *it, found, holding, &done);
+        settle(it.key(), *it, byMarker.value(it->marker), holding, &done);
         if (done) {
             it = m_jobs.erase(it);
             --m_count;

@@ -8,6 +8,8 @@
 #include "tests/support/PrivateCupsd.h"
 
 #include <QDirIterator>
+#include <QRandomGenerator>
+#include <QTimer>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -26,6 +28,7 @@ private slots:
     void copiesReachThePrinter_data();
     void copiesReachThePrinter();
     void jobTheSchedulerLostIsSentAgain();
+    void noIdLostWhenTheSchedulerIsKilled();
 
 private:
     // The service printing "Counter" on queue QA (config.ini as given), on the private scheduler.
@@ -211,6 +214,64 @@ void TestJobFollow::jobTheSchedulerLostIsSentAgain()
     QVERIFY2(printed, qPrintable(m_page->statesOf("lost-1").join(u' ')));
     QCOMPARE(printed->value("state").toString(), QStringLiteral("printed"));
     QCOMPARE(m_cupsd->jobLog("QA").size(), 1);
+}
+
+void TestJobFollow::noIdLostWhenTheSchedulerIsKilled()
+{
+    // A scheduler that saves its job list only now and then, as a default one does, so that a
+    // SIGKILL loses the jobs it took since. Its queues are saved first by a clean stop.
+    constexpr int kJobs = 60;
+    constexpr int kKills = 2;
+    m_cupsd->stop();
+    QVERIFY2(m_cupsd->start(30), qPrintable(m_cupsd->errorLog()));
+    m_cupsd->setBackendDelay("QA", 0.05);
+    startService();
+    QRandomGenerator random(QRandomGenerator::system()->generate());
+    int sent = 0;
+    QTimer stream;
+    connect(&stream, &QTimer::timeout, [&] {
+        if (sent < kJobs)
+            print(QStringLiteral("k%1").arg(sent++));
+    });
+    stream.start(15);
+    for (int kill = 0; kill < kKills; ++kill) {
+        QTest::qWait(int(random.bounded(250, 600)));
+        m_cupsd->kill();
+        QTest::qWait(200);
+        QVERIFY2(m_cupsd->start(30), qPrintable(m_cupsd->errorLog()));
+    }
+    QVERIFY(QTest::qWaitFor([&] { return sent == kJobs; }, 10000));
+    // Every id ends printed, or failed when it was sent while the scheduler was down (its page
+    // is told and may send it again under a new id).
+    QStringList printed;
+    QStringList failed;
+    const auto settled = [&] {
+        printed.clear();
+        failed.clear();
+        for (int i = 0; i < kJobs; ++i) {
+            const QStringList states = m_page->statesOf(QStringLiteral("k%1").arg(i));
+            if (states.contains(QStringLiteral("printed")))
+                printed << QStringLiteral("k%1").arg(i);
+            else if (states.contains(QStringLiteral("failed")))
+                failed << QStringLiteral("k%1").arg(i);
+        }
+        return printed.size() + failed.size() == kJobs;
+    };
+    QVERIFY2(QTest::qWaitFor(settled, 60000),
+             qPrintable(QStringLiteral("%1 printed, %2 failed of %3").arg(printed.size()).arg(failed.size()).arg(kJobs)));
+    // What the backend wrote, by the journal's mark in each job's title.
+    QHash<QString, int> written;
+    for (const QString& line : m_cupsd->jobLog("QA"))
+        ++written[line.section(u'\t', 1, 1).section(u' ', -1)];
+    int twice = 0;
+    for (auto it = written.cbegin(); it != written.cend(); ++it)
+        twice += it.value() > 1 ? 1 : 0;
+    // Printed ids that the backend never wrote would be lost orders.
+    QCOMPARE(int(written.size()), int(printed.size()));
+    qInfo("%d ids, %d SIGKILLs of cupsd: %d printed, %d failed while cupsd was down, %d printed twice",
+          kJobs, kKills, int(printed.size()), int(failed.size()), twice);
+    const int resent = int(LinesContaining(m_service->output().split(u'\n'), QStringLiteral("it is sent again")).size());
+    qInfo("%d CUPS jobs sent again after the scheduler lost them", resent);
 }
 
 QTEST_MAIN(TestJobFollow)

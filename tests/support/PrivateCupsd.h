@@ -26,13 +26,6 @@ public:
         for (const char* folder : {"daemon", "filter", "notifier", "monitor"})
             QFile::link(QStringLiteral("/usr/lib/cups/") + QLatin1String(folder), path("bin/") + QLatin1String(folder));
         write("bin/backend/qvfile", kBackend, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        write("root/cupsd.conf", QStringLiteral("Listen %1\nLogLevel warn\nWebInterface No\nBrowsing No\n"
-                                                "DefaultAuthType None\nDirtyCleanInterval 0\n"
-                                                "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
-                                                "<Policy default>\n  <Limit All>\n    Order deny,allow\n"
-                                                "  </Limit>\n</Policy>\n")
-                                     .arg(socketPath())
-                                     .toUtf8());
         write("root/cups-files.conf",
               QStringLiteral("ServerRoot %1/root\nServerBin %1/bin\nRequestRoot %1/spool\nCacheDir %1/cache\n"
                              "StateDir %1/state\nErrorLog %1/log/error_log\nAccessLog %1/log/access_log\n"
@@ -49,13 +42,29 @@ public:
         }
     }
 
-    bool start()
+    // dirtyCleanSec: how long the scheduler waits before it saves a change (its job list, its
+    // queues); 0 saves at once.
+    bool start(int dirtyCleanSec = 0)
     {
+        write("root/cupsd.conf", QStringLiteral("Listen %1\nLogLevel warn\nWebInterface No\nBrowsing No\n"
+                                                "DefaultAuthType None\nDirtyCleanInterval %2\n"
+                                                "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
+                                                "<Policy default>\n  <Limit All>\n    Order deny,allow\n"
+                                                "  </Limit>\n</Policy>\n")
+                                     .arg(socketPath())
+                                     .arg(dirtyCleanSec)
+                                     .toUtf8());
         m_cupsd.setProcessChannelMode(QProcess::MergedChannels);
         m_cupsd.start(QStringLiteral("cupsd"), {"-f", "-c", path("root/cupsd.conf"), "-s", path("root/cups-files.conf")});
         if (!m_cupsd.waitForStarted(5000))
             return false;
         return QTest::qWaitFor([this] { return run("lpstat", {"-r"}).contains("is running"); }, 10000);
+    }
+    // SIGTERM: the scheduler saves everything and ends.
+    void stop()
+    {
+        m_cupsd.terminate();
+        m_cupsd.waitForFinished(10000);
     }
     // SIGKILL: the scheduler keeps only what it had saved.
     void kill()
