@@ -34,8 +34,14 @@ int RunBatch(const QString& inPath, const QString& outPath)
     const QString summary =
         QStringLiteral("导入完成：成功 %1 个标签，跳过 %2 行。").arg(read.created).arg(read.skipped);
     std::printf("%s\n", summary.toUtf8().constData());
+    if (!read.changedLines.isEmpty())
+        std::printf(
+            "%s\n",
+            QString::fromUtf8(DesignModel::changedLinesText()).arg(read.changedLines.size()).toUtf8().constData());
     for (const QString& line : read.skippedLines)
         std::fprintf(stderr, "QvPrintDesigner: skipped: %s\n", line.toUtf8().constData());
+    for (const QString& line : read.changedLines)
+        std::fprintf(stderr, "QvPrintDesigner: changed: %s\n", line.toUtf8().constData());
     return 0;
 }
 
@@ -96,9 +102,8 @@ int main(int argc, char* argv[])
     // No display name: the X11 and Wayland platforms would append it to every dialog's title.
     // The language chosen in the menu last time, else the system's. A screenshot follows the
     // locale alone, so that the script can take one in each language.
-    const std::optional<Language> chosen =
-        screenshot ? std::nullopt : Languages::fromCode(QSettings().value(Languages::settingsKey()).toString());
-    Languages::setCurrent(chosen.value_or(Languages::forLocale(QLocale::system())));
+    const QString setting = screenshot ? QString() : QSettings().value(Languages::settingsKey()).toString();
+    Languages::setCurrent(Languages::atStart(setting, QLocale::system()));
     if (screenshot)
         return RunScreenshot(commandLine.screenshotPath, commandLine.importPath);
     if (commandLine.mode == Mode::Convert)

@@ -2,7 +2,9 @@
 #include "service/core/AppPaths.h"
 #include "service/core/BrowserPolicies.h"
 #include "service/core/CommandLine.h"
+#include "service/core/ServiceConfig.h"
 #include "service/core/SingleInstance.h"
+#include "service/core/TKqLanguage.h"
 #include "service/engines/JobLayout.h"
 #include "service/gui/GuiMain.h"
 #include "service/gui/MessageBoxes.h"
@@ -37,7 +39,7 @@ int main(int argc, char* argv[])
         return 0;
     }
     if (commandLine.mode == TCommandLine::Mode::Version) {
-        std::printf("QvPrint %s\n", kQvPrintVersion);
+        std::printf("%s %s\n", kQvPrintName, kQvPrintVersion);
         return 0;
     }
     // Without a display the window cannot open; the service still can.
@@ -73,7 +75,13 @@ int main(int argc, char* argv[])
             std::fprintf(stderr, "QvPrint is already running (lock %s).\n", qPrintable(instance.lockPath()));
             return 1;
         }
-        MessageBoxes::Show(nullptr, QMessageBox::NoIcon, QStringLiteral("警告"), TSingleInstance::AlreadyRunningText());
+        // In the language the window would have started in.
+        const int language = StartLanguage();
+        TKqLanguage lng;
+        if (!lng.ChangeTo(language))
+            lng.ChangeToEnglish();
+        MessageBoxes::Show(nullptr, QMessageBox::NoIcon, lng.GetSI(TMessage::WarningTitle),
+                           TSingleInstance::AlreadyRunningText(language));
         return 0;
     }
     if (commandLine.mode == TCommandLine::Mode::Headless)

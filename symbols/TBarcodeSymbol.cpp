@@ -14,13 +14,16 @@ using namespace barcode;
 
 namespace {
 
-// One row per type number. Ratio bounds apply to the two-width symbologies; 0/0 keeps the ratio.
+// One row per type number. commonName: what a person knows the symbology by, as the designer's
+// picker shows it; "A", "B", "C" name the one code set a Code 128 or GS1-128 type uses. Ratio
+// bounds apply to the two-width symbologies; 0/0 keeps the ratio.
 // typed: what the designer accepts as typed content; it asks digits of Codabar, which the
 // encoder does not.
 struct TypeRow
 {
     TBarcodeType type;
     const char* name;
+    const char* commonName;
     bool digitsOnly;
     TBarcodeSymbol::TTypedContent typed;
     double minRatio;
@@ -31,29 +34,31 @@ struct TypeRow
 using T = TBarcodeSymbol::TTypedContent;
 constexpr std::array<TypeRow, TBarcodeSymbol::kTypeCount> kTypes{{
     // type, name, digits only, typed in the designer, min and max ratio, encoder
-    {bcCode_2_5_interleaved, "bcCode_2_5_interleaved", true, T::Digits, 2.0, 3.0, encodeInterleaved25},
-    {bcCode_2_5_industrial, "bcCode_2_5_industrial", true, T::Digits, 2.0, 3.0, encodeIndustrial25},
-    {bcCode_2_5_matrix, "bcCode_2_5_matrix", true, T::Digits, 2.25, 3.0, encodeMatrix25},
-    {bcCode39, "bcCode39", false, T::Any, 2.0, 3.0, encodeCode39},
-    {bcCode39Extended, "bcCode39Extended", false, T::Any, 2.0, 3.0, encodeCode39FullAscii},
-    {bcCode128A, "bcCode128A", false, T::Any, 0.0, 0.0, encodeCode128},
-    {bcCode128B, "bcCode128B", false, T::Any, 0.0, 0.0, encodeCode128},
-    {bcCode128C, "bcCode128C", true, T::Digits, 0.0, 0.0, encodeCode128},
-    {bcCode93, "bcCode93", false, T::Any, 0.0, 0.0, encodeCode93},
-    {bcCode93Extended, "bcCode93Extended", false, T::Any, 0.0, 0.0, encodeCode93FullAscii},
-    {bcCodeMSI, "bcCodeMSI", true, T::Digits, 0.0, 0.0, encodeMsi},
-    {bcCodePostNet, "bcCodePostNet", true, T::Digits, 0.0, 0.0, encodePostnet},
-    {bcCodeCodabar, "bcCodeCodabar", false, T::Digits, 2.0, 3.0, encodeCodabar},
-    {bcCodeEAN8, "bcCodeEAN8", true, T::EightDigits, 2.0, 3.0, encodeEan8},
-    {bcCodeEAN13, "bcCodeEAN13", true, T::Digits, 2.0, 3.0, encodeEan13},
-    {bcCodeUPC_A, "bcCodeUPC_A", true, T::Digits, 2.0, 3.0, encodeUpcA},
-    {bcCodeUPC_E0, "bcCodeUPC_E0", true, T::Digits, 2.0, 3.0, encodeUpcE},
-    {bcCodeUPC_E1, "bcCodeUPC_E1", true, T::Digits, 2.0, 3.0, encodeUpcE},
-    {bcCodeUPC_Supp2, "bcCodeUPC_Supp2", true, T::Digits, 2.0, 3.0, encodeAddOn2},
-    {bcCodeUPC_Supp5, "bcCodeUPC_Supp5", true, T::Digits, 2.0, 3.0, encodeAddOn5},
-    {bcCodeEAN128A, "bcCodeEAN128A", false, T::Any, 0.0, 0.0, encodeCode128},
-    {bcCodeEAN128B, "bcCodeEAN128B", false, T::Any, 0.0, 0.0, encodeCode128},
-    {bcCodeEAN128C, "bcCodeEAN128C", true, T::Digits, 0.0, 0.0, encodeCode128},
+    {bcCode_2_5_interleaved, "bcCode_2_5_interleaved", "Interleaved 2 of 5", true, T::Digits, 2.0, 3.0,
+     encodeInterleaved25},
+    {bcCode_2_5_industrial, "bcCode_2_5_industrial", "Industrial 2 of 5", true, T::Digits, 2.0, 3.0,
+     encodeIndustrial25},
+    {bcCode_2_5_matrix, "bcCode_2_5_matrix", "Matrix 2 of 5", true, T::Digits, 2.25, 3.0, encodeMatrix25},
+    {bcCode39, "bcCode39", "Code 39", false, T::Any, 2.0, 3.0, encodeCode39},
+    {bcCode39Extended, "bcCode39Extended", "Code 39 Full ASCII", false, T::Any, 2.0, 3.0, encodeCode39FullAscii},
+    {bcCode128A, "bcCode128A", "Code 128 A", false, T::Any, 0.0, 0.0, encodeCode128},
+    {bcCode128B, "bcCode128B", "Code 128 B", false, T::Any, 0.0, 0.0, encodeCode128},
+    {bcCode128C, "bcCode128C", "Code 128 C", true, T::Digits, 0.0, 0.0, encodeCode128},
+    {bcCode93, "bcCode93", "Code 93", false, T::Any, 0.0, 0.0, encodeCode93},
+    {bcCode93Extended, "bcCode93Extended", "Code 93 Full ASCII", false, T::Any, 0.0, 0.0, encodeCode93FullAscii},
+    {bcCodeMSI, "bcCodeMSI", "MSI", true, T::Digits, 0.0, 0.0, encodeMsi},
+    {bcCodePostNet, "bcCodePostNet", "POSTNET", true, T::Digits, 0.0, 0.0, encodePostnet},
+    {bcCodeCodabar, "bcCodeCodabar", "Codabar", false, T::Digits, 2.0, 3.0, encodeCodabar},
+    {bcCodeEAN8, "bcCodeEAN8", "EAN-8", true, T::EightDigits, 2.0, 3.0, encodeEan8},
+    {bcCodeEAN13, "bcCodeEAN13", "EAN-13", true, T::Digits, 2.0, 3.0, encodeEan13},
+    {bcCodeUPC_A, "bcCodeUPC_A", "UPC-A", true, T::Digits, 2.0, 3.0, encodeUpcA},
+    {bcCodeUPC_E0, "bcCodeUPC_E0", "UPC-E0", true, T::Digits, 2.0, 3.0, encodeUpcE},
+    {bcCodeUPC_E1, "bcCodeUPC_E1", "UPC-E1", true, T::Digits, 2.0, 3.0, encodeUpcE},
+    {bcCodeUPC_Supp2, "bcCodeUPC_Supp2", "EAN-2", true, T::Digits, 2.0, 3.0, encodeAddOn2},
+    {bcCodeUPC_Supp5, "bcCodeUPC_Supp5", "EAN-5", true, T::Digits, 2.0, 3.0, encodeAddOn5},
+    {bcCodeEAN128A, "bcCodeEAN128A", "GS1-128 A", false, T::Any, 0.0, 0.0, encodeCode128},
+    {bcCodeEAN128B, "bcCodeEAN128B", "GS1-128 B", false, T::Any, 0.0, 0.0, encodeCode128},
+    {bcCodeEAN128C, "bcCodeEAN128C", "GS1-128 C", true, T::Digits, 0.0, 0.0, encodeCode128},
 }};
 
 constexpr bool typesInOrder()
@@ -91,6 +96,12 @@ const char* TBarcodeSymbol::TypeName(int type)
 {
     const TypeRow* row = rowOf(type);
     return row ? row->name : "";
+}
+
+const char* TBarcodeSymbol::CommonName(int type)
+{
+    const TypeRow* row = rowOf(type);
+    return row ? row->commonName : "";
 }
 
 bool TBarcodeSymbol::IsDigitsOnly(int type)

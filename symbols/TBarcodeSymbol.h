@@ -21,6 +21,8 @@ public:
     static constexpr int kTypeCount = 23;
     // The type's name ("bcCodeEAN13"), or an empty string for a number outside the table.
     static const char* TypeName(int type);
+    // The symbology's common name ("EAN-13", "Code 128 B"), or an empty string likewise.
+    static const char* CommonName(int type);
     static bool IsDigitsOnly(int type);
     // What the designer accepts as a type's content when it is typed; Any for a number outside
     // the table.

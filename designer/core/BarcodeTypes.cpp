@@ -16,6 +16,11 @@ QString BarcodeTypeName(int type)
     return QString::fromLatin1(TBarcodeSymbol::TypeName(ValidType(type) ? type : kDefaultBarcodeType));
 }
 
+QString BarcodeTypeCommonName(int type)
+{
+    return QString::fromLatin1(TBarcodeSymbol::CommonName(ValidType(type) ? type : kDefaultBarcodeType));
+}
+
 bool IsDigitsOnlyBarcodeType(int type)
 {
     return TBarcodeSymbol::TypedContent(type) != TTypedContent::Any;
@@ -23,7 +28,7 @@ bool IsDigitsOnlyBarcodeType(int type)
 
 QString BarcodeTypeCaption(int type)
 {
-    QString caption = QStringLiteral("%1 = %2").arg(type).arg(BarcodeTypeName(type));
+    QString caption = QStringLiteral("%1 = %2").arg(type).arg(BarcodeTypeCommonName(type));
     switch (TBarcodeSymbol::TypedContent(type)) {
     case TTypedContent::EightDigits:
         caption += QStringLiteral("  (必须是数字，且只能是8位)");

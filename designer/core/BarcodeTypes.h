@@ -11,6 +11,8 @@ constexpr int kBarcodeTypeCount = TBarcodeSymbol::kTypeCount;
 constexpr int kDefaultBarcodeType = bcCode39;
 
 QString BarcodeTypeName(int type);
+// "EAN-13", "Code 128 B": what the picker and the pages show, the number beside it.
+QString BarcodeTypeCommonName(int type);
 bool IsDigitsOnlyBarcodeType(int type);
 QString BarcodeTypeCaption(int type);
 void FillBarcodeTypeList(QStringList& list);

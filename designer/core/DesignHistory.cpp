@@ -6,14 +6,6 @@ DesignHistory::DesignHistory(DesignModel& model, QObject* parent)
     , m_current(model.state())
 {
     connect(&m_model, &DesignModel::edited, this, &DesignHistory::modelEdited);
-    // Selecting raises an item: no step of its own, but the next step starts from there.
-    connect(&m_model, &DesignModel::itemRaised, this, &DesignHistory::takeStateQuietly);
-}
-
-void DesignHistory::takeStateQuietly()
-{
-    if (!m_model.isEditing() && !m_restoring)
-        m_current = m_model.state();
 }
 
 void DesignHistory::modelEdited()
@@ -53,9 +45,7 @@ void DesignHistory::redo()
 
 void DesignHistory::restoreCurrent()
 {
-    m_restoring = true;
     m_model.restore(DesignModel::State(m_current));
-    m_restoring = false;
 }
 
 void DesignHistory::reset()

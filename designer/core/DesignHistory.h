@@ -34,7 +34,6 @@ signals:
 
 private:
     void modelEdited();
-    void takeStateQuietly();
     void restoreCurrent();
 
     DesignModel& m_model;
@@ -43,5 +42,4 @@ private:
     std::vector<DesignModel::State> m_redo;
     // How many steps lie below the saved state; -1 once that state cannot come back.
     long m_cleanDepth = 0;
-    bool m_restoring = false;
 };

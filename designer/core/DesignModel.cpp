@@ -2,6 +2,7 @@
 
 #include "designer/core/Conversions.h"
 #include "designer/core/RefusedCharacters.h"
+#include "designer/core/ServiceReading.h"
 
 #include <algorithm>
 #include <array>
@@ -20,10 +21,12 @@ TemplateItem Normalized(TemplateItem v)
         break;
     case ikText:
         if (v.fixWidth) {
-            if (!(v.widthMm > 0))
+            // A side left at 0 is as long as the text needs, as the service prints it; a box
+            // fixed with neither side gets one to start from.
+            if (!(v.widthMm > 0) && !(v.heightMm > 0)) {
                 v.widthMm = 40;
-            if (!(v.heightMm > 0))
                 v.heightMm = 8;
+            }
         } else {
             v.widthMm = v.heightMm = 0;   // the text sizes itself
         }
@@ -87,7 +90,7 @@ TemplateItem DesignModel::newItemValues(TQvItemKind kind)
             v.leftMm = row.leftMm, v.topMm = row.topMm, v.widthMm = row.widthMm, v.heightMm = row.heightMm;
         }
     }
-    v.fontName = QStringLiteral("宋体");
+    v.fontName = kDefaultFontName;
     v.naturalSize = false;   // the picture dialog opens with the box above
     return v;
 }
@@ -222,7 +225,6 @@ DesignModel::EditResult DesignModel::updateFromPage(int id, const QString& name,
         return EditResult::TextRefused;
     entry->values = Normalized(v);
     emit itemChanged(id, Change::Values);
-    bringToFront(id);
     return EditResult::Done;
 }
 
@@ -275,18 +277,27 @@ void DesignModel::select(int id)
     const int previous = m_selectedId;
     m_selectedId = id;
     emit selectionChanged(previous, id);
-    if (id != 0)
-        bringToFront(id);
 }
 
 void DesignModel::bringToFront(int id)
 {
+    restack(id, true);
+}
+
+void DesignModel::sendToBack(int id)
+{
+    restack(id, false);
+}
+
+void DesignModel::restack(int id, bool toFront)
+{
     const auto at = std::find(m_stack.begin(), m_stack.end(), id);
-    if (at == m_stack.end() || at + 1 == m_stack.end())
+    if (at == m_stack.end() || (toFront ? isAtFront(id) : isAtBack(id)))
         return;
+    const EditGroup group(*this);
     m_stack.erase(at);
-    m_stack.push_back(id);
-    emit itemRaised(id);
+    m_stack.insert(toFront ? m_stack.end() : m_stack.begin(), id);
+    emit stackingChanged();
 }
 
 QString DesignModel::exportText() const
@@ -317,9 +328,13 @@ DesignModel::ImportSummary DesignModel::importText(const QString& text)
         TemplateItem values;
         if (IsHeaderLine(fields)) {
             setHeader(ParseHeaderFields(fields));
+            if (!ServiceReadsAlike(line, FormatHeaderRecord(m_header)))
+                summary.changedLines << line;
         } else if (ParseItemFields(fields, &values)) {
-            addItem(values);
+            const int id = addItem(values);
             ++summary.created;
+            if (!ServiceReadsAlike(line, FormatItemRecord(item(id)->values)))
+                summary.changedLines << line;
         } else {
             ++summary.skipped;
             summary.skippedLines << line;
@@ -365,8 +380,7 @@ void DesignModel::restore(const State& state)
         if (was == before.end() || was->values.kind != now.values.kind)
             emit itemAdded(now.id);
     }
-    for (const int id : m_stack)
-        emit itemRaised(id);
+    emit stackingChanged();
     if (!(m_header == state.header)) {
         m_header = state.header;
         emit headerChanged();

@@ -45,7 +45,12 @@ public:
         int created = 0;
         int skipped = 0;
         QStringList skippedLines;   // as they were read, trimmed
+        // Lines the design holds other than the service reads them (a value the designer cannot
+        // keep): its export would print them differently. As they were read, trimmed.
+        QStringList changedLines;
     };
+    // The sentence that counts the changed lines of an import, with %1 for their number.
+    static const char* changedLinesText() { return "改动 %1 行：设计器无法保留其中的值，打印会与原文不同。"; }
 
     // Everything undo brings back: the page, the items with their names and the stacking order.
     struct State
@@ -83,8 +88,8 @@ public:
     // Items in the order they were added.
     const std::vector<DesignItem>& items() const { return m_items; }
     const DesignItem* item(int id) const;
-    // Item ids from the bottom of the page to the top: added items go on top, and so does an
-    // item when it is selected or updated.
+    // Item ids from the bottom of the page to the top, the order they print in: added items go
+    // on top; only bringToFront and sendToBack change it.
     const std::vector<int>& stackingOrder() const { return m_stack; }
 
     // Adds the item on top under the next free name of its kind ("Rectangle1", ...); not selected.
@@ -103,8 +108,8 @@ public:
 
     // The name first, refused when it breaks the rule or is taken; then a barcode's content,
     // refused when its type does not allow it or when a text holds a character the job text
-    // cannot carry (the new name stays); then every value, and the item comes to the top. The
-    // kind never changes.
+    // cannot carry (the new name stays); then every value. The kind and the item's place in the
+    // stacking order never change.
     EditResult updateFromPage(int id, const QString& name, const TemplateItem& values);
     // A name is a letter, then letters, digits and underscores, and no other item has it, nor is
     // it reserved, in any case.
@@ -115,10 +120,15 @@ public:
     // Names the items may not take besides each other's (the window's own controls).
     void setReservedNames(std::function<bool(const QString&)> isReserved);
 
-    // 0 when nothing is selected. Selecting another item brings it to the top.
+    // 0 when nothing is selected. Selecting is no edit: the order the items print in stays.
     int selectedId() const { return m_selectedId; }
     void select(int id);
+    // The item to the top or the bottom of the stacking order, an edit of its own; nothing
+    // when it is there already.
     void bringToFront(int id);
+    void sendToBack(int id);
+    bool isAtFront(int id) const { return !m_stack.empty() && m_stack.back() == id; }
+    bool isAtBack(int id) const { return !m_stack.empty() && m_stack.front() == id; }
 
     // The header, then shapes, texts, pictures and symbols, each group in stacking order.
     QString exportText() const;
@@ -139,13 +149,15 @@ signals:
     void itemAdded(int id);
     void itemRemoved(int id);
     void itemChanged(int id, DesignModel::Change change);
-    void itemRaised(int id);
+    // The stacking order is another: the view puts its widgets in that order.
+    void stackingChanged();
     void selectionChanged(int previousId, int currentId);
     // After every edit (a group of edits counts once); selecting an item is no edit.
     void edited();
 
 private:
     DesignItem* find(int id);
+    void restack(int id, bool toFront);
 
     TemplateHeader m_header;
     std::vector<DesignItem> m_items;

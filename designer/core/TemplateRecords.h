@@ -12,12 +12,18 @@
 
 #include <variant>
 
+// The font of a new text: one family with Latin and CJK glyphs (fonts-wqy-microhei, which the
+// package recommends), so that an order number and a Chinese name print in one face, and the
+// service finds it under the same name.
+inline const QString kDefaultFontName = QStringLiteral("WenQuanYi Micro Hei");
+
+// A new design starts on a common label.
 struct TemplateHeader
 {
     QString printAlias = QStringLiteral("default");
     int paperSize = kPaperCustom;
-    double widthMm = 211;
-    double lengthMm = 110;
+    double widthMm = 60;
+    double lengthMm = 40;
     bool landscape = false;
 
     friend bool operator==(const TemplateHeader&, const TemplateHeader&) = default;

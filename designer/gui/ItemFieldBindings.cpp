@@ -201,15 +201,19 @@ void ItemFieldBindings::codeList(QComboBox* list, std::function<int(const Templa
         });
 }
 
-void ItemFieldBindings::index(QComboBox* list, int TemplateItem::*member, int (*toIndex)(int), int (*fromIndex)(int))
+void ItemFieldBindings::index(QComboBox* list, int TemplateItem::*member, int (*toIndex)(int), int (*fromIndex)(int),
+                              CodeMeaning meaning)
 {
     codeList(
         list, [=](const TemplateItem& item) { return toIndex ? toIndex(item.*member) : item.*member; },
-        [=](const TemplateItem& item) { return QString::number(item.*member); },
+        [=](const TemplateItem& item) {
+            const QString code = QString::number(item.*member);
+            return meaning ? meaning(list, code) : code;
+        },
         [=](TemplateItem& item, int picked) { item.*member = fromIndex ? fromIndex(picked) : picked; });
 }
 
-void ItemFieldBindings::index(QComboBox* list, QString TemplateItem::*member)
+void ItemFieldBindings::index(QComboBox* list, QString TemplateItem::*member, CodeMeaning meaning)
 {
     codeList(
         list,
@@ -218,7 +222,7 @@ void ItemFieldBindings::index(QComboBox* list, QString TemplateItem::*member)
             const int code = (item.*member).toInt(&number, 10);
             return number && QString::number(code) == item.*member ? code : -1;
         },
-        [=](const TemplateItem& item) { return item.*member; },
+        [=](const TemplateItem& item) { return meaning ? meaning(list, item.*member) : item.*member; },
         [=](TemplateItem& item, int picked) { item.*member = QString::number(picked); });
 }
 

@@ -32,14 +32,16 @@ public:
     void text(QLineEdit* edit, QString TemplateItem::*member, Trim trim);
     void color(TQvColorBox* box, TColor TemplateItem::*member);
     void check(QCheckBox* box, bool TemplateItem::*member);
+    // What a code no entry shows means, in the list's words ("3 - Right"); null: the code alone.
+    using CodeMeaning = QString (*)(const QComboBox* list, const QString& code);
     // A list of codes: entry i for the code i, or as the mapping given says. Only picking
     // another entry changes the code. A code no entry shows (alignment 3, from a hand-written
-    // job) is kept: the list shows no entry and the code as its placeholder text.
+    // job) is kept: the list shows no entry and the code, or its meaning, as its placeholder.
     void index(QComboBox* list, int TemplateItem::*member, int (*toIndex)(int) = nullptr,
-               int (*fromIndex)(int) = nullptr);
+               int (*fromIndex)(int) = nullptr, CodeMeaning meaning = nullptr);
     // The same for a code kept as text (the font style): entry i for the text "i" exactly, so
     // that "12" (bold italic) or "" stay as written.
-    void index(QComboBox* list, QString TemplateItem::*member);
+    void index(QComboBox* list, QString TemplateItem::*member, CodeMeaning meaning = nullptr);
     // An editable font list: the typed family name, trimmed.
     void fontName(QComboBox* list, QString TemplateItem::*member);
     // Anything else a form shows or reads; either part may be empty.

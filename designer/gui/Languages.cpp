@@ -302,6 +302,11 @@ Language forLocale(const QLocale& locale)
     }
 }
 
+Language atStart(const QString& setting, const QLocale& system)
+{
+    return fromCode(setting).value_or(forLocale(system));
+}
+
 std::array<Language, kLanguageCount> all()
 {
     std::array<Language, kLanguageCount> languages{};

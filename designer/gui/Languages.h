@@ -27,6 +27,10 @@ void setCurrent(Language language);
 // The locale's language when the designer speaks it, else English. Chinese written in traditional
 // characters (Taiwan, Hong Kong, Macau) gives Traditional Chinese.
 Language forLocale(const QLocale& locale);
+// The language to start in: the one the settings keep (a code of code()), else the system
+// locale's (forLocale), so that a first start, with no setting, speaks the person's language
+// and C or POSIX gives English.
+Language atStart(const QString& setting, const QLocale& system);
 // Every language, in the order of the menu.
 std::array<Language, kLanguageCount> all();
 // "zh_CN", "zh_TW", "en", "ru", "ja", "de", "fr": as kept in the settings.

@@ -1,9 +1,12 @@
 #include "designer/gui/ListFillers.h"
 
 #include "designer/gui/Languages.h"
+#include "format/IsInteger.h"
+#include "format/LayoutHelpers.h"
 
 #include <QComboBox>
 #include <QFontDatabase>
+#include <QRegularExpression>
 
 #include <array>
 
@@ -25,8 +28,17 @@ void Fill(QComboBox* box, const std::array<const char*, N>& entries)
 
 void FillFontList(QComboBox* box)
 {
+    // A family that several foundries make is listed once per foundry ("Nimbus Sans [urw]");
+    // the name alone finds it, so it is listed once.
+    QStringList families;
+    for (QString family : QFontDatabase::families()) {
+        static const QRegularExpression foundry(QStringLiteral(" \\[[^\\]]*\\]$"));
+        family.remove(foundry);
+        if (!families.contains(family))
+            families << family;
+    }
     box->clear();
-    box->addItems(QFontDatabase::families());
+    box->addItems(families);
 }
 
 void FillStyleList(QComboBox* box)
@@ -71,6 +83,36 @@ int ChecksumToIndex(int checksum)
 int IndexToChecksum(int index)
 {
     return index == 1 ? 1 : 0;
+}
+
+namespace {
+// The name an entry gives its code: the text after "N - ".
+QString EntryName(const QComboBox* list, int entry)
+{
+    const QString text = list->itemText(entry);
+    const qsizetype dash = text.indexOf(QLatin1String(" - "));
+    return dash < 0 ? text : text.mid(dash + 3);
+}
+}   // namespace
+
+QString StyleCodeMeaning(const QComboBox* list, const QString& code)
+{
+    const TFontStyles styles = FontStyleCodeToStyles(code);
+    QStringList names;
+    const bool flags[] = {styles.bold, styles.italic, styles.underline, styles.strikeOut};
+    for (int i = 0; i < 4; ++i)
+        if (flags[i])
+            names << EntryName(list, i + 1);
+    if (names.isEmpty())
+        names << EntryName(list, 0);
+    return (code.isEmpty() ? QStringLiteral("\"\"") : code) + QStringLiteral(" - ") + names.join(QStringLiteral(" + "));
+}
+
+QString AlignCodeMeaning(const QComboBox* list, const QString& code)
+{
+    const TTextAlign align = AlignmentFromCode(IntegerOr(code, 0));
+    const int entry = align == TTextAlign::Left ? 0 : align == TTextAlign::Center ? 1 : 2;
+    return code + QStringLiteral(" - ") + EntryName(list, entry);
 }
 
 QString ShownBarcodeCaption(const QString& caption)

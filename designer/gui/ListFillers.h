@@ -15,5 +15,10 @@ int ChecksumToIndex(int checksum);   // 1 uses the check digit, anything else do
 int IndexToChecksum(int index);
 
 class QString;
+// What the service prints for a style or alignment code the list has no entry for, in the
+// list's own words (the names after each entry's "N - "): "12 - Bold + Italic", "3 - Right".
+QString StyleCodeMeaning(const QComboBox* list, const QString& code);
+QString AlignCodeMeaning(const QComboBox* list, const QString& code);
+
 // A barcode type's caption with its digits-only mark in the current language.
 QString ShownBarcodeCaption(const QString& caption);

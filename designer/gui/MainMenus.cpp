@@ -42,7 +42,7 @@ struct ActionRow
     const char* keys;   // besides the standard key, e.g. "Ctrl+Y"
 };
 
-constexpr std::array<ActionRow, 25> kActions{{
+constexpr std::array<ActionRow, 27> kActions{{
     {"mnuFile", "actNew", QT_TR_NOOP("&New"), QT_TR_NOOP("Start a new, empty design"), QKeySequence::New, ""},
     {"mnuFile", "actOpen", QT_TR_NOOP("&Open…"), QT_TR_NOOP("Open a design file"), QKeySequence::Open, ""},
     {"mnuFile", "actSave", QT_TR_NOOP("&Save"), QT_TR_NOOP("Save the design to its file"), QKeySequence::Save, ""},
@@ -66,6 +66,10 @@ constexpr std::array<ActionRow, 25> kActions{{
      ""},
     {"mnuEdit", "actClear", QT_TR_NOOP("Remove All &Items…"), QT_TR_NOOP("Remove every item from the page"), kNoKey,
      ""},
+    {"mnuEdit", "actBringToFront", QT_TR_NOOP("Bring to &Front"),
+     QT_TR_NOOP("Put the selected item above all others: it prints over them"), kNoKey, "Ctrl+]"},
+    {"mnuEdit", "actSendToBack", QT_TR_NOOP("Send to &Back"),
+     QT_TR_NOOP("Put the selected item below all others: the others print over it"), kNoKey, "Ctrl+["},
     {"mnuEdit", "actApply", QT_TR_NOOP("A&pply Properties"), QT_TR_NOOP("Apply the values of the property page"),
      kNoKey, "Ctrl+Return"},
     {"mnuInsert", "actAddRect", QT_TR_NOOP("&Rectangle…"), QT_TR_NOOP("Add a rectangle"), kNoKey, ""},

@@ -1,6 +1,7 @@
 #include "designer/gui/MessageBoxes.h"
 
 #include "designer/gui/Languages.h"
+#include "format/BuildInfo.h"
 
 #include <QAbstractButton>
 #include <QDialog>
@@ -30,10 +31,16 @@ QMessageBox::Icon QtIcon(Icon icon)
 }
 }   // namespace
 
+QString DesignerCaption()
+{
+    // The product's name with the designer's word for itself, and the version --version says.
+    return Languages::tx("QvPrint 排版软件") + QLatin1Char(' ') + QLatin1String(kQvPrintVersion);
+}
+
 QMessageBox::StandardButton show(QWidget* parent, Icon icon, const QString& text, QMessageBox::StandardButtons buttons)
 {
     // Messages written whole are looked up here; those with arguments by their callers.
-    const QString title = Languages::tx(kTitle), shown = Languages::tx(text);
+    const QString title = DesignerCaption(), shown = Languages::tx(text);
     if (g_responder)
         return g_responder(Shown{icon, title, shown});
     QMessageBox box(QtIcon(icon), title, shown, buttons, parent);

@@ -22,7 +22,8 @@ struct Shown
     QString text;
 };
 
-inline const QString kTitle = QStringLiteral("Quenvo云打印排版软件 v1.0");
+// The designer's name and the build's version, in the current language: window title and box caption.
+QString DesignerCaption();
 
 QMessageBox::StandardButton show(QWidget* parent, Icon icon, const QString& text,
                                  QMessageBox::StandardButtons buttons = QMessageBox::Ok);

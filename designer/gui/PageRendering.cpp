@@ -57,19 +57,18 @@ QString PagePrefix(TQvItemKind kind)
     return {};
 }
 
-// A symbol's modules snap to whole dots, so its printed size depends on the resolution.
-QSizeF SymbolSizeMm(const QImage& bitmap, int dotsPerInch)
+}   // namespace
+
+QSize SymbolDotsOnGrid(const QImage& bitmap, int dotsPerInch)
 {
+    // Recorded, not drawn: the runs the service paints give the size.
     QPicture picture;
     {
         QPainter painter(&picture);
         PaintSymbolOnGrid(painter, bitmap, QPoint(0, 0), dotsPerInch);
     }
-    const QRect dots = picture.boundingRect();
-    return QSizeF(dots.width() * 25.4 / dotsPerInch, dots.height() * 25.4 / dotsPerInch);
+    return picture.boundingRect().size();
 }
-
-}   // namespace
 
 QString DesignJobText(const DesignModel::State& state)
 {
@@ -146,9 +145,13 @@ PageRendering RenderDesign(const DesignModel::State& state, const std::function<
             if (!placed.name.startsWith(PagePrefix(v.kind)) || std::abs(placed.leftMm - v.leftMm) > 0.01 ||
                 std::abs(placed.topMm - v.topMm) > 0.01)
                 continue;
-            rendering.printedSizeMm[item->id] = placed.kind == TItemKind::Symbol
-                                                    ? SymbolSizeMm(placed.picture, dotsPerInch)
-                                                    : QSizeF(placed.widthMm, placed.heightMm);
+            if (placed.kind == TItemKind::Symbol) {
+                const QSize dots = SymbolDotsOnGrid(placed.picture, dotsPerInch);
+                rendering.printedSizeMm[item->id] =
+                    QSizeF(DotsToMm(dots.width(), dotsPerInch), DotsToMm(dots.height(), dotsPerInch));
+            } else {
+                rendering.printedSizeMm[item->id] = QSizeF(placed.widthMm, placed.heightMm);
+            }
             break;
         }
     }

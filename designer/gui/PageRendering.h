@@ -6,6 +6,7 @@
 #include "designer/core/DesignModel.h"
 
 #include <QImage>
+#include <QSize>
 #include <QSizeF>
 #include <QStringList>
 
@@ -22,6 +23,14 @@ struct PageRendering
     // Items the service refuses; their widgets draw them, marked.
     std::set<int> refused;
 };
+
+// The dots a symbol bitmap of the service's renderers takes on a printer of that resolution:
+// its modules snap to whole dots (PaintSymbolOnGrid), so the size is not the bitmap's scaled.
+QSize SymbolDotsOnGrid(const QImage& bitmap, int dotsPerInch);
+inline double DotsToMm(int dots, int dotsPerInch)
+{
+    return dots * 25.4 / dotsPerInch;
+}
 
 // The job text a page sends for the design: the exported records joined by "&".
 QString DesignJobText(const DesignModel::State& state);

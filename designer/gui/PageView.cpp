@@ -113,7 +113,7 @@ PageView::PageView(DesignModel& model, QWidget* container)
     connect(&m_model, &DesignModel::itemAdded, this, &PageView::showAddedItem);
     connect(&m_model, &DesignModel::itemRemoved, this, &PageView::showRemovedItem);
     connect(&m_model, &DesignModel::itemChanged, this, &PageView::showChangedItem);
-    connect(&m_model, &DesignModel::itemRaised, this, &PageView::showRaisedItem);
+    connect(&m_model, &DesignModel::stackingChanged, this, &PageView::showStackingOrder);
     connect(&m_model, &DesignModel::selectionChanged, this, &PageView::showSelection);
 
     // Edits come in bursts (a drag, an import): the page is laid out once the burst is over.
@@ -125,7 +125,7 @@ PageView::PageView(DesignModel& model, QWidget* container)
     connect(&m_model, &DesignModel::itemAdded, this, &PageView::scheduleRender);
     connect(&m_model, &DesignModel::itemRemoved, this, &PageView::scheduleRender);
     connect(&m_model, &DesignModel::itemChanged, this, &PageView::scheduleRender);
-    connect(&m_model, &DesignModel::itemRaised, this, &PageView::scheduleRender);
+    connect(&m_model, &DesignModel::stackingChanged, this, &PageView::scheduleRender);
     showPage();
 }
 
@@ -154,8 +154,10 @@ QList<TQvPrintable*> PageView::itemsOutsidePage() const
     return outside;
 }
 
-QPointF PageView::freeSpotMm(TQvItemKind kind, QPointF startMm) const
+QPointF PageView::freeSpotMm(TQvItemKind kind, QPointF startMm)
 {
+    if (m_renderTimer->isActive())
+        renderNow();
     // Roughly the room a new item of the kind takes before it is edited.
     static constexpr std::array<QSizeF, kItemKindCount> kRoomMm{
         {{40, 10}, {20, 20}, {2, 30}, {30, 2}, {30, 6}, {22, 7}, {20, 20}, {40, 15}}};
@@ -242,10 +244,13 @@ void PageView::showChangedItem(int id, DesignModel::Change change)
     updateHandles();
 }
 
-void PageView::showRaisedItem(int id)
+void PageView::showStackingOrder()
 {
-    if (TQvPrintable* widget = itemWidget(id))
-        widget->raise();
+    // The widgets take the order the items print in, so that a click finds the item on top.
+    for (const int id : m_model.stackingOrder())
+        if (TQvPrintable* widget = itemWidget(id))
+            widget->raise();
+    updateHandles();
 }
 
 void PageView::showSelection(int previousId, int currentId)

@@ -35,12 +35,13 @@ public:
     // The widget that shows an item; null for no such item.
     TQvPrintable* itemWidget(int id) const;
     TQvPrintable* selected() const { return itemWidget(m_model.selectedId()); }
-    // Items on the band from the bottom up (added order, each selected item moved to the top).
+    // Items on the band from the bottom up, in the order they print.
     QList<TQvPrintable*> bandItems() const;
     // Items reaching outside the page, which are marked on it.
     QList<TQvPrintable*> itemsOutsidePage() const;
-    // A place where a new item of the kind covers no other, startMm when the page has none.
-    QPointF freeSpotMm(TQvItemKind kind, QPointF startMm) const;
+    // A place where a new item of the kind covers no other, startMm when the page has none. The
+    // other items count with their printed boxes: a layout still due is done first.
+    QPointF freeSpotMm(TQvItemKind kind, QPointF startMm);
     // The file the designer loaded for a picture item; empty when none is loaded.
     QString loadedPictureFile(int id) const;
 
@@ -77,7 +78,7 @@ private:
     void showAddedItem(int id);
     void showRemovedItem(int id);
     void showChangedItem(int id, DesignModel::Change change);
-    void showRaisedItem(int id);
+    void showStackingOrder();
     void showSelection(int previousId, int currentId);
     void markOutsidePage(TQvPrintable* widget);
     void updateHandles();

@@ -21,6 +21,8 @@
 namespace {
 constexpr std::array<int, 3> kDotsPerInch{203, 300, 600};
 constexpr double kZoomStep = 1.25;
+constexpr double kMinZoom = 0.05;
+constexpr double kMaxZoom = 8.0;
 }   // namespace
 
 PrintPreviewDialog::PrintPreviewDialog(QWidget* owner, const QString& jobText, int dotsPerInch)
@@ -95,17 +97,30 @@ void PrintPreviewDialog::render()
     m_page = QImage::fromData(rendered.png, "PNG");
     m_resultLabel->setText(Languages::tx("Result: %1").arg(m_result));
     m_log->setPlainText(rendered.logLines.join(QLatin1Char('\n')));
-    // A page at a printer's resolution is several times the screen's: start with all of it in view.
+    fitToWindow();
+}
+
+void PrintPreviewDialog::fitToWindow()
+{
+    // The whole page in view at the largest zoom that fits, a small label enlarged as a large
+    // page is reduced; the room is known once the dialog is laid out (showEvent fits again).
     if (!m_page.isNull()) {
-        const QSize room = m_scroll->viewport()->size() - QSize(4, 4);
-        m_zoom = std::min({1.0, double(room.width()) / m_page.width(), double(room.height()) / m_page.height()});
+        const QSize room = m_scroll->maximumViewportSize() - QSize(4, 4);
+        m_zoom = std::clamp(std::min(double(room.width()) / m_page.width(), double(room.height()) / m_page.height()),
+                            kMinZoom, kMaxZoom);
     }
     showPage();
 }
 
+void PrintPreviewDialog::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    fitToWindow();
+}
+
 void PrintPreviewDialog::setZoom(double zoom)
 {
-    m_zoom = std::clamp(zoom, 0.05, 8.0);
+    m_zoom = std::clamp(zoom, kMinZoom, kMaxZoom);
     showPage();
 }
 

@@ -23,9 +23,12 @@ public:
     const QImage& pageImage() const { return m_page; }
     double zoom() const { return m_zoom; }
     void setZoom(double zoom);
+    // The whole page in view, as large as the window allows: how the dialog opens.
+    void fitToWindow();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void render();

@@ -71,20 +71,21 @@ TQvColorBox* PropertySheet::colorRow(const char* name, const QString& caption, T
 }
 
 QComboBox* PropertySheet::listRow(const char* name, const QString& caption, int TemplateItem::*member,
-                                  void (*fillList)(QComboBox*), int (*toIndex)(int), int (*fromIndex)(int))
+                                  void (*fillList)(QComboBox*), int (*toIndex)(int), int (*fromIndex)(int),
+                                  ItemFieldBindings::CodeMeaning meaning)
 {
     auto* list = addRow(new QComboBox, name, caption);
     fillList(list);
-    m_fields.index(list, member, toIndex, fromIndex);
+    m_fields.index(list, member, toIndex, fromIndex, meaning);
     return list;
 }
 
 QComboBox* PropertySheet::listRow(const char* name, const QString& caption, QString TemplateItem::*member,
-                                  void (*fillList)(QComboBox*))
+                                  void (*fillList)(QComboBox*), ItemFieldBindings::CodeMeaning meaning)
 {
     auto* list = addRow(new QComboBox, name, caption);
     fillList(list);
-    m_fields.index(list, member);
+    m_fields.index(list, member, meaning);
     return list;
 }
 

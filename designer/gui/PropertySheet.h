@@ -34,9 +34,10 @@ public:
                           TColor initial = clBlack);
     // A list of codes (ItemFieldBindings::index): a code no entry shows stays until an entry is picked.
     QComboBox* listRow(const char* name, const QString& caption, int TemplateItem::*member,
-                       void (*fillList)(QComboBox*), int (*toIndex)(int) = nullptr, int (*fromIndex)(int) = nullptr);
+                       void (*fillList)(QComboBox*), int (*toIndex)(int) = nullptr, int (*fromIndex)(int) = nullptr,
+                       ItemFieldBindings::CodeMeaning meaning = nullptr);
     QComboBox* listRow(const char* name, const QString& caption, QString TemplateItem::*member,
-                       void (*fillList)(QComboBox*));
+                       void (*fillList)(QComboBox*), ItemFieldBindings::CodeMeaning meaning = nullptr);
     QCheckBox* checkRow(const char* name, const QString& text, bool TemplateItem::*member);
     // Across the rest of the grid row.
     QLineEdit* wideTextRow(const char* name, const QString& caption, QString TemplateItem::*member,

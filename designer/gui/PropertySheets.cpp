@@ -3,6 +3,7 @@
 #include "designer/core/BarcodeTypes.h"
 #include "designer/core/Conversions.h"
 #include "designer/core/PictureFiles.h"
+#include "designer/gui/Languages.h"
 #include "designer/gui/ListFillers.h"
 #include "designer/gui/MessageBoxes.h"
 #include "designer/gui/PageView.h"
@@ -15,11 +16,13 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTabWidget>
+#include <QVBoxLayout>
 
 PropertySheets::PropertySheets(DesignModel& model, const PageView& view, QWidget* parent)
     : QObject(parent)
@@ -34,8 +37,23 @@ PropertySheets::PropertySheets(DesignModel& model, const PageView& view, QWidget
     m_defaultSheet->setObjectName(QStringLiteral("tsDefault"));
     auto* pleaseSelect = new QLabel(QStringLiteral("请选择或添加标签！"), m_defaultSheet);
     pleaseSelect->setObjectName(QStringLiteral("lblPleaseSelect"));
-    pleaseSelect->move(24, 24);
-    pleaseSelect->resize(400, 30);
+    // The page itself: its size, and the way to change it, where a new design starts.
+    m_pageSize = new QLabel(m_defaultSheet);
+    m_pageSize->setObjectName(QStringLiteral("lblPageSize"));
+    auto* changePage = new QPushButton(QStringLiteral("Change Page Size…"), m_defaultSheet);
+    changePage->setObjectName(QStringLiteral("btnPageSize"));
+    connect(changePage, &QPushButton::clicked, this, &PropertySheets::pageSetupClicked);
+    auto* pageRow = new QHBoxLayout;
+    pageRow->addWidget(m_pageSize);
+    pageRow->addWidget(changePage);
+    pageRow->addStretch(1);
+    auto* defaultLayout = new QVBoxLayout(m_defaultSheet);
+    defaultLayout->setContentsMargins(24, 24, 24, 24);
+    defaultLayout->addWidget(pleaseSelect);
+    defaultLayout->addLayout(pageRow);
+    defaultLayout->addStretch(1);
+    connect(&m_model, &DesignModel::headerChanged, this, &PropertySheets::showPageSize);
+    showPageSize();
     m_tabs->addTab(m_defaultSheet, QStringLiteral("默认页"));
 
     for (int kind = 0; kind < kItemKindCount; ++kind) {
@@ -198,11 +216,33 @@ bool PropertySheets::reportEditResult(DesignModel::EditResult result)
 
 void PropertySheets::retranslate()
 {
+    showPageSize();
     // Fields show values, which the switch leaves alone; the barcode type is a caption.
-    if (const DesignItem* item = m_model.item(m_model.selectedId()); item && item->values.kind == ikBarcode)
+    const DesignItem* item = m_model.item(m_model.selectedId());
+    if (item && item->values.kind == ikBarcode)
         showBarcodeType(item->values.barcodeType);
+    // A code no entry shows is told in the list's words, which have just changed.
+    if (item && item->values.kind == ikText) {
+        const auto describe = [this](const char* name, const QString& code, ItemFieldBindings::CodeMeaning meaning) {
+            auto* list = m_sheets[ikText]->findChild<QComboBox*>(QLatin1String(name));
+            if (list->currentIndex() < 0)
+                list->setPlaceholderText(meaning(list, code));
+        };
+        describe("cboTextStyle", item->values.styleCode, StyleCodeMeaning);
+        describe("cboTextAlign", QString::number(item->values.alignCode), AlignCodeMeaning);
+    }
     for (const auto& show : m_symbolSizeShows)
         show();
+}
+
+void PropertySheets::showPageSize()
+{
+    const TemplateHeader& page = m_model.header();
+    const QString paper =
+        page.paperSize == kPaperCustom ? QString() : PaperSizeName(page.paperSize) + QStringLiteral(", ");
+    m_pageSize->setText(Languages::tx("Page: %1%2 × %3 mm, %4")
+                            .arg(paper, FormatMm(page.widthMm), FormatMm(page.lengthMm),
+                                 Languages::tx(page.landscape ? "Landscape" : "Portrait")));
 }
 
 void PropertySheets::showBarcodeType(int type)
@@ -228,10 +268,8 @@ void PropertySheets::chkImageOriginalClick()
     if (ticked) {
         width->setText(QStringLiteral("0"));
         height->setText(QStringLiteral("0"));
-        if (image) {
+        if (image)
             m_model.setPictureSize(item->id, true, 0, 0);
-            m_model.bringToFront(item->id);
-        }
         return;
     }
     if (!image) {
@@ -257,7 +295,6 @@ void PropertySheets::chkImageOriginalClick()
     width->setText(FormatMm(w));
     height->setText(FormatMm(h));
     m_model.setPictureSize(item->id, false, w, h);
-    m_model.bringToFront(item->id);
 }
 
 void PropertySheets::btnBCTypeClick()

@@ -48,7 +48,14 @@ public:
     void chkImageOriginalClick();
     void btnBCTypeClick();
 
+signals:
+    // The default page's button that changes the page's size (the window's page setup).
+    void pageSetupClicked();
+
 private:
+    // The default page's line with the page's size, in the current language.
+    void showPageSize();
+
     void watchFields(PropertySheet* sheet);
     // The line under a symbol's fields that follows them as they are typed.
     void watchSymbolSize(PropertySheet* sheet, QLabel* note);
@@ -58,6 +65,7 @@ private:
     const PageView& m_view;
     QTabWidget* m_tabs = nullptr;
     QWidget* m_defaultSheet = nullptr;
+    QLabel* m_pageSize = nullptr;
     std::array<PropertySheet*, kItemKindCount> m_sheets{};
     bool m_filling = false;
     bool m_applying = false;

@@ -2,7 +2,9 @@
 
 #include "designer/core/BarcodeTypes.h"
 #include "designer/gui/ListFillers.h"
+#include "designer/gui/PictureFileDialog.h"
 #include "designer/gui/PropertySheet.h"
+#include "designer/gui/TQvColorBox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -63,16 +65,25 @@ void BuildText(PropertySheet* s)
     auto* font = s->addRow(new QComboBox, "cboTextFont", QStringLiteral("字体名称"));
     font->setEditable(true);
     FillFontList(font);
-    if (font->findText(QStringLiteral("宋体")) >= 0)
-        font->setEditText(QStringLiteral("宋体"));
+    if (font->findText(kDefaultFontName) >= 0)
+        font->setEditText(kDefaultFontName);
     s->fields().fontName(font, &TemplateItem::fontName);
     s->integerRow("edtTextSize", QStringLiteral("字体大小"), &TemplateItem::fontSize, limits::kFontSize);
     s->colorRow("cbTextFontColor", QStringLiteral("字体颜色"), &TemplateItem::fontColor);
-    s->colorRow("cbTextBack", QStringLiteral("字体背景颜色"), &TemplateItem::backColor, clWhite);
-    // No box for transparency: a white background is none.
-    s->fields().custom({}, [](TemplateItem& v) { v.transparent = v.backColor == clWhite; });
-    s->listRow("cboTextStyle", QStringLiteral("字体样式"), &TemplateItem::styleCode, FillStyleList);
-    s->listRow("cboTextAlign", QStringLiteral("字体对齐方式"), &TemplateItem::alignCode, FillAlignList);
+    // No box for transparency: a background picked white is none. A colour left as it is keeps
+    // the item as it was, so that an opaque white background (which covers what lies below)
+    // does not turn transparent when the sheet is applied for another field. Read before the
+    // colour itself is applied.
+    auto* back = s->addRow(new TQvColorBox(nullptr, clWhite), "cbTextBack", QStringLiteral("字体背景颜色"));
+    s->fields().custom({}, [back](TemplateItem& v) {
+        const TColor picked = back->colorValue();
+        if (picked != (v.transparent ? clWhite : v.backColor))
+            v.transparent = picked == clWhite;
+    });
+    s->fields().color(back, &TemplateItem::backColor);
+    s->listRow("cboTextStyle", QStringLiteral("字体样式"), &TemplateItem::styleCode, FillStyleList, StyleCodeMeaning);
+    s->listRow("cboTextAlign", QStringLiteral("字体对齐方式"), &TemplateItem::alignCode, FillAlignList, nullptr,
+               nullptr, AlignCodeMeaning);
     s->checkRow("chkTextFixWidth", QStringLiteral("固定文字标签宽度（自动换行）"), &TemplateItem::fixWidth);
     s->wideTextRow("edtTextContent", QStringLiteral("文字内容"), &TemplateItem::caption, Trim::Keep);
     s->addUpdateButton("btnUpdateText");
@@ -94,7 +105,16 @@ void BuildImage(PropertySheet* s)
             height->setEnabled(!v.naturalSize);
         },
         {});
-    s->wideTextRow("edtImageUrl", QStringLiteral("图片URL地址"), &TemplateItem::imageUrl, Trim::Trimmed);
+    QLineEdit* url =
+        s->wideTextRow("edtImageUrl", QStringLiteral("图片URL地址"), &TemplateItem::imageUrl, Trim::Trimmed);
+    auto* browse = s->addRow(new QPushButton(QStringLiteral("Browse…")), "btnImageBrowse", QString());
+    QObject::connect(browse, &QPushButton::clicked, url, [url] {
+        const QString file = AskPictureFile(url->window(), url->text().trimmed());
+        if (!file.isEmpty()) {
+            url->setText(file);
+            emit url->editingFinished();   // applied at once, as when typed and left
+        }
+    });
     s->addUpdateButton("btnUpdateImage");
 }
 

@@ -3,7 +3,6 @@
 #include "designer/gui/DialogButtons.h"
 #include "designer/gui/MessageBoxes.h"
 #include "designer/gui/RefusalMessages.h"
-#include "format/BuildInfo.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -157,10 +156,8 @@ TdlgAbout::TdlgAbout(QWidget* owner) : QDialog(owner)
     setObjectName(QStringLiteral("dlgAbout"));
     setWindowTitle(QStringLiteral("关于"));
     setFont(DialogFont());
-    auto* title = new QLabel(QStringLiteral("<b>Quenvo云打印排版软件 v1.0</b>"), this);
+    auto* title = new QLabel(QStringLiteral("<b>%1</b>").arg(MessageBoxes::DesignerCaption().toHtmlEscaped()), this);
     title->setObjectName(QStringLiteral("lblTitle"));
-    title->setToolTip(
-        QStringLiteral("QvPrintDesigner %1").arg(QLatin1String(kQvPrintVersion)));   // the build's version
     auto* text = new QLabel(QStringLiteral("在毫米页面上排版文字、形状、图片、二维码和条码，\n"
                                            "导出的模板文本由网页发送给 QvPrint 打印服务。"),
                             this);

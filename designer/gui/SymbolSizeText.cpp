@@ -1,25 +1,34 @@
 #include "designer/gui/SymbolSizeText.h"
 
 #include "designer/gui/Languages.h"
+#include "designer/gui/PageRendering.h"
 #include "symbols/BarcodeRenderer.h"
 #include "symbols/QRCodeRenderer.h"
 #include "symbols/SymbolError.h"
 
 namespace {
 
-// Thrown from the renderer's size check: the size is known and nothing needs drawing.
-struct Measured
+// The bitmap the service would draw, and its module in the bitmap's pixels along the axis the
+// module runs; nothing when the symbol refuses the content.
+struct Bitmap
 {
-    QSize size;
+    QImage image;
+    int modulePx = 0;
+    bool moduleAcross = true;   // false: the module runs down the image (a turned barcode)
 };
 
-template <typename Render>
-std::optional<QSize> MeasuredSize(Render render)
+std::optional<Bitmap> SymbolBitmap(const TemplateItem& v)
 {
+    const QString dark = QStringLiteral("#000000"), light = QStringLiteral("#FFFFFF");
     try {
-        render([](QSize size) { throw Measured{size}; });
-    } catch (const Measured& m) {
-        return m.size;
+        if (v.kind == ikQRCode && v.qrModuleSize > 0)
+            return Bitmap{CreateQRCodeBitmap(v.qrContent, v.qrModuleSize, dark, light), v.qrModuleSize, true};
+        if (v.kind == ikBarcode && v.barcodeLineWidth > 0 && v.barcodeHeightPx > 0) {
+            const bool turned = v.barcodeRotation == 90 || v.barcodeRotation == 270;
+            return Bitmap{CreateBarcodeBitmap(v.barcodeType, v.barcodeHeightPx, v.barcodeLineWidth, v.barcodeRotation,
+                                              v.barcodeChecksum == 1 ? 1 : 0, dark, light, v.barcodeContent),
+                          v.barcodeLineWidth, !turned};
+        }
     } catch (const SymbolError&) {}
     return std::nullopt;
 }
@@ -31,42 +40,30 @@ QString Mm(double mm, int decimals)
 
 }   // namespace
 
-std::optional<SymbolDots> MeasureSymbol(const TemplateItem& v)
+std::optional<SymbolPrintSize> MeasureSymbol(const TemplateItem& item, int dotsPerInch)
 {
-    const QString dark = QStringLiteral("#000000"), light = QStringLiteral("#FFFFFF");
-    if (v.kind == ikQRCode && v.qrModuleSize > 0) {
-        const auto size = MeasuredSize(
-            [&](const SymbolSizeCheck& check) { CreateQRCodeBitmap(v.qrContent, v.qrModuleSize, dark, light, check); });
-        return size ? std::optional(SymbolDots{v.qrModuleSize, *size}) : std::nullopt;
-    }
-    if (v.kind == ikBarcode && v.barcodeLineWidth > 0 && v.barcodeHeightPx > 0) {
-        const auto size = MeasuredSize([&](const SymbolSizeCheck& check) {
-            CreateBarcodeBitmap(v.barcodeType, v.barcodeHeightPx, v.barcodeLineWidth, v.barcodeRotation,
-                                v.barcodeChecksum == 1 ? 1 : 0, dark, light, v.barcodeContent, check);
-        });
-        if (!size)
-            return std::nullopt;
-        // The check sees the upright symbol; a quarter turn prints it the other way round.
-        const bool turned = v.barcodeRotation == 90 || v.barcodeRotation == 270;
-        return SymbolDots{v.barcodeLineWidth, turned ? size->transposed() : *size};
-    }
-    return std::nullopt;
-}
-
-double DotsToMm(int dots, int dpi)
-{
-    return dots * 25.4 / dpi;
+    const std::optional<Bitmap> bitmap = SymbolBitmap(item);
+    if (!bitmap || bitmap->image.isNull())
+        return std::nullopt;
+    const QSize dots = SymbolDotsOnGrid(bitmap->image, dotsPerInch);
+    // The module takes its share of the printed side it runs along.
+    const double sideDots = bitmap->moduleAcross ? dots.width() : dots.height();
+    const double sidePx = bitmap->moduleAcross ? bitmap->image.width() : bitmap->image.height();
+    SymbolPrintSize size;
+    size.moduleMm = sideDots * bitmap->modulePx / sidePx * 25.4 / dotsPerInch;
+    size.symbolMm = QSizeF(DotsToMm(dots.width(), dotsPerInch), DotsToMm(dots.height(), dotsPerInch));
+    return size;
 }
 
 QString SymbolSizeText(const TemplateItem& item)
 {
-    const std::optional<SymbolDots> dots = MeasureSymbol(item);
-    if (!dots)
-        return Languages::tx("The content does not suit this symbol: it has no size.");
     const int low = kSymbolDpis[0], high = kSymbolDpis[1];
-    const QSize s = dots->symbolDots;
+    const std::optional<SymbolPrintSize> atLow = MeasureSymbol(item, low);
+    const std::optional<SymbolPrintSize> atHigh = MeasureSymbol(item, high);
+    if (!atLow || !atHigh)
+        return Languages::tx("The content does not suit this symbol: it has no size.");
     return Languages::tx("Module %1 mm at %2 dpi, %3 mm at %4 dpi; symbol %5 × %6 mm at %2 dpi, %7 × %8 mm at %4 dpi")
-        .arg(Mm(DotsToMm(dots->moduleDots, low), 3), QString::number(low), Mm(DotsToMm(dots->moduleDots, high), 3),
-             QString::number(high), Mm(DotsToMm(s.width(), low), 1), Mm(DotsToMm(s.height(), low), 1),
-             Mm(DotsToMm(s.width(), high), 1), Mm(DotsToMm(s.height(), high), 1));
+        .arg(Mm(atLow->moduleMm, 3), QString::number(low), Mm(atHigh->moduleMm, 3), QString::number(high),
+             Mm(atLow->symbolMm.width(), 1), Mm(atLow->symbolMm.height(), 1), Mm(atHigh->symbolMm.width(), 1),
+             Mm(atHigh->symbolMm.height(), 1));
 }

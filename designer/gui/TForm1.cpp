@@ -18,21 +18,16 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QStatusBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include <array>
 
-namespace {
-
-const QString kCaption = QStringLiteral("Quenvo云打印排版软件 v1.0");
-
-}   // namespace
-
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(kCaption);
+    setWindowTitle(MessageBoxes::DesignerCaption());
     QFont f(QStringLiteral("Microsoft YaHei UI"));
     f.setPixelSize(16);
     setFont(f);
@@ -68,7 +63,9 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
 
     m_sheets = new PropertySheets(m_model, *m_pageView, central);
     layout->addWidget(m_sheets->tabs());
+    connect(m_sheets, &PropertySheets::pageSetupClicked, this, &TForm1::PageSetup);
     m_menus = new MainMenus(this);
+    statusBar()->setObjectName(QStringLiteral("sbMain"));
     connectActions();
 
     m_model.setReservedNames([this](const QString& name) { return IsWindowName(name); });
@@ -174,7 +171,8 @@ bool TForm1::CommitPropertyPage()
 void TForm1::UpdateDeleteButton()
 {
     const bool on = m_model.selectedId() != 0;
-    m_menus->action("actDelete")->setEnabled(on);
+    for (const char* name : {"actDelete", "actBringToFront", "actSendToBack"})
+        m_menus->action(name)->setEnabled(on);
     QToolButton* button = m_menus->deleteButton();
     QFont font = button->font();
     font.setBold(on);

@@ -43,6 +43,9 @@ public:
     void ShowDefaultPage();
     void UpdateDeleteButton();
     void MoveAllItems(double topOffsetMm, double leftOffsetMm);
+    // The selected item above or below all others: what prints over what.
+    void BringToFront();
+    void SendToBack();
 
     PropertySheets* propertySheets() const { return m_sheets; }
     // Shows the item's values on its sheet.
@@ -62,7 +65,9 @@ public:
     // Asks whether to save unsaved changes; false when the person cancels.
     bool MaybeSave();
     QStringList recentFiles() const;
+    // Puts the design on the clipboard as one line of job text and says so in the status bar.
     void CopyJobText();
+    static constexpr int kStatusMessageMs = 8000;
     void PageSetup();
     void Undo();
     void Redo();

@@ -17,10 +17,10 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QSettings>
+#include <QStatusBar>
 
 namespace {
 
-const QString kCaption = QStringLiteral("Quenvo云打印排版软件 v1.0");
 const QString kRecentKey = QStringLiteral("recentFiles");
 constexpr int kRecentCount = 8;
 
@@ -42,7 +42,7 @@ void TForm1::UpdateTitle()
 {
     // An untouched new design keeps the plain caption.
     const bool modified = m_history.isModified();
-    const QString caption = Languages::tx(kCaption);
+    const QString caption = MessageBoxes::DesignerCaption();
     QString title = caption;
     if (!m_filePath.isEmpty())
         title = QFileInfo(m_filePath).fileName() + QStringLiteral(" - ") + caption;
@@ -120,6 +120,9 @@ bool TForm1::OpenDesign(const QString& givenPath)
         MessageBoxes::warning(this,
                               Languages::tx("These lines of “%1” are no records of a design and were left out:\n%2")
                                   .arg(QFileInfo(path).fileName(), summary.skippedLines.join(u'\n')));
+    if (!summary.changedLines.isEmpty())
+        MessageBoxes::warning(this, Languages::tx(DesignModel::changedLinesText()).arg(summary.changedLines.size()) +
+                                        QStringLiteral("\n") + summary.changedLines.join(u'\n'));
     return true;
 }
 
@@ -170,7 +173,12 @@ void TForm1::CopyJobText()
 {
     if (!CommitPropertyPage())
         return;
-    QApplication::clipboard()->setText(SingleLineJobText(m_model));
+    const QString job = SingleLineJobText(m_model);
+    QApplication::clipboard()->setText(job);
+    // Nothing else shows that the copy happened.
+    statusBar()->showMessage(
+        Languages::tx("Job text copied: %1 characters, ready to paste into the web page").arg(job.size()),
+        kStatusMessageMs);
 }
 
 void TForm1::PageSetup()

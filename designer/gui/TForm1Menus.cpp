@@ -23,7 +23,7 @@ void TForm1::connectActions()
         const char* action;
         void (TForm1::*handler)();
     };
-    static constexpr std::array<HandlerRow, 19> kHandlers{{
+    static constexpr std::array<HandlerRow, 21> kHandlers{{
         {"actNew", &TForm1::NewDesign},
         {"actPageSetup", &TForm1::PageSetup},
         {"actAlias", &TForm1::btnAliasClick},
@@ -34,6 +34,8 @@ void TForm1::connectActions()
         {"actRedo", &TForm1::Redo},
         {"actDelete", &TForm1::btnDeleteClick},
         {"actClear", &TForm1::btnClearClick},
+        {"actBringToFront", &TForm1::BringToFront},
+        {"actSendToBack", &TForm1::SendToBack},
         {"actAddRect", &TForm1::btnAddRectClick},
         {"actAddCircle", &TForm1::btnAddCircleClick},
         {"actAddVLine", &TForm1::btnAddVLineClick},
@@ -125,6 +127,18 @@ void TForm1::MoveSelected(double leftMm, double topMm)
     const auto step = [](double mm) { return std::round(mm * 10) / 10; };
     m_model.moveItem(item->id, step(item->values.leftMm + leftMm), step(item->values.topMm + topMm));
     FillPropertyPage(selected());
+}
+
+void TForm1::BringToFront()
+{
+    if (CommitPropertyPage())
+        m_model.bringToFront(m_model.selectedId());
+}
+
+void TForm1::SendToBack()
+{
+    if (CommitPropertyPage())
+        m_model.sendToBack(m_model.selectedId());
 }
 
 void TForm1::SetLanguage(Language language)

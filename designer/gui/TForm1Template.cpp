@@ -38,6 +38,11 @@ void TForm1::btnImportClick()
     // Each skipped line on a line of its own, so that the person sees what did not come in.
     for (const QString& line : summary.skippedLines)
         message += QStringLiteral("\n") + line;
+    // And what came in other than it was written, which would no longer print as before.
+    if (!summary.changedLines.isEmpty())
+        message += QStringLiteral("\n") +
+                   Languages::tx(DesignModel::changedLinesText()).arg(summary.changedLines.size()) +
+                   QStringLiteral("\n") + summary.changedLines.join(u'\n');
     MessageBoxes::information(this, message);
     const QString oversized =
         OversizedSymbolsMessage(OversizedSymbols(m_model), Languages::tx(OversizedSymbolsHeading()));

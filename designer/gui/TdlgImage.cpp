@@ -2,9 +2,11 @@
 
 #include "designer/core/Conversions.h"
 #include "designer/core/PictureFiles.h"
+#include "designer/gui/PictureFileDialog.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QPushButton>
 
 TdlgImage::TdlgImage(QWidget* owner) : TQvDialogBase(owner, QStringLiteral("添加图片标签"))
 {
@@ -15,6 +17,15 @@ TdlgImage::TdlgImage(QWidget* owner) : TQvDialogBase(owner, QStringLiteral("添�
     m_height = addEdit("edtHeight", QStringLiteral("图片高度(单位毫米)"));
     m_url = addEdit("edtUrl", QStringLiteral("图片URL地址(http或https)"));
     m_url->setMinimumWidth(360);
+    auto* browse = new QPushButton(QStringLiteral("Browse…"), this);
+    browse->setObjectName(QStringLiteral("btnBrowseImage"));
+    browse->setAutoDefault(false);
+    addWide(browse);
+    connect(browse, &QPushButton::clicked, this, [this] {
+        const QString file = AskPictureFile(this, m_url->text().trimmed());
+        if (!file.isEmpty())
+            m_url->setText(file);
+    });
     m_originalSize = new QCheckBox(QStringLiteral("使用图片原始大小"), this);
     m_originalSize->setObjectName(QStringLiteral("chkOriginalSize"));
     addWide(m_originalSize);

@@ -54,16 +54,17 @@ TdlgPageSetup::TdlgPageSetup(QWidget* owner) : QDialog(owner)
         auto* button = new QPushButton(tr(preset.caption), presets);
         button->setObjectName(QStringLiteral("btnPreset%1").arg(n));
         button->setAutoDefault(false);
-        presetGrid->addWidget(button, n / 3, n % 3);
+        presetGrid->addWidget(button, n / 4, n % 4);
         connect(button, &QPushButton::clicked, this,
                 [this, &preset] { showHeader(WithPreset(typedHeader(), preset)); });
         ++n;
     }
 
     const TOkCancelRow buttons = MakeOkCancelRow(this);
+    // The sizes a shop uses most come first; any other paper below them.
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(form);
     layout->addWidget(presets);
+    layout->addLayout(form);
     layout->addLayout(buttons.layout);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     connect(m_paper, &QComboBox::currentIndexChanged, this, &TdlgPageSetup::paperChosen);

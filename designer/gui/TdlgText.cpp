@@ -8,12 +8,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-namespace {
-
-const QString kDefaultFont = QStringLiteral("宋体");
-
-}   // namespace
-
 TdlgText::TdlgText(QWidget* owner) : TQvDialogBase(owner, QStringLiteral("添加文字标签"))
 {
     setObjectName(QStringLiteral("dlgText"));
@@ -26,14 +20,14 @@ TdlgText::TdlgText(QWidget* owner) : TQvDialogBase(owner, QStringLiteral("添加
     fontName->setObjectName(QStringLiteral("cboFontName"));
     fontName->setEditable(true);
     FillFontList(fontName);
-    const int song = fontName->findText(kDefaultFont);
+    const int song = fontName->findText(kDefaultFontName);
     fontName->setCurrentIndex(song >= 0 ? song : 0);
     addRow(QStringLiteral("字体名称"), fontName);
     m_fields.custom([fontName](const TemplateItem& v) { fontName->setEditText(v.fontName); },
                     [fontName](TemplateItem& v) {
                         v.fontName = fontName->currentText().trimmed();
                         if (v.fontName.isEmpty())
-                            v.fontName = kDefaultFont;
+                            v.fontName = kDefaultFontName;
                     });
 
     QLineEdit* fontSize = addEdit("edtFontSize", QStringLiteral("字体大小"));
@@ -57,8 +51,10 @@ TdlgText::TdlgText(QWidget* owner) : TQvDialogBase(owner, QStringLiteral("添加
         addRow(caption, list);
         return list;
     };
-    m_fields.index(codeList("cboStyle", QStringLiteral("字体样式"), FillStyleList), &TemplateItem::styleCode);
-    m_fields.index(codeList("cboAlign", QStringLiteral("字体对齐方式"), FillAlignList), &TemplateItem::alignCode);
+    m_fields.index(codeList("cboStyle", QStringLiteral("字体样式"), FillStyleList), &TemplateItem::styleCode,
+                   StyleCodeMeaning);
+    m_fields.index(codeList("cboAlign", QStringLiteral("字体对齐方式"), FillAlignList), &TemplateItem::alignCode,
+                   nullptr, nullptr, AlignCodeMeaning);
 
     m_fields.text(addEdit("edtContent", QStringLiteral("文字内容")), &TemplateItem::caption,
                   ItemFieldBindings::Trim::Keep);
@@ -67,6 +63,11 @@ TdlgText::TdlgText(QWidget* owner) : TQvDialogBase(owner, QStringLiteral("添加
     addWide(fixWidth);
     // A typed width fixes it too.
     m_fields.custom([fixWidth](const TemplateItem& v) { fixWidth->setChecked(v.fixWidth); },
-                    [fixWidth](TemplateItem& v) { v.fixWidth = fixWidth->isChecked() || v.widthMm > 0; });
+                    [fixWidth](TemplateItem& v) {
+                        v.fixWidth = fixWidth->isChecked() || v.widthMm > 0;
+                        // A new text of a typed width starts one line of the default font high.
+                        if (v.fixWidth && v.widthMm > 0 && !(v.heightMm > 0))
+                            v.heightMm = 8;
+                    });
     finishLayout();
 }

@@ -4,20 +4,12 @@
 <context>
     <name>QvPrintDesigner</name>
     <message>
-        <source>Quenvo云打印排版软件 v1.0</source>
-        <translation>Quenvo Cloud-Print-Designer v1.0</translation>
+        <source>QvPrint 排版软件</source>
+        <translation>QvPrint-Designer</translation>
     </message>
     <message>
-        <source>Quenvo Cloud Print Designer v1.0</source>
-        <translation>Quenvo Cloud-Print-Designer v1.0</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Quenvo云打印排版软件 v1.0&lt;/b&gt;</source>
-        <translation>&lt;b&gt;Quenvo Cloud-Print-Designer v1.0&lt;/b&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Quenvo Cloud Print Designer v1.0&lt;/b&gt;</source>
-        <translation>&lt;b&gt;Quenvo Cloud-Print-Designer v1.0&lt;/b&gt;</translation>
+        <source>QvPrint Designer</source>
+        <translation>QvPrint-Designer</translation>
     </message>
     <message>
         <source>工具栏</source>
@@ -1802,6 +1794,58 @@ eine Webseite sendet den exportierten Auftragstext an den QvPrint-Druckdienst.</
     <message>
         <source>The content does not suit this symbol: it has no size.</source>
         <translation>Der Inhalt passt nicht zu diesem Symbol: Es hat keine Größe.</translation>
+    </message>
+    <message>
+        <source>Bring to &amp;Front</source>
+        <translation>In den &amp;Vordergrund</translation>
+    </message>
+    <message>
+        <source>Send to &amp;Back</source>
+        <translation>In den &amp;Hintergrund</translation>
+    </message>
+    <message>
+        <source>Put the selected item above all others: it prints over them</source>
+        <translation>Das ausgewählte Element über alle anderen legen: Es wird über ihnen gedruckt</translation>
+    </message>
+    <message>
+        <source>Put the selected item below all others: the others print over it</source>
+        <translation>Das ausgewählte Element unter alle anderen legen: Die anderen werden über ihm gedruckt</translation>
+    </message>
+    <message>
+        <source>改动 %1 行：设计器无法保留其中的值，打印会与原文不同。</source>
+        <translation>%1 Zeilen geändert: Der Designer kann ihre Werte nicht beibehalten, sie würden anders gedruckt als im Text.</translation>
+    </message>
+    <message>
+        <source>Label 60 × 40 mm</source>
+        <translation>Etikett 60 × 40 mm</translation>
+    </message>
+    <message>
+        <source>Label 100 × 150 mm</source>
+        <translation>Etikett 100 × 150 mm</translation>
+    </message>
+    <message>
+        <source>Change Page Size…</source>
+        <translation>Seitengröße ändern…</translation>
+    </message>
+    <message>
+        <source>Page: %1%2 × %3 mm, %4</source>
+        <translation>Seite: %1%2 × %3 mm, %4</translation>
+    </message>
+    <message>
+        <source>Browse…</source>
+        <translation>Durchsuchen…</translation>
+    </message>
+    <message>
+        <source>Choose a Picture</source>
+        <translation>Bild auswählen</translation>
+    </message>
+    <message>
+        <source>Pictures (%1)</source>
+        <translation>Bilder (%1)</translation>
+    </message>
+    <message>
+        <source>Job text copied: %1 characters, ready to paste into the web page</source>
+        <translation>Auftragstext kopiert: %1 Zeichen, bereit zum Einfügen in die Webseite</translation>
     </message>
 </context>
 </TS>

@@ -4,20 +4,12 @@
 <context>
     <name>QvPrintDesigner</name>
     <message>
-        <source>Quenvo云打印排版软件 v1.0</source>
-        <translation>Quenvo Cloud Print Designer v1.0</translation>
+        <source>QvPrint 排版软件</source>
+        <translation>QvPrint Designer</translation>
     </message>
     <message>
-        <source>Quenvo Cloud Print Designer v1.0</source>
-        <translation>Quenvo Cloud Print Designer v1.0</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Quenvo云打印排版软件 v1.0&lt;/b&gt;</source>
-        <translation>&lt;b&gt;Quenvo Cloud Print Designer v1.0&lt;/b&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Quenvo Cloud Print Designer v1.0&lt;/b&gt;</source>
-        <translation>&lt;b&gt;Quenvo Cloud Print Designer v1.0&lt;/b&gt;</translation>
+        <source>QvPrint Designer</source>
+        <translation>QvPrint Designer</translation>
     </message>
     <message>
         <source>工具栏</source>
@@ -1802,6 +1794,58 @@ a web page sends the exported job text to the QvPrint service.</translation>
     <message>
         <source>The content does not suit this symbol: it has no size.</source>
         <translation>The content does not suit this symbol: it has no size.</translation>
+    </message>
+    <message>
+        <source>Bring to &amp;Front</source>
+        <translation>Bring to &amp;Front</translation>
+    </message>
+    <message>
+        <source>Send to &amp;Back</source>
+        <translation>Send to &amp;Back</translation>
+    </message>
+    <message>
+        <source>Put the selected item above all others: it prints over them</source>
+        <translation>Put the selected item above all others: it prints over them</translation>
+    </message>
+    <message>
+        <source>Put the selected item below all others: the others print over it</source>
+        <translation>Put the selected item below all others: the others print over it</translation>
+    </message>
+    <message>
+        <source>改动 %1 行：设计器无法保留其中的值，打印会与原文不同。</source>
+        <translation>Changed %1 lines: the designer cannot keep their values, so they would print differently from the text.</translation>
+    </message>
+    <message>
+        <source>Label 60 × 40 mm</source>
+        <translation>Label 60 × 40 mm</translation>
+    </message>
+    <message>
+        <source>Label 100 × 150 mm</source>
+        <translation>Label 100 × 150 mm</translation>
+    </message>
+    <message>
+        <source>Change Page Size…</source>
+        <translation>Change Page Size…</translation>
+    </message>
+    <message>
+        <source>Page: %1%2 × %3 mm, %4</source>
+        <translation>Page: %1%2 × %3 mm, %4</translation>
+    </message>
+    <message>
+        <source>Browse…</source>
+        <translation>Browse…</translation>
+    </message>
+    <message>
+        <source>Choose a Picture</source>
+        <translation>Choose a Picture</translation>
+    </message>
+    <message>
+        <source>Pictures (%1)</source>
+        <translation>Pictures (%1)</translation>
+    </message>
+    <message>
+        <source>Job text copied: %1 characters, ready to paste into the web page</source>
+        <translation>Job text copied: %1 characters, ready to paste into the web page</translation>
     </message>
 </context>
 </TS>

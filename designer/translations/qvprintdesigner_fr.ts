@@ -4,20 +4,12 @@
 <context>
     <name>QvPrintDesigner</name>
     <message>
-        <source>Quenvo云打印排版软件 v1.0</source>
-        <translation>Concepteur Quenvo Cloud Print v1.0</translation>
+        <source>QvPrint 排版软件</source>
+        <translation>Concepteur QvPrint</translation>
     </message>
     <message>
-        <source>Quenvo Cloud Print Designer v1.0</source>
-        <translation>Concepteur Quenvo Cloud Print v1.0</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Quenvo云打印排版软件 v1.0&lt;/b&gt;</source>
-        <translation>&lt;b&gt;Concepteur Quenvo Cloud Print v1.0&lt;/b&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Quenvo Cloud Print Designer v1.0&lt;/b&gt;</source>
-        <translation>&lt;b&gt;Concepteur Quenvo Cloud Print v1.0&lt;/b&gt;</translation>
+        <source>QvPrint Designer</source>
+        <translation>Concepteur QvPrint</translation>
     </message>
     <message>
         <source>工具栏</source>
@@ -1802,6 +1794,58 @@ une page web envoie le texte de tâche exporté au service d&apos;impression QvP
     <message>
         <source>The content does not suit this symbol: it has no size.</source>
         <translation>Le contenu ne convient pas à ce symbole : il n&apos;a pas de taille.</translation>
+    </message>
+    <message>
+        <source>Bring to &amp;Front</source>
+        <translation>&amp;Mettre au premier plan</translation>
+    </message>
+    <message>
+        <source>Send to &amp;Back</source>
+        <translation>Mettre à &amp;l&apos;arrière-plan</translation>
+    </message>
+    <message>
+        <source>Put the selected item above all others: it prints over them</source>
+        <translation>Placer l&apos;élément sélectionné au-dessus des autres : il s&apos;imprime par-dessus</translation>
+    </message>
+    <message>
+        <source>Put the selected item below all others: the others print over it</source>
+        <translation>Placer l&apos;élément sélectionné sous les autres : les autres s&apos;impriment par-dessus</translation>
+    </message>
+    <message>
+        <source>改动 %1 行：设计器无法保留其中的值，打印会与原文不同。</source>
+        <translation>%1 lignes modifiées : le concepteur ne peut pas garder leurs valeurs, elles s&apos;imprimeraient autrement que dans le texte.</translation>
+    </message>
+    <message>
+        <source>Label 60 × 40 mm</source>
+        <translation>Étiquette 60 × 40 mm</translation>
+    </message>
+    <message>
+        <source>Label 100 × 150 mm</source>
+        <translation>Étiquette 100 × 150 mm</translation>
+    </message>
+    <message>
+        <source>Change Page Size…</source>
+        <translation>Changer la taille de la page…</translation>
+    </message>
+    <message>
+        <source>Page: %1%2 × %3 mm, %4</source>
+        <translation>Page : %1%2 × %3 mm, %4</translation>
+    </message>
+    <message>
+        <source>Browse…</source>
+        <translation>Parcourir…</translation>
+    </message>
+    <message>
+        <source>Choose a Picture</source>
+        <translation>Choisir une image</translation>
+    </message>
+    <message>
+        <source>Pictures (%1)</source>
+        <translation>Images (%1)</translation>
+    </message>
+    <message>
+        <source>Job text copied: %1 characters, ready to paste into the web page</source>
+        <translation>Texte de la tâche copié : %1 caractères, prêt à coller dans la page web</translation>
     </message>
 </context>
 </TS>

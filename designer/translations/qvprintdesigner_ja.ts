@@ -4,20 +4,12 @@
 <context>
     <name>QvPrintDesigner</name>
     <message>
-        <source>Quenvo云打印排版软件 v1.0</source>
-        <translation>Quenvo クラウド印刷デザイナー v1.0</translation>
+        <source>QvPrint 排版软件</source>
+        <translation>QvPrint デザイナー</translation>
     </message>
     <message>
-        <source>Quenvo Cloud Print Designer v1.0</source>
-        <translation>Quenvo クラウド印刷デザイナー v1.0</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Quenvo云打印排版软件 v1.0&lt;/b&gt;</source>
-        <translation>&lt;b&gt;Quenvo クラウド印刷デザイナー v1.0&lt;/b&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Quenvo Cloud Print Designer v1.0&lt;/b&gt;</source>
-        <translation>&lt;b&gt;Quenvo クラウド印刷デザイナー v1.0&lt;/b&gt;</translation>
+        <source>QvPrint Designer</source>
+        <translation>QvPrint デザイナー</translation>
     </message>
     <message>
         <source>工具栏</source>
@@ -1802,6 +1794,58 @@ a web page sends the exported job text to the QvPrint service.</source>
     <message>
         <source>The content does not suit this symbol: it has no size.</source>
         <translation>内容がこのシンボルの要件を満たさないため、サイズを計算できません。</translation>
+    </message>
+    <message>
+        <source>Bring to &amp;Front</source>
+        <translation>最前面へ移動(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Send to &amp;Back</source>
+        <translation>最背面へ移動(&amp;B)</translation>
+    </message>
+    <message>
+        <source>Put the selected item above all others: it prints over them</source>
+        <translation>選択したアイテムを一番上に置きます。ほかのアイテムの上に印刷されます</translation>
+    </message>
+    <message>
+        <source>Put the selected item below all others: the others print over it</source>
+        <translation>選択したアイテムを一番下に置きます。ほかのアイテムがその上に印刷されます</translation>
+    </message>
+    <message>
+        <source>改动 %1 行：设计器无法保留其中的值，打印会与原文不同。</source>
+        <translation>%1 行を変更しました。デザイナーはその値を保持できないため、テキストとは異なって印刷されます。</translation>
+    </message>
+    <message>
+        <source>Label 60 × 40 mm</source>
+        <translation>ラベル 60 × 40 mm</translation>
+    </message>
+    <message>
+        <source>Label 100 × 150 mm</source>
+        <translation>ラベル 100 × 150 mm</translation>
+    </message>
+    <message>
+        <source>Change Page Size…</source>
+        <translation>ページサイズを変更…</translation>
+    </message>
+    <message>
+        <source>Page: %1%2 × %3 mm, %4</source>
+        <translation>ページ：%1%2 × %3 mm、%4</translation>
+    </message>
+    <message>
+        <source>Browse…</source>
+        <translation>参照…</translation>
+    </message>
+    <message>
+        <source>Choose a Picture</source>
+        <translation>画像を選択</translation>
+    </message>
+    <message>
+        <source>Pictures (%1)</source>
+        <translation>画像 (%1)</translation>
+    </message>
+    <message>
+        <source>Job text copied: %1 characters, ready to paste into the web page</source>
+        <translation>ジョブテキストをコピーしました：%1 文字。Web ページに貼り付けられます</translation>
     </message>
 </context>
 </TS>

@@ -4,20 +4,12 @@
 <context>
     <name>QvPrintDesigner</name>
     <message>
-        <source>Quenvo云打印排版软件 v1.0</source>
-        <translation>Дизайнер Quenvo Cloud Print v1.0</translation>
+        <source>QvPrint 排版软件</source>
+        <translation>Дизайнер QvPrint</translation>
     </message>
     <message>
-        <source>Quenvo Cloud Print Designer v1.0</source>
-        <translation>Дизайнер Quenvo Cloud Print v1.0</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Quenvo云打印排版软件 v1.0&lt;/b&gt;</source>
-        <translation>&lt;b&gt;Дизайнер Quenvo Cloud Print v1.0&lt;/b&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Quenvo Cloud Print Designer v1.0&lt;/b&gt;</source>
-        <translation>&lt;b&gt;Дизайнер Quenvo Cloud Print v1.0&lt;/b&gt;</translation>
+        <source>QvPrint Designer</source>
+        <translation>Дизайнер QvPrint</translation>
     </message>
     <message>
         <source>工具栏</source>
@@ -1802,6 +1794,58 @@ a web page sends the exported job text to the QvPrint service.</source>
     <message>
         <source>The content does not suit this symbol: it has no size.</source>
         <translation>Содержимое не подходит для этого символа: размер не определить.</translation>
+    </message>
+    <message>
+        <source>Bring to &amp;Front</source>
+        <translation>&amp;На передний план</translation>
+    </message>
+    <message>
+        <source>Send to &amp;Back</source>
+        <translation>На &amp;задний план</translation>
+    </message>
+    <message>
+        <source>Put the selected item above all others: it prints over them</source>
+        <translation>Поместить выбранный элемент над остальными: он печатается поверх них</translation>
+    </message>
+    <message>
+        <source>Put the selected item below all others: the others print over it</source>
+        <translation>Поместить выбранный элемент под остальные: остальные печатаются поверх него</translation>
+    </message>
+    <message>
+        <source>改动 %1 行：设计器无法保留其中的值，打印会与原文不同。</source>
+        <translation>Изменено строк: %1. Дизайнер не может сохранить их значения, они будут напечатаны иначе, чем в тексте.</translation>
+    </message>
+    <message>
+        <source>Label 60 × 40 mm</source>
+        <translation>Этикетка 60 × 40 мм</translation>
+    </message>
+    <message>
+        <source>Label 100 × 150 mm</source>
+        <translation>Этикетка 100 × 150 мм</translation>
+    </message>
+    <message>
+        <source>Change Page Size…</source>
+        <translation>Изменить размер страницы…</translation>
+    </message>
+    <message>
+        <source>Page: %1%2 × %3 mm, %4</source>
+        <translation>Страница: %1%2 × %3 мм, %4</translation>
+    </message>
+    <message>
+        <source>Browse…</source>
+        <translation>Обзор…</translation>
+    </message>
+    <message>
+        <source>Choose a Picture</source>
+        <translation>Выбор изображения</translation>
+    </message>
+    <message>
+        <source>Pictures (%1)</source>
+        <translation>Изображения (%1)</translation>
+    </message>
+    <message>
+        <source>Job text copied: %1 characters, ready to paste into the web page</source>
+        <translation>Текст задания скопирован: %1 символов, его можно вставить в веб-страницу</translation>
     </message>
 </context>
 </TS>

@@ -4,20 +4,12 @@
 <context>
     <name>QvPrintDesigner</name>
     <message>
-        <source>Quenvo云打印排版软件 v1.0</source>
-        <translation>Quenvo云打印排版软件 v1.0</translation>
+        <source>QvPrint 排版软件</source>
+        <translation>QvPrint 排版软件</translation>
     </message>
     <message>
-        <source>Quenvo Cloud Print Designer v1.0</source>
-        <translation>Quenvo云打印排版软件 v1.0</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Quenvo云打印排版软件 v1.0&lt;/b&gt;</source>
-        <translation>&lt;b&gt;Quenvo云打印排版软件 v1.0&lt;/b&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Quenvo Cloud Print Designer v1.0&lt;/b&gt;</source>
-        <translation>&lt;b&gt;Quenvo云打印排版软件 v1.0&lt;/b&gt;</translation>
+        <source>QvPrint Designer</source>
+        <translation>QvPrint 排版软件</translation>
     </message>
     <message>
         <source>工具栏</source>
@@ -1802,6 +1794,58 @@ a web page sends the exported job text to the QvPrint service.</source>
     <message>
         <source>The content does not suit this symbol: it has no size.</source>
         <translation>内容不符合该符号的要求，无法计算尺寸。</translation>
+    </message>
+    <message>
+        <source>Bring to &amp;Front</source>
+        <translation>置于顶层(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Send to &amp;Back</source>
+        <translation>置于底层(&amp;B)</translation>
+    </message>
+    <message>
+        <source>Put the selected item above all others: it prints over them</source>
+        <translation>将选中的标签放在最上层：打印时盖在其他标签之上</translation>
+    </message>
+    <message>
+        <source>Put the selected item below all others: the others print over it</source>
+        <translation>将选中的标签放在最下层：其他标签打印时盖在它之上</translation>
+    </message>
+    <message>
+        <source>改动 %1 行：设计器无法保留其中的值，打印会与原文不同。</source>
+        <translation>改动 %1 行：设计器无法保留其中的值，打印会与原文不同。</translation>
+    </message>
+    <message>
+        <source>Label 60 × 40 mm</source>
+        <translation>标签 60 × 40 mm</translation>
+    </message>
+    <message>
+        <source>Label 100 × 150 mm</source>
+        <translation>标签 100 × 150 mm</translation>
+    </message>
+    <message>
+        <source>Change Page Size…</source>
+        <translation>更改页面大小…</translation>
+    </message>
+    <message>
+        <source>Page: %1%2 × %3 mm, %4</source>
+        <translation>页面：%1%2 × %3 mm，%4</translation>
+    </message>
+    <message>
+        <source>Browse…</source>
+        <translation>浏览…</translation>
+    </message>
+    <message>
+        <source>Choose a Picture</source>
+        <translation>选择图片</translation>
+    </message>
+    <message>
+        <source>Pictures (%1)</source>
+        <translation>图片 (%1)</translation>
+    </message>
+    <message>
+        <source>Job text copied: %1 characters, ready to paste into the web page</source>
+        <translation>已复制打印任务文本：%1 个字符，可粘贴到网页中</translation>
     </message>
 </context>
 </TS>

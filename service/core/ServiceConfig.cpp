@@ -3,6 +3,7 @@
 #include "format/IsInteger.h"
 #include "service/core/AppPaths.h"
 #include "service/core/ConfigSnapshot.h"
+#include "service/core/TKqLanguage.h"
 
 #include <QFileInfo>
 
@@ -68,6 +69,11 @@ bool TServiceConfig::autoStart() const
 int TServiceConfig::language() const
 {
     return IntegerOr(read(ConfigKeys::Language), kDefaultLanguage);
+}
+
+bool TServiceConfig::hasLanguage() const
+{
+    return m_ini.ValueExists(ConfigKeys::Language.section.toString(), ConfigKeys::Language.name.toString());
 }
 
 QString TServiceConfig::pdfOutputDir() const
@@ -292,6 +298,12 @@ int ReadServerPort(const QString& path)
 int ReadLanguage(const QString& path)
 {
     return TServiceConfig(path).language();
+}
+
+int StartLanguage(const QString& path, const QLocale& locale)
+{
+    const TServiceConfig config(path);
+    return config.hasLanguage() ? config.language() : TKqLanguage::LanguageForLocale(locale);
 }
 bool ReadAutoRun(const QString& path)
 {

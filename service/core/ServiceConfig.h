@@ -3,6 +3,7 @@
 #include "service/core/IniFile.h"
 #include "service/core/OriginRules.h"
 
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -158,6 +159,9 @@ public:
     bool autoStart() const;   // AutoStart is exactly "1"
     // Language when it passes IsInteger, else 1. A number outside 1..7 is handed on as it is.
     int language() const;
+    // Whether config.ini has a Language key at all: without one the program starts in the
+    // system locale's language (StartLanguage).
+    bool hasLanguage() const;
     // PdfOutputDir, or <folder of config.ini>/pdf when it is empty.
     QString pdfOutputDir() const;
     // JobGapMs and ReceiptPauseMs: an integer from 0 to kMaxPauseMs; anything else (a missing
@@ -230,6 +234,10 @@ TOriginRules ReadOriginRules(const TIniFile& ini, QString* problem = nullptr);
 // Read config.ini now (an empty path means ConfigFilePath()).
 int ReadServerPort(const QString& path = QString());
 int ReadLanguage(const QString& path = QString());
+// The language to start in: Language as ReadLanguage reads it when config.ini has the key (an
+// existing choice is kept), else the one the system locale asks for among the seven (English
+// for C, POSIX and every other locale).
+int StartLanguage(const QString& path = QString(), const QLocale& locale = QLocale::system());
 bool ReadAutoRun(const QString& path = QString());
 bool ReadAutoStart(const QString& path = QString());
 QString ReadPdfOutputDir(const QString& path = QString());

@@ -1,5 +1,7 @@
 #include "service/core/SingleInstance.h"
 
+#include "service/core/TKqLanguage.h"
+
 #include <QDir>
 #include <QLockFile>
 #include <QStandardPaths>
@@ -29,8 +31,10 @@ QString TSingleInstance::lockPath() const
     return m_path;
 }
 
-QString TSingleInstance::AlreadyRunningText()
+QString TSingleInstance::AlreadyRunningText(int language)
 {
-    return QStringLiteral("系统检测到《Quenvo云打印》软件已经在运行中。\r\r《Quenvo云打印》软件只能运行一个实例。\r\r"
-                          "请先关闭原有《Quenvo云打印》实例程序，再重新运行《Quenvo云打印》程序。");
+    TKqLanguage lng;
+    if (!lng.ChangeTo(language))
+        lng.ChangeToEnglish();
+    return lng.GetSI(TMessage::AlreadyRunning);
 }

@@ -17,8 +17,9 @@ public:
     bool tryAcquire();
     QString lockPath() const;
 
-    // The text shown when a second instance starts (line breaks are carriage returns).
-    static QString AlreadyRunningText();
+    // The text shown when a second instance starts, in language 1..7 (another number gives
+    // English; line breaks are carriage returns).
+    static QString AlreadyRunningText(int language = 1);
 
 private:
     QString m_path;

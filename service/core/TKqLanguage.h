@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <QString>
 #include <array>
 #include <initializer_list>
@@ -39,7 +40,7 @@ enum class TCaption : int {
     AliasClear = 37,
     AliasAdd = 38,
     AliasClose = 39,
-    StatusMode = 40,   // status bar: "model: websocket"
+    StatusMode = 40,   // status bar: "Mode: WebSocket"
     OptionAutoRunLabel = 41,
     OptionAutoStartCheck = 42,
     OptionServerPortLabel = 43,
@@ -51,6 +52,46 @@ enum class TCaption : int {
     MenuConfig = 49,
     MenuOption = 50,
     OptionAutoRunCheck = 51,
+    // The options' web sites group.
+    OptionSecurityGroup = 52,
+    OptionAllowedLabel = 53,
+    OptionDeniedLabel = 54,
+    OptionOriginAdd = 55,
+    OptionOriginRemove = 56,   // both lists
+    OptionOriginHint = 57,     // placeholder of the origin field
+    OptionUnknownLabel = 58,   // what other web sites get:
+    OptionUnknownAllow = 59,
+    OptionUnknownAsk = 60,
+    OptionUnknownDeny = 61,
+    AliasOutputButton = 62,   // the alias dialog's button to the printer output dialog
+    AliasOutputToolTip = 63,
+    OutputTitle = 64,   // {0} the printer
+    OutputLanguageLabel = 65,
+    OutputDpiLabel = 66,
+    OutputWidthLabel = 67,
+    OutputFeedLabel = 68,
+    OutputCutLabel = 69,
+    OutputDrawerCheck = 70,
+    StatusStart = 71,   // status bar button while the service is stopped
+    ButtonOk = 72,
+    ButtonCancel = 73,
+    // The output dialog's label printer rows.
+    OutputLabelWidthLabel = 74,
+    OutputLabelLengthLabel = 75,
+    OutputMediaLabel = 76,
+    OutputGapLabel = 77,
+    OutputShiftRightLabel = 78,
+    OutputShiftDownLabel = 79,
+    OutputDarknessLabel = 80,
+    OutputSpeedLabel = 81,
+    OutputAfterLabel = 82,
+    OutputRotateLabel = 83,
+    OutputCopiesLabel = 84,
+    OutputCompressionLabel = 85,
+    OutputInvertCheck = 86,
+    OutputCalibrationButton = 87,
+    OutputJobPaper = 88,   // a label width of 0
+    OutputJobPage = 89,    // a label length of 0
 };
 
 // The message items: box texts, status texts and log lines. "{0}".."{4}" are the arguments
@@ -75,16 +116,37 @@ enum class TMessage : int {
     VersionOutdated = 20,
     QuitWhileRunning = 21,   // asked by Quit while the service runs
     CurrentTime = 24,        // status bar, followed by the time
+    OptionsSaved = 27,       // the options' message box after Save
+    // The options' message lines after Save; {0} is the port as typed.
+    OptionAutoRunOn = 28,
+    OptionAutoRunOnFailed = 29,
+    OptionAutoRunOff = 30,
+    OptionAutoRunOffFailed = 31,
+    OptionPortChanged = 32,
+    OptionPortUnchanged = 33,
+    OptionPortInvalid = 34,
+    OptionAutoStartOn = 35,
+    OptionAutoStartOff = 36,
+    // The alias dialog's refusals of Add.
+    AliasEmpty = 37,
+    AliasNoPrinter = 38,
+    AliasDuplicate = 39,
+    AutoRunEntryFailed = 40,   // log line, {0} the time, {1} the entry's path
+    AlreadyRunning = 41,       // a second start of the window
+    OutputLabelDpi = 42,       // {0} the resolution refused
+    OutputLabelSize = 43,
+    OutputCalibrationSent = 44,     // {0} the CUPS job
+    OutputCalibrationFailed = 45,   // {0} why
 };
 
-// The service's numbered caption items (0..51) and message items (0..26), looked up by their
+// The service's numbered caption items (0..89) and message items (0..45), looked up by their
 // TCaption and TMessage names, in one of seven languages: 1 Simplified Chinese, 2 Traditional Chinese, 3 English, 4 Russian, 5 Japanese,
 // 6 German, 7 French. A new object holds empty texts until a ChangeTo... fills it.
 class TKqLanguage
 {
 public:
-    static constexpr int kCaptionCount = 52;
-    static constexpr int kMessageCount = 27;
+    static constexpr int kCaptionCount = 90;
+    static constexpr int kMessageCount = 46;
 
     std::array<QString, kCaptionCount> m_arrControl;
     std::array<QString, kMessageCount> m_arrString;
@@ -122,9 +184,15 @@ public:
         return Replace(message(item), {QString(args)...});
     }
 
-    // The texts behind the web-site menu item and the About dialog: our own settings.
+    // The texts behind the web-site menu item and the About dialog: the product's name and the
+    // build's homepage setting.
     static QString MakerWebsiteName();
     static QString MakerWebsiteUrl();
+
+    // The language that a system locale asks for, among the seven: Taiwan, Hong Kong and Macau
+    // (or the traditional script) Traditional Chinese, other Chinese Simplified, the other five
+    // their own, everything else (C, POSIX, unknown) English.
+    static int LanguageForLocale(const QLocale& locale);
 
 private:
     QString caption(TCaption item) const;

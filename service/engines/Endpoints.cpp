@@ -1,5 +1,6 @@
 #include "service/engines/Endpoints.h"
 
+#include "format/BuildInfo.h"
 #include "service/core/TKqLanguage.h"
 
 #include <algorithm>
@@ -46,7 +47,7 @@ QString softwareName()
 
 QString versionText()
 {
-    return QStringLiteral("v3.2");
+    return QLatin1Char('v') + QString::fromUtf8(kQvPrintVersion);
 }
 
 QString contactAddress()

@@ -39,8 +39,9 @@ inline bool isPrintDocument(const QString& document)
     return endpointFor(document).kind == EndpointKind::PrintJob;
 }
 
-// The answers of the information documents; the service's name also names its WebSocket
-// server and is shown on the built-in page.
+// The answers of the information documents. /software keeps the name pages have always read
+// (it also names the WebSocket server); /version keeps its form, "v" and the version, with the
+// build's version in it ("v1.0.0").
 QString softwareName();     // "Quenvo云打印"
-QString versionText();      // "v3.2"
-QString contactAddress();   // the maker's web site
+QString versionText();      // "v" + the build's version
+QString contactAddress();   // the project's page

@@ -29,32 +29,53 @@ QPen outline(const QColor& colour, qreal width = 1.5)
 {
     return QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
 }
+
+void paintPrinter(QPainter& p, bool stopped)
+{
+    const QColor body = stopped ? QColor(150, 150, 150) : QColor(45, 110, 190);
+    const QColor bodyLine = stopped ? QColor(95, 95, 95) : QColor(30, 60, 110);
+    const QColor text = stopped ? QColor(170, 170, 170) : QColor(40, 110, 200);
+    // paper coming out of the top
+    p.setPen(outline(QColor(90, 90, 90), 1.2));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(9, 2, 14, 12));
+    p.setPen(outline(text, 1.2));
+    p.drawLine(QPointF(11.5, 6), QPointF(20.5, 6));
+    p.drawLine(QPointF(11.5, 9), QPointF(18, 9));
+    // body
+    p.setPen(outline(bodyLine, 1.2));
+    p.setBrush(body);
+    p.drawRoundedRect(QRectF(3, 12, 26, 12), 3, 3);
+    // output slot and sheet
+    p.setBrush(Qt::white);
+    p.setPen(outline(QColor(90, 90, 90), 1.2));
+    p.drawRect(QRectF(9, 20, 14, 9));
+    if (stopped) {
+        // a red stop mark where it shows at 16 pixels too
+        p.setPen(outline(Qt::white, 1.5));
+        p.setBrush(QColor(210, 40, 40));
+        p.drawEllipse(QPointF(24, 24), 7, 7);
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(20.5, 22.6, 7, 2.8));
+    } else {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(90, 210, 120));
+        p.drawEllipse(QPointF(25, 16), 1.6, 1.6);
+    }
+}
 }   // namespace
 
 namespace GuiIcons {
 
 QIcon Application()
 {
-    return drawn([](QPainter& p) {
-        // paper coming out of the top
-        p.setPen(outline(QColor(90, 90, 90), 1.2));
-        p.setBrush(Qt::white);
-        p.drawRect(QRectF(9, 2, 14, 12));
-        p.setPen(outline(QColor(40, 110, 200), 1.2));
-        p.drawLine(QPointF(11.5, 6), QPointF(20.5, 6));
-        p.drawLine(QPointF(11.5, 9), QPointF(18, 9));
-        // body
-        p.setPen(outline(QColor(30, 60, 110), 1.2));
-        p.setBrush(QColor(45, 110, 190));
-        p.drawRoundedRect(QRectF(3, 12, 26, 12), 3, 3);
-        // output slot and sheet
-        p.setBrush(Qt::white);
-        p.setPen(outline(QColor(90, 90, 90), 1.2));
-        p.drawRect(QRectF(9, 20, 14, 9));
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(90, 210, 120));
-        p.drawEllipse(QPointF(25, 16), 1.6, 1.6);
-    });
+    return drawn([](QPainter& p) { paintPrinter(p, false); });
+}
+
+QIcon ApplicationStopped()
+{
+    return drawn([](QPainter& p) { paintPrinter(p, true); });
 }
 
 QIcon Start()

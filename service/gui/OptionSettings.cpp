@@ -2,6 +2,7 @@
 
 #include "format/IsInteger.h"
 #include "service/core/ServiceConfig.h"
+#include "service/core/TKqLanguage.h"
 #include "service/gui/AutoRun.h"
 
 TOptionValues LoadOptionValues(const TServiceConfig& config, const TAutoRun& autoRun)
@@ -16,32 +17,33 @@ TOptionValues LoadOptionValues(const TServiceConfig& config, const TAutoRun& aut
     return values;
 }
 
-QStringList ApplyOptionValues(const TOptionValues& values, TServiceConfig& config, const TAutoRun& autoRun)
+QStringList ApplyOptionValues(const TOptionValues& values, TServiceConfig& config, const TAutoRun& autoRun,
+                              const TKqLanguage& lng)
 {
     QStringList messages;
     if (values.autoRun) {
         const bool ok = autoRun.SetAutoRun(true);
         config.setAutoRun(ok);
-        messages << (ok ? QStringLiteral("设置[随系统自动启动],设置成功！")
-                        : QStringLiteral("设置[随系统自动启动],设置失败！"));
+        messages << lng.GetSI(ok ? TMessage::OptionAutoRunOn : TMessage::OptionAutoRunOnFailed);
     } else if (autoRun.SetAutoRun(false)) {
         config.setAutoRun(false);
-        messages << QStringLiteral("设置[不随系统自动启动],设置成功！");
+        messages << lng.GetSI(TMessage::OptionAutoRunOff);
     } else {
-        messages << QStringLiteral("设置[不随系统自动启动],设置失败！");
+        messages << lng.GetSI(TMessage::OptionAutoRunOffFailed);
     }
 
-    if (IsInteger(values.serverPort)) {
+    qint32 port = 0;
+    if (IsInteger(values.serverPort, &port)) {
+        const bool changed = port != config.serverPort();
         config.setServerPortText(values.serverPort);
-        messages << QStringLiteral("服务端口[") + values.serverPort + QStringLiteral("]设置成功,请重新启动本软件！");
+        messages << lng.GetSI(changed ? TMessage::OptionPortChanged : TMessage::OptionPortUnchanged, values.serverPort);
     } else {
-        messages << QStringLiteral("服务端口[") + values.serverPort + QStringLiteral("]不是有效的整数！");
+        messages << lng.GetSI(TMessage::OptionPortInvalid, values.serverPort);
     }
 
     config.setAutoStart(values.autoStart);
     if (values.originRules != config.originRules())
         config.setOriginRules(values.originRules);
-    messages << (values.autoStart ? QStringLiteral("设置[自动启动打印服务],设置成功！")
-                                  : QStringLiteral("设置[不自动启动打印服务],设置成功！"));
+    messages << lng.GetSI(values.autoStart ? TMessage::OptionAutoStartOn : TMessage::OptionAutoStartOff);
     return messages;
 }

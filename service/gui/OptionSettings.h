@@ -6,6 +6,7 @@
 #include <QStringList>
 
 class TAutoRun;
+class TKqLanguage;
 class TServiceConfig;
 
 // What the options dialog shows and saves, without its widgets.
@@ -21,6 +22,8 @@ struct TOptionValues
 TOptionValues LoadOptionValues(const TServiceConfig& config, const TAutoRun& autoRun);
 
 // Saving: sets the autostart entry, changes the keys in config (the caller writes the file)
-// and answers the message lines, which are the same Chinese texts in every language.
+// and answers the message lines in the dialog's language. The port's line says it changed
+// only when the number differs from the one QvPrint would have started with.
 // [Security] is written only when its rules changed, and adds no message line.
-QStringList ApplyOptionValues(const TOptionValues& values, TServiceConfig& config, const TAutoRun& autoRun);
+QStringList ApplyOptionValues(const TOptionValues& values, TServiceConfig& config, const TAutoRun& autoRun,
+                              const TKqLanguage& lng);

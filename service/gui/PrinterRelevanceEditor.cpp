@@ -1,5 +1,7 @@
 #include "service/gui/PrinterRelevanceEditor.h"
 
+#include "service/core/TKqLanguage.h"
+
 #include "service/core/PrinterAliasFile.h"
 
 namespace {
@@ -66,15 +68,15 @@ bool TPrinterRelevanceEditor::write()
     return false;
 }
 
-QString TPrinterRelevanceEditor::WarningText(AddResult result)
+QString TPrinterRelevanceEditor::WarningText(AddResult result, const TKqLanguage& lng)
 {
     switch (result) {
     case AddResult::EmptyAlias:
-        return QStringLiteral("打印别名不能为空。");
+        return lng.GetSI(TMessage::AliasEmpty);
     case AddResult::EmptyPrinter:
-        return QStringLiteral("打印机名称不能为空。");
+        return lng.GetSI(TMessage::AliasNoPrinter);
     case AddResult::DuplicateAlias:
-        return QStringLiteral("打印别名已经存在，不能添加相同的打印别名。");
+        return lng.GetSI(TMessage::AliasDuplicate);
     case AddResult::Added:
     case AddResult::WriteFailed:
         break;

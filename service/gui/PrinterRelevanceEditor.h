@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+class TKqLanguage;
+
 // The alias dialog's rules without its widgets: the lines of printer.ini as the dialog shows
 // them, the checks of Add, and a write of the whole file after every change.
 class TPrinterRelevanceEditor
@@ -27,7 +29,7 @@ public:
     const QString& writeError() const { return m_writeError; }
 
     // The warning text for a refused Add; empty for Added.
-    static QString WarningText(AddResult result);
+    static QString WarningText(AddResult result, const TKqLanguage& lng);   // in that language
 
 private:
     bool write();

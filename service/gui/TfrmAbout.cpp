@@ -1,7 +1,5 @@
 #include "service/gui/TfrmAbout.h"
 
-#include "format/BuildInfo.h"
-
 #include "service/gui/GuiIcons.h"
 #include "service/gui/GuiTexts.h"
 
@@ -86,10 +84,7 @@ TfrmAbout::TfrmAbout(QWidget* parent)
     m_lblPlatform = makeLabel(this, "lblPlatform");
     m_lblVersionLabel = makeLabel(this, "lblVersionLabel", QStringLiteral("软件版本："));
     m_lblVersion = makeLabel(this, "lblVersion");
-    // The caption keeps the product's version that pages read from /version; the build's own
-    // version (the package's) is one hover away.
-    m_lblVersion->setToolTip(QStringLiteral("QvPrint %1").arg(QLatin1String(kQvPrintVersion)));
-    m_lblWebsiteLabel = makeLabel(this, "lblWebsiteLabel", QStringLiteral("Quenvo网站："));
+    m_lblWebsiteLabel = makeLabel(this, "lblWebsiteLabel", QStringLiteral("网站："));
     m_lblWebsite = new TWebsiteLabel(this);
     m_lblWebsite->setObjectName(QStringLiteral("lblWebsite"));
 

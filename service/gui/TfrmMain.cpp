@@ -20,6 +20,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
 #include <QSystemTrayIcon>
@@ -55,13 +56,30 @@ constexpr std::array<MenuCaption, 21> kMenuCaptions{{
     {"mmiWebsite", nullptr, TCaption::MenuVisitWebsite},   // built from the web domain
     {"mmiAbout", u"关于(&T)", TCaption::MenuAbout},
     {"mmiLanguage", u"语言(&L)", TCaption::MenuLanguage},
-    {"mmiChineseSimplified", u"中文简体(&C)", TCaption::MenuChineseSimplified},
-    {"mmiChineseTraditional", u"中文繁体(&T)", TCaption::MenuChineseTraditional},
-    {"mmiEnglish", u"英文(&E)", TCaption::MenuEnglish},
-    {"mmiRussian", u"俄文(R)", TCaption::MenuRussian},
-    {"mmiJapanese", u"日文(&J)", TCaption::MenuJapanese},
-    {"mmiGerman", u"德文(&G)", TCaption::MenuGerman},
-    {"mmiFrench", u"法文(&F)", TCaption::MenuFrench},
+    // Each language in its own script, the same in every language.
+    {"mmiChineseSimplified", u"简体中文(&C)", TCaption::MenuChineseSimplified},
+    {"mmiChineseTraditional", u"繁體中文(&T)", TCaption::MenuChineseTraditional},
+    {"mmiEnglish", u"English(&E)", TCaption::MenuEnglish},
+    {"mmiRussian", u"Русский(&R)", TCaption::MenuRussian},
+    {"mmiJapanese", u"日本語(&J)", TCaption::MenuJapanese},
+    {"mmiGerman", u"Deutsch(&G)", TCaption::MenuGerman},
+    {"mmiFrench", u"Français(&F)", TCaption::MenuFrench},
+}};
+
+// The tool bar's buttons and the menu item whose caption, without its accelerator, is their tool tip.
+struct ToolTipCaption
+{
+    const char* name;
+    TCaption captionItem;
+};
+
+constexpr std::array<ToolTipCaption, 6> kToolTips{{
+    {"btnStart", TCaption::MenuStartService},
+    {"btnStop", TCaption::MenuStopService},
+    {"btnOption", TCaption::MenuOption},
+    {"btnWebsite", TCaption::MenuVisitWebsite},
+    {"btnAbout", TCaption::MenuAbout},
+    {"btnQuit", TCaption::MenuQuit},
 }};
 
 // The language items by language number 1..7.
@@ -84,11 +102,6 @@ QString builtInCaption(const char* name)
     return QString();
 }
 
-QString websiteDomain()
-{
-    return QUrl(TKqLanguage::MakerWebsiteUrl()).host();
-}
-
 void openWebsite()
 {
     // Whether a browser opened is not reported back: there is nothing the user could do here.
@@ -99,7 +112,7 @@ void openWebsite()
 TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent), m_intServerPort(kDefaultServerPort)
 {
     setObjectName(QStringLiteral("frmMain"));
-    setWindowTitle(GuiTexts::ProductName());
+    setWindowTitle(GuiTexts::Caption());
     setWindowIcon(GuiIcons::Application());
     QFont font;
     font.setFamilies({QStringLiteral("宋体"), QStringLiteral("SimSun"), QStringLiteral("WenQuanYi Micro Hei")});
@@ -140,30 +153,32 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent), m_intServerPort(kDefa
     // The controls show what the host says, whoever started or stopped it.
     connect(m_host.get(), &TServiceHost::started, this, [this](int port) {
         setServiceControls(true);
-        m_statusPanels[0]->setText(m_lng.GetSI(TMessage::StatusStarted, QString::number(port)));
+        showServiceState(port);
     });
     connect(m_host.get(), &TServiceHost::stopped, this, [this](int port) {
         setServiceControls(false);
-        m_statusPanels[0]->setText(m_lng.GetSI(TMessage::StatusStopped, QString::number(port)));
+        showServiceState(port);
     });
     connect(m_host.get(), &TServiceHost::listenFailed, this, &TfrmMain::onListenFailed);
     m_host->CreateWorker();
 
     // 7. English first, so that a stored number outside 1..7 leaves readable tables.
     m_lng.ChangeToEnglish();
-    // 8. The stored language; a value that is not an integer gives 1.
-    ApplyLanguage(ReadLanguage());
+    // 8. The stored language (a value that is not an integer gives 1); without one, the
+    // system locale's.
+    ApplyLanguage(StartLanguage());
     // 9.
     setWindowTitle(GuiTexts::Caption());
-    m_tiTrayIcon->setToolTip(GuiTexts::Caption());
     // 10. Port, autorun, autostart.
     m_host->ReadServerPortFromConfig();
     m_intServerPort = m_host->serverPort();
     const TServiceConfig config;
     if (config.autoRun() && !TAutoRun().SetAutoRun(true))
-        AddLog(QStringLiteral("[%1] Cannot write the autostart entry %2").arg(LogTimeStamp(), TAutoRun::EntryPath()));
+        AddLog(m_lng.GetSI(TMessage::AutoRunEntryFailed, LogTimeStamp(), TAutoRun::EntryPath()));
     if (config.autoStart())
         StartService();
+    // The status bar and the tray say from the first moment whether the service runs.
+    showServiceState(m_intServerPort);
     // 11.
     m_tmrNow->start();
 }
@@ -217,7 +232,7 @@ void TfrmMain::buildMenus()
 
     QMenu* mmiHelp = addMenu("mmiHelp");
     addAction(mmiHelp, "mmiWebsite", &TfrmMain::mmiWebsiteClick)
-        ->setText(QStringLiteral("访问") + websiteDomain() + QStringLiteral("(&F)"));
+        ->setText(QStringLiteral("访问 ") + TKqLanguage::MakerWebsiteName() + QStringLiteral("(&F)"));
     addAction(mmiHelp, "mmiAbout", &TfrmMain::mmiAboutClick);
 }
 
@@ -232,47 +247,56 @@ void TfrmMain::buildToolBar()
     toolBar->toggleViewAction()->setEnabled(false);
     addToolBar(Qt::TopToolBarArea, toolBar);
 
-    // The hints stay in Simplified Chinese in every language.
-    auto addButton = [this, toolBar](const char* name, const QIcon& icon, const QString& hint, auto slot) {
+    // The tool tips follow the language (ApplyLanguage).
+    auto addButton = [this, toolBar](const char* name, const QIcon& icon, auto slot) {
         auto* button = new QToolButton(toolBar);
         button->setObjectName(QString::fromLatin1(name));
         button->setIcon(icon);
         button->setIconSize(QSize(32, 32));
         button->setFixedSize(39, 39);
-        button->setToolTip(hint);
         button->setAutoRaise(true);
         toolBar->addWidget(button);
         connect(button, &QToolButton::clicked, this, slot);
         return button;
     };
-    m_btnStart = addButton("btnStart", GuiIcons::Start(), QStringLiteral("启动打印服务"), &TfrmMain::StartService);
-    m_btnStop = addButton("btnStop", GuiIcons::Stop(), QStringLiteral("停止打印服务"), &TfrmMain::StopService);
+    m_btnStart = addButton("btnStart", GuiIcons::Start(), &TfrmMain::StartService);
+    m_btnStop = addButton("btnStop", GuiIcons::Stop(), &TfrmMain::StopService);
     m_btnStop->setEnabled(false);
     toolBar->addSeparator();
-    addButton("btnOption", GuiIcons::Option(), QStringLiteral("选项"), &TfrmMain::mmiOptionClick);
+    addButton("btnOption", GuiIcons::Option(), &TfrmMain::mmiOptionClick);
     toolBar->addSeparator();
-    addButton("btnWebsite", GuiIcons::Website(), QStringLiteral("访问") + websiteDomain(), &TfrmMain::mmiWebsiteClick);
+    addButton("btnWebsite", GuiIcons::Website(), &TfrmMain::mmiWebsiteClick);
     toolBar->addSeparator();
-    addButton("btnAbout", GuiIcons::About(), QStringLiteral("关于"), &TfrmMain::mmiAboutClick);
+    addButton("btnAbout", GuiIcons::About(), &TfrmMain::mmiAboutClick);
     toolBar->addSeparator();
-    addButton("btnQuit", GuiIcons::Quit(), QStringLiteral("退出"), &TfrmMain::Quit);
+    addButton("btnQuit", GuiIcons::Quit(), &TfrmMain::Quit);
 }
 
 void TfrmMain::buildStatusBar()
 {
     statusBar()->setObjectName(QStringLiteral("ssbStatus"));
     statusBar()->setSizeGripEnabled(false);
+    // At least the widths the panels always had; a longer translation widens its panel
+    // instead of being cut.
     constexpr std::array<int, 3> kWidths{180, 145, 230};
-    const std::array<QString, 3> texts{QStringLiteral("打印服务[8918]已启动..."), QStringLiteral("模式：WebSocket"),
+    const std::array<QString, 3> texts{QStringLiteral("打印服务[8918]已停止."), QStringLiteral("模式：WebSocket"),
                                        QStringLiteral("当前时间：") + LogTimeStamp()};
     for (int i = 0; i < 3; ++i) {
         auto* panel = new QLabel(texts[i], statusBar());
         panel->setObjectName(QStringLiteral("ssbStatusPanel%1").arg(i));
-        panel->setFixedWidth(kWidths[i]);
+        panel->setMinimumWidth(kWidths[i]);
         panel->setFrameShape(QFrame::StyledPanel);
         panel->setFrameShadow(QFrame::Sunken);
         statusBar()->addWidget(panel);
         m_statusPanels[i] = panel;
+        if (i == 0) {
+            // Offered beside the state while the service is stopped.
+            m_btnStatusStart = new QPushButton(QStringLiteral("启动"), statusBar());
+            m_btnStatusStart->setObjectName(QStringLiteral("btnStatusStart"));
+            m_btnStatusStart->setIcon(GuiIcons::Start());
+            connect(m_btnStatusStart, &QPushButton::clicked, this, &TfrmMain::StartService);
+            statusBar()->addWidget(m_btnStatusStart);
+        }
     }
 }
 
@@ -294,7 +318,7 @@ void TfrmMain::buildTray()
 
     m_tiTrayIcon = new QSystemTrayIcon(GuiIcons::Application(), this);
     m_tiTrayIcon->setObjectName(QStringLiteral("tiTrayIcon"));
-    m_tiTrayIcon->setToolTip(GuiTexts::ProductName());
+    m_tiTrayIcon->setToolTip(GuiTexts::Caption());
     m_tiTrayIcon->setContextMenu(m_ppmTrayIcon);
     connect(m_tiTrayIcon, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
         if (reason == QSystemTrayIcon::DoubleClick)
@@ -330,6 +354,8 @@ void TfrmMain::ApplyLanguage(int index)
 
     setWindowTitle(GuiTexts::Caption());
     m_statusPanels[1]->setText(m_lng.GetCI(TCaption::StatusMode));
+    m_btnStatusStart->setText(m_lng.GetCI(TCaption::StatusStart));
+    m_statusPanels[2]->setText(m_lng.GetSI(TMessage::CurrentTime) + LogTimeStamp());
     for (const MenuCaption& row : kMenuCaptions) {
         const QString name = QString::fromLatin1(row.name);
         if (QAction* item = findChild<QAction*>(name))
@@ -337,6 +363,10 @@ void TfrmMain::ApplyLanguage(int index)
         else if (QMenu* menu = findChild<QMenu*>(name))
             menu->setTitle(m_lng.GetCI(row.captionItem));
     }
+    for (const ToolTipCaption& row : kToolTips)
+        findChild<QToolButton*>(QString::fromLatin1(row.name))
+            ->setToolTip(GuiTexts::WithoutAccelerator(m_lng.GetCI(row.captionItem)));
+    showServiceState(m_intServerPort);
 
     TServiceConfig config;
     config.setLanguage(index);
@@ -379,6 +409,28 @@ void TfrmMain::onListenFailed()
 {
     // The host has logged why; the controls show the service as it is: stopped.
     setServiceControls(false);
+    showServiceState(m_intServerPort);
+}
+
+void TfrmMain::showServiceState(int port)
+{
+    const bool started = isServiceStarted();
+    const QString state = started ? m_lng.GetSI(TMessage::StatusStarted, QString::number(port))
+                                  : m_lng.GetSI(TMessage::StatusStopped, QString::number(port));
+    m_statusPanels[0]->setText(state);
+    m_btnStatusStart->setVisible(!started);
+    // Drawn once: the timer asks every second.
+    static const QIcon running = GuiIcons::Application();
+    static const QIcon stopped = GuiIcons::ApplicationStopped();
+    m_tiTrayIcon->setIcon(started ? running : stopped);
+    m_tiTrayIcon->setToolTip(GuiTexts::Caption() + QLatin1Char('\n') + state);
+    // The tray's menu offers Start first (in bold) while the service is stopped.
+    m_ppmTrayIcon->setDefaultAction(started ? nullptr : action("pmiStart"));
+}
+
+QString TfrmMain::trayToolTip() const
+{
+    return m_tiTrayIcon->toolTip();
 }
 
 bool TfrmMain::isServiceStarted() const
@@ -398,9 +450,7 @@ int TfrmMain::logLineCount() const
 
 void TfrmMain::tmrNowTimer()
 {
-    const QString port = QString::number(m_intServerPort);
-    m_statusPanels[0]->setText(isServiceStarted() ? m_lng.GetSI(TMessage::StatusStarted, port)
-                                                  : m_lng.GetSI(TMessage::StatusStopped, port));
+    showServiceState(m_intServerPort);
     m_statusPanels[2]->setText(m_lng.GetSI(TMessage::CurrentTime) + LogTimeStamp());
     if (logLineCount() > 500)
         m_memLogs->clear();

@@ -11,6 +11,7 @@ class QAction;
 class QLabel;
 class QMenu;
 class QPlainTextEdit;
+class QPushButton;
 class QSystemTrayIcon;
 class QTimer;
 class QToolButton;
@@ -45,6 +46,7 @@ public:
     int language() const { return m_intLanguage; }
     int serverPort() const { return m_intServerPort; }
     QString statusPanelText(int panel) const;
+    QString trayToolTip() const;
     int logLineCount() const;
 
     bool trayAvailable() const { return m_trayAvailable; }
@@ -82,6 +84,9 @@ private:
     void buildStatusBar();
     void buildTray();
     void setServiceControls(bool started);
+    // The state in the status bar (with a Start button while stopped) and in the tray's icon,
+    // tool tip and menu.
+    void showServiceState(int port);
     void onListenFailed();
     QAction* action(const char* name) const;
 
@@ -95,6 +100,7 @@ private:
     QLabel* m_statusPanels[3] = {};
     QToolButton* m_btnStart = nullptr;
     QToolButton* m_btnStop = nullptr;
+    QPushButton* m_btnStatusStart = nullptr;
     QSystemTrayIcon* m_tiTrayIcon = nullptr;
     QMenu* m_ppmTrayIcon = nullptr;
     QTimer* m_tmrNow = nullptr;

@@ -55,30 +55,42 @@ TfrmOption::TfrmOption(QWidget* parent)
     logPalette.setColor(QPalette::Base, QColor(250, 250, 250));
     m_memLogs->setPalette(logPalette);
 
-    m_lblUnknownOrigins = named(new QLabel(QStringLiteral("Other web sites:"), this), "lblUnknownOrigins");
+    // [Security]: the sites allowed and those refused, each with Remove, and what other sites get.
+    m_lblUnknownOrigins = named(new QLabel(QStringLiteral("其他网站："), this), "lblUnknownOrigins");
     m_cmbUnknownOrigins = named(new QComboBox(this), "cmbUnknownOrigins");
     // Item data: the config.ini words.
-    m_cmbUnknownOrigins->addItem(QStringLiteral("may print"), QStringLiteral("allow"));
-    m_cmbUnknownOrigins->addItem(QStringLiteral("ask each new site"), QStringLiteral("ask"));
-    m_cmbUnknownOrigins->addItem(QStringLiteral("may not print"), QStringLiteral("deny"));
+    m_cmbUnknownOrigins->addItem(QStringLiteral("可以打印"), QStringLiteral("allow"));
+    m_cmbUnknownOrigins->addItem(QStringLiteral("每个新网站都询问"), QStringLiteral("ask"));
+    m_cmbUnknownOrigins->addItem(QStringLiteral("不能打印"), QStringLiteral("deny"));
+    m_lblAllowedOrigins = named(new QLabel(QStringLiteral("允许："), this), "lblAllowedOrigins");
     m_lstAllowedOrigins = named(new QListWidget(this), "lstAllowedOrigins");
-    m_lstAllowedOrigins->setFixedHeight(52);
+    m_lstAllowedOrigins->setFixedHeight(44);
+    m_btnRemoveOrigin = named(new QPushButton(QStringLiteral("移除"), this), "btnRemoveOrigin");
+    m_lblDeniedOrigins = named(new QLabel(QStringLiteral("已拒绝："), this), "lblDeniedOrigins");
+    m_lstDeniedOrigins = named(new QListWidget(this), "lstDeniedOrigins");
+    m_lstDeniedOrigins->setFixedHeight(44);
+    m_btnRemoveDeniedOrigin = named(new QPushButton(QStringLiteral("移除"), this), "btnRemoveDeniedOrigin");
     m_edtOrigin = named(new QLineEdit(this), "edtOrigin");
-    m_edtOrigin->setPlaceholderText(QStringLiteral("https://pos.example.com or https://*.example.com"));
-    m_btnAddOrigin = named(new QPushButton(QStringLiteral("Add"), this), "btnAddOrigin");
-    m_btnRemoveOrigin = named(new QPushButton(QStringLiteral("Remove"), this), "btnRemoveOrigin");
-    auto* security = named(new QGroupBox(QStringLiteral("Web sites that may print"), this), "grpSecurity");
-    auto* securityGrid = new QGridLayout(security);
-    securityGrid->setContentsMargins(8, 4, 8, 6);
-    securityGrid->setVerticalSpacing(4);
-    securityGrid->addWidget(m_lstAllowedOrigins, 0, 0, 2, 1);
-    securityGrid->addWidget(m_btnRemoveOrigin, 0, 1);
-    securityGrid->addWidget(m_edtOrigin, 2, 0);
-    securityGrid->addWidget(m_btnAddOrigin, 2, 1);
+    m_edtOrigin->setPlaceholderText(QStringLiteral("https://pos.example.com 或 https://*.example.com"));
+    m_btnAddOrigin = named(new QPushButton(QStringLiteral("添加"), this), "btnAddOrigin");
+    m_grpSecurity = named(new QGroupBox(QStringLiteral("允许打印的网站"), this), "grpSecurity");
+    auto* securityGrid = new QGridLayout(m_grpSecurity);
+    securityGrid->setContentsMargins(8, 2, 8, 4);
+    securityGrid->setVerticalSpacing(3);
+    securityGrid->addWidget(m_lblAllowedOrigins, 0, 0, 1, 2);
+    securityGrid->addWidget(m_lblDeniedOrigins, 0, 2, 1, 2);
+    securityGrid->addWidget(m_lstAllowedOrigins, 1, 0);
+    securityGrid->addWidget(m_btnRemoveOrigin, 1, 1, Qt::AlignTop);
+    securityGrid->addWidget(m_lstDeniedOrigins, 1, 2);
+    securityGrid->addWidget(m_btnRemoveDeniedOrigin, 1, 3, Qt::AlignTop);
+    securityGrid->addWidget(m_edtOrigin, 2, 0, 1, 3);
+    securityGrid->addWidget(m_btnAddOrigin, 2, 3);
     auto* unknownRow = new QHBoxLayout;
     unknownRow->addWidget(m_lblUnknownOrigins);
     unknownRow->addWidget(m_cmbUnknownOrigins, 1);
-    securityGrid->addLayout(unknownRow, 3, 0, 1, 2);
+    securityGrid->addLayout(unknownRow, 3, 0, 1, 4);
+    securityGrid->setColumnStretch(0, 1);
+    securityGrid->setColumnStretch(2, 1);
 
     auto* fields = new QGridLayout;
     fields->setHorizontalSpacing(12);
@@ -99,7 +111,7 @@ TfrmOption::TfrmOption(QWidget* parent)
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(20, 20, 20, 16);
     root->addLayout(fields);
-    root->addWidget(security);
+    root->addWidget(m_grpSecurity);
     root->addLayout(buttons);
     root->addWidget(m_lblLogs);
     root->addWidget(m_memLogs, 1);
@@ -109,6 +121,8 @@ TfrmOption::TfrmOption(QWidget* parent)
     connect(m_btnAddOrigin, &QPushButton::clicked, this, &TfrmOption::addOrigin);
     connect(m_edtOrigin, &QLineEdit::returnPressed, this, &TfrmOption::addOrigin);
     connect(m_btnRemoveOrigin, &QPushButton::clicked, this, [this] { delete m_lstAllowedOrigins->currentItem(); });
+    // A refused site taken off the list is treated as any other site again (asked, allowed or denied).
+    connect(m_btnRemoveDeniedOrigin, &QPushButton::clicked, this, [this] { delete m_lstDeniedOrigins->currentItem(); });
 }
 
 void TfrmOption::addOrigin()
@@ -119,7 +133,8 @@ void TfrmOption::addOrigin()
         m_edtOrigin->selectAll();
         return;
     }
-    m_deniedOrigins.removeAll(origin);
+    for (QListWidgetItem* refused : m_lstDeniedOrigins->findItems(origin, Qt::MatchExactly))
+        delete refused;
     if (m_lstAllowedOrigins->findItems(origin, Qt::MatchExactly).isEmpty())
         m_lstAllowedOrigins->addItem(origin);
     m_edtOrigin->clear();
@@ -127,8 +142,20 @@ void TfrmOption::addOrigin()
 
 void TfrmOption::setLanguage(int p_intLanguage)
 {
+    m_language = p_intLanguage;
     const TKqLanguage lng = DialogLanguage(p_intLanguage);
     setWindowTitle(lng.GetCI(TCaption::OptionTitle));
+    m_grpSecurity->setTitle(lng.GetCI(TCaption::OptionSecurityGroup));
+    m_lblAllowedOrigins->setText(lng.GetCI(TCaption::OptionAllowedLabel));
+    m_lblDeniedOrigins->setText(lng.GetCI(TCaption::OptionDeniedLabel));
+    m_btnRemoveOrigin->setText(lng.GetCI(TCaption::OptionOriginRemove));
+    m_btnRemoveDeniedOrigin->setText(lng.GetCI(TCaption::OptionOriginRemove));
+    m_btnAddOrigin->setText(lng.GetCI(TCaption::OptionOriginAdd));
+    m_edtOrigin->setPlaceholderText(lng.GetCI(TCaption::OptionOriginHint));
+    m_lblUnknownOrigins->setText(lng.GetCI(TCaption::OptionUnknownLabel));
+    m_cmbUnknownOrigins->setItemText(0, lng.GetCI(TCaption::OptionUnknownAllow));
+    m_cmbUnknownOrigins->setItemText(1, lng.GetCI(TCaption::OptionUnknownAsk));
+    m_cmbUnknownOrigins->setItemText(2, lng.GetCI(TCaption::OptionUnknownDeny));
     m_lblAutoRun->setText(lng.GetCI(TCaption::OptionAutoRunLabel));
     m_chkAutoRun->setText(lng.GetCI(TCaption::OptionAutoRunCheck));
     m_lblServerPort->setText(lng.GetCI(TCaption::OptionServerPortLabel));
@@ -154,7 +181,8 @@ void TfrmOption::FormShow()
     m_chkAutoStart->setChecked(values.autoStart);
     m_lstAllowedOrigins->clear();
     m_lstAllowedOrigins->addItems(values.originRules.allowed);
-    m_deniedOrigins = values.originRules.denied;
+    m_lstDeniedOrigins->clear();
+    m_lstDeniedOrigins->addItems(values.originRules.denied);
     m_cmbUnknownOrigins->setCurrentIndex(m_cmbUnknownOrigins->findData(UnknownOriginsText(values.originRules.unknown)));
     m_edtOrigin->clear();
 }
@@ -166,19 +194,21 @@ void TfrmOption::btnSaveClick()
     TOriginRules rules;
     for (int i = 0; i < m_lstAllowedOrigins->count(); ++i)
         rules.allowed << m_lstAllowedOrigins->item(i)->text();
-    rules.denied = m_deniedOrigins;
+    for (int i = 0; i < m_lstDeniedOrigins->count(); ++i)
+        rules.denied << m_lstDeniedOrigins->item(i)->text();
     rules.unknown = ParseUnknownOrigins(m_cmbUnknownOrigins->currentData().toString()).value_or(TUnknownOrigins::Allow);
     const TOptionValues values{m_chkAutoRun->isChecked(), m_edtServerPort->text(), m_chkAutoStart->isChecked(), rules};
-    for (const QString& line : ApplyOptionValues(values, config, TAutoRun()))
+    const TKqLanguage lng = DialogLanguage(m_language);
+    for (const QString& line : ApplyOptionValues(values, config, TAutoRun(), lng))
         m_memLogs->appendPlainText(line);
     if (!config.save()) {
         // Never report a settings file that was not written as saved.
         m_memLogs->appendPlainText(config.errorString());
-        MessageBoxes::Show(this, QMessageBox::Warning, GuiTexts::WarningCaption(), config.errorString());
+        MessageBoxes::Show(this, QMessageBox::Warning, lng.GetSI(TMessage::WarningTitle), config.errorString());
         return;
     }
-    MessageBoxes::Show(this, QMessageBox::Information, GuiTexts::MessageCaption(),
-                       QStringLiteral("设置已完成，详情请看设置消息！"));
+    MessageBoxes::Show(this, QMessageBox::Information, lng.GetSI(TMessage::MessageTitle),
+                       lng.GetSI(TMessage::OptionsSaved));
 }
 
 void TfrmOption::btnCloseClick()

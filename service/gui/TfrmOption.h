@@ -4,13 +4,16 @@
 
 class QCheckBox;
 class QComboBox;
+class QGroupBox;
 class QListWidget;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 
-// The options dialog: autorun, the server port and autostart, saved to config.ini.
+// The options dialog: autorun, the server port, autostart and the web sites that may print,
+// saved to config.ini. Its captions and messages are in the language setLanguage gave, Simplified
+// Chinese until then.
 class TfrmOption : public QDialog
 {
     Q_OBJECT
@@ -41,11 +44,16 @@ private:
     // [Security]: which web sites may print.
     QLabel* m_lblUnknownOrigins;
     QComboBox* m_cmbUnknownOrigins;
+    QGroupBox* m_grpSecurity;
+    QLabel* m_lblAllowedOrigins;
     QListWidget* m_lstAllowedOrigins;
+    QPushButton* m_btnRemoveOrigin;
+    QLabel* m_lblDeniedOrigins;
+    QListWidget* m_lstDeniedOrigins;   // refused when asked: not asked again while listed
+    QPushButton* m_btnRemoveDeniedOrigin;
     QLineEdit* m_edtOrigin;
     QPushButton* m_btnAddOrigin;
-    QPushButton* m_btnRemoveOrigin;
-    QStringList m_deniedOrigins;   // kept as read: the dialog does not show them
+    int m_language = 1;
 
     void addOrigin();
 };

@@ -10,6 +10,7 @@
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
 
@@ -57,8 +58,6 @@ TfrmPrinterOutput::TfrmPrinterOutput(const QString& printerName, const QString& 
     , m_printerName(printerName)
 {
     setObjectName(QStringLiteral("frmPrinterOutput"));
-    // The language tables have no captions for this dialog yet: English, as for other additions.
-    setWindowTitle(QStringLiteral("Printer output: %1").arg(printerName));
 
     m_cmbLanguage = named(new QComboBox(this), "cmbLanguage");
     for (TOutputLanguage language : kLanguages)
@@ -73,12 +72,10 @@ TfrmPrinterOutput::TfrmPrinterOutput(const QString& printerName, const QString& 
     m_cmbCut = named(new QComboBox(this), "cmbCut");
     for (TPaperCut cut : kCuts)
         m_cmbCut->addItem(PaperCutText(cut));
-    m_chkDrawer = named(new QCheckBox(QStringLiteral("Open the cash drawer after each job"), this), "chkDrawer");
+    m_chkDrawer = named(new QCheckBox(this), "chkDrawer");
 
     m_spnLabelWidthMm = mmBox(this, "spnLabelWidthMm", 0, 250);
-    m_spnLabelWidthMm->setSpecialValueText(QStringLiteral("the job's paper"));
     m_spnLabelLengthMm = mmBox(this, "spnLabelLengthMm", 0, 1000);
-    m_spnLabelLengthMm->setSpecialValueText(QStringLiteral("the job's page"));
     m_cmbMedia = named(new QComboBox(this), "cmbMedia");
     for (TLabelMedia media : kMedia)
         m_cmbMedia->addItem(LabelMediaText(media));
@@ -100,39 +97,45 @@ TfrmPrinterOutput::TfrmPrinterOutput(const QString& printerName, const QString& 
     m_cmbCompression = named(new QComboBox(this), "cmbCompression");
     for (TLabelCompression compression : kCompressions)
         m_cmbCompression->addItem(LabelCompressionText(compression));
-    m_chkInvert = named(new QCheckBox(QStringLiteral("Invert the bitmap (for printers that print it negative)"), this),
-                        "chkInvert");
-    m_btnCalibration = named(new QPushButton(QStringLiteral("Print calibration label"), this), "btnCalibration");
+    m_chkInvert = named(new QCheckBox(this), "chkInvert");
+    m_btnCalibration = named(new QPushButton(this), "btnCalibration");
     connect(m_btnCalibration, &QPushButton::clicked, this, &TfrmPrinterOutput::btnCalibrationClick);
 
     auto* buttons = new QDialogButtonBox(this);
-    named(buttons->addButton(QDialogButtonBox::Ok), "btnOk");
-    named(buttons->addButton(QDialogButtonBox::Cancel), "btnCancel");
+    m_btnOk = named(buttons->addButton(QDialogButtonBox::Ok), "btnOk");
+    m_btnCancel = named(buttons->addButton(QDialogButtonBox::Cancel), "btnCancel");
     connect(buttons, &QDialogButtonBox::accepted, this, &TfrmPrinterOutput::btnOkClick);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     m_form = new QFormLayout(this);
-    m_form->addRow(QStringLiteral("Output:"), m_cmbLanguage);
-    m_form->addRow(QStringLiteral("Dots per inch:"), m_spnDpi);
-    m_form->addRow(QStringLiteral("Printable width (dots):"), m_spnWidthDots);
-    m_form->addRow(QStringLiteral("Feed before the cut:"), m_spnFeedMm);
-    m_form->addRow(QStringLiteral("Paper cut:"), m_cmbCut);
+    const auto addRow = [this](const char* name, TCaption caption, QWidget* field) {
+        auto* label = named(new QLabel(this), name);
+        label->setBuddy(field);
+        m_form->addRow(label, field);
+        m_rowLabels.append({label, caption});
+    };
+    addRow("lblLanguage", TCaption::OutputLanguageLabel, m_cmbLanguage);
+    addRow("lblDpi", TCaption::OutputDpiLabel, m_spnDpi);
+    addRow("lblWidthDots", TCaption::OutputWidthLabel, m_spnWidthDots);
+    addRow("lblFeedMm", TCaption::OutputFeedLabel, m_spnFeedMm);
+    addRow("lblCut", TCaption::OutputCutLabel, m_cmbCut);
     m_form->addRow(m_chkDrawer);
-    m_form->addRow(QStringLiteral("Label width:"), m_spnLabelWidthMm);
-    m_form->addRow(QStringLiteral("Label length:"), m_spnLabelLengthMm);
-    m_form->addRow(QStringLiteral("Media:"), m_cmbMedia);
-    m_form->addRow(QStringLiteral("Gap or mark:"), m_spnGapMm);
-    m_form->addRow(QStringLiteral("Shift right:"), m_spnOffsetXMm);
-    m_form->addRow(QStringLiteral("Shift down:"), m_spnOffsetYMm);
-    m_form->addRow(QStringLiteral("Darkness:"), m_spnDarkness);
-    m_form->addRow(QStringLiteral("Speed:"), m_spnSpeed);
-    m_form->addRow(QStringLiteral("After each label:"), m_cmbAfter);
-    m_form->addRow(QStringLiteral("Rotate:"), m_cmbRotate);
-    m_form->addRow(QStringLiteral("Copies:"), m_spnCopies);
-    m_form->addRow(QStringLiteral("ZPL bitmap:"), m_cmbCompression);
+    addRow("lblLabelWidthMm", TCaption::OutputLabelWidthLabel, m_spnLabelWidthMm);
+    addRow("lblLabelLengthMm", TCaption::OutputLabelLengthLabel, m_spnLabelLengthMm);
+    addRow("lblMedia", TCaption::OutputMediaLabel, m_cmbMedia);
+    addRow("lblGapMm", TCaption::OutputGapLabel, m_spnGapMm);
+    addRow("lblOffsetXMm", TCaption::OutputShiftRightLabel, m_spnOffsetXMm);
+    addRow("lblOffsetYMm", TCaption::OutputShiftDownLabel, m_spnOffsetYMm);
+    addRow("lblDarkness", TCaption::OutputDarknessLabel, m_spnDarkness);
+    addRow("lblSpeed", TCaption::OutputSpeedLabel, m_spnSpeed);
+    addRow("lblAfter", TCaption::OutputAfterLabel, m_cmbAfter);
+    addRow("lblRotate", TCaption::OutputRotateLabel, m_cmbRotate);
+    addRow("lblCopies", TCaption::OutputCopiesLabel, m_spnCopies);
+    addRow("lblCompression", TCaption::OutputCompressionLabel, m_cmbCompression);
     m_form->addRow(m_chkInvert);
     m_form->addRow(m_btnCalibration);
     m_form->addRow(buttons);
+    setLanguage(m_language);
 
     // Unusable values in the file show as their defaults, which OK would then store.
     const TPrinterOutputSettings current = PrinterOutputSettingsFor(ReadPrinterOutputSettings(configPath), printerName);
@@ -158,6 +161,22 @@ TfrmPrinterOutput::TfrmPrinterOutput(const QString& printerName, const QString& 
     showLanguageRows();
     m_spnDarkness->setValue(LabelDarknessOf(current));
     connect(m_cmbLanguage, &QComboBox::currentIndexChanged, this, &TfrmPrinterOutput::showLanguageRows);
+}
+
+void TfrmPrinterOutput::setLanguage(int p_intLanguage)
+{
+    m_language = p_intLanguage;
+    const TKqLanguage lng = DialogLanguage(p_intLanguage);
+    setWindowTitle(lng.GetCI(TCaption::OutputTitle, m_printerName));
+    for (const auto& [label, caption] : std::as_const(m_rowLabels))
+        label->setText(lng.GetCI(caption));
+    m_chkDrawer->setText(lng.GetCI(TCaption::OutputDrawerCheck));
+    m_spnLabelWidthMm->setSpecialValueText(lng.GetCI(TCaption::OutputJobPaper));
+    m_spnLabelLengthMm->setSpecialValueText(lng.GetCI(TCaption::OutputJobPage));
+    m_chkInvert->setText(lng.GetCI(TCaption::OutputInvertCheck));
+    m_btnCalibration->setText(lng.GetCI(TCaption::OutputCalibrationButton));
+    m_btnOk->setText(lng.GetCI(TCaption::ButtonOk));
+    m_btnCancel->setText(lng.GetCI(TCaption::ButtonCancel));
 }
 
 void TfrmPrinterOutput::showLanguageRows()
@@ -213,24 +232,26 @@ TPrinterOutputSettings TfrmPrinterOutput::settings() const
 QString TfrmPrinterOutput::settingsProblem() const
 {
     const TPrinterOutputSettings shown = settings();
+    const TKqLanguage lng = DialogLanguage(m_language);
     if (IsLabelLanguage(shown.language) && !std::count(std::begin(kLabelDpis), std::end(kLabelDpis), shown.dpi))
-        return QStringLiteral("A label printer prints at 203, 300 or 600 dots per inch, not %1.").arg(shown.dpi);
+        return lng.GetSI(TMessage::OutputLabelDpi, QString::number(shown.dpi));
     // Less than 5 mm is not a label; 0 leaves the size to each job.
     for (const double mm : {shown.label.widthMm, shown.label.lengthMm})
         if (mm > 0 && mm < 5)
-            return QStringLiteral("A label is at least 5 mm wide and long; 0 takes the job's paper.");
+            return lng.GetSI(TMessage::OutputLabelSize);
     return {};
 }
 
 void TfrmPrinterOutput::btnOkClick()
 {
     if (const QString problem = settingsProblem(); !problem.isEmpty()) {
-        MessageBoxes::Show(this, QMessageBox::Warning, GuiTexts::WarningCaption(), problem);
+        MessageBoxes::Show(this, QMessageBox::Warning, DialogLanguage(m_language).GetSI(TMessage::WarningTitle),
+                           problem);
         return;
     }
     QString error;
     if (!WritePrinterOutputSettings(m_configPath, settings(), &error)) {
-        MessageBoxes::Show(this, QMessageBox::Warning, GuiTexts::WarningCaption(),
+        MessageBoxes::Show(this, QMessageBox::Warning, DialogLanguage(m_language).GetSI(TMessage::WarningTitle),
                            error.isEmpty() ? QStringLiteral("Cannot write %1").arg(m_configPath) : error);
         return;
     }
@@ -240,7 +261,8 @@ void TfrmPrinterOutput::btnOkClick()
 void TfrmPrinterOutput::btnCalibrationClick()
 {
     if (const QString problem = settingsProblem(); !problem.isEmpty()) {
-        MessageBoxes::Show(this, QMessageBox::Warning, GuiTexts::WarningCaption(), problem);
+        MessageBoxes::Show(this, QMessageBox::Warning, DialogLanguage(m_language).GetSI(TMessage::WarningTitle),
+                           problem);
         return;
     }
     TPrintSettings print;
@@ -248,10 +270,12 @@ void TfrmPrinterOutput::btnCalibrationClick()
     print.printerOutputs = {settings()};
     try {
         const QString job = PrintCalibrationLabel(m_printerName, print);
-        MessageBoxes::Show(this, QMessageBox::Information, GuiTexts::MessageCaption(),
-                           QStringLiteral("The calibration label went to the printer (%1).").arg(job));
+        const TKqLanguage lng = DialogLanguage(m_language);
+        MessageBoxes::Show(this, QMessageBox::Information, lng.GetSI(TMessage::MessageTitle),
+                           lng.GetSI(TMessage::OutputCalibrationSent, job));
     } catch (const std::exception& e) {
-        MessageBoxes::Show(this, QMessageBox::Warning, GuiTexts::WarningCaption(),
-                           QStringLiteral("Cannot print the calibration label: %1").arg(QString::fromUtf8(e.what())));
+        MessageBoxes::Show(
+            this, QMessageBox::Warning, DialogLanguage(m_language).GetSI(TMessage::WarningTitle),
+            DialogLanguage(m_language).GetSI(TMessage::OutputCalibrationFailed, QString::fromUtf8(e.what())));
     }
 }

@@ -1,13 +1,17 @@
 #pragma once
 
 #include "service/core/PrinterOutputSettings.h"
+#include "service/core/TKqLanguage.h"
 
 #include <QDialog>
+#include <QList>
+#include <QPair>
 
 class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
 class QFormLayout;
+class QLabel;
 class QPushButton;
 class QSpinBox;
 class QWidget;
@@ -24,6 +28,10 @@ class TfrmPrinterOutput : public QDialog
 public:
     // configPath: config.ini; its section for printerName (any letter case) fills the controls.
     TfrmPrinterOutput(const QString& printerName, const QString& configPath, QWidget* parent = nullptr);
+
+    // Captions and messages in language 1..7 (English until called, as the dialog always was);
+    // the title names the printer.
+    void setLanguage(int p_intLanguage);
 
     // The settings as the controls show them.
     TPrinterOutputSettings settings() const;
@@ -60,4 +68,9 @@ private:
     QComboBox* m_cmbCompression;
     QCheckBox* m_chkInvert;
     QPushButton* m_btnCalibration;
+    QPushButton* m_btnOk;
+    QPushButton* m_btnCancel;
+    // The rows' captions, each with the caption item setLanguage gives it.
+    QList<QPair<QLabel*, TCaption>> m_rowLabels;
+    int m_language = 3;
 };

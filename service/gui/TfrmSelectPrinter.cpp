@@ -37,16 +37,15 @@ TfrmSelectPrinter::TfrmSelectPrinter(const QStringList& printerNames, const QStr
     m_gbxList = named(new QGroupBox(QStringLiteral("打印关联关系"), this), "gbxList");
     m_lbxPrinterRelevance = named(new QListWidget(m_gbxList), "lbxPrinterRelevance");
     auto* pnlButtons = named(new QWidget(m_gbxList), "pnlButtons");
-    pnlButtons->setFixedWidth(96);
+    pnlButtons->setMinimumWidth(96);   // wider where a translation needs it
     m_btnDelete = named(new QPushButton(QStringLiteral("删除(&D)"), pnlButtons), "btnDelete");
     m_btnClear = named(new QPushButton(QStringLiteral("清空(&C)"), pnlButtons), "btnClear");
     auto* panelLayout = new QVBoxLayout(pnlButtons);
     panelLayout->setContentsMargins(8, 0, 0, 0);
     panelLayout->addWidget(m_btnDelete);
     panelLayout->addWidget(m_btnClear);
-    // English: the language tables have no caption for it yet.
-    m_btnPrinterOutput = named(new QPushButton(QStringLiteral("Output..."), pnlButtons), "btnPrinterOutput");
-    m_btnPrinterOutput->setToolTip(QStringLiteral("How the printer chosen below gets its pages (PDF or ESC/POS)"));
+    m_btnPrinterOutput = named(new QPushButton(QStringLiteral("输出..."), pnlButtons), "btnPrinterOutput");
+    m_btnPrinterOutput->setToolTip(QStringLiteral("下面所选打印机如何接收页面（PDF 或 ESC/POS）"));
     panelLayout->addWidget(m_btnPrinterOutput);
     panelLayout->addStretch(1);
     auto* listLayout = new QHBoxLayout(m_gbxList);
@@ -93,7 +92,10 @@ TfrmSelectPrinter::TfrmSelectPrinter(const QStringList& printerNames, const QStr
 
 void TfrmSelectPrinter::setLanguage(int p_intLanguage)
 {
+    m_language = p_intLanguage;
     const TKqLanguage lng = DialogLanguage(p_intLanguage);
+    m_btnPrinterOutput->setText(lng.GetCI(TCaption::AliasOutputButton));
+    m_btnPrinterOutput->setToolTip(lng.GetCI(TCaption::AliasOutputToolTip));
     setWindowTitle(lng.GetCI(TCaption::AliasTitle));
     m_gbxList->setTitle(lng.GetCI(TCaption::AliasTitle));
     m_gbxAdd->setTitle(lng.GetCI(TCaption::AliasAddGroup));
@@ -115,7 +117,8 @@ void TfrmSelectPrinter::reportWriteError()
 {
     if (m_editor.writeError().isEmpty())
         return;
-    MessageBoxes::Show(this, QMessageBox::Warning, GuiTexts::WarningCaption(), m_editor.writeError());
+    MessageBoxes::Show(this, QMessageBox::Warning, DialogLanguage(m_language.value_or(1)).GetSI(TMessage::WarningTitle),
+                       m_editor.writeError());
 }
 
 void TfrmSelectPrinter::btnAddClick()
@@ -124,8 +127,9 @@ void TfrmSelectPrinter::btnAddClick()
     if (result == TPrinterRelevanceEditor::AddResult::EmptyAlias ||
         result == TPrinterRelevanceEditor::AddResult::EmptyPrinter ||
         result == TPrinterRelevanceEditor::AddResult::DuplicateAlias) {
-        MessageBoxes::Show(this, QMessageBox::NoIcon, GuiTexts::WarningCaption(),
-                           TPrinterRelevanceEditor::WarningText(result));
+        const TKqLanguage lng = DialogLanguage(m_language.value_or(1));
+        MessageBoxes::Show(this, QMessageBox::NoIcon, lng.GetSI(TMessage::WarningTitle),
+                           TPrinterRelevanceEditor::WarningText(result, lng));
         return;
     }
     showLines();
@@ -137,6 +141,8 @@ void TfrmSelectPrinter::btnPrinterOutputClick()
     if (m_drpPrinters->currentText().isEmpty())
         return;
     auto* dialog = new TfrmPrinterOutput(m_drpPrinters->currentText(), ConfigFilePath(), this);
+    if (m_language)
+        dialog->setLanguage(*m_language);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->open();
 }

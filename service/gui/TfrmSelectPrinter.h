@@ -4,6 +4,8 @@
 
 #include <QDialog>
 
+#include <optional>
+
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -47,4 +49,7 @@ private:
     QComboBox* m_drpPrinters;
     QPushButton* m_btnAdd;
     QPushButton* m_btnClose;
+    // Of the last setLanguage: its boxes and the output dialog speak it. Until then the boxes
+    // speak the built-in Simplified Chinese and the output dialog its English.
+    std::optional<int> m_language;
 };

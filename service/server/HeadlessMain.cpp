@@ -61,7 +61,7 @@ int RunHeadless(const TCommandLine& commandLine)
 
         host.CreateWorker();
         // The language of the log lines, as the window would apply it.
-        const int language = ReadLanguage();
+        const int language = StartLanguage();
         host.setLanguage(language);
         host.setWorkerLanguage(language);
         host.ReadServerPortFromConfig();

@@ -1,5 +1,6 @@
 #include "service/server/HttpPages.h"
 
+#include "format/BuildInfo.h"
 #include "format/IsInteger.h"
 #include "service/engines/Endpoints.h"
 #include "service/engines/JobLayout.h"
@@ -49,8 +50,9 @@ QByteArray loadResource(const char* resource)
     if (!file.open(QIODevice::ReadOnly))
         return {};
     QByteArray body = file.readAll();
-    body.replace("{{SOFTWARE}}", softwareName().toUtf8());
-    body.replace("{{VERSION}}", versionText().toUtf8());
+    // The product's name and version as the window title shows them.
+    body.replace("{{SOFTWARE}}", kQvPrintName);
+    body.replace("{{VERSION}}", kQvPrintVersion);
     return body;
 }
 

@@ -1,7 +1,9 @@
+#include "service/core/ServiceConfig.h"
 #include "service/core/TKqLanguage.h"
 
 #include <QRegularExpression>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -100,18 +102,20 @@ private slots:
             << 3 << false << 21 << QStringList{}
             << "The printing service is running. If you exit, you will not be able to print normally. "
                "Are you sure you want to quit? ";
-        QTest::newRow("Russian menu item has no ampersand in English")
-            << 3 << true << 24 << QStringList{} << "Russian(R)";
-        QTest::newRow("full-width colon in English")
-            << 3 << true << 47 << QStringList{} << QString::fromUtf8("Set Message：");
-        QTest::newRow("maker name in English") << 3 << true << 12 << QStringList{} << "Quenvo Website:";
-        QTest::newRow("maker name in Simplified Chinese")
-            << 1 << true << 12 << QStringList{} << QString::fromUtf8("Quenvo网站：");
+        QTest::newRow("Russian in its own script, in English too")
+            << 3 << true << 24 << QStringList{} << QString::fromUtf8("Русский(&R)");
+        QTest::newRow("English colon in English") << 3 << true << 47 << QStringList{} << "Messages:";
+        QTest::newRow("one product name: no other maker in English") << 3 << true << 12 << QStringList{} << "Website:";
+        QTest::newRow("one product name: no other maker in Simplified Chinese")
+            << 1 << true << 12 << QStringList{} << QString::fromUtf8("网站：");
+        QTest::newRow("options line in German") << 6 << false << 33 << QStringList{"8918"}
+                                                << QString::fromUtf8("Port des Druckdienstes [8918] unverändert.");
         QTest::newRow("status mode") << 1 << true << 40 << QStringList{} << QString::fromUtf8("模式：WebSocket");
         QTest::newRow("failure line, Simplified Chinese")
             << 1 << false << 5 << QStringList{"t", "a", "d", "bad"}
             << QString::fromUtf8("[t]a/d：打印失败，返回值-3，错误信息：数据错误：bad");
-        QTest::newRow("caption out of range") << 3 << true << 52 << QStringList{} << "";
+        QTest::newRow("caption out of range") << 3 << true << 90 << QStringList{} << "";
+        QTest::newRow("message out of range, above") << 3 << false << 46 << QStringList{} << "";
         QTest::newRow("message out of range") << 3 << false << -1 << QStringList{} << "";
     }
 
@@ -176,38 +180,61 @@ private slots:
         caption("AboutSoftwareLabel", TCaption::AboutSoftwareLabel, "Software Name:");
         caption("AboutPlatformLabel", TCaption::AboutPlatformLabel, "Software Platform:");
         caption("AboutVersionLabel", TCaption::AboutVersionLabel, "Software Version:");
-        caption("AboutWebsiteLabel", TCaption::AboutWebsiteLabel, "Quenvo Website:");
+        caption("AboutWebsiteLabel", TCaption::AboutWebsiteLabel, "Website:");
         caption("MenuLanguage", TCaption::MenuLanguage, "Language(&L)");
         caption("MenuEnglish", TCaption::MenuEnglish, "English(&E)");
-        caption("MenuChineseSimplified", TCaption::MenuChineseSimplified, "Chinese Simplified(&C)");
-        caption("MenuChineseTraditional", TCaption::MenuChineseTraditional, "Chinese Traditional(&T)");
-        caption("MenuRussian", TCaption::MenuRussian, "Russian(R)");
-        caption("MenuJapanese", TCaption::MenuJapanese, "Japanese(&J)");
-        caption("MenuGerman", TCaption::MenuGerman, "German(&G)");
-        caption("MenuFrench", TCaption::MenuFrench, "French(&F)");
+        caption("MenuChineseSimplified", TCaption::MenuChineseSimplified, "简体中文(&C)");
+        caption("MenuChineseTraditional", TCaption::MenuChineseTraditional, "繁體中文(&T)");
+        caption("MenuRussian", TCaption::MenuRussian, "Русский(&R)");
+        caption("MenuJapanese", TCaption::MenuJapanese, "日本語(&J)");
+        caption("MenuGerman", TCaption::MenuGerman, "Deutsch(&G)");
+        caption("MenuFrench", TCaption::MenuFrench, "Français(&F)");
         caption("AboutClose", TCaption::AboutClose, "Close(&C)");
         caption("MenuShowMainWindow", TCaption::MenuShowMainWindow, "Show Main Window(&V)");
-        caption("MenuPrinterRelevance", TCaption::MenuPrinterRelevance, "Print Association Relationship(&R)");
-        caption("AliasTitle", TCaption::AliasTitle, "Print Association Relationship");
-        caption("AliasAddGroup", TCaption::AliasAddGroup, "Add Print Association");
-        caption("AliasNameLabel", TCaption::AliasNameLabel, "Print Alias:");
+        caption("MenuPrinterRelevance", TCaption::MenuPrinterRelevance, "Printer Aliases(&R)");
+        caption("AliasTitle", TCaption::AliasTitle, "Printer Aliases");
+        caption("AliasAddGroup", TCaption::AliasAddGroup, "Add a Printer Alias");
+        caption("AliasNameLabel", TCaption::AliasNameLabel, "Alias:");
         caption("AliasPrinterLabel", TCaption::AliasPrinterLabel, "Printer Name:");
         caption("AliasDelete", TCaption::AliasDelete, "Delete(&D)");
         caption("AliasClear", TCaption::AliasClear, "Clear(&C)");
         caption("AliasAdd", TCaption::AliasAdd, "Add(&A)");
         caption("AliasClose", TCaption::AliasClose, "Close(&E)");
-        caption("StatusMode", TCaption::StatusMode, "model: websocket");
-        caption("OptionAutoRunLabel", TCaption::OptionAutoRunLabel, "Auto Run Self:");
-        caption("OptionAutoStartCheck", TCaption::OptionAutoStartCheck, "Auto Start");
+        caption("StatusMode", TCaption::StatusMode, "Mode: WebSocket");
+        caption("OptionAutoRunLabel", TCaption::OptionAutoRunLabel, "Start QvPrint:");
+        caption("OptionAutoStartCheck", TCaption::OptionAutoStartCheck, "When QvPrint starts");
         caption("OptionServerPortLabel", TCaption::OptionServerPortLabel, "Print Service Port:");
-        caption("OptionAutoStartLabel", TCaption::OptionAutoStartLabel, "Auto Start Service:");
+        caption("OptionAutoStartLabel", TCaption::OptionAutoStartLabel, "Start the print service:");
         caption("OptionSave", TCaption::OptionSave, "Save(&S)");
         caption("OptionClose", TCaption::OptionClose, "Close(&C)");
-        caption("OptionLogsLabel", TCaption::OptionLogsLabel, "Set Message：");
-        caption("OptionTitle", TCaption::OptionTitle, "Option");
-        caption("MenuConfig", TCaption::MenuConfig, "Config(&C)");
-        caption("MenuOption", TCaption::MenuOption, "Option(&O)");
-        caption("OptionAutoRunCheck", TCaption::OptionAutoRunCheck, "Auto Run");
+        caption("OptionLogsLabel", TCaption::OptionLogsLabel, "Messages:");
+        caption("OptionTitle", TCaption::OptionTitle, "Options");
+        caption("MenuConfig", TCaption::MenuConfig, "Settings(&C)");
+        caption("MenuOption", TCaption::MenuOption, "Options(&O)");
+        caption("OptionAutoRunCheck", TCaption::OptionAutoRunCheck, "At log-on");
+        caption("OptionSecurityGroup", TCaption::OptionSecurityGroup, "Web sites that may print");
+        caption("OptionAllowedLabel", TCaption::OptionAllowedLabel, "Allowed:");
+        caption("OptionDeniedLabel", TCaption::OptionDeniedLabel, "Refused:");
+        caption("OptionOriginAdd", TCaption::OptionOriginAdd, "Add");
+        caption("OptionOriginRemove", TCaption::OptionOriginRemove, "Remove");
+        caption("OptionOriginHint", TCaption::OptionOriginHint, "https://pos.example.com or https://*.example.com");
+        caption("OptionUnknownLabel", TCaption::OptionUnknownLabel, "Other web sites:");
+        caption("OptionUnknownAllow", TCaption::OptionUnknownAllow, "may print");
+        caption("OptionUnknownAsk", TCaption::OptionUnknownAsk, "ask each new site");
+        caption("OptionUnknownDeny", TCaption::OptionUnknownDeny, "may not print");
+        caption("AliasOutputButton", TCaption::AliasOutputButton, "Output...");
+        caption("AliasOutputToolTip", TCaption::AliasOutputToolTip,
+                "How the printer chosen below gets its pages (PDF or ESC/POS)");
+        caption("OutputTitle", TCaption::OutputTitle, "Printer output: {0}");
+        caption("OutputLanguageLabel", TCaption::OutputLanguageLabel, "Output:");
+        caption("OutputDpiLabel", TCaption::OutputDpiLabel, "Dots per inch:");
+        caption("OutputWidthLabel", TCaption::OutputWidthLabel, "Printable width (dots):");
+        caption("OutputFeedLabel", TCaption::OutputFeedLabel, "Feed before the cut:");
+        caption("OutputCutLabel", TCaption::OutputCutLabel, "Paper cut:");
+        caption("OutputDrawerCheck", TCaption::OutputDrawerCheck, "Open the cash drawer after each job");
+        caption("StatusStart", TCaption::StatusStart, "Start");
+        caption("ButtonOk", TCaption::ButtonOk, "OK");
+        caption("ButtonCancel", TCaption::ButtonCancel, "Cancel");
 
         message("MessageTitle", TMessage::MessageTitle, "Message");
         message("WarningTitle", TMessage::WarningTitle, "Warning");
@@ -233,6 +260,29 @@ private slots:
                 "The printing service is running. If you exit, you will not be able to print normally. Are you sure "
                 "you want to quit? ");
         message("CurrentTime", TMessage::CurrentTime, "Current time:");
+        message("OptionsSaved", TMessage::OptionsSaved, "Settings saved. The messages below say what each one did.");
+        message("OptionAutoRunOn", TMessage::OptionAutoRunOn, "Start QvPrint at log-on: on.");
+        message("OptionAutoRunOnFailed", TMessage::OptionAutoRunOnFailed,
+                "Start QvPrint at log-on: the autostart entry could not be written.");
+        message("OptionAutoRunOff", TMessage::OptionAutoRunOff, "Start QvPrint at log-on: off.");
+        message("OptionAutoRunOffFailed", TMessage::OptionAutoRunOffFailed,
+                "Start QvPrint at log-on: the autostart entry could not be removed.");
+        message("OptionPortChanged", TMessage::OptionPortChanged,
+                "Service port [{0}] saved: it is used once QvPrint starts again.");
+        message("OptionPortUnchanged", TMessage::OptionPortUnchanged, "Service port [{0}] unchanged.");
+        message("OptionPortInvalid", TMessage::OptionPortInvalid,
+                "Service port [{0}] is not a whole number: the port was not changed.");
+        message("OptionAutoStartOn", TMessage::OptionAutoStartOn, "Start the print service when QvPrint starts: on.");
+        message("OptionAutoStartOff", TMessage::OptionAutoStartOff,
+                "Start the print service when QvPrint starts: off.");
+        message("AliasEmpty", TMessage::AliasEmpty, "The alias must not be empty.");
+        message("AliasNoPrinter", TMessage::AliasNoPrinter, "Choose a printer for the alias.");
+        message("AliasDuplicate", TMessage::AliasDuplicate,
+                "This alias exists already: an alias can name only one printer.");
+        message("AutoRunEntryFailed", TMessage::AutoRunEntryFailed, "[{0}] Cannot write the autostart entry {1}");
+        message("AlreadyRunning", TMessage::AlreadyRunning,
+                "QvPrint is already running.\r\rOnly one QvPrint runs per user: use the one that runs (its tray icon "
+                "opens its window), or quit it first.");
     }
     void namesPickTheirItems()
     {
@@ -295,6 +345,85 @@ private slots:
         QVERIFY(byNumber.ChangeTo(number));
         QCOMPARE(byNumber.m_arrControl, byName.m_arrControl);
         QCOMPARE(byNumber.m_arrString, byName.m_arrString);
+    }
+
+    // The language menu names each language in its own script, whatever the language shown.
+    void languageMenuInOwnScript_data() { languages_data(); }
+    void languageMenuInOwnScript()
+    {
+        QFETCH(int, number);
+        const TKqLanguage language = filled(number);
+        const QStringList own{"简体中文(&C)", "繁體中文(&T)", "English(&E)", "Русский(&R)",
+                              "日本語(&J)",   "Deutsch(&G)",  "Français(&F)"};
+        const TCaption items[] = {TCaption::MenuChineseSimplified,
+                                  TCaption::MenuChineseTraditional,
+                                  TCaption::MenuEnglish,
+                                  TCaption::MenuRussian,
+                                  TCaption::MenuJapanese,
+                                  TCaption::MenuGerman,
+                                  TCaption::MenuFrench};
+        for (int n = 0; n < 7; ++n)
+            QCOMPARE(language.GetCI(items[n]), own[n]);
+    }
+
+    // Which of the seven a system locale asks for at first start.
+    void languageForLocale_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<int>("language");
+        QTest::newRow("C (LANG=C.UTF-8)") << "C" << 3;
+        QTest::newRow("POSIX") << "POSIX" << 3;
+        QTest::newRow("unknown") << "xx_YY" << 3;
+        QTest::newRow("another language") << "es_ES" << 3;
+        QTest::newRow("English") << "en_GB" << 3;
+        QTest::newRow("China") << "zh_CN" << 1;
+        QTest::newRow("Singapore") << "zh_SG" << 1;
+        QTest::newRow("Taiwan") << "zh_TW" << 2;
+        QTest::newRow("Hong Kong") << "zh_HK" << 2;
+        QTest::newRow("Macau") << "zh_MO" << 2;
+        QTest::newRow("simplified script in Hong Kong") << "zh_Hans_HK" << 1;
+        QTest::newRow("traditional script") << "zh_Hant" << 2;
+        QTest::newRow("Russian") << "ru_RU" << 4;
+        QTest::newRow("Japanese") << "ja_JP" << 5;
+        QTest::newRow("German in Austria") << "de_AT" << 6;
+        QTest::newRow("French in Canada") << "fr_CA" << 7;
+    }
+    void languageForLocale()
+    {
+        QFETCH(QString, locale);
+        QFETCH(int, language);
+        QCOMPARE(TKqLanguage::LanguageForLocale(QLocale(locale)), language);
+    }
+
+    // The language at start: an existing Language is kept, only a missing one follows the locale.
+    void startLanguage_data()
+    {
+        QTest::addColumn<QByteArray>("config");   // null: no config.ini
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<int>("language");
+        QTest::newRow("no file, C") << QByteArray() << "C" << 3;
+        QTest::newRow("no file, German") << QByteArray() << "de_DE" << 6;
+        QTest::newRow("no file, Taiwan") << QByteArray() << "zh_TW" << 2;
+        QTest::newRow("no Language key, Japanese") << QByteArray("[Main]\r\nServerPort=9000\r\n") << "ja_JP" << 5;
+        QTest::newRow("Chinese kept under C") << QByteArray("[Main]\r\nLanguage=1\r\n") << "C" << 1;
+        QTest::newRow("French kept under German") << QByteArray("[Main]\r\nLanguage=7\r\n") << "de_DE" << 7;
+        QTest::newRow("a stored value that is no integer gives 1, as always")
+            << QByteArray("[Main]\r\nLanguage=de\r\n") << "ru_RU" << 1;
+        QTest::newRow("outside 1..7 handed on") << QByteArray("[Main]\r\nLanguage=9\r\n") << "C" << 9;
+    }
+    void startLanguage()
+    {
+        QFETCH(QByteArray, config);
+        QFETCH(QString, locale);
+        QFETCH(int, language);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("config.ini"));
+        if (!config.isNull()) {
+            QFile out(file);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write(config);
+        }
+        QCOMPARE(StartLanguage(file, QLocale(locale)), language);
     }
 
     void languagesDiffer()

@@ -83,6 +83,17 @@ public:
         return edit ? edit->text() : QStringLiteral("<no %1>").arg(QLatin1String(name));
     }
 
+    // A page far larger than a new design's, for tests of dragging, resizing and placing that
+    // need the room; no step to undo.
+    static void useLargePage(TForm1& form)
+    {
+        TemplateHeader page = form.model().header();
+        page.widthMm = 211;
+        page.lengthMm = 110;
+        form.model().setHeader(page);
+        form.history().reset();
+    }
+
     QList<MessageBoxes::Shown> boxes;
     QStringList dialogs;
     QMessageBox::StandardButton answer = QMessageBox::Ok;

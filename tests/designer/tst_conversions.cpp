@@ -259,12 +259,17 @@ void TestConversions::barcodeTypeCaption_data()
 {
     QTest::addColumn<int>("type");
     QTest::addColumn<QString>("caption");
-    QTest::newRow("Code 39") << 3 << "3 = bcCode39";
-    QTest::newRow("out of range names Code 39") << 40 << "40 = bcCode39";
-    QTest::newRow("EAN-8") << 13 << QString::fromUtf8("13 = bcCodeEAN8  (必须是数字，且只能是8位)");
-    QTest::newRow("digits only") << 0 << QString::fromUtf8("0 = bcCode_2_5_interleaved  (必须是数字)");
-    QTest::newRow("EAN-128C") << 22 << QString::fromUtf8("22 = bcCodeEAN128C  (必须是数字)");
-    QTest::newRow("EAN-128B") << 21 << "21 = bcCodeEAN128B";
+    QTest::newRow("Code 39") << 3 << "3 = Code 39";
+    QTest::newRow("out of range names Code 39") << 40 << "40 = Code 39";
+    QTest::newRow("EAN-8") << 13 << QString::fromUtf8("13 = EAN-8  (必须是数字，且只能是8位)");
+    QTest::newRow("digits only") << 0 << QString::fromUtf8("0 = Interleaved 2 of 5  (必须是数字)");
+    QTest::newRow("EAN-128C") << 22 << QString::fromUtf8("22 = GS1-128 C  (必须是数字)");
+    QTest::newRow("EAN-128B") << 21 << "21 = GS1-128 B";
+    // Names as a person knows them, from the renderer's type table, the number beside.
+    QTest::newRow("Code 128 B") << 6 << "6 = Code 128 B";
+    QTest::newRow("EAN-13") << 14 << QString::fromUtf8("14 = EAN-13  (必须是数字)");
+    QTest::newRow("UPC-E, number system 1") << 17 << QString::fromUtf8("17 = UPC-E1  (必须是数字)");
+    QTest::newRow("5-digit add-on") << 19 << QString::fromUtf8("19 = EAN-5  (必须是数字)");
 }
 
 void TestConversions::barcodeTypeCaption()

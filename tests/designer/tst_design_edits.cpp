@@ -52,6 +52,7 @@ private slots:
     void newEditDropsRedo();
     void modifiedFollowsSavedState();
     void selectingIsNoStep();
+    void stackingIsAStep();
     void refusedCharacters_data();
     void refusedCharacters();
     void updateRefusesText_data();
@@ -78,8 +79,10 @@ void TestDesignEdits::undoRedoEveryEdit_data()
         m.updateFromPage(IdOf(m, ikText), QStringLiteral("Title"),
                          Values(QStringLiteral("Label|9|9|40|8|Arial|20|0000FF||1|1|Menu")));
     });
+    QTest::newRow("bring to front") << Edit([](DesignModel& m) { m.bringToFront(IdOf(m, ikRect)); });
+    QTest::newRow("send to back") << Edit([](DesignModel& m) { m.sendToBack(IdOf(m, ikBarcode)); });
     QTest::newRow("barcode type") << Edit([](DesignModel& m) { m.setBarcodeType(IdOf(m, ikBarcode), 3); });
-    QTest::newRow("page") << Edit([](DesignModel& m) { m.setHeader(WithPreset(m.header(), PagePresets()[4])); });
+    QTest::newRow("page") << Edit([](DesignModel& m) { m.setHeader(WithPreset(m.header(), PagePresets()[6])); });
     QTest::newRow("alias") << Edit([](DesignModel& m) { m.setPrintAlias(QStringLiteral("Kitchen")); });
     QTest::newRow("import") << Edit([](DesignModel& m) { m.importText(kDesign); });
 }
@@ -166,15 +169,52 @@ void TestDesignEdits::selectingIsNoStep()
     DesignHistory history(model);
     const int a = model.addItem(DesignModel::newItemValues(ikRect));
     const int b = model.addItem(DesignModel::newItemValues(ikCircle));
-    model.select(a);   // raises a above b
+    QSignalSpy edited(&model, &DesignModel::edited);
+    model.select(a);   // the order the items print in stays
+    QCOMPARE(model.stackingOrder(), (std::vector<int>{a, b}));
+    QCOMPARE(edited.size(), 0);
     model.moveItem(b, 1, 1);
     history.undo();
-    QCOMPARE(model.stackingOrder(), (std::vector<int>{b, a}));   // the raise stays, the move goes
+    QCOMPARE(model.stackingOrder(), (std::vector<int>{a, b}));
     QCOMPARE(model.selectedId(), a);
     history.undo();   // b's adding: the selection stays on a
     QCOMPARE(model.selectedId(), a);
     history.undo();
     QCOMPARE(model.selectedId(), 0);   // a went with the selection
+}
+
+void TestDesignEdits::stackingIsAStep()
+{
+    DesignModel model;
+    DesignHistory history(model);
+    const int a = model.addItem(DesignModel::newItemValues(ikRect));
+    const int b = model.addItem(DesignModel::newItemValues(ikCircle));
+    const int c = model.addItem(DesignModel::newItemValues(ikHLine));
+    history.setClean();
+    QSignalSpy edited(&model, &DesignModel::edited);
+    QSignalSpy restacked(&model, &DesignModel::stackingChanged);
+    // Already there: no edit, nothing to undo.
+    model.bringToFront(c);
+    model.sendToBack(a);
+    QCOMPARE(edited.size(), 0);
+    QVERIFY(!history.isModified());
+    model.bringToFront(a);
+    QCOMPARE(model.stackingOrder(), (std::vector<int>{b, c, a}));
+    model.sendToBack(c);
+    QCOMPARE(model.stackingOrder(), (std::vector<int>{c, b, a}));
+    QCOMPARE(edited.size(), 2);
+    QCOMPARE(restacked.size(), 2);
+    QVERIFY(history.isModified());
+    history.undo();
+    QCOMPARE(model.stackingOrder(), (std::vector<int>{b, c, a}));
+    history.undo();
+    QCOMPARE(model.stackingOrder(), (std::vector<int>{a, b, c}));
+    QVERIFY(!history.isModified());
+    history.redo();
+    QCOMPARE(model.stackingOrder(), (std::vector<int>{b, c, a}));
+    // An unknown item changes nothing.
+    model.bringToFront(9999);
+    QCOMPARE(model.stackingOrder(), (std::vector<int>{b, c, a}));
 }
 
 void TestDesignEdits::refusedCharacters_data()
@@ -283,11 +323,13 @@ void TestDesignEdits::presetsWriteHeader_data()
 {
     QTest::addColumn<int>("preset");
     QTest::addColumn<QString>("header");
-    QTest::newRow("label 80 x 60") << 0 << "QvPrintPaper|Shop|Custom|80|60|1";
-    QTest::newRow("label 40 x 30") << 1 << "QvPrintPaper|Shop|Custom|40|30|1";
-    QTest::newRow("roll 58") << 2 << "QvPrintPaper|Shop|Custom|58|200|1";
-    QTest::newRow("roll 80") << 3 << "QvPrintPaper|Shop|Custom|80|200|1";
-    QTest::newRow("A4 upright") << 4 << "QvPrintPaper|Shop|A4|210|297|1";
+    QTest::newRow("label 60 x 40") << 0 << "QvPrintPaper|Shop|Custom|60|40|1";
+    QTest::newRow("label 80 x 60") << 1 << "QvPrintPaper|Shop|Custom|80|60|1";
+    QTest::newRow("label 40 x 30") << 2 << "QvPrintPaper|Shop|Custom|40|30|1";
+    QTest::newRow("label 100 x 150") << 3 << "QvPrintPaper|Shop|Custom|100|150|1";
+    QTest::newRow("roll 58") << 4 << "QvPrintPaper|Shop|Custom|58|200|1";
+    QTest::newRow("roll 80") << 5 << "QvPrintPaper|Shop|Custom|80|200|1";
+    QTest::newRow("A4 upright") << 6 << "QvPrintPaper|Shop|A4|210|297|1";
 }
 
 void TestDesignEdits::presetsWriteHeader()

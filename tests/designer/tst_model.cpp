@@ -94,7 +94,8 @@ void TestModel::addNewItem_data()
                                    << "VerticalLine|10|10|2|30|000000";
     QTest::newRow("horizontal line") << ikHLine << "HorizontalLine1"
                                      << "HorizontalLine|10|10|30|2|000000";
-    QTest::newRow("text") << ikText << "Label1" << QString::fromUtf8("Label|10|10|0|0|宋体|12|000000||0|0|");
+    QTest::newRow("text") << ikText << "Label1"
+                          << QString::fromUtf8("Label|10|10|0|0|WenQuanYi Micro Hei|12|000000||0|0|");
     QTest::newRow("picture") << ikImage << "Image1"
                              << "Image|20|12|22|7|";
     QTest::newRow("QR code") << ikQRCode << "QRCode1"
@@ -129,8 +130,11 @@ void TestModel::addKeepsItemRules_data()
     QTest::addColumn<QString>("line");
     QTest::newRow("fixed text without a box is 40 by 8")
         << "Label|1|2|0|0|Arial|9|000000||0|0|t" << true << "Label|1|2|40|8|Arial|9|000000||0|0|t";
+    // A side left at 0 is the text's own, as the service prints it.
     QTest::newRow("fixed text with a height only")
-        << "Label|1|2|0|5|Arial|9|000000||0|0|t" << true << "Label|1|2|40|5|Arial|9|000000||0|0|t";
+        << "Label|1|2|0|5|Arial|9|000000||0|0|t" << true << "Label|1|2|0|5|Arial|9|000000||0|0|t";
+    QTest::newRow("fixed text with a width only")
+        << "Label|1|2|30|0|Arial|9|000000||0|0|t" << true << "Label|1|2|30|0|Arial|9|000000||0|0|t";
     QTest::newRow("free text writes no box")
         << "Label|1|2|30|5|Arial|9|000000||0|0|t" << false << "Label|1|2|0|0|Arial|9|000000||0|0|t";
     QTest::newRow("style and alignment codes the lists lack stay")
@@ -278,31 +282,44 @@ void TestModel::selectionAndStacking()
     QCOMPARE(ItemLines(model), (QStringList{
                                    "Rectangle|20|10|40|10|FFFFFF|1|000000",
                                    "HorizontalLine|10|10|30|2|000000",
-                                   QString::fromUtf8("Label|10|10|0|0|宋体|12|000000||0|0|"),
+                                   QString::fromUtf8("Label|10|10|0|0|WenQuanYi Micro Hei|12|000000||0|0|"),
                                    "Barcode|10|10|3|60|2|0|0|000000|FFFFFF|",
                                }));
-    QSignalSpy raised(&model, &DesignModel::itemRaised);
+    QSignalSpy restacked(&model, &DesignModel::stackingChanged);
+    QSignalSpy edited(&model, &DesignModel::edited);
     QSignalSpy selection(&model, &DesignModel::selectionChanged);
+    const std::vector<int> added{barcode, text, rect, line};
+    const QStringList lines = ItemLines(model);
+    // Selecting changes nothing that prints: neither the order nor the export.
     model.select(rect);
     QCOMPARE(model.selectedId(), rect);
-    QCOMPARE(model.stackingOrder(), (std::vector<int>{barcode, text, line, rect}));
-    QCOMPARE(ItemLines(model).mid(0, 2),
-             (QStringList{"HorizontalLine|10|10|30|2|000000", "Rectangle|20|10|40|10|FFFFFF|1|000000"}));
-    QCOMPARE(raised.size(), 1);
+    QCOMPARE(model.stackingOrder(), added);
+    QCOMPARE(ItemLines(model), lines);
+    QCOMPARE(restacked.size(), 0);
+    QCOMPARE(edited.size(), 0);
     // Selecting it again changes nothing; the items keep their added order.
     model.select(rect);
     QCOMPARE(selection.size(), 1);
-    QCOMPARE(raised.size(), 1);
     QCOMPARE(model.items().at(2).id, rect);
     model.select(barcode);
     QCOMPARE(selection.last(), (QList<QVariant>{rect, barcode}));
-    QCOMPARE(model.stackingOrder().back(), barcode);
     // Nothing selected: the order stays; an unknown id selects nothing.
     model.select(0);
     QCOMPARE(model.selectedId(), 0);
     model.select(9999);
     QCOMPARE(model.selectedId(), 0);
-    QCOMPARE(model.stackingOrder(), (std::vector<int>{text, line, rect, barcode}));
+    QCOMPARE(model.stackingOrder(), added);
+    QCOMPARE(edited.size(), 0);
+    // Only the commands change the order, each an edit: the rectangle over the line now.
+    model.bringToFront(rect);
+    QCOMPARE(model.stackingOrder(), (std::vector<int>{barcode, text, line, rect}));
+    QCOMPARE(ItemLines(model).mid(0, 2),
+             (QStringList{"HorizontalLine|10|10|30|2|000000", "Rectangle|20|10|40|10|FFFFFF|1|000000"}));
+    model.sendToBack(rect);
+    QCOMPARE(model.stackingOrder(), (std::vector<int>{rect, barcode, text, line}));
+    QCOMPARE(ItemLines(model), lines);
+    QCOMPARE(restacked.size(), 2);
+    QCOMPARE(edited.size(), 2);
 }
 
 void TestModel::rename_data()
@@ -358,9 +375,10 @@ void TestModel::updateFromPage_data()
                                                     << "Rectangle|1|1|5|5|FFFFFF|1|000000" << R::NameTaken << rect;
     QTest::newRow("name of the other item") << ikRect << "horizontalline1"
                                             << "Rectangle|1|1|5|5|FFFFFF|1|000000" << R::NameTaken << rect;
+    // The width stays 0, which the service reads as "as wide as the text".
     QTest::newRow("text fixed by a height alone")
         << ikText << "Label1"
-        << "Label|1|2|0|5|Arial|0|0000FF||2|1| a/b " << R::Done << "Label|1|2|40|5|Arial|0|0000FF||2|1| a/b ";
+        << "Label|1|2|0|5|Arial|0|0000FF||2|1| a/b " << R::Done << "Label|1|2|0|5|Arial|0|0000FF||2|1| a/b ";
     QTest::newRow("QR code") << ikQRCode << "QRCode1"
                              << "QRCode|10|2|1|000000|FFFFFF|Hi" << R::Done << "QRCode|10|2|1|000000|FFFFFF|Hi";
     QTest::newRow("picture box cleared: natural size")
@@ -398,8 +416,8 @@ void TestModel::updateFromPage()
     QCOMPARE(model.item(id)->name, nameTaken ? name : before);
     const bool done = result == DesignModel::EditResult::Done;
     QCOMPARE(CountChanges(changed, DesignModel::Change::Values), done ? 1 : 0);
-    // An updated item comes to the top; the selection stays where it was.
-    QCOMPARE(model.stackingOrder().back(), done ? id : other);
+    // An updated item keeps its place in the stacking order; the selection stays where it was.
+    QCOMPARE(model.stackingOrder(), (std::vector<int>{id, other}));
     QCOMPARE(model.selectedId(), other);
 }
 
@@ -432,11 +450,11 @@ void TestModel::barcodeTypeAtOnce()
 void TestModel::exportEmptyDesign()
 {
     DesignModel model;
-    QCOMPARE(model.exportText(), QStringLiteral("QvPrintPaper|default|Custom|211|110|1\r\n"));
+    QCOMPARE(model.exportText(), QStringLiteral("QvPrintPaper|default|Custom|60|40|1\r\n"));
     QSignalSpy header(&model, &DesignModel::headerChanged);
     model.setPrintAlias(QStringLiteral("Counter 2"));
     QCOMPARE(header.size(), 1);
-    QCOMPARE(model.exportText(), QStringLiteral("QvPrintPaper|Counter 2|Custom|211|110|1\r\n"));
+    QCOMPARE(model.exportText(), QStringLiteral("QvPrintPaper|Counter 2|Custom|60|40|1\r\n"));
 }
 
 void TestModel::importLines_data()

@@ -2,6 +2,7 @@
 // job goes through the real QvPrint --render, and every item's box on the view must meet its
 // ink in the PNG. Plus zoom, the snap grid and the resize handles.
 #include "designer/core/Conversions.h"
+#include "designer/gui/ListFillers.h"
 #include "designer/gui/PageRendering.h"
 #include "designer/gui/PrintPreviewDialog.h"
 #include "designer/gui/ResizeHandle.h"
@@ -9,9 +10,14 @@
 #include "designer/gui/TQvPrintable.h"
 #include "designer/gui/TQvReport.h"
 #include "service/engines/JobLayout.h"
+#include "service/engines/TextMetrics.h"
 #include "tests/designer/DesignerFixture.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QScrollArea>
@@ -113,6 +119,8 @@ private slots:
     void resizeThroughHandle();
     void previewShowsRender_data();
     void previewShowsRender();
+    void previewOpensFitToWindow();
+    void defaultFontAndFontList();
 
 private:
     QImage RenderWithQvPrint(const QString& jobText);
@@ -371,6 +379,7 @@ void TestPageVsRender::zoomToFitShowsWholePage()
 
 void TestPageVsRender::ctrlWheelZoomsAroundMouse()
 {
+    DesignerFixture::useLargePage(*m_form);
     auto* scroll = m_form->findChild<QScrollArea*>(QStringLiteral("ScrollBox1"));
     QWidget* viewport = scroll->viewport();
     TQvBand* band = m_form->pageView()->report()->band();
@@ -413,6 +422,7 @@ void TestPageVsRender::dragSnapsToGrid_data()
 
 void TestPageVsRender::dragSnapsToGrid()
 {
+    DesignerFixture::useLargePage(*m_form);
     QFETCH(double, gridMm);
     QFETCH(double, zoom);
     m_form->pageView()->setGridMm(gridMm);
@@ -493,6 +503,7 @@ void TestPageVsRender::resizeThroughHandle_data()
 
 void TestPageVsRender::resizeThroughHandle()
 {
+    DesignerFixture::useLargePage(*m_form);
     QFETCH(TemplateItem, values);
     QFETCH(QString, handle);
     QFETCH(QPoint, delta);
@@ -568,6 +579,46 @@ void TestPageVsRender::previewShowsRender()
     QCOMPARE(result, QStringLiteral("1"));
     QCOMPARE(shown, printed);
     QCOMPARE(shownAt300, QSize(qRound(80 * 300 / 25.4), qRound(60 * 300 / 25.4)));
+}
+
+void TestPageVsRender::previewOpensFitToWindow()
+{
+    // A 60 × 40 mm label is 479 dots wide at 203 dpi: it opens enlarged to the dialog's room,
+    // all of it in view, as large as the room allows one way or the other.
+    m_form->ImportTemplateText(QStringLiteral("Rectangle|5|5|50|30|FFFFFF|1|000000"));
+    PrintPreviewDialog dialog(m_form.get(), ExportedJob(*m_form), kDpi);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto* scroll = dialog.findChild<QScrollArea*>(QStringLiteral("scrPreview"));
+    const QSize shown = dialog.findChild<QLabel*>(QStringLiteral("lblPreviewPage"))->size();
+    const QSize room = scroll->viewport()->size();
+    QVERIFY2(dialog.zoom() > 1, qPrintable(QString::number(dialog.zoom())));
+    QVERIFY(shown.width() <= room.width() && shown.height() <= room.height());
+    QVERIFY(shown.width() >= room.width() - 8 || shown.height() >= room.height() - 8);
+    QVERIFY(!scroll->horizontalScrollBar()->isVisible() && !scroll->verticalScrollBar()->isVisible());
+}
+
+void TestPageVsRender::defaultFontAndFontList()
+{
+    // A new text's font has Latin and CJK glyphs of its own, and the service prints that family
+    // under that name, not a substitute.
+    const TemplateItem text = DesignModel::newItemValues(ikText);
+    QCOMPARE(text.fontName, QStringLiteral("WenQuanYi Micro Hei"));
+    const QFont printed = MakeReportFont(text.fontName, text.fontSize, {});
+    QCOMPARE(QFontInfo(printed).family(), text.fontName);
+    const QFontMetricsF metrics(printed);
+    for (const char32_t c : {U'A', U'z', U'7', U'#', U'牛', U'肉', U'面', U'号'})
+        QVERIFY2(metrics.inFontUcs4(c), qPrintable(QString::number(uint(c), 16)));
+    // The font list names each family once, without the foundries that make it.
+    QComboBox list;
+    FillFontList(&list);
+    QStringList families;
+    for (int i = 0; i < list.count(); ++i)
+        families << list.itemText(i);
+    QVERIFY(families.contains(text.fontName));
+    QCOMPARE(QSet<QString>(families.cbegin(), families.cend()).size(), families.size());
+    for (const QString& family : std::as_const(families))
+        QVERIFY2(!family.endsWith(u']'), qPrintable(family));
 }
 
 QTEST_MAIN(TestPageVsRender)

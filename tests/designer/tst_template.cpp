@@ -30,6 +30,8 @@ private slots:
     void importDialogSummary();
     void importDialogRefusesEmpty();
     void batchMode();
+    void importNamesChanges();
+    void batchModeCountsChanges();
     void batchModeUnreadableInput();
     void commandLine_data();
     void commandLine();
@@ -55,11 +57,12 @@ void TestTemplate::cleanup()
 
 void TestTemplate::exportEmptyDesign()
 {
-    QCOMPARE(m_form->BuildTemplateText(), QStringLiteral("QvPrintPaper|default|Custom|211|110|1\r\n"));
+    QCOMPARE(m_form->BuildTemplateText(), QStringLiteral("QvPrintPaper|default|Custom|60|40|1\r\n"));
 }
 
 void TestTemplate::exportOrderShapesTextsImages()
 {
+    DesignerFixture::useLargePage(*m_form);
     m_fx->okOn(QStringLiteral("dlgBarcode"));
     m_fx->okOn(QStringLiteral("dlgText"));
     m_fx->okOn(QStringLiteral("dlgRect"));
@@ -70,11 +73,14 @@ void TestTemplate::exportOrderShapesTextsImages()
     QCOMPARE(ItemLines(*m_form), (QStringList{
                                      "Rectangle|2|0|40|10|FFFFFF|1|000000",
                                      "HorizontalLine|44|0|30|2|000000",
-                                     QString::fromUtf8("Label|0|0|0|0|宋体|12|000000||0|0|"),
+                                     QString::fromUtf8("Label|0|0|0|0|WenQuanYi Micro Hei|12|000000||0|0|"),
                                      "Barcode|10|10|3|60|2|0|0|000000|FFFFFF|",
                                  }));
-    // Selecting brings an item to the front, which moves it last within its pass.
+    // Selecting leaves the order alone; bringing an item to the front moves it last within its pass.
     m_form->SelectItem(m_form->itemWidget(m_form->items().at(2).id));
+    QCOMPARE(ItemLines(*m_form).mid(0, 2),
+             (QStringList{"Rectangle|2|0|40|10|FFFFFF|1|000000", "HorizontalLine|44|0|30|2|000000"}));
+    m_form->BringToFront();
     QCOMPARE(ItemLines(*m_form).mid(0, 2),
              (QStringList{"HorizontalLine|44|0|30|2|000000", "Rectangle|2|0|40|10|FFFFFF|1|000000"}));
     QVERIFY(m_form->BuildTemplateText().endsWith(QStringLiteral("|\r\n")));
@@ -91,7 +97,7 @@ void TestTemplate::exportDialogShowsText()
         QCOMPARE(d.windowTitle(), QStringLiteral("导出"));
     });
     DesignerFixture::click(*m_form, "btnExport");
-    QCOMPARE(shown.split(u'\n').first(), QStringLiteral("QvPrintPaper|default|Custom|211|110|1"));
+    QCOMPARE(shown.split(u'\n').first(), QStringLiteral("QvPrintPaper|default|Custom|60|40|1"));
 }
 
 void TestTemplate::importRecreatesItems()
@@ -148,11 +154,15 @@ void TestTemplate::codesTheListsLackSurvive()
     auto* align = m_form->findChild<QComboBox*>("cboTextAlign");
     const int first = m_form->items().front().id;
     m_form->SelectItem(m_form->itemWidget(first));
-    // No entry stands for the codes: the lists show none of them, and the codes as they are.
+    // No entry stands for the codes: the lists show none of them, and the codes as they are
+    // with what the service prints for them, in the lists' words.
     QCOMPARE(style->currentIndex(), -1);
-    QCOMPARE(style->placeholderText(), QStringLiteral("12"));
+    QCOMPARE(style->placeholderText(), QString::fromUtf8("12 - 加粗 + 加斜"));
     QCOMPARE(align->currentIndex(), -1);
-    QCOMPARE(align->placeholderText(), QStringLiteral("3"));
+    QCOMPARE(align->placeholderText(), QString::fromUtf8("3 - 右对齐"));
+    m_form->SelectItem(m_form->itemWidget(m_form->items().back().id));
+    QCOMPARE(style->placeholderText(), QString::fromUtf8("24 - 加斜 + 加删除线"));
+    m_form->SelectItem(m_form->itemWidget(first));
     // Another field changed, and a look at every label in turn, leave the codes alone.
     DesignerFixture::setText(*m_form, "edtTextSize", QStringLiteral("14"));
     DesignerFixture::click(*m_form, "btnUpdateText");
@@ -210,8 +220,9 @@ void TestTemplate::importLines_data()
                                             << QStringList{"Label|1|1|0|0| Noto Sans, CJK |9|000000||0|0|z"};
     QTest::newRow("font size 0 applied") << "Label|1|1|0|0|Arial|0|000000||0|0|z" << 1 << 0
                                          << QStringList{"Label|1|1|0|0|Arial|0|000000||0|0|z"};
-    QTest::newRow("text height alone fixes it")
-        << "Label|1|1|0|5|Arial|9|000000||0|2|z" << 1 << 0 << QStringList{"Label|1|1|40|5|Arial|9|000000||0|2|z"};
+    // The service prints it as wide as the text, 5 mm high: the width stays 0.
+    QTest::newRow("text height alone fixes the height")
+        << "Label|1|1|0|5|Arial|9|000000||0|2|z" << 1 << 0 << QStringList{"Label|1|1|0|5|Arial|9|000000||0|2|z"};
     QTest::newRow("comment-like and control characters")
         << "\x01;x\t\n\x02Image|1|1|0|0|\x03" << 1 << 1 << QStringList{"Image|1|1|0|0|"};
 }
@@ -308,6 +319,56 @@ void TestTemplate::batchMode()
     QCOMPARE(QString::fromUtf8(result.readAll()),
              QStringLiteral("QvPrintPaper|Kasse|Custom|80|60|1\r\nRectangle|5|17|30|20|FFFFFF|1|000000\r\n"
                             "Label|5|4|0|0|Arial|12|000000||1|0|Bestellung 1024 号\r\n"));
+}
+
+// What the designer cannot keep is counted and named, in the window and in the batch mode:
+// a fourth decimal, a font size in letters (which the service refuses), a colour in words. Codes
+// its lists lack and a side left at 0 it keeps, and they count for nothing.
+const QString kChangingImport = QStringLiteral("Label|5|4|0|0|Arial|12|000000||12|3|bold italic right\n"
+                                               "Label|5|10|30|0|Arial|12|000000||13|0|height as the text needs\n"
+                                               "Label|1.234|1|0|0|Arial|12|000000||0|0|three decimals\n"
+                                               "Label|1|20|0|0|Arial|big|000000||0|0|size in letters\n"
+                                               "Rectangle|1|30|10|5|red|1|000000\n");
+
+void TestTemplate::importNamesChanges()
+{
+    m_fx->on(QStringLiteral("dlgImport"), [](QDialog& d) {
+        d.findChild<QPlainTextEdit*>("memoImport")->setPlainText(kChangingImport);
+        DesignerFixture::click(d, "btnConfirm");
+    });
+    DesignerFixture::click(*m_form, "btnImport");
+    QCOMPARE(m_fx->boxTexts(), QStringList{QStringLiteral("导入完成：成功 5 个标签，跳过 0 行。\n"
+                                                          "改动 3 行：设计器无法保留其中的值，打印会与原文不同。\n"
+                                                          "Label|1.234|1|0|0|Arial|12|000000||0|0|three decimals\n"
+                                                          "Label|1|20|0|0|Arial|big|000000||0|0|size in letters\n"
+                                                          "Rectangle|1|30|10|5|red|1|000000")});
+    QStringList kept = ItemLines(*m_form);
+    QVERIFY(kept.contains(QStringLiteral("Label|5|4|0|0|Arial|12|000000||12|3|bold italic right")));
+    QVERIFY(kept.contains(QStringLiteral("Label|5|10|30|0|Arial|12|000000||13|0|height as the text needs")));
+}
+
+void TestTemplate::batchModeCountsChanges()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString in = dir.filePath("in.txt"), out = dir.filePath("out.txt");
+    QFile file(in);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(kChangingImport.toUtf8());
+    file.close();
+    QProcess p;
+    p.start(QStringLiteral(QV_BINARY_DIR "/designer/QvPrintDesigner"), {"--import", in, "--export", out});
+    QVERIFY(p.waitForFinished(60000));
+    QCOMPARE(p.exitCode(), 0);
+    QCOMPARE(
+        QString::fromUtf8(p.readAllStandardOutput()).trimmed(),
+        QStringLiteral("导入完成：成功 5 个标签，跳过 0 行。\n改动 3 行：设计器无法保留其中的值，打印会与原文不同。"));
+    const QString errors = QString::fromUtf8(p.readAllStandardError());
+    QVERIFY2(errors.contains(
+                 QStringLiteral("QvPrintDesigner: changed: Label|1.234|1|0|0|Arial|12|000000||0|0|three decimals\n")),
+             qPrintable(errors));
+    QVERIFY(errors.contains(QStringLiteral("QvPrintDesigner: changed: Rectangle|1|30|10|5|red|1|000000\n")));
+    QVERIFY(!errors.contains(QStringLiteral("bold italic")));
 }
 
 void TestTemplate::batchModeUnreadableInput()

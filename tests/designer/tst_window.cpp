@@ -1,5 +1,6 @@
 // The designer window on real widgets: start-up, the add flow, names, selection, dragging,
 // nudging, deleting, clearing, the alias, and the property pages.
+#include "format/BuildInfo.h"
 #include "tests/designer/DesignerFixture.h"
 
 #include "designer/core/Conversions.h"
@@ -20,7 +21,8 @@
 
 namespace {
 
-const QString kTitle = QStringLiteral("Quenvo云打印排版软件 v1.0");
+// The product's name and the build's version.
+const QString kTitle = QStringLiteral("QvPrint 排版软件 ") + QLatin1String(kQvPrintVersion);
 
 void SendMouse(QWidget* target, QEvent::Type type, const QPoint& global, Qt::MouseButton button)
 {
@@ -156,10 +158,12 @@ void TestWindow::startUp()
     QVERIFY(m_form->items().empty());
     QCOMPARE(m_form->printAlias(), QStringLiteral("default"));
     TQvReport* page = m_form->pageView()->report();
-    QCOMPARE(page->pageWidthMm(), 211.0);
-    QCOMPARE(page->pageLengthMm(), 110.0);
-    QCOMPARE(page->width(), qRound(MmToScreenPx(211)));
-    QCOMPARE(page->height(), qRound(MmToScreenPx(110)));
+    // A new design starts on a common label, and the page tab says so.
+    QCOMPARE(page->pageWidthMm(), 60.0);
+    QCOMPARE(page->pageLengthMm(), 40.0);
+    QCOMPARE(page->width(), qRound(MmToScreenPx(60)));
+    QCOMPARE(page->height(), qRound(MmToScreenPx(40)));
+    QCOMPARE(m_form->findChild<QLabel*>("lblPageSize")->text(), QString::fromUtf8("页面：60 × 40 mm，纵向"));
     QCOMPARE(page->pos(), QPoint(16, 16));
     QCOMPARE(page->band()->size(), page->size());
 
@@ -419,7 +423,7 @@ void TestWindow::addFlowDefaults_data()
                                      << "HorizontalLine|10|10|30|2|000000";
     QTest::newRow("text") << "btnAddText"
                           << "Label1"
-                          << "tsText" << QString::fromUtf8("Label|10|10|0|0|宋体|12|000000||0|0|");
+                          << "tsText" << QString::fromUtf8("Label|10|10|0|0|WenQuanYi Micro Hei|12|000000||0|0|");
     QTest::newRow("picture") << "btnAddImage"
                              << "Image1"
                              << "tsImage"
@@ -467,7 +471,7 @@ void TestWindow::addDialogReadsTypedValues_data()
                                               << QStringList{} << "HorizontalLine|5|10|12.5|2|000000";
     QTest::newRow("text width 30 fixes the width")
         << "btnAddText" << QStringList{"edtWidth=30", "edtContent= Hi ", "edtFontSize=9"} << QStringList{}
-        << QString::fromUtf8("Label|10|10|30|8|宋体|9|000000||0|0| Hi ");
+        << QString::fromUtf8("Label|10|10|30|8|WenQuanYi Micro Hei|9|000000||0|0| Hi ");
     QTest::newRow("text font size letters are refused")
         << "btnAddText" << QStringList{"edtFontSize=big"} << QStringList{"edtFontSize"} << "";
     QTest::newRow("text font size 0 is refused")
@@ -532,7 +536,7 @@ void TestWindow::barcodeDialogRefusesContent()
 {
     int attempts = 0;
     m_fx->on(QStringLiteral("dlgBarcode"), [&attempts](QDialog& d) {
-        QCOMPARE(DesignerFixture::text(d, "edtType"), QStringLiteral("3 = bcCode39"));
+        QCOMPARE(DesignerFixture::text(d, "edtType"), QStringLiteral("3 = Code 39"));
         QVERIFY(d.findChild<QLineEdit*>("edtType")->isReadOnly());
         d.findChild<QPushButton*>("btnPickType")->click();   // picks EAN-13 below
         DesignerFixture::setText(d, "edtContent", QStringLiteral("12A4"));
@@ -648,7 +652,7 @@ void TestWindow::selectionAndFront()
     m_form->SelectItem(a);
     QVERIFY(a->frameShown());
     QVERIFY(!b->frameShown());
-    QCOMPARE(m_form->pageView()->bandItems(), (QList<TQvPrintable*>{b, a}));   // brought to the front = last child
+    QCOMPARE(m_form->pageView()->bandItems(), (QList<TQvPrintable*>{a, b}));   // selecting keeps the order
     // Clicking the empty band deselects.
     QWidget* band = m_form->pageView()->report()->band();
     QTest::mouseClick(band, Qt::LeftButton, {}, QPoint(band->width() - 3, band->height() - 3));
@@ -674,6 +678,7 @@ void TestWindow::dragClampsToBand()
 {
     QFETCH(QPoint, delta);
     QFETCH(QString, expect);
+    DesignerFixture::useLargePage(*m_form);
     TQvPrintable* c = add("btnAddRect");
     m_form->SelectItem(nullptr);
     QWidget* band = m_form->pageView()->report()->band();
@@ -708,6 +713,7 @@ void TestWindow::dragClampsToBand()
 
 void TestWindow::dragThroughWindowSystem()
 {
+    DesignerFixture::useLargePage(*m_form);
     // Moves that leave the item still reach it while the button is held.
     TQvPrintable* c = add("btnAddRect");
     QWidget* band = m_form->pageView()->report()->band();
@@ -848,7 +854,7 @@ void TestWindow::propertyRoundTrip_data()
                                      << "HorizontalLine|10|3|30|2|000000";
     QTest::newRow("text") << "btnAddText"
                           << "btnUpdateText" << QStringList{"edtTextContent= a/b ", "edtTextSize=9", "edtTextLeft=1"}
-                          << QString::fromUtf8("Label|1|10|0|0|宋体|9|000000||0|0| a/b ");
+                          << QString::fromUtf8("Label|1|10|0|0|WenQuanYi Micro Hei|9|000000||0|0| a/b ");
     QTest::newRow("picture") << "btnAddImage"
                              << "btnUpdateImage" << QStringList{"edtImageUrl= /no/such.png ", "edtImageWidth=30"}
                              << "Image|20|12|30|7|/no/such.png";
@@ -948,7 +954,7 @@ void TestWindow::textSheetSizingAndBackground()
     QVERIFY(label->labelFont().italic());
     QCOMPARE(label->alignment(), Qt::Alignment(Qt::AlignHCenter));
     QCOMPARE(ItemLines(*m_form).first(),
-             QString::fromUtf8("Label|10|10|40|8|宋体|12|000000|FFFF00|2|1|A fairly long text"));
+             QString::fromUtf8("Label|10|10|40|8|WenQuanYi Micro Hei|12|000000|FFFF00|2|1|A fairly long text"));
     // White makes it transparent again; the sheet shows white.
     m_form->findChild<TQvColorBox*>("cbTextBack")->setColorValue(clWhite);
     DesignerFixture::click(*m_form, "btnUpdateText");
@@ -990,7 +996,7 @@ void TestWindow::typePickerOnSheet()
         DesignerFixture::click(d, "btnOK");
     });
     DesignerFixture::click(*m_form, "btnBCType");
-    QCOMPARE(DesignerFixture::text(*m_form, "edtBCType"), QStringLiteral("6 = bcCode128B"));
+    QCOMPARE(DesignerFixture::text(*m_form, "edtBCType"), QStringLiteral("6 = Code 128 B"));
     // The type takes effect at once: the export writes it before any update.
     QCOMPARE(ItemLines(*m_form).first(), QStringLiteral("Barcode|10|10|6|60|2|0|0|000000|FFFFFF|"));
 }

@@ -2,6 +2,7 @@
 // typed, applying on Enter and on leaving a field, the shortcuts, undo and redo, items outside
 // the page, the page setup, design files with the unsaved-changes question, and the job text
 // on the clipboard.
+#include "format/BuildInfo.h"
 #include "tests/designer/DesignerFixture.h"
 
 #include "designer/core/Conversions.h"
@@ -11,17 +12,21 @@
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFileDialog>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
 namespace {
 
-const QString kTitle = QStringLiteral("Quenvo云打印排版软件 v1.0");
+// The product's name and the build's version.
+const QString kTitle = QStringLiteral("QvPrint 排版软件 ") + QLatin1String(kQvPrintVersion);
 
 }   // namespace
 
@@ -46,7 +51,10 @@ private slots:
     void undoRedoShowsDesign();
     void outsidePageMarked();
     void newItemsInFreeSpace();
+    void selectingKeepsWhatPrints();
+    void stackingCommands();
     void pageSetupPreset();
+    void shopLabelFromTheWindow();
     void unsavedQuestion_data();
     void unsavedQuestion();
     void saveOpenAndRecent();
@@ -308,7 +316,7 @@ void TestWindowEditing::barcodeTypeOnSheetRefused()
     DesignerFixture::click(*m_form, "btnBCType");
     QCOMPARE(m_fx->boxTexts(), QStringList{QStringLiteral("条码内容不符合当前条码类型要求。")});
     QCOMPARE(m_form->items().back().values.barcodeType, 3);
-    QCOMPARE(DesignerFixture::text(*m_form, "edtBCType"), QStringLiteral("3 = bcCode39"));
+    QCOMPARE(DesignerFixture::text(*m_form, "edtBCType"), QStringLiteral("3 = Code 39"));
 }
 
 void TestWindowEditing::shortcuts_data()
@@ -403,6 +411,7 @@ void TestWindowEditing::outsidePageMarked()
 
 void TestWindowEditing::newItemsInFreeSpace()
 {
+    DesignerFixture::useLargePage(*m_form);
     QList<QRect> boxes;
     for (const char* button : {"btnAddRect", "btnAddRect", "btnAddCircle", "btnAddQR"}) {
         TQvPrintable* item = add(button);
@@ -414,11 +423,98 @@ void TestWindowEditing::newItemsInFreeSpace()
             QVERIFY2(!boxes[i].intersects(boxes[j]), qPrintable(QStringLiteral("%1 and %2").arg(i).arg(j)));
 }
 
+void TestWindowEditing::selectingKeepsWhatPrints()
+{
+    // Two texts with a background, the second over the first: clicking the first must not lift
+    // it over the second, or the second would no longer print where they meet.
+    const QString path = m_dir.filePath(QStringLiteral("overlap.txt"));
+    m_form->setPathAsker([path](bool) { return path; });
+    m_form->ImportTemplateText(QStringLiteral("QvPrintPaper|default|Custom|60|40|1\n"
+                                              "Label|5|5|30|8|Arial|12|000000|FFFFFF|0|0|AAAA\n"
+                                              "Label|10|7|30|8|Arial|12|000000|FFFFFF|0|0|BBBB\n"));
+    QVERIFY(m_form->SaveDesign(false));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray saved = file.readAll();
+    file.close();
+    const QStringList lines = ItemLines(*m_form);
+    QVERIFY(lines.last().endsWith(QLatin1String("|BBBB")));
+
+    TQvPrintable* aaaa = m_form->itemWidget(m_form->items().front().id);
+    TQvPrintable* bbbb = m_form->itemWidget(m_form->items().back().id);
+    QTest::mouseClick(aaaa, Qt::LeftButton, {}, QPoint(2, 2));   // a corner BBBB leaves free
+    QCOMPARE(m_form->selected(), aaaa);
+    QVERIFY(aaaa->frameShown());
+    QCOMPARE(ItemLines(*m_form), lines);
+    QCOMPARE(m_form->pageView()->bandItems(), (QList<TQvPrintable*>{aaaa, bbbb}));
+    QVERIFY(!m_form->windowTitle().startsWith(u'*'));
+    QVERIFY(!m_form->history().isModified());
+    QTest::keyClick(m_form.get(), Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), saved);
+    // Selecting left no step behind: the one step back is the import.
+    action("actUndo")->trigger();
+    QVERIFY(m_form->items().empty());
+}
+
+void TestWindowEditing::stackingCommands()
+{
+    m_form->ImportTemplateText(QStringLiteral("QvPrintPaper|default|Custom|60|40|1\n"
+                                              "Label|5|5|30|8|Arial|12|000000|FFFFFF|0|0|AAAA\n"
+                                              "Label|10|7|30|8|Arial|12|000000|FFFFFF|0|0|BBBB\n"
+                                              "Label|15|9|30|8|Arial|12|000000|FFFFFF|0|0|CCCC\n"));
+    m_form->history().setClean();
+    const auto captions = [this] {
+        QStringList shown;
+        for (const QString& line : ItemLines(*m_form))
+            shown << line.section(u'|', 11);
+        return shown;
+    };
+    // Nothing selected: nothing to move.
+    QVERIFY(!action("actBringToFront")->isEnabled());
+    QVERIFY(!action("actSendToBack")->isEnabled());
+    m_form->SelectItem(m_form->itemWidget(m_form->items().front().id));
+    QVERIFY(action("actBringToFront")->isEnabled());
+    action("actBringToFront")->trigger();
+    QCOMPARE(captions(), (QStringList{"BBBB", "CCCC", "AAAA"}));
+    QVERIFY(m_form->windowTitle().startsWith(u'*'));
+    QCOMPARE(m_form->pageView()->bandItems().last(), m_form->selected());
+    m_form->SelectItem(m_form->itemWidget(m_form->items().back().id));
+    action("actSendToBack")->trigger();
+    QCOMPARE(captions(), (QStringList{"CCCC", "BBBB", "AAAA"}));
+    QCOMPARE(m_form->pageView()->bandItems().first(), m_form->selected());
+    // Each command is one step back.
+    action("actUndo")->trigger();
+    QCOMPARE(captions(), (QStringList{"BBBB", "CCCC", "AAAA"}));
+    action("actUndo")->trigger();
+    QCOMPARE(captions(), (QStringList{"AAAA", "BBBB", "CCCC"}));
+    QVERIFY(!m_form->windowTitle().startsWith(u'*'));
+    QVERIFY(!m_form->history().isModified());
+    action("actRedo")->trigger();
+    QCOMPARE(captions(), (QStringList{"BBBB", "CCCC", "AAAA"}));
+    // In the Edit menu.
+    const QList<QAction*> edit = m_form->findChild<QMenu*>("mnuEdit")->actions();
+    QVERIFY(edit.contains(action("actBringToFront")));
+    QVERIFY(edit.contains(action("actSendToBack")));
+}
+
 void TestWindowEditing::pageSetupPreset()
 {
-    m_fx->okOn(QStringLiteral("dlgPageSetup"), [](QDialog& d) { DesignerFixture::click(d, "btnPreset0"); });
-    action("actPageSetup")->trigger();
+    // The page tab shows the page and changes it; label sizes come first, the new page's first.
+    QLabel* pageSize = m_form->findChild<QLabel*>("lblPageSize");
+    QCOMPARE(pageSize->text(), QString::fromUtf8("页面：60 × 40 mm，纵向"));
+    QStringList presets;
+    m_fx->okOn(QStringLiteral("dlgPageSetup"), [&presets](QDialog& d) {
+        for (int i = 0; auto* b = d.findChild<QPushButton*>(QStringLiteral("btnPreset%1").arg(i)); ++i)
+            presets << b->text();
+        DesignerFixture::click(d, "btnPreset1");
+    });
+    DesignerFixture::click(*m_form, "btnPageSize");
+    QCOMPARE(presets.mid(0, 4),
+             (QStringList{QString::fromUtf8("标签 60 × 40 mm"), QString::fromUtf8("标签 80 × 60 mm"),
+                          QString::fromUtf8("标签 40 × 30 mm"), QString::fromUtf8("标签 100 × 150 mm")}));
     QCOMPARE(m_form->BuildTemplateText(), QStringLiteral("QvPrintPaper|default|Custom|80|60|1\r\n"));
+    QCOMPARE(pageSize->text(), QString::fromUtf8("页面：80 × 60 mm，纵向"));
     QCOMPARE(m_form->pageView()->report()->pageWidthMm(), 80.0);
     m_fx->okOn(QStringLiteral("dlgPageSetup"), [](QDialog& d) {
         d.findChild<QComboBox*>("cboPaper")->setCurrentText(QStringLiteral("A5"));
@@ -426,8 +522,57 @@ void TestWindowEditing::pageSetupPreset()
     });
     action("actPageSetup")->trigger();
     QCOMPARE(m_form->BuildTemplateText(), QStringLiteral("QvPrintPaper|default|A5|148|210|2\r\n"));
+    QCOMPARE(pageSize->text(), QString::fromUtf8("页面：A5, 148 × 210 mm，横向"));
     action("actUndo")->trigger();
     QCOMPARE(m_form->BuildTemplateText(), QStringLiteral("QvPrintPaper|default|Custom|80|60|1\r\n"));
+}
+
+void TestWindowEditing::shopLabelFromTheWindow()
+{
+    // A 60 × 40 mm shipping label as a new user makes it: a title, a Code 128, a QR code, a
+    // rectangle and a picture file found with Browse…, each where the page is still free.
+    const QString picture = m_dir.filePath(QStringLiteral("logo.png"));
+    QImage logo(60, 30, QImage::Format_RGB32);
+    logo.fill(Qt::darkBlue);
+    QVERIFY(logo.save(picture));
+    m_fx->okOn(QStringLiteral("dlgText"), [](QDialog& d) { DesignerFixture::setText(d, "edtContent", "Parcel 1024"); });
+    m_fx->okOn(QStringLiteral("dlgBarcodeType"),
+               [](QDialog& d) { d.findChildren<QListWidget*>().first()->setCurrentRow(6); });
+    m_fx->okOn(QStringLiteral("dlgBarcode"), [](QDialog& d) {
+        DesignerFixture::click(d, "btnPickType");
+        DesignerFixture::setText(d, "edtContent", "PARCEL-1024");
+        DesignerFixture::setText(d, "edtHeight", "30");
+        DesignerFixture::setText(d, "edtLineWidth", "1");
+    });
+    m_fx->okOn(QStringLiteral("dlgQRCode"), [](QDialog& d) {
+        DesignerFixture::setText(d, "edtContent", "https://example.com/t/1024");
+        DesignerFixture::setText(d, "edtModule", "2");
+    });
+    m_fx->okOn(QStringLiteral("dlgRect"), [](QDialog& d) {
+        DesignerFixture::setText(d, "edtWidth", "12");
+        DesignerFixture::setText(d, "edtHeight", "6");
+    });
+    m_fx->on(QStringLiteral("dlgOpenPicture"), [picture](QDialog& d) {
+        static_cast<QFileDialog&>(d).selectFile(picture);
+        d.setResult(QDialog::Accepted);
+    });
+    m_fx->okOn(QStringLiteral("dlgImage"), [](QDialog& d) { DesignerFixture::click(d, "btnBrowseImage"); });
+    for (const char* button : {"btnAddText", "btnAddBarcode", "btnAddQR", "btnAddRect", "btnAddImage"})
+        DesignerFixture::click(*m_form, button);
+    QCOMPARE(m_form->items().size(), size_t(5));
+    QCOMPARE(m_fx->boxTexts(), QStringList{});
+    const TemplateItem& barcode = m_form->items().at(1).values;
+    QCOMPARE(barcode.barcodeType, 6);
+    QCOMPARE(DesignerFixture::text(*m_form, "edtBCType"), QStringLiteral("6 = Code 128 B"));
+    QCOMPARE(m_form->items().back().values.imageUrl, QDir::toNativeSeparators(picture));
+    m_form->pageView()->renderNow();
+    QList<QRect> boxes;
+    for (const DesignItem& item : m_form->items())
+        boxes << m_form->itemWidget(item.id)->geometry();
+    for (int i = 0; i < boxes.size(); ++i)
+        for (int j = i + 1; j < boxes.size(); ++j)
+            QVERIFY2(!boxes[i].intersects(boxes[j]), qPrintable(QStringLiteral("%1 and %2").arg(i).arg(j)));
+    QVERIFY(m_form->pageView()->itemsOutsidePage().isEmpty());
 }
 
 void TestWindowEditing::unsavedQuestion_data()
@@ -500,6 +645,9 @@ void TestWindowEditing::copyAndImportSingleLine()
                                               "QRCode|45|17|4|000000|FFFFFF|ORDER-1024\n"));
     action("actCopyJob")->trigger();
     const QString line = QApplication::clipboard()->text();
+    // Nothing else would show that it happened.
+    QCOMPARE(m_form->statusBar()->currentMessage(),
+             QString::fromUtf8("已复制打印任务文本：%1 个字符，可粘贴到网页中").arg(line.size()));
     QCOMPARE(line, QStringLiteral("QvPrintPaper|Shop|Custom|80|60|1&Rectangle|1|1|30|20|FFFFFF|1|000000&"
                                   "QRCode|45|17|4|000000|FFFFFF|ORDER-1024"));
     m_fx->on(QStringLiteral("dlgImport"), [line](QDialog& d) {

@@ -1,6 +1,7 @@
 // The designer in each of its seven languages: captions, tool tips, menus, pages, dialogs and
 // messages switch at once from the menu and back exactly; the choice is remembered; the locale
 // decides first; every translation keeps the placeholders, accelerators and marks its text needs.
+#include "format/BuildInfo.h"
 #include "tests/designer/DesignerFixture.h"
 
 #include "designer/gui/Languages.h"
@@ -16,6 +17,10 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
+
+namespace {
+const QString kVersion = QLatin1String(kQvPrintVersion);
+}   // namespace
 
 namespace {
 
@@ -131,7 +136,7 @@ void TestWindowLanguages::switchAtRunTime_data()
     // title, tool button, its tip, menu, tab, field, list entry, panel, a page-view action
     QTest::addColumn<QStringList>("expected");
     QTest::newRow("English") << int(Language::English) << "en"
-                             << QStringList{"Quenvo Cloud Print Designer v1.0",
+                             << QStringList{QString("QvPrint Designer ") + kVersion,
                                             "Add Rectangle",
                                             "Add a rectangle",
                                             "&File",
@@ -141,7 +146,7 @@ void TestWindowLanguages::switchAtRunTime_data()
                                             "Move all items",
                                             "&Preview as Printed…"};
     QTest::newRow("Simplified Chinese") << int(Language::ChineseSimplified) << "zh_CN"
-                                        << QStringList{QString::fromUtf8("Quenvo云打印排版软件 v1.0"),
+                                        << QStringList{QString::fromUtf8("QvPrint 排版软件 ") + kVersion,
                                                        QString::fromUtf8("添加矩形标签"),
                                                        QString::fromUtf8("添加矩形"),
                                                        QString::fromUtf8("文件(&F)"),
@@ -150,13 +155,18 @@ void TestWindowLanguages::switchAtRunTime_data()
                                                        QString::fromUtf8("1 - 居中"),
                                                        QString::fromUtf8("整体移动所有标签"),
                                                        QString::fromUtf8("按打印效果预览(&P)…")};
-    QTest::newRow("Traditional Chinese")
-        << int(Language::ChineseTraditional) << "zh_TW"
-        << QStringList{
-               "Quenvo雲列印排版軟體 v1.0", "新增矩形標籤", "新增矩形",         "檔案(&F)",           "條碼標籤",
-               "QR 碼左邊距(mm)",           "1 - 置中",     "整體移動所有標籤", "依列印效果預覽(&P)…"};
+    QTest::newRow("Traditional Chinese") << int(Language::ChineseTraditional) << "zh_TW"
+                                         << QStringList{QString("QvPrint 排版軟體 ") + kVersion,
+                                                        "新增矩形標籤",
+                                                        "新增矩形",
+                                                        "檔案(&F)",
+                                                        "條碼標籤",
+                                                        "QR 碼左邊距(mm)",
+                                                        "1 - 置中",
+                                                        "整體移動所有標籤",
+                                                        "依列印效果預覽(&P)…"};
     QTest::newRow("Russian") << int(Language::Russian) << "ru"
-                             << QStringList{"Дизайнер Quenvo Cloud Print v1.0",
+                             << QStringList{QString("Дизайнер QvPrint ") + kVersion,
                                             "Прямоугольник",
                                             "Добавить прямоугольник",
                                             "&Файл",
@@ -166,7 +176,7 @@ void TestWindowLanguages::switchAtRunTime_data()
                                             "Сдвиг всех элементов",
                                             "&Просмотр печати…"};
     QTest::newRow("Japanese") << int(Language::Japanese) << "ja"
-                              << QStringList{"Quenvo クラウド印刷デザイナー v1.0",
+                              << QStringList{QString("QvPrint デザイナー ") + kVersion,
                                              "四角形",
                                              "四角形を追加",
                                              "ファイル(&F)",
@@ -176,7 +186,7 @@ void TestWindowLanguages::switchAtRunTime_data()
                                              "すべてのアイテムを移動",
                                              "印刷イメージでプレビュー(&P)…"};
     QTest::newRow("German") << int(Language::German) << "de"
-                            << QStringList{"Quenvo Cloud-Print-Designer v1.0",
+                            << QStringList{QString("QvPrint-Designer ") + kVersion,
                                            "Rechteck",
                                            "Ein Rechteck hinzufügen",
                                            "&Datei",
@@ -186,7 +196,7 @@ void TestWindowLanguages::switchAtRunTime_data()
                                            "Alle Elemente verschieben",
                                            "&Druckvorschau…"};
     QTest::newRow("French") << int(Language::French) << "fr"
-                            << QStringList{"Concepteur Quenvo Cloud Print v1.0",
+                            << QStringList{QString("Concepteur QvPrint ") + kVersion,
                                            "Rectangle",
                                            "Ajouter un rectangle",
                                            "&Fichier",
@@ -365,38 +375,29 @@ void TestWindowLanguages::dialogsAndMessageBoxes_data()
     QTest::addColumn<QString>("question");
     QTest::addColumn<QString>("importSummary");
     QTest::newRow("English") << int(Language::English) << "Add Rectangle"
-                             << "OK"
-                             << "Quenvo Cloud Print Designer v1.0"
-                             << "Delete the item [Rectangle1]?"
+                             << "OK" << QString("QvPrint Designer ") + kVersion << "Delete the item [Rectangle1]?"
                              << "Import done. Items added: 1. Lines skipped: 1.\nWhat|1";
     QTest::newRow("Simplified Chinese") << int(Language::ChineseSimplified) << QString::fromUtf8("添加矩形标签")
-                                        << QString::fromUtf8("确定") << QString::fromUtf8("Quenvo云打印排版软件 v1.0")
+                                        << QString::fromUtf8("确定")
+                                        << QString::fromUtf8("QvPrint 排版软件 ") + kVersion
                                         << QString::fromUtf8("是否确定要删除标签[Rectangle1]？")
                                         << QString::fromUtf8("导入完成：成功 1 个标签，跳过 1 行。\nWhat|1");
     QTest::newRow("Traditional Chinese") << int(Language::ChineseTraditional) << "新增矩形標籤"
-                                         << "確定"
-                                         << "Quenvo雲列印排版軟體 v1.0"
+                                         << "確定" << QString("QvPrint 排版軟體 ") + kVersion
                                          << "是否確定要刪除標籤[Rectangle1]？"
                                          << "匯入完成：成功 1 個標籤，略過 1 行。\nWhat|1";
     QTest::newRow("Russian") << int(Language::Russian) << "Прямоугольник"
-                             << "ОК"
-                             << "Дизайнер Quenvo Cloud Print v1.0"
-                             << "Удалить элемент [Rectangle1]?"
+                             << "ОК" << QString("Дизайнер QvPrint ") + kVersion << "Удалить элемент [Rectangle1]?"
                              << "Импорт завершён. Добавлено элементов: 1. Пропущено строк: 1.\nWhat|1";
     QTest::newRow("Japanese") << int(Language::Japanese) << "四角形"
-                              << "OK"
-                              << "Quenvo クラウド印刷デザイナー v1.0"
+                              << "OK" << QString("QvPrint デザイナー ") + kVersion
                               << "アイテム[Rectangle1]を削除しますか？"
                               << "インポートが完了しました。追加したアイテム：1、スキップした行：1。\nWhat|1";
     QTest::newRow("German") << int(Language::German) << "Rechteck"
-                            << "OK"
-                            << "Quenvo Cloud-Print-Designer v1.0"
-                            << "Element [Rectangle1] löschen?"
+                            << "OK" << QString("QvPrint-Designer ") + kVersion << "Element [Rectangle1] löschen?"
                             << "Import abgeschlossen. Hinzugefügte Elemente: 1. Übersprungene Zeilen: 1.\nWhat|1";
     QTest::newRow("French") << int(Language::French) << "Rectangle"
-                            << "OK"
-                            << "Concepteur Quenvo Cloud Print v1.0"
-                            << "Supprimer l'élément [Rectangle1] ?"
+                            << "OK" << QString("Concepteur QvPrint ") + kVersion << "Supprimer l'élément [Rectangle1] ?"
                             << "Import terminé. Éléments ajoutés : 1. Lignes ignorées : 1.\nWhat|1";
 }
 
@@ -461,6 +462,8 @@ void TestWindowLanguages::localeDecidesFirst_data()
     QTest::newRow("es_ES") << "es_ES" << int(Language::English) << "en";
     QTest::newRow("ko_KR") << "ko_KR" << int(Language::English) << "en";
     QTest::newRow("C") << "C" << int(Language::English) << "en";
+    QTest::newRow("C.UTF-8") << "C.UTF-8" << int(Language::English) << "en";
+    QTest::newRow("POSIX") << "POSIX" << int(Language::English) << "en";
 }
 
 void TestWindowLanguages::localeDecidesFirst()
@@ -474,6 +477,12 @@ void TestWindowLanguages::localeDecidesFirst()
     QCOMPARE(Languages::fromCode(code), std::optional(Language(language)));
     QVERIFY(!Languages::fromCode(QStringLiteral("xx")));
     QVERIFY(!Languages::fromCode(QStringLiteral("zh")));
+    // At the first start no setting is kept: the locale decides. A kept setting wins over it;
+    // one the designer does not know is none.
+    QCOMPARE(int(Languages::atStart(QString(), QLocale(locale))), language);
+    QCOMPARE(int(Languages::atStart(QStringLiteral("xx"), QLocale(locale))), language);
+    const Language other = Language(language) == Language::German ? Language::Japanese : Language::German;
+    QCOMPARE(Languages::atStart(Languages::code(other), QLocale(locale)), other);
 }
 
 QTEST_MAIN(TestWindowLanguages)

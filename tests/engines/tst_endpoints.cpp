@@ -1,5 +1,6 @@
 // The endpoint table and the result codes: the one place that says which request target asks
 // for what, and which text a page receives for each result.
+#include "format/BuildInfo.h"
 #include "service/engines/Endpoints.h"
 #include "service/engines/ResultCode.h"
 
@@ -31,7 +32,8 @@ private slots:
         const auto unknown = EndpointKind::Unknown;
         const auto print = EndpointKind::PrintJob;
         const QString name = QStringLiteral("Quenvo云打印");
-        const QString version = QStringLiteral("v3.2");
+        // The form pages have always read, with the build's version in it.
+        const QString version = QStringLiteral("v") + QLatin1String(kQvPrintVersion);
         const QString contact = contactAddress();
 
         QTest::newRow("receipt") << "/PrintReceipt"

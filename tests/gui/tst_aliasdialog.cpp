@@ -96,11 +96,11 @@ void TestAliasDialog::captionsFollowTheLanguage_data()
     QTest::addColumn<int>("language");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("add");
-    QTest::newRow("English") << 3 << "Print Association Relationship"
+    QTest::newRow("English") << 3 << "Printer Aliases"
                              << "Add(&A)";
     QTest::newRow("Simplified Chinese") << 1 << "打印关联关系"
                                         << "添加关联关系(&A)";
-    QTest::newRow("outside 1..7 gives English") << 9 << "Print Association Relationship"
+    QTest::newRow("outside 1..7 gives English") << 9 << "Printer Aliases"
                                                 << "Add(&A)";
 }
 
@@ -119,6 +119,15 @@ void TestAliasDialog::captionsFollowTheLanguage()
     lng.ChangeTo(language == 9 ? 3 : language);
     QCOMPARE(d.dialog.findChild<QLabel*>(QStringLiteral("lblAlias"))->text(), lng.GetCI(TCaption::AliasNameLabel));
     QCOMPARE(d.dialog.findChild<QPushButton*>(QStringLiteral("btnClose"))->text(), lng.GetCI(TCaption::AliasClose));
+    QCOMPARE(d.dialog.findChild<QPushButton*>(QStringLiteral("btnPrinterOutput"))->text(),
+             lng.GetCI(TCaption::AliasOutputButton));
+
+    // The refusals of Add speak the dialog's language too.
+    TBoxRecorder boxes;
+    d.add(QString());
+    QCOMPARE(boxes.boxes.size(), 1);
+    QCOMPARE(boxes.boxes.first().caption, lng.GetSI(TMessage::WarningTitle));
+    QCOMPARE(boxes.boxes.first().text, lng.GetSI(TMessage::AliasEmpty));
 }
 
 // Each row adds the aliases in order; the file must end as expected and each refused add shows its box.

@@ -1,3 +1,4 @@
+#include "format/BuildInfo.h"
 #include "service/core/IniFile.h"
 #include "service/core/TKqLanguage.h"
 #include "service/gui/AutoRun.h"
@@ -20,6 +21,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QSystemTrayIcon>
@@ -63,11 +65,33 @@ const QStringList kLanguageItems{"mmiChineseSimplified",
                                  "mmiJapanese",
                                  "mmiGerman",
                                  "mmiFrench"};
-const QList<QPair<QString, QString>> kToolbarHints{
-    {"btnStart", "启动打印服务"}, {"btnStop", "停止打印服务"},
-    {"btnOption", "选项"},        {"btnWebsite", "访问qvprint.example.org"},
-    {"btnAbout", "关于"},         {"btnQuit", "退出"},
+// The tool bar's buttons with their tool tips in English and the menu item each one repeats.
+struct ToolTipRow
+{
+    const char* button;
+    const char* english;
+    TCaption item;
 };
+const QList<ToolTipRow> kToolTips{
+    {"btnStart", "Start Print Service", TCaption::MenuStartService},
+    {"btnStop", "Stop Print Service", TCaption::MenuStopService},
+    {"btnOption", "Options", TCaption::MenuOption},
+    {"btnWebsite", "Visit QvPrint", TCaption::MenuVisitWebsite},
+    {"btnAbout", "About", TCaption::MenuAbout},
+    {"btnQuit", "Quit", TCaption::MenuQuit},
+};
+
+// A menu caption without its accelerator, as a tool tip shows it.
+QString withoutAccelerator(QString caption)
+{
+    caption.remove(QRegularExpression(QStringLiteral("\\(&.\\)$")));
+    return caption;
+}
+
+QString caption()
+{
+    return QStringLiteral("QvPrint ") + QLatin1String(kQvPrintVersion);
+}
 
 int freePort()
 {
@@ -182,6 +206,8 @@ private slots:
     void dialogsTakeTheWindowsLanguage();
     void closingTheAliasDialogReloadsBothEngines();
     void savedPortWaitsForTheNextStart();
+    void stoppedServiceIsObvious_data();
+    void stoppedServiceIsObvious();
 };
 
 void TestMainWindow::startsHiddenWithEveryControl()
@@ -198,21 +224,23 @@ void TestMainWindow::startsHiddenWithEveryControl()
     QCOMPARE(w.findChild<QTimer*>(QStringLiteral("tmrNow"))->interval(), 1000);
     verifyStarted(false);
 
-    QCOMPARE(w.windowTitle(), QStringLiteral("Quenvo云打印 v3.2"));
-    QCOMPARE(w.trayIcon()->toolTip(), QStringLiteral("Quenvo云打印 v3.2"));
+    // The build's name and version, and the service's state in the tray.
+    QCOMPARE(w.windowTitle(), caption());
+    QCOMPARE(w.trayIcon()->toolTip(), caption() + QStringLiteral("\nPrint service [8918] stopped."));
     QCOMPARE(w.trayIcon()->contextMenu(), w.findChild<QMenu*>(QStringLiteral("ppmTrayIcon")));
     auto* log = w.findChild<QPlainTextEdit*>(QStringLiteral("memLogs"));
     QVERIFY(log->isReadOnly());
     QCOMPARE(log->lineWrapMode(), QPlainTextEdit::NoWrap);
-    for (const auto& [name, hint] : kToolbarHints)
-        QCOMPARE(button(name)->toolTip(), hint);
+    for (const ToolTipRow& row : kToolTips)
+        QCOMPARE(button(QLatin1String(row.button))->toolTip(), QLatin1String(row.english));
 
-    // With no config.ini: Simplified Chinese, and Language written at start-up.
-    QCOMPARE(w.language(), 1);
+    // With no config.ini the system locale's language (the tests run under C.UTF-8: English),
+    // written at start-up so that it is kept.
+    QCOMPARE(w.language(), 3);
     QCOMPARE(w.serverPort(), 8918);
-    QCOMPARE(menuCaption(QStringLiteral("mmiSystem")), QStringLiteral("系统(&S)"));
-    QCOMPARE(stored(QStringLiteral("Language")), QStringLiteral("1"));
-    QCOMPARE(w.statusPanelText(1), QStringLiteral("模式：WebSocket"));
+    QCOMPARE(menuCaption(QStringLiteral("mmiSystem")), QStringLiteral("System(&S)"));
+    QCOMPARE(stored(QStringLiteral("Language")), QStringLiteral("3"));
+    QCOMPARE(w.statusPanelText(1), QStringLiteral("Mode: WebSocket"));
 }
 
 void TestMainWindow::languageMenu_data()
@@ -233,9 +261,10 @@ void TestMainWindow::languageMenu()
         QCOMPARE(action(kLanguageItems.at(n - 1))->isChecked(), n == language);
     for (const auto& [name, item] : kCaptionedItems)
         QCOMPARE(menuCaption(name), lng.GetCI(item));
-    for (const auto& [name, hint] : kToolbarHints)
-        QCOMPARE(button(name)->toolTip(), hint);
-    QCOMPARE(w.windowTitle(), QStringLiteral("Quenvo云打印 v3.2"));
+    for (const ToolTipRow& row : kToolTips)
+        QCOMPARE(button(QLatin1String(row.button))->toolTip(), withoutAccelerator(lng.GetCI(row.item)));
+    QCOMPARE(w.windowTitle(), caption());
+    QCOMPARE(w.findChild<QPushButton*>(QStringLiteral("btnStatusStart"))->text(), lng.GetCI(TCaption::StatusStart));
     QCOMPARE(w.statusPanelText(1), lng.GetCI(TCaption::StatusMode));
     QCOMPARE(w.language(), language);
     QCOMPARE(stored(QStringLiteral("Language")), QString::number(language));
@@ -254,6 +283,8 @@ void TestMainWindow::storedLanguage_data()
     QTest::newRow("9 unticks all, English stays") << QByteArray("[Main]\r\nLanguage=9\r\n") << 9 << 3;
     QTest::newRow("not an integer gives 1") << QByteArray("[Main]\r\nLanguage=2.0\r\n") << 1 << 1;
     QTest::newRow("empty value gives 1") << QByteArray("[Main]\r\nLanguage=\r\n") << 1 << 1;
+    QTest::newRow("Chinese kept under another locale") << QByteArray("[Main]\r\nLanguage=1\r\n") << 1 << 1;
+    QTest::newRow("no Language key: the locale's") << QByteArray("[Main]\r\nServerPort=9000\r\n") << 3 << 3;
 }
 
 void TestMainWindow::storedLanguage()
@@ -302,7 +333,7 @@ void TestMainWindow::listenFailureLeavesTheServiceStopped()
 {
     QTcpServer occupant;
     QVERIFY(occupant.listen(QHostAddress::Any, 0));
-    TfrmMain& w = start("[Main]\r\nServerPort=" + QByteArray::number(occupant.serverPort()) + "\r\n");
+    TfrmMain& w = start("[Main]\r\nServerPort=" + QByteArray::number(occupant.serverPort()) + "\r\nLanguage=1\r\n");
     action(QStringLiteral("pmiStart"))->trigger();
     verifyStarted(false);
     w.tmrNowTimer();
@@ -340,7 +371,8 @@ void TestMainWindow::controlsFollowTheHost()
 void TestMainWindow::autoStartAndAutoRunAtStart()
 {
     const int port = freePort();
-    TfrmMain& w = start("[Main]\r\nServerPort=" + QByteArray::number(port) + "\r\nAutoStart=1\r\nAutoRun=1\r\n");
+    TfrmMain& w =
+        start("[Main]\r\nServerPort=" + QByteArray::number(port) + "\r\nAutoStart=1\r\nAutoRun=1\r\nLanguage=1\r\n");
     verifyStarted(true);
     QVERIFY(TAutoRun().IsAutoRun());
     w.tmrNowTimer();
@@ -359,7 +391,7 @@ void TestMainWindow::statusTickAndLogClearing()
 {
     QFETCH(int, lines);
     QFETCH(int, afterTick);
-    TfrmMain& w = start("[Main]\r\nServerPort=9123\r\n");
+    TfrmMain& w = start("[Main]\r\nServerPort=9123\r\nLanguage=1\r\n");
     auto* log = w.findChild<QPlainTextEdit*>(QStringLiteral("memLogs"));
     log->clear();
     for (int i = 1; i <= lines; ++i)
@@ -477,11 +509,14 @@ void TestMainWindow::showingTheWindowMakesItNormal()
 
 void TestMainWindow::websiteItemsOpenOurSite()
 {
-    start();
+    start("[Main]\r\nLanguage=1\r\n");
     UrlRecorder urls;
     button(QStringLiteral("btnWebsite"))->click();
     action(QStringLiteral("mmiWebsite"))->trigger();
-    QCOMPARE(urls.opened, (QList<QUrl>{QUrl(TKqLanguage::MakerWebsiteUrl()), QUrl(TKqLanguage::MakerWebsiteUrl())}));
+    // The project's own page, as the build sets it (also the package's Homepage).
+    const QUrl page(QString::fromUtf8(kQvPrintHomepage));
+    QCOMPARE(TKqLanguage::MakerWebsiteUrl(), page.toString());
+    QCOMPARE(urls.opened, (QList<QUrl>{page, page}));
     QCOMPARE(menuCaption(QStringLiteral("mmiWebsite")), QStringLiteral("访问 QvPrint(&F)"));
 }
 
@@ -496,11 +531,12 @@ void TestMainWindow::aboutDialog()
         QCOMPARE(modal->size(), QSize(406, 299));
         QCOMPARE(modal->findChild<QLabel*>(QStringLiteral("lblSoftwareLabel"))->text(),
                  QStringLiteral("Software Name:"));
-        QCOMPARE(modal->findChild<QLabel*>(QStringLiteral("lblSoftware"))->text(), QStringLiteral("Quenvo云打印"));
-        QCOMPARE(modal->findChild<QLabel*>(QStringLiteral("lblPlatform"))->text(), QStringLiteral("(x86)"));
-        QCOMPARE(modal->findChild<QLabel*>(QStringLiteral("lblVersion"))->text(), QStringLiteral("v3.2"));
-        QCOMPARE(modal->findChild<QLabel*>(QStringLiteral("lblWebsiteLabel"))->text(),
-                 QStringLiteral("Quenvo Website:"));
+        QCOMPARE(modal->findChild<QLabel*>(QStringLiteral("lblSoftware"))->text(), QStringLiteral("QvPrint"));
+        // The processor the program was built for (x86_64 on amd64), not a fixed "x86".
+        QCOMPARE(modal->findChild<QLabel*>(QStringLiteral("lblPlatform"))->text(),
+                 QStringLiteral("Linux (%1)").arg(QSysInfo::buildCpuArchitecture()));
+        QCOMPARE(modal->findChild<QLabel*>(QStringLiteral("lblVersion"))->text(), QLatin1String(kQvPrintVersion));
+        QCOMPARE(modal->findChild<QLabel*>(QStringLiteral("lblWebsiteLabel"))->text(), QStringLiteral("Website:"));
         QCOMPARE(modal->findChild<QPushButton*>(QStringLiteral("btnClose"))->text(), QStringLiteral("Close(&C)"));
 
         auto* site = modal->findChild<TWebsiteLabel*>(QStringLiteral("lblWebsite"));
@@ -582,7 +618,7 @@ void TestMainWindow::closingTheAliasDialogReloadsBothEngines()
 
 void TestMainWindow::savedPortWaitsForTheNextStart()
 {
-    TfrmMain& w = start("[Main]\r\nServerPort=9123\r\n");
+    TfrmMain& w = start("[Main]\r\nServerPort=9123\r\nLanguage=1\r\n");
     TBoxRecorder boxes;
     onNextModal([](QWidget* modal) {
         modal->findChild<QLineEdit*>(QStringLiteral("edtServerPort"))->setText(QStringLiteral("9200"));
@@ -593,6 +629,42 @@ void TestMainWindow::savedPortWaitsForTheNextStart()
     w.tmrNowTimer();
     QCOMPARE(w.statusPanelText(0), QStringLiteral("打印服务[9123]已停止."));
     QCOMPARE(w.serverPort(), 9123);
+}
+
+void TestMainWindow::stoppedServiceIsObvious_data()
+{
+    QTest::addColumn<int>("language");
+    for (int n = 1; n <= 7; ++n)
+        QTest::newRow(qPrintable(kLanguageItems.at(n - 1))) << n;
+}
+
+// Opened with the service stopped: the status bar and the tray say so and offer Start.
+void TestMainWindow::stoppedServiceIsObvious()
+{
+    QFETCH(int, language);
+    const int port = freePort();
+    TfrmMain& w = start("[Main]\r\nServerPort=" + QByteArray::number(port) +
+                        "\r\nLanguage=" + QByteArray::number(language) + "\r\n");
+    w.pmiShowMainFormClick();
+    const TKqLanguage lng = tables(language);
+    const QString stopped = lng.GetSI(TMessage::StatusStopped, QString::number(port));
+    // At once, not after the first tick of the clock.
+    QCOMPARE(w.statusPanelText(0), stopped);
+    auto* offer = w.findChild<QPushButton*>(QStringLiteral("btnStatusStart"));
+    QVERIFY(offer->isVisible());
+    QCOMPARE(w.trayIcon()->toolTip(), caption() + QLatin1Char('\n') + stopped);
+    QCOMPARE(w.trayIcon()->contextMenu()->defaultAction(), action(QStringLiteral("pmiStart")));
+    QVERIFY(action(QStringLiteral("pmiStart"))->isEnabled());
+
+    QTest::mouseClick(offer, Qt::LeftButton);
+    QVERIFY(w.isServiceStarted());
+    const QString started = lng.GetSI(TMessage::StatusStarted, QString::number(port));
+    QCOMPARE(w.statusPanelText(0), started);
+    QVERIFY(!offer->isVisible());
+    QCOMPARE(w.trayIcon()->toolTip(), caption() + QLatin1Char('\n') + started);
+    QCOMPARE(w.trayIcon()->contextMenu()->defaultAction(), nullptr);
+    w.StopService();
+    QVERIFY(offer->isVisible());
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -70,6 +70,8 @@ private slots:
     void uncheckedLeavesAnotherProgramsEntry();
     void showRestoresAnEntryRemovedByHand();
     void captionsFollowTheLanguage();
+    void savedMessagesFollowTheLanguage_data();
+    void savedMessagesFollowTheLanguage();
     void unwritableConfigIsNotReportedAsSaved();
 };
 
@@ -85,8 +87,8 @@ void TestOptionsDialog::withoutConfigShowsDefaultsAndSaveCreatesTheFile()
     QVERIFY(!QFile::exists(scratch.configFile()));
 
     d.save();
-    QCOMPARE(d.messageLines(),
-             (QStringList{kAutoRunOff, QStringLiteral("服务端口[8918]设置成功,请重新启动本软件！"), kAutoStartOff}));
+    // The port is the one QvPrint starts with anyway: saved, but not announced as a change.
+    QCOMPARE(d.messageLines(), (QStringList{kAutoRunOff, QStringLiteral("服务端口[8918]未改变。"), kAutoStartOff}));
     QCOMPARE(boxes.boxes.size(), 1);
     QCOMPARE(boxes.boxes.first().text, QStringLiteral("设置已完成，详情请看设置消息！"));
     QCOMPARE(boxes.boxes.first().caption, QStringLiteral("消息"));
@@ -147,6 +149,12 @@ void TestOptionsDialog::savePortMessages_data()
     QTest::newRow("out of port range, stored as typed") << "70000"
                                                         << "服务端口[70000]设置成功,请重新启动本软件！"
                                                         << "70000";
+    QTest::newRow("same port: no change claimed") << "7000"
+                                                  << "服务端口[7000]未改变。"
+                                                  << "7000";
+    QTest::newRow("same number, other spelling") << "+7000"
+                                                 << "服务端口[+7000]未改变。"
+                                                 << "+7000";
 }
 
 void TestOptionsDialog::savePortMessages()
@@ -228,6 +236,45 @@ void TestOptionsDialog::captionsFollowTheLanguage()
         QCOMPARE(d.dialog.findChild<QLabel*>(QStringLiteral("lblLogs"))->text(), lng.GetCI(TCaption::OptionLogsLabel));
     }
     QCOMPARE(d.dialog.size(), QSize(515, 407));
+}
+
+void TestOptionsDialog::savedMessagesFollowTheLanguage_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("portLine");
+    QTest::newRow("English") << 3 << "Settings saved. The messages below say what each one did."
+                             << "Service port [9100] saved: it is used once QvPrint starts again.";
+    QTest::newRow("Russian") << 4 << QString::fromUtf8("Настройки сохранены. Подробности — в сообщениях ниже.")
+                             << QString::fromUtf8("Порт службы [9100] сохранён: он будет использован после "
+                                                  "перезапуска QvPrint.");
+    QTest::newRow("German") << 6 << "Einstellungen gespeichert. Die Meldungen unten sagen, was jede bewirkt hat."
+                            << QString::fromUtf8("Port des Druckdienstes [9100] gespeichert: er gilt ab dem "
+                                                 "nächsten Start von QvPrint.");
+}
+
+void TestOptionsDialog::savedMessagesFollowTheLanguage()
+{
+    QFETCH(int, language);
+    QFETCH(QString, box);
+    QFETCH(QString, portLine);
+    TScratchConfig scratch;
+    TBoxRecorder boxes;
+    OptionDialog d;
+    d.dialog.setLanguage(language);
+    d.showAndClose();
+    d.port->setText(QStringLiteral("9100"));
+    d.save();
+    const TKqLanguage lng = [language] {
+        TKqLanguage l;
+        l.ChangeTo(language);
+        return l;
+    }();
+    QCOMPARE(d.messageLines(),
+             (QStringList{lng.GetSI(TMessage::OptionAutoRunOff), portLine, lng.GetSI(TMessage::OptionAutoStartOff)}));
+    QCOMPARE(boxes.boxes.size(), 1);
+    QCOMPARE(boxes.boxes.first().text, box);
+    QCOMPARE(boxes.boxes.first().caption, lng.GetSI(TMessage::MessageTitle));
 }
 
 void TestOptionsDialog::unwritableConfigIsNotReportedAsSaved()

@@ -7,9 +7,6 @@
 
 namespace {
 const QString kProgram = QStringLiteral(QV_BINARY_DIR "/service/QvPrint");
-const QString kWarning =
-    QStringLiteral("系统检测到《Quenvo云打印》软件已经在运行中。\n\n《Quenvo云打印》软件只能运行一个实例。\n\n"
-                   "请先关闭原有《Quenvo云打印》实例程序，再重新运行《Quenvo云打印》程序。");
 }   // namespace
 
 // Real QvPrint processes sharing one private runtime folder (where the instance lock lives),
@@ -22,9 +19,12 @@ private:
     QTemporaryDir m_runtime;
     QTemporaryDir m_home;
 
+    QString m_locale = QStringLiteral("C.UTF-8");
+
     void prepare(QProcess& process, const QStringList& arguments = {})
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("LC_ALL"), m_locale);
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_home.path());
         env.insert(QStringLiteral("QVPRINT_CONFIG_DIR"), m_home.path() + QStringLiteral("/qvprint"));
@@ -64,15 +64,53 @@ private slots:
         QFile::setPermissions(m_runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
 
+    void init() { m_locale = QStringLiteral("C.UTF-8"); }
+    void secondWindowWarnsAndLeaves_data();
     void secondWindowWarnsAndLeaves();
     void secondHeadlessRefuses();
     void crashedInstanceLeavesNoStaleLock();
 };
 
+// The first start takes the system locale's language and keeps it in config.ini; the second
+// start warns in it.
+void TestSecondInstance::secondWindowWarnsAndLeaves_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("C: English") << "C.UTF-8"
+                                << "3"
+                                << "Warning"
+                                << "QvPrint is already running.\n\nOnly one QvPrint runs per user: use the one that "
+                                   "runs (its tray icon opens its window), or quit it first.";
+    QTest::newRow("China: Simplified Chinese")
+        << "zh_CN.UTF-8"
+        << "1" << QString::fromUtf8("警告")
+        << QString::fromUtf8("系统检测到《QvPrint》软件已经在运行中。\n\n《QvPrint》软件只能运行一个实例。\n\n"
+                             "请先关闭原有《QvPrint》实例程序，再重新运行《QvPrint》程序。");
+    QTest::newRow("Germany: German") << "de_DE.UTF-8"
+                                     << "6"
+                                     << "Warnung"
+                                     << QString::fromUtf8(
+                                            "QvPrint läuft bereits.\n\nJe Benutzer läuft nur ein "
+                                            "QvPrint: verwenden Sie das laufende (sein Symbol im "
+                                            "Infobereich öffnet sein Fenster) oder beenden Sie es zuerst.");
+}
+
 void TestSecondInstance::secondWindowWarnsAndLeaves()
 {
+    QFETCH(QString, locale);
+    QFETCH(QString, language);
+    QFETCH(QString, caption);
+    QFETCH(QString, text);
+    m_locale = locale;
     QProcess first;
     startFirst(first);
+    QTRY_VERIFY(QFile(m_home.path() + QStringLiteral("/qvprint/config.ini")).size() > 0);
+    QFile config(m_home.path() + QStringLiteral("/qvprint/config.ini"));
+    QVERIFY(config.open(QIODevice::ReadOnly));
+    QVERIFY2(config.readAll().contains("Language=" + language.toLatin1()), qPrintable(locale));
 
     QProcess second;
     prepare(second);
@@ -81,7 +119,7 @@ void TestSecondInstance::secondWindowWarnsAndLeaves()
     QCOMPARE(second.exitStatus(), QProcess::NormalExit);
     QCOMPARE(second.exitCode(), 0);
     const QString err = QString::fromUtf8(second.readAllStandardError());
-    QVERIFY2(err.contains(QStringLiteral("QvPrint message box [警告] icon=none\n") + kWarning), qPrintable(err));
+    QVERIFY2(err.contains(QStringLiteral("QvPrint message box [%1] icon=none\n").arg(caption) + text), qPrintable(err));
 
     // The first one is undisturbed.
     QTest::qWait(300);
@@ -115,7 +153,7 @@ void TestSecondInstance::crashedInstanceLeavesNoStaleLock()
 
     QProcess next;
     startFirst(next);
-    QVERIFY(!QString::fromUtf8(next.readAllStandardError()).contains(QStringLiteral("警告")));
+    QVERIFY(!QString::fromUtf8(next.readAllStandardError()).contains(QStringLiteral("message box")));
     stop(next);
 }
 

@@ -1,6 +1,8 @@
 // What the designer writes, the service reads: every record kind of the schema table, every
 // field, from FormatItemRecord to the service's reader and on to its page model.
 #include "designer/core/Conversions.h"
+#include "designer/core/DesignModel.h"
+#include "designer/core/ServiceReading.h"
 #include "designer/core/TemplateRecords.h"
 #include "format/ColorText.h"
 #include "format/LayoutHelpers.h"
@@ -324,6 +326,60 @@ private slots:
             QCOMPARE(placed.picture.pixelColor(0, 0), ColorValueToQtColor(item.barcodeColor));   // a start bar
             break;
         }
+    }
+
+    // A hand-written record goes through the designer (import, then its export): where the
+    // designer keeps every value the service prints the same item from both, and the import
+    // counts no change; where it cannot, the import names the line.
+    void importedRecordPrintsTheSame_data()
+    {
+        QTest::addColumn<QString>("record");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("style 12, alignment 3: bold italic, right")
+            << "Label|5|4|70|8|Arial|12|000000||12|3|bold italic right" << true;
+        QTest::newRow("style 13: bold underlined") << "Label|5|4|70|8|Arial|12|000000||13|1|x" << true;
+        QTest::newRow("style 24: italic struck through") << "Label|5|4|70|8|Arial|12|000000||24|2|x" << true;
+        QTest::newRow("fixed width, height 0: as high as the text")
+            << "Label|5|4|20|0|Arial|12|000000||0|1|a text longer than twenty millimetres" << true;
+        QTest::newRow("height alone: as wide as the text") << "Label|5|4|0|5|Arial|12|000000||1|0|x" << true;
+        QTest::newRow("colours in small letters, with #") << "Label|5|4|0|0|Arial|12|#ff0000|00ff00|0|0|x" << true;
+        QTest::newRow("font size beyond a byte") << "Label|5|4|0|0|Arial|300|000000||0|0|x" << true;
+        QTest::newRow("picture with half a box: natural size")
+            << QStringLiteral("Image|1|2|10|0|") + writePicture(m_dir, QSize(40, 30)) << true;
+        QTest::newRow("caption with bars") << "Label|1|2|0|0|Arial|10|000000||0|0|a | b" << true;
+        QTest::newRow("a third decimal") << "Label|1.234|1|0|0|Arial|12|000000||0|0|x" << false;
+        QTest::newRow("font size in letters, which the service refuses")
+            << "Label|1|1|0|0|Arial|big|000000||0|0|x" << false;
+        QTest::newRow("colour in words") << "Rectangle|1|1|10|5|red|1|000000" << false;
+    }
+    void importedRecordPrintsTheSame()
+    {
+        QFETCH(QString, record);
+        QFETCH(bool, kept);
+        DesignModel model;
+        const DesignModel::ImportSummary summary = model.importText(record);
+        QCOMPARE(summary.created, 1);
+        QCOMPARE(summary.changedLines, kept ? QStringList{} : QStringList{record});
+        const QString exported = FormatItemRecord(model.items().front().values);
+        QCOMPARE(ServiceReadsAlike(record, exported), kept);
+        if (!kept)
+            return;
+        // Both records in one job: the service reads each into an item of the page.
+        QCOMPARE(m_engine.AddPrintValue(record + QLatin1Char('&') + exported), QStringLiteral("1"));
+        QCOMPARE(m_engine.page().items.size(), 2);
+        const TPageItem& original = m_engine.page().items.at(0);
+        const TPageItem& written = m_engine.page().items.at(1);
+        QCOMPARE(written.kind, original.kind);
+        QCOMPARE(QRectF(written.leftMm, written.topMm, written.widthMm, written.heightMm),
+                 QRectF(original.leftMm, original.topMm, original.widthMm, original.heightMm));
+        QCOMPARE(written.lines, original.lines);
+        QCOMPARE(written.font, original.font);
+        QCOMPARE(written.textColor, original.textColor);
+        QCOMPARE(written.background, original.background);
+        QCOMPARE(written.align, original.align);
+        QCOMPARE(written.fixedHeight, original.fixedHeight);
+        QCOMPARE(written.fillColor, original.fillColor);
+        QCOMPARE(written.stretch, original.stretch);
     }
 
     void headerReachesTheService_data()

@@ -1,3 +1,4 @@
+#include "format/BuildInfo.h"
 #include "tests/server/HeadlessService.h"
 #include "tests/server/ServerTestSupport.h"
 #include "tests/server/WorkedExamples.h"
@@ -166,7 +167,7 @@ void TestBrowserPage::receiptExampleButtonPrintsAndShowsResult()
     QCOMPARE(parts.value(0), QStringLiteral("1"));
     QVERIFY2(QRegularExpression(QStringLiteral("^in \\d+ ms$")).match(parts.value(1)).hasMatch(),
              qPrintable(parts.join('|')));
-    QCOMPARE(parts.value(2), QStringLiteral("Quenvo云打印 v3.2"));
+    QCOMPARE(parts.value(2), QStringLiteral("%1 %2").arg(kQvPrintName, kQvPrintVersion));
     QVERIFY2(WaitForCapturedText(before, "Order 1024"), "the page's receipt did not reach the capture queue");
     QVERIFY(m_service->output().contains("127.0.0.1/PrintReceipt：PrintFormat=QvPrintPaper|Counter|Custom|80|60|1"));
 }

@@ -3,6 +3,7 @@
 // job is answered with the right code and log line within its time-out, and another
 // connection's /version is answered meanwhile, before the failing job's time-out ends.
 #include "service/core/AppPaths.h"
+#include "service/engines/Endpoints.h"
 #include "service/server/TServiceHost.h"
 #include "tests/server/ServerTestSupport.h"
 #include "tests/support/CupsSocketStandIn.h"
@@ -155,7 +156,7 @@ private slots:
         auto version = openClient("/version");
         version->socket->sendTextMessage("?");
         QTRY_COMPARE_WITH_TIMEOUT(job->replies, QStringList{reply}, int(4 * kTimeoutMs));
-        QTRY_COMPARE(version->replies, QStringList{"v3.2"});
+        QTRY_COMPARE(version->replies, QStringList{versionText()});
 
         const QString part = QString(linePart).replace("{cups}", m_silentCups->path()).replace("{picture}", picture);
         const QStringList lines = logLines();
@@ -178,7 +179,7 @@ private slots:
         printers->socket->sendTextMessage("?");
         auto version = openClient("/version");
         version->socket->sendTextMessage("?");
-        QTRY_COMPARE(version->replies, QStringList{"v3.2"});
+        QTRY_COMPARE(version->replies, QStringList{versionText()});
         QVERIFY2(printers->replies.isEmpty(), qPrintable(printers->replies.join('\n')));
         QTRY_COMPARE_WITH_TIMEOUT(printers->replies.size(), 1, int(4 * kTimeoutMs));
         QVERIFY2(printers->replies.at(0).startsWith(u'['), qPrintable(printers->replies.at(0)));

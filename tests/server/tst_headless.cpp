@@ -1,3 +1,4 @@
+#include "format/BuildInfo.h"
 #include "tests/server/HeadlessService.h"
 #include "tests/server/ServerTestSupport.h"
 #include "tests/server/WorkedExamples.h"
@@ -57,7 +58,7 @@ void TestHeadless::printsBothWorkedExamples()
     QVERIFY2(WaitForCapturedText(before, "Order 1024"), "the receipt did not reach the capture queue");
     QVERIFY2(WaitForCapturedText(before, "Table 7"), "the ticket did not reach the capture queue");
 
-    // Every log line went to standard output as it happened (Chinese is the default language).
+    // Every log line went to standard output as it happened (the split lines read the same in every language).
     const QString output = service.output();
     QVERIFY2(output.contains("127.0.0.1/PrintReceipt：PrintFormat=QvPrintPaper|Counter"), qPrintable(output));
     QVERIFY(output.contains("127.0.0.1/PrintTicket：PrintValue=label|Arial|14"));
@@ -102,7 +103,8 @@ void TestHeadless::portComesFromConfigUnlessGiven()
                               QStringLiteral("[Main]\r\nServerPort=%1\r\nAutoStart=0\r\n").arg(configured).toUtf8());
     fromConfig.start({});
     QVERIFY2(fromConfig.waitForOutput(QStringLiteral("[%1]").arg(configured)), qPrintable(fromConfig.output()));
-    QCOMPARE(sendAndCollect(QStringLiteral("ws://127.0.0.1:%1/ver").arg(configured), "x", 1), QStringList{"v3.2"});
+    QCOMPARE(sendAndCollect(QStringLiteral("ws://127.0.0.1:%1/ver").arg(configured), "x", 1),
+             QStringList{QStringLiteral("v") + QLatin1String(kQvPrintVersion)});
     fromConfig.signal(SIGTERM);
     QVERIFY(fromConfig.waitForExit());
 

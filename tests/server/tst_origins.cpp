@@ -1,5 +1,6 @@
 #include "service/core/AppPaths.h"
 #include "service/core/ServiceConfig.h"
+#include "service/engines/Endpoints.h"
 #include "service/server/OriginQuestion.h"
 #include "service/server/PrinterListReply.h"
 #include "service/server/TPrintThread.h"
@@ -189,7 +190,7 @@ void TestOrigins::jobsByOriginAndSetting()
     info->open(QUrl(QStringLiteral("ws://127.0.0.1:%1/version").arg(m_host->serverPort())));
     QTRY_VERIFY_WITH_TIMEOUT(info->state() == QAbstractSocket::ConnectedState, 5000);
     info->sendTextMessage("x");
-    QTRY_COMPARE_WITH_TIMEOUT(answers, QStringList{"v3.2"}, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(answers, QStringList{versionText()}, 5000);
 }
 
 void TestOrigins::askHoldsJobsUntilAnswered_data()

@@ -2,6 +2,7 @@
 // of peers that may print, and what peers on other addresses may open and send.
 #include "service/core/AppPaths.h"
 #include "service/core/ServiceConfig.h"
+#include "service/engines/Endpoints.h"
 #include "service/server/TPrintThread.h"
 #include "service/server/TServiceHost.h"
 #include "tests/server/RawWebSocketClient.h"
@@ -136,7 +137,7 @@ private slots:
         auto peer = otherPeer(QStringLiteral("/version"));
         QTRY_VERIFY(peer->isUpgraded());
         peer->sendText(QStringLiteral("x"));
-        QTRY_COMPARE(peer->received(), QStringList{"v3.2"});
+        QTRY_COMPARE(peer->received(), QStringList{versionText()});
         peer->sendText(QString(5000, u'x'));
         QTRY_VERIFY(peer->isClosed());
         QVERIFY2(log().contains(QStringLiteral("127.0.0.2")) && log().contains("sent a message over 4096 bytes"),

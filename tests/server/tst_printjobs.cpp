@@ -1,5 +1,6 @@
 #include "service/core/AppPaths.h"
 #include "service/core/TKqLanguage.h"
+#include "service/engines/Endpoints.h"
 #include "service/server/TPrintThread.h"
 #include "service/server/TServiceHost.h"
 #include "tests/server/ServerTestSupport.h"
@@ -230,10 +231,10 @@ void TestPrintJobs::jobOnInformationDocumentIsDropped()
 {
     auto client = openClient("/version");
     client->socket->sendTextMessage(receiptJob("never") + "`");
-    QTRY_COMPARE(client->replies, QStringList{"v3.2"});
+    QTRY_COMPARE(client->replies, QStringList{versionText()});
     QTRY_COMPARE(m_host->printThread()->queuedJobs(), 0);   // taken at its turn and dropped
     QTest::qWait(500);
-    QCOMPARE(client->replies, QStringList{"v3.2"});
+    QCOMPARE(client->replies, QStringList{versionText()});
     QVERIFY(LinesContaining(logLines(), "task start").isEmpty());
     QCOMPARE(pdfTexts().size(), 0);
 }

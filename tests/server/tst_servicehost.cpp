@@ -1,3 +1,4 @@
+#include "format/BuildInfo.h"
 #include "service/core/AppPaths.h"
 #include "service/engines/Endpoints.h"
 #include "service/server/PeerAddress.h"
@@ -236,10 +237,8 @@ void TestServiceHost::informationReplies_data()
 
     QTest::newRow("software") << "/software" << softwareName();
     QTest::newRow("soft, any case") << "/SOFT" << softwareName();
-    QTest::newRow("version") << "/version"
-                             << "v3.2";
-    QTest::newRow("ver, any case") << "/Ver"
-                                   << "v3.2";
+    QTest::newRow("version") << "/version" << versionText();
+    QTest::newRow("ver, any case") << "/Ver" << versionText();
     QTest::newRow("about") << "/about" << contactAddress();
     QTest::newRow("author") << "/author" << contactAddress();
     QTest::newRow("print document answers nothing now") << "/PrintReceipt"
@@ -412,7 +411,7 @@ void TestServiceHost::otherLoopbackAddressIsRefused()
     version.sendText("A`");
     version.sendText("B`");
     receipt.sendText("QvPrintPaper|Counter|Custom|80|60|1&label|5|4|70|8|Arial|12|#000000||1|1|x`");
-    QTRY_COMPARE(version.received(), (QStringList{"v3.2", "v3.2"}));
+    QTRY_COMPARE(version.received(), (QStringList{versionText(), versionText()}));
     QTest::qWait(300);
     QCOMPARE(m_host->printThread()->queuedJobs(), 0);
     QVERIFY(receipt.received().isEmpty());
@@ -465,7 +464,7 @@ void TestServiceHost::peerInOtherNetworkNamespaceIsRefused()
     const QString versionOutput = QString::fromUtf8(version->readAllStandardOutput());
     const QString receiptOutput = QString::fromUtf8(receipt->readAllStandardOutput());
     QVERIFY2(versionOutput.contains("upgraded"), qPrintable(versionOutput + version->readAllStandardError()));
-    QCOMPARE(versionOutput.count("received: v3.2"), 2);
+    QCOMPARE(versionOutput.count("received: " + versionText().toUtf8()), 2);
     QVERIFY2(receiptOutput.contains("upgraded"), qPrintable(receiptOutput));
     QVERIFY(!receiptOutput.contains("received:"));
     QCOMPARE(m_host->printThread()->queuedJobs(), 0);
@@ -493,8 +492,8 @@ void TestServiceHost::plainHttpRequests_data()
 
     QTest::newRow("page")
         << QByteArray("GET / HTTP/1.1\r\nHost: x\r\n\r\n") << QByteArray("HTTP/1.1 200 OK")
-        << QByteArrayList{"text/html",        QString("Quenvo云打印").toUtf8(),           "v3.2", "btnReceiptExample",
-                          "btnTicketExample", "QvPrintPaper|Counter|Custom|80|60|1&label"};
+        << QByteArrayList{"text/html",         QByteArray(kQvPrintName), QByteArray(kQvPrintVersion),
+                          "btnReceiptExample", "btnTicketExample",       "QvPrintPaper|Counter|Custom|80|60|1&label"};
     QTest::newRow("page with query") << QByteArray("GET /?x=1 HTTP/1.1\r\n\r\n") << QByteArray("HTTP/1.1 200 OK")
                                      << QByteArrayList{"btnSend"};
     QTest::newRow("client script") << QByteArray("GET /qvprint.js HTTP/1.1\r\n\r\n") << QByteArray("HTTP/1.1 200 OK")
