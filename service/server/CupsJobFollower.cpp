@@ -73,17 +73,11 @@ void CupsJobFollower::follow(qint64 seq, const QString& marker, const QString& s
     const std::optional<std::pair<QString, int>> ref = ParseCupsJobRef(spoolRef);
     if (!ref || marker.isEmpty())
         return;
-    ++m_count;
     QMetaObject::invokeMethod(&m_anchor, [this, seq, job = Followed{marker, ref->first, ref->second, {}}] {
         m_jobs.insert(seq, job);
         if (m_timer && !m_timer->isActive())
             m_timer->start(kPollMs);
     });
-}
-
-int CupsJobFollower::followedCount() const
-{
-    return m_count.load();
 }
 
 void CupsJobFollower::poll()
@@ -115,7 +109,6 @@ void CupsJobFollower::poll()
         settle(it.key(), *it, byMarker.value(it->marker), holding, &done);
         if (done) {
             it = m_jobs.erase(it);
-            --m_count;
         } else {
             ++it;
         }

@@ -7,7 +7,6 @@
 #include <QString>
 #include <QThread>
 
-#include <atomic>
 #include <memory>
 
 class TCupsConnection;
@@ -32,8 +31,6 @@ public:
 
     // Follows the job spooled as spoolRef ("Queue-17") with that mark. From any thread.
     void follow(qint64 seq, const QString& marker, const QString& spoolRef);
-    // Jobs being followed (for tests and the log).
-    int followedCount() const;
 
 signals:
     // The job's next state: held (message: CUPS's reasons), spooled again when it moves on,
@@ -60,5 +57,4 @@ private:
     QTimer* m_timer = nullptr;                // on m_thread
     std::unique_ptr<TCupsConnection> m_cups;  // used on m_thread only
     QHash<qint64, Followed> m_jobs;           // m_thread only
-    std::atomic<int> m_count{0};
 };
