@@ -9,6 +9,7 @@
 
 #include <QDirIterator>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QStandardPaths>
 #include <QTest>
@@ -190,7 +191,9 @@ void TestJobFollow::copiesReachThePrinter()
     QCOMPARE(log.size(), 1);
     QCOMPARE(log.first().section(u'\t', 2), copiesToBackend);
     if (cuts > 0) {
-        QFile data(m_cupsd->queueFolder("QA") + "/job-" + log.first().section(u'\t', 0, 0) + ".prn");
+        const QStringList files = QDir(m_cupsd->queueFolder("QA")).entryList({"job-*.prn"}, QDir::Files);
+        QCOMPARE(files.size(), 1);
+        QFile data(m_cupsd->queueFolder("QA") + u'/' + files.first());
         QVERIFY(data.open(QIODevice::ReadOnly));
         QCOMPARE(int(data.readAll().count(QByteArray("\x1d\x56"))), cuts);
     }
@@ -259,17 +262,32 @@ void TestJobFollow::noIdLostWhenTheSchedulerIsKilled()
     };
     QVERIFY2(QTest::qWaitFor(settled, 60000),
              qPrintable(QStringLiteral("%1 printed, %2 failed of %3").arg(printed.size()).arg(failed.size()).arg(kJobs)));
-    // What the backend wrote, by the journal's mark in each job's title.
+    // What the backend wrote, by the id in each page's text.
     QHash<QString, int> written;
-    for (const QString& line : m_cupsd->jobLog("QA"))
-        ++written[line.section(u'\t', 1, 1).section(u' ', -1)];
+    const QRegularExpression mark(QStringLiteral("#(k\\d+)#"));
+    QDirIterator files(m_cupsd->queueFolder("QA"), {"job-*.prn"}, QDir::Files);
+    while (files.hasNext()) {
+        QProcess pdftotext;
+        pdftotext.start(QStringLiteral("pdftotext"), {files.next(), QStringLiteral("-")});
+        QVERIFY(pdftotext.waitForFinished(10000));
+        for (const QRegularExpressionMatch& match : mark.globalMatch(QString::fromUtf8(pdftotext.readAll())))
+            ++written[match.captured(1)];
+    }
+    // A printed id the backend never wrote would be a lost order.
+    QStringList lost;
+    for (const QString& id : printed)
+        if (!written.contains(id))
+            lost << id;
+    QVERIFY2(lost.isEmpty(), qPrintable(lost.join(u' ')));
     int twice = 0;
-    for (auto it = written.cbegin(); it != written.cend(); ++it)
+    int printedThoughFailed = 0;
+    for (auto it = written.cbegin(); it != written.cend(); ++it) {
         twice += it.value() > 1 ? 1 : 0;
-    // Printed ids that the backend never wrote would be lost orders.
-    QCOMPARE(int(written.size()), int(printed.size()));
-    qInfo("%d ids, %d SIGKILLs of cupsd: %d printed, %d failed while cupsd was down, %d printed twice",
-          kJobs, kKills, int(printed.size()), int(failed.size()), twice);
+        printedThoughFailed += failed.contains(it.key()) ? 1 : 0;
+    }
+    qInfo("%d ids, %d SIGKILLs of cupsd: %d printed, %d failed while cupsd was down (%d of them on paper all "
+          "the same), %d printed twice",
+          kJobs, kKills, int(printed.size()), int(failed.size()), printedThoughFailed, twice);
     const int resent = int(LinesContaining(m_service->output().split(u'\n'), QStringLiteral("it is sent again")).size());
     qInfo("%d CUPS jobs sent again after the scheduler lost them", resent);
 }

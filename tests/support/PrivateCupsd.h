@@ -84,7 +84,7 @@ public:
     QString socketPath() const { return path("cups.sock"); }
     QString errorLog() { return read("log/error_log") + QString::fromUtf8(m_cupsd.readAll()); }
 
-    // A raw queue whose jobs land in its folder (queueFolder) as job-<id>.prn, each with a line
+    // A raw queue whose jobs land in its folder (queueFolder) as job-<id>-<n>.prn, each with a line
     // "<id>\t<title>\t<copies>" in its jobs.log.
     bool addQueue(const QString& name)
     {
@@ -128,9 +128,11 @@ private:
 if [ $# -eq 0 ]; then echo 'direct qvfile "Unknown" "test file"'; exit 0; fi
 dir=${DEVICE_URI#qvfile:}
 [ -s "$dir/delay" ] && sleep "$(cat "$dir/delay")"
-if [ $# -ge 6 ]; then cat "$6" > "$dir/.job-$1"; else cat > "$dir/.job-$1"; fi || exit 1
-chmod 0644 "$dir/.job-$1"
-mv -f "$dir/.job-$1" "$dir/job-$1.prn"
+# A scheduler that lost its job list hands out the same ids again: the process id keeps files apart.
+out="$dir/job-$1-$$.prn"
+if [ $# -ge 6 ]; then cat "$6" > "$dir/.job-$$"; else cat > "$dir/.job-$$"; fi || exit 1
+chmod 0644 "$dir/.job-$$"
+mv -f "$dir/.job-$$" "$out"
 printf '%s\t%s\t%s\n' "$1" "$3" "$4" >> "$dir/jobs.log"
 exit 0
 )SH";
