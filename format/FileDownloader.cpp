@@ -76,6 +76,19 @@ QString FileDownloader::transfer(const QString& url, const QString& path) const
             current->abort();
     });
     deadline.start(m_timeoutMs);
+    // Whoever waits for the picture may give its job up; the transfer is then ended within moments.
+    constexpr int kCancelPollMs = 50;
+    QTimer cancelPoll;
+    if (m_cancel) {
+        QObject::connect(&cancelPoll, &QTimer::timeout, [&] {
+            if (!m_cancel->load() || !failure.isEmpty())
+                return;
+            failure = QStringLiteral("its job was given up");
+            if (current)
+                current->abort();
+        });
+        cancelPoll.start(kCancelPollMs);
+    }
 
     // Redirects are followed here, one hop at a time, so that each target is looked at before
     // anything is asked of it (see redirectAllowed).

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <atomic>
+
 class QUrl;
 
 // No picture the programs print or show comes near this; a larger body is refused.
@@ -25,6 +27,9 @@ public:
 
     // The designer takes only a 2xx answer; the service refuses only answers of 400 and up.
     void setSuccessStatusOnly(bool only) { m_successStatusOnly = only; }
+    // Once *flag is set (from any thread), a transfer under way ends soon as failed: its job has
+    // been given up. nullptr: nothing ends it early. The flag must outlive the download.
+    void setCancelFlag(const std::atomic<bool>* flag) { m_cancel = flag; }
 
     // Downloads url into path and answers true once it is there. On failure the reason goes to
     // error and path is left as it was: no partial file appears. Blocks until done either way.
@@ -40,4 +45,5 @@ private:
     int m_timeoutMs;
     qint64 m_maxBytes;
     bool m_successStatusOnly = false;
+    const std::atomic<bool>* m_cancel = nullptr;
 };

@@ -60,8 +60,10 @@ int main(int argc, char* argv[])
     if (!commandLine.configDir.isEmpty())
         SetConfigDirOverride(commandLine.configDir);
 
-    if (commandLine.mode == TCommandLine::Mode::Render)
-        return RunRenderCommand(commandLine);
+    if (commandLine.mode == TCommandLine::Mode::Render) {
+        // --render lays out as the service would, within the page budget of config.ini.
+        return RunRenderCommand(commandLine, PageBudgetOf(TServiceConfig()));
+    }
     if (commandLine.mode == TCommandLine::Mode::PrintCalibration)
         return RunCalibrationCommand(commandLine);
     if (commandLine.mode == TCommandLine::Mode::AllowSite || commandLine.mode == TCommandLine::Mode::DisallowSite)

@@ -42,7 +42,7 @@ struct ActionRow
     const char* keys;   // besides the standard key, e.g. "Ctrl+Y"
 };
 
-constexpr std::array<ActionRow, 27> kActions{{
+constexpr std::array<ActionRow, 28> kActions{{
     {"mnuFile", "actNew", QT_TR_NOOP("&New"), QT_TR_NOOP("Start a new, empty design"), QKeySequence::New, ""},
     {"mnuFile", "actOpen", QT_TR_NOOP("&Open…"), QT_TR_NOOP("Open a design file"), QKeySequence::Open, ""},
     {"mnuFile", "actSave", QT_TR_NOOP("&Save"), QT_TR_NOOP("Save the design to its file"), QKeySequence::Save, ""},
@@ -58,6 +58,8 @@ constexpr std::array<ActionRow, 27> kActions{{
      "Ctrl+E"},
     {"mnuFile", "actCopyJob", QT_TR_NOOP("&Copy Job Text"), QT_TR_NOOP("Copy the design as one line of job text"),
      kNoKey, "Ctrl+Shift+C"},
+    {"mnuFile", "actPrint", QT_TR_NOOP("&Print…"), QT_TR_NOOP("Print the design to a printer alias of the service"),
+     QKeySequence::Print, ""},
     {"mnuFile", "actQuit", QT_TR_NOOP("&Quit"), QT_TR_NOOP("Close the designer"), QKeySequence::Quit, "Ctrl+Q"},
     {"mnuEdit", "actUndo", QT_TR_NOOP("&Undo"), QT_TR_NOOP("Undo the last change"), QKeySequence::Undo, ""},
     {"mnuEdit", "actRedo", QT_TR_NOOP("&Redo"), QT_TR_NOOP("Redo the change undone last"), QKeySequence::Redo,

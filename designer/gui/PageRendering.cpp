@@ -155,6 +155,10 @@ PageRendering RenderDesign(const DesignModel::State& state, const std::function<
             break;
         }
     }
-    rendering.image = RenderPageImage(page, dotsPerInch);
+    try {
+        rendering.image = RenderPageImage(page, dotsPerInch);
+    } catch (const PageRefusal&) {
+        // A page over the service's page budget is not drawn, as the service would not print it.
+    }
     return rendering;
 }

@@ -5,6 +5,7 @@
 #include "designer/gui/Languages.h"
 #include "designer/gui/MainMenus.h"
 #include "designer/gui/PageView.h"
+#include "designer/gui/PrintCommand.h"
 #include "designer/gui/PropertySheets.h"
 
 #include <QAction>
@@ -56,6 +57,10 @@ void TForm1::connectActions()
     on("actSaveAs", [this] { SaveDesign(true); });
     on("actQuit", [this] { close(); });
     on("actApply", [this] { m_sheets->apply(); });
+    on("actPrint", [this] {
+        if (CommitPropertyPage())
+            PrintDesign(this, m_menus->action("actPrint"), m_model);
+    });
     connect(m_menus->action("actNudgePanel"), &QAction::toggled, m_nudgePanel, &QWidget::setVisible);
     connect(m_menus, &MainMenus::recentChosen, this, [this](const QString& path) { OpenDesign(path); });
     connect(m_menus, &MainMenus::languageChosen, this, &TForm1::SetLanguage);

@@ -1847,5 +1847,69 @@ eine Webseite sendet den exportierten Auftragstext an den QvPrint-Druckdienst.</
         <source>Job text copied: %1 characters, ready to paste into the web page</source>
         <translation>Auftragstext kopiert: %1 Zeichen, bereit zum Einfügen in die Webseite</translation>
     </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Drucken…</translation>
+    </message>
+    <message>
+        <source>Print the design to a printer alias of the service</source>
+        <translation>Den Entwurf auf einen Druckeralias des Dienstes drucken</translation>
+    </message>
+    <message>
+        <source>Nothing printed: a part of the job was empty, or printing failed.</source>
+        <translation>Nichts gedruckt: Ein Teil des Auftrags war leer, oder der Druck ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>The paper header was refused.</source>
+        <translation>Der Papierkopf wurde abgelehnt.</translation>
+    </message>
+    <message>
+        <source>An item record was refused.</source>
+        <translation>Ein Elementdatensatz wurde abgelehnt.</translation>
+    </message>
+    <message>
+        <source>The service closed the connection without a result.</source>
+        <translation>Der Dienst hat die Verbindung ohne Ergebnis geschlossen.</translation>
+    </message>
+    <message>
+        <source>The service gave no result within %1 s; the job may still print.</source>
+        <translation>Der Dienst hat innerhalb von %1 s kein Ergebnis geliefert; der Auftrag kann noch gedruckt werden.</translation>
+    </message>
+    <message>
+        <source>Sent to “%1” through the running service (port %2), without a result: %3</source>
+        <translation>Über den laufenden Dienst (Port %2) an „%1“ gesendet, ohne Ergebnis: %3</translation>
+    </message>
+    <message>
+        <source>Printed to “%1” through the running service (port %2).</source>
+        <translation>Über den laufenden Dienst (Port %2) auf „%1“ gedruckt.</translation>
+    </message>
+    <message>
+        <source>Printed to “%1” by the designer itself: no service answered on port %2.</source>
+        <translation>Vom Designer selbst auf „%1“ gedruckt: Auf Port %2 hat kein Dienst geantwortet.</translation>
+    </message>
+    <message>
+        <source>Not printed to “%1” through the running service (port %2): %3</source>
+        <translation>Nicht über den laufenden Dienst (Port %2) auf „%1“ gedruckt: %3</translation>
+    </message>
+    <message>
+        <source>Not printed to “%1” by the designer itself (no service answered on port %2): %3</source>
+        <translation>Nicht vom Designer selbst auf „%1“ gedruckt (auf Port %2 hat kein Dienst geantwortet): %3</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Printer alias:</source>
+        <translation>Druckeralias:</translation>
+    </message>
+    <message>
+        <source>No line of printer.ini names this alias: the default printer prints it.</source>
+        <translation>Keine Zeile der printer.ini nennt diesen Alias: Der Standarddrucker druckt.</translation>
+    </message>
+    <message>
+        <source>Printer: %1 (%2)</source>
+        <translation>Drucker: %1 (%2)</translation>
+    </message>
 </context>
 </TS>

@@ -1847,5 +1847,69 @@ a web page sends the exported job text to the QvPrint service.</translation>
         <source>Job text copied: %1 characters, ready to paste into the web page</source>
         <translation>Job text copied: %1 characters, ready to paste into the web page</translation>
     </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Print…</translation>
+    </message>
+    <message>
+        <source>Print the design to a printer alias of the service</source>
+        <translation>Print the design to a printer alias of the service</translation>
+    </message>
+    <message>
+        <source>Nothing printed: a part of the job was empty, or printing failed.</source>
+        <translation>Nothing printed: a part of the job was empty, or printing failed.</translation>
+    </message>
+    <message>
+        <source>The paper header was refused.</source>
+        <translation>The paper header was refused.</translation>
+    </message>
+    <message>
+        <source>An item record was refused.</source>
+        <translation>An item record was refused.</translation>
+    </message>
+    <message>
+        <source>The service closed the connection without a result.</source>
+        <translation>The service closed the connection without a result.</translation>
+    </message>
+    <message>
+        <source>The service gave no result within %1 s; the job may still print.</source>
+        <translation>The service gave no result within %1 s; the job may still print.</translation>
+    </message>
+    <message>
+        <source>Sent to “%1” through the running service (port %2), without a result: %3</source>
+        <translation>Sent to “%1” through the running service (port %2), without a result: %3</translation>
+    </message>
+    <message>
+        <source>Printed to “%1” through the running service (port %2).</source>
+        <translation>Printed to “%1” through the running service (port %2).</translation>
+    </message>
+    <message>
+        <source>Printed to “%1” by the designer itself: no service answered on port %2.</source>
+        <translation>Printed to “%1” by the designer itself: no service answered on port %2.</translation>
+    </message>
+    <message>
+        <source>Not printed to “%1” through the running service (port %2): %3</source>
+        <translation>Not printed to “%1” through the running service (port %2): %3</translation>
+    </message>
+    <message>
+        <source>Not printed to “%1” by the designer itself (no service answered on port %2): %3</source>
+        <translation>Not printed to “%1” by the designer itself (no service answered on port %2): %3</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Printer alias:</source>
+        <translation>Printer alias:</translation>
+    </message>
+    <message>
+        <source>No line of printer.ini names this alias: the default printer prints it.</source>
+        <translation>No line of printer.ini names this alias: the default printer prints it.</translation>
+    </message>
+    <message>
+        <source>Printer: %1 (%2)</source>
+        <translation>Printer: %1 (%2)</translation>
+    </message>
 </context>
 </TS>

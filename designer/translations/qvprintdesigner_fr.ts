@@ -1847,5 +1847,69 @@ une page web envoie le texte de tâche exporté au service d&apos;impression QvP
         <source>Job text copied: %1 characters, ready to paste into the web page</source>
         <translation>Texte de la tâche copié : %1 caractères, prêt à coller dans la page web</translation>
     </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>Impri&amp;mer…</translation>
+    </message>
+    <message>
+        <source>Print the design to a printer alias of the service</source>
+        <translation>Imprimer la maquette sur un alias d&apos;imprimante du service</translation>
+    </message>
+    <message>
+        <source>Nothing printed: a part of the job was empty, or printing failed.</source>
+        <translation>Rien n&apos;a été imprimé : une partie de la tâche était vide, ou l&apos;impression a échoué.</translation>
+    </message>
+    <message>
+        <source>The paper header was refused.</source>
+        <translation>L&apos;en-tête du papier a été refusé.</translation>
+    </message>
+    <message>
+        <source>An item record was refused.</source>
+        <translation>Un enregistrement d&apos;élément a été refusé.</translation>
+    </message>
+    <message>
+        <source>The service closed the connection without a result.</source>
+        <translation>Le service a fermé la connexion sans résultat.</translation>
+    </message>
+    <message>
+        <source>The service gave no result within %1 s; the job may still print.</source>
+        <translation>Le service n&apos;a donné aucun résultat en %1 s ; la tâche peut encore s&apos;imprimer.</translation>
+    </message>
+    <message>
+        <source>Sent to “%1” through the running service (port %2), without a result: %3</source>
+        <translation>Envoyé à « %1 » par le service en cours d&apos;exécution (port %2), sans résultat : %3</translation>
+    </message>
+    <message>
+        <source>Printed to “%1” through the running service (port %2).</source>
+        <translation>Imprimé sur « %1 » par le service en cours d&apos;exécution (port %2).</translation>
+    </message>
+    <message>
+        <source>Printed to “%1” by the designer itself: no service answered on port %2.</source>
+        <translation>Imprimé sur « %1 » par le concepteur lui-même : aucun service n&apos;a répondu sur le port %2.</translation>
+    </message>
+    <message>
+        <source>Not printed to “%1” through the running service (port %2): %3</source>
+        <translation>Non imprimé sur « %1 » par le service en cours d&apos;exécution (port %2) : %3</translation>
+    </message>
+    <message>
+        <source>Not printed to “%1” by the designer itself (no service answered on port %2): %3</source>
+        <translation>Non imprimé sur « %1 » par le concepteur lui-même (aucun service n&apos;a répondu sur le port %2) : %3</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Printer alias:</source>
+        <translation>Alias d&apos;imprimante :</translation>
+    </message>
+    <message>
+        <source>No line of printer.ini names this alias: the default printer prints it.</source>
+        <translation>Aucune ligne de printer.ini ne nomme cet alias : l&apos;imprimante par défaut imprime.</translation>
+    </message>
+    <message>
+        <source>Printer: %1 (%2)</source>
+        <translation>Imprimante : %1 (%2)</translation>
+    </message>
 </context>
 </TS>

@@ -1847,5 +1847,69 @@ a web page sends the exported job text to the QvPrint service.</source>
         <source>Job text copied: %1 characters, ready to paste into the web page</source>
         <translation>ジョブテキストをコピーしました：%1 文字。Web ページに貼り付けられます</translation>
     </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>印刷(&amp;P)…</translation>
+    </message>
+    <message>
+        <source>Print the design to a printer alias of the service</source>
+        <translation>デザインをサービスのプリンター別名へ印刷します</translation>
+    </message>
+    <message>
+        <source>Nothing printed: a part of the job was empty, or printing failed.</source>
+        <translation>印刷されませんでした：ジョブの一部が空か、印刷に失敗しました。</translation>
+    </message>
+    <message>
+        <source>The paper header was refused.</source>
+        <translation>用紙ヘッダーが拒否されました。</translation>
+    </message>
+    <message>
+        <source>An item record was refused.</source>
+        <translation>項目のレコードが拒否されました。</translation>
+    </message>
+    <message>
+        <source>The service closed the connection without a result.</source>
+        <translation>サービスは結果を返さずに接続を閉じました。</translation>
+    </message>
+    <message>
+        <source>The service gave no result within %1 s; the job may still print.</source>
+        <translation>サービスは %1 秒以内に結果を返しませんでした。ジョブはまだ印刷される可能性があります。</translation>
+    </message>
+    <message>
+        <source>Sent to “%1” through the running service (port %2), without a result: %3</source>
+        <translation>実行中のサービス（ポート %2）経由で「%1」へ送信しましたが、結果がありません：%3</translation>
+    </message>
+    <message>
+        <source>Printed to “%1” through the running service (port %2).</source>
+        <translation>実行中のサービス（ポート %2）経由で「%1」に印刷しました。</translation>
+    </message>
+    <message>
+        <source>Printed to “%1” by the designer itself: no service answered on port %2.</source>
+        <translation>デザイナー自身が「%1」に印刷しました：ポート %2 で応答するサービスがありません。</translation>
+    </message>
+    <message>
+        <source>Not printed to “%1” through the running service (port %2): %3</source>
+        <translation>実行中のサービス（ポート %2）経由で「%1」に印刷できませんでした：%3</translation>
+    </message>
+    <message>
+        <source>Not printed to “%1” by the designer itself (no service answered on port %2): %3</source>
+        <translation>デザイナー自身は「%1」に印刷できませんでした（ポート %2 で応答するサービスがありません）：%3</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>印刷</translation>
+    </message>
+    <message>
+        <source>Printer alias:</source>
+        <translation>プリンター別名：</translation>
+    </message>
+    <message>
+        <source>No line of printer.ini names this alias: the default printer prints it.</source>
+        <translation>printer.ini にこの別名はありません：既定のプリンターで印刷します。</translation>
+    </message>
+    <message>
+        <source>Printer: %1 (%2)</source>
+        <translation>プリンター：%1（%2）</translation>
+    </message>
 </context>
 </TS>

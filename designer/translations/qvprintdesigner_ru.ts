@@ -1847,5 +1847,69 @@ a web page sends the exported job text to the QvPrint service.</source>
         <source>Job text copied: %1 characters, ready to paste into the web page</source>
         <translation>Текст задания скопирован: %1 символов, его можно вставить в веб-страницу</translation>
     </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>Пе&amp;чать…</translation>
+    </message>
+    <message>
+        <source>Print the design to a printer alias of the service</source>
+        <translation>Напечатать макет на принтер по псевдониму службы</translation>
+    </message>
+    <message>
+        <source>Nothing printed: a part of the job was empty, or printing failed.</source>
+        <translation>Ничего не напечатано: часть задания пуста или печать не удалась.</translation>
+    </message>
+    <message>
+        <source>The paper header was refused.</source>
+        <translation>Заголовок бумаги отклонён.</translation>
+    </message>
+    <message>
+        <source>An item record was refused.</source>
+        <translation>Запись элемента отклонена.</translation>
+    </message>
+    <message>
+        <source>The service closed the connection without a result.</source>
+        <translation>Служба закрыла соединение, не сообщив результат.</translation>
+    </message>
+    <message>
+        <source>The service gave no result within %1 s; the job may still print.</source>
+        <translation>Служба не сообщила результат за %1 с; задание ещё может напечататься.</translation>
+    </message>
+    <message>
+        <source>Sent to “%1” through the running service (port %2), without a result: %3</source>
+        <translation>Отправлено на «%1» через работающую службу (порт %2), без результата: %3</translation>
+    </message>
+    <message>
+        <source>Printed to “%1” through the running service (port %2).</source>
+        <translation>Напечатано на «%1» через работающую службу (порт %2).</translation>
+    </message>
+    <message>
+        <source>Printed to “%1” by the designer itself: no service answered on port %2.</source>
+        <translation>Напечатано на «%1» самим редактором: на порту %2 служба не ответила.</translation>
+    </message>
+    <message>
+        <source>Not printed to “%1” through the running service (port %2): %3</source>
+        <translation>Не напечатано на «%1» через работающую службу (порт %2): %3</translation>
+    </message>
+    <message>
+        <source>Not printed to “%1” by the designer itself (no service answered on port %2): %3</source>
+        <translation>Редактор сам не смог напечатать на «%1» (на порту %2 служба не ответила): %3</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Печать</translation>
+    </message>
+    <message>
+        <source>Printer alias:</source>
+        <translation>Псевдоним принтера:</translation>
+    </message>
+    <message>
+        <source>No line of printer.ini names this alias: the default printer prints it.</source>
+        <translation>В printer.ini нет такого псевдонима: печатает принтер по умолчанию.</translation>
+    </message>
+    <message>
+        <source>Printer: %1 (%2)</source>
+        <translation>Принтер: %1 (%2)</translation>
+    </message>
 </context>
 </TS>

@@ -1847,5 +1847,69 @@ a web page sends the exported job text to the QvPrint service.</source>
         <source>Job text copied: %1 characters, ready to paste into the web page</source>
         <translation>已复制打印任务文本：%1 个字符，可粘贴到网页中</translation>
     </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>打印(&amp;P)…</translation>
+    </message>
+    <message>
+        <source>Print the design to a printer alias of the service</source>
+        <translation>把设计打印到服务的某个打印别名</translation>
+    </message>
+    <message>
+        <source>Nothing printed: a part of the job was empty, or printing failed.</source>
+        <translation>未打印：任务的某一部分为空，或打印失败。</translation>
+    </message>
+    <message>
+        <source>The paper header was refused.</source>
+        <translation>纸张头部被拒绝。</translation>
+    </message>
+    <message>
+        <source>An item record was refused.</source>
+        <translation>某个项目记录被拒绝。</translation>
+    </message>
+    <message>
+        <source>The service closed the connection without a result.</source>
+        <translation>服务未返回结果就关闭了连接。</translation>
+    </message>
+    <message>
+        <source>The service gave no result within %1 s; the job may still print.</source>
+        <translation>服务在 %1 秒内没有返回结果；任务仍可能会打印。</translation>
+    </message>
+    <message>
+        <source>Sent to “%1” through the running service (port %2), without a result: %3</source>
+        <translation>已通过正在运行的服务（端口 %2）发送到“%1”，但没有结果：%3</translation>
+    </message>
+    <message>
+        <source>Printed to “%1” through the running service (port %2).</source>
+        <translation>已通过正在运行的服务（端口 %2）打印到“%1”。</translation>
+    </message>
+    <message>
+        <source>Printed to “%1” by the designer itself: no service answered on port %2.</source>
+        <translation>已由设计器自己打印到“%1”：端口 %2 上没有服务应答。</translation>
+    </message>
+    <message>
+        <source>Not printed to “%1” through the running service (port %2): %3</source>
+        <translation>未能通过正在运行的服务（端口 %2）打印到“%1”：%3</translation>
+    </message>
+    <message>
+        <source>Not printed to “%1” by the designer itself (no service answered on port %2): %3</source>
+        <translation>设计器自己未能打印到“%1”（端口 %2 上没有服务应答）：%3</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>打印</translation>
+    </message>
+    <message>
+        <source>Printer alias:</source>
+        <translation>打印别名：</translation>
+    </message>
+    <message>
+        <source>No line of printer.ini names this alias: the default printer prints it.</source>
+        <translation>printer.ini 中没有这个别名：由默认打印机打印。</translation>
+    </message>
+    <message>
+        <source>Printer: %1 (%2)</source>
+        <translation>打印机：%1（%2）</translation>
+    </message>
 </context>
 </TS>

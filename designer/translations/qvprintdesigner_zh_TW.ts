@@ -1847,5 +1847,69 @@ a web page sends the exported job text to the QvPrint service.</source>
         <source>Job text copied: %1 characters, ready to paste into the web page</source>
         <translation>已複製列印工作文字：%1 個字元，可貼到網頁中</translation>
     </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>列印(&amp;P)…</translation>
+    </message>
+    <message>
+        <source>Print the design to a printer alias of the service</source>
+        <translation>將設計列印到服務的某個列印別名</translation>
+    </message>
+    <message>
+        <source>Nothing printed: a part of the job was empty, or printing failed.</source>
+        <translation>未列印：工作的某一部分為空，或列印失敗。</translation>
+    </message>
+    <message>
+        <source>The paper header was refused.</source>
+        <translation>紙張標頭被拒絕。</translation>
+    </message>
+    <message>
+        <source>An item record was refused.</source>
+        <translation>某個項目記錄被拒絕。</translation>
+    </message>
+    <message>
+        <source>The service closed the connection without a result.</source>
+        <translation>服務未傳回結果就關閉了連線。</translation>
+    </message>
+    <message>
+        <source>The service gave no result within %1 s; the job may still print.</source>
+        <translation>服務在 %1 秒內沒有傳回結果；工作仍可能會列印。</translation>
+    </message>
+    <message>
+        <source>Sent to “%1” through the running service (port %2), without a result: %3</source>
+        <translation>已透過正在執行的服務（連接埠 %2）傳送到「%1」，但沒有結果：%3</translation>
+    </message>
+    <message>
+        <source>Printed to “%1” through the running service (port %2).</source>
+        <translation>已透過正在執行的服務（連接埠 %2）列印到「%1」。</translation>
+    </message>
+    <message>
+        <source>Printed to “%1” by the designer itself: no service answered on port %2.</source>
+        <translation>已由設計器自己列印到「%1」：連接埠 %2 上沒有服務回應。</translation>
+    </message>
+    <message>
+        <source>Not printed to “%1” through the running service (port %2): %3</source>
+        <translation>未能透過正在執行的服務（連接埠 %2）列印到「%1」：%3</translation>
+    </message>
+    <message>
+        <source>Not printed to “%1” by the designer itself (no service answered on port %2): %3</source>
+        <translation>設計器自己未能列印到「%1」（連接埠 %2 上沒有服務回應）：%3</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>列印</translation>
+    </message>
+    <message>
+        <source>Printer alias:</source>
+        <translation>列印別名：</translation>
+    </message>
+    <message>
+        <source>No line of printer.ini names this alias: the default printer prints it.</source>
+        <translation>printer.ini 中沒有這個別名：由預設印表機列印。</translation>
+    </message>
+    <message>
+        <source>Printer: %1 (%2)</source>
+        <translation>印表機：%1（%2）</translation>
+    </message>
 </context>
 </TS>

@@ -155,6 +155,16 @@ TLimitSetting TServiceConfig::maxRemoteConnections() const
     return limit(ConfigKeys::MaxRemoteConnections, 0, kMaxRemoteConnections, "connections");
 }
 
+TLimitSetting TServiceConfig::maxPageDots() const
+{
+    return limit(ConfigKeys::MaxPageDots, kMinPageDots, kMaxPageDots, "dots");
+}
+
+TLimitSetting TServiceConfig::maxTicketLengthMm() const
+{
+    return limit(ConfigKeys::MaxTicketLengthMm, kMinTicketLengthMm, kMaxTicketLengthMm, "millimetres");
+}
+
 TLimitSetting TServiceConfig::keepDays() const
 {
     return limit(ConfigKeys::KeepDays, 1, kMaxKeepDays, "days");

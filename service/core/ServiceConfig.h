@@ -1,5 +1,6 @@
 #pragma once
 
+#include "format/LayoutHelpers.h"   // kMaxPaperSideMm
 #include "service/core/IniFile.h"
 #include "service/core/OriginRules.h"
 
@@ -23,6 +24,14 @@ struct TConfigKey
 // The port the service listens on unless ServerPort says otherwise.
 inline constexpr int kDefaultServerPort = 8918;
 
+// The page budget's defaults ([Limits] MaxPageDots, MaxTicketLengthMm). 150 million dots hold
+// the largest real pages: A2 at 600 dpi and A4 at 1200 dpi (139 million each), a square metre at
+// 300 dpi (140 million) and an 80 mm ticket of 3 m at 600 dpi, the preview's finest (134
+// million); one page image then stays under 600 MB. Three metres of ticket is more than the
+// longest supermarket receipt.
+inline constexpr int kDefaultMaxPageDots = 150'000'000;
+inline constexpr int kDefaultMaxTicketLengthMm = 3000;
+
 namespace ConfigKeys {
 namespace detail {
 // The decimal digits of a positive number, for a key's default text.
@@ -41,6 +50,12 @@ constexpr Digits digitsOf(int value)
     return digits;
 }
 inline constexpr Digits kDefaultServerPortText = digitsOf(kDefaultServerPort);
+inline constexpr Digits kDefaultMaxPageDotsText = digitsOf(kDefaultMaxPageDots);
+inline constexpr Digits kDefaultMaxTicketLengthMmText = digitsOf(kDefaultMaxTicketLengthMm);
+constexpr QStringView textOf(const Digits& digits)
+{
+    return QStringView(digits.text.data(), digits.size);
+}
 }   // namespace detail
 
 // Every key of config.ini, in one place. To add a setting, add a row here and typed
@@ -73,6 +88,11 @@ inline constexpr TConfigKey PictureTimeoutSec{u"Limits", u"PictureTimeoutSec", u
 inline constexpr TConfigKey MaxJobBytes{u"Limits", u"MaxJobBytes", u"16777216"};
 // Connections open at once from other hosts, which may only ask for information.
 inline constexpr TConfigKey MaxRemoteConnections{u"Limits", u"MaxRemoteConnections", u"64"};
+// Dots one page may have, width by height at the resolution it is drawn at.
+inline constexpr TConfigKey MaxPageDots{u"Limits", u"MaxPageDots", detail::textOf(detail::kDefaultMaxPageDotsText)};
+// Millimetres one ticket may grow to, margins included.
+inline constexpr TConfigKey MaxTicketLengthMm{u"Limits", u"MaxTicketLengthMm",
+                                              detail::textOf(detail::kDefaultMaxTicketLengthMmText)};
 
 // Web origins whose pages may print, separated by commas ("https://pos.example.com,https://*.example.com").
 inline constexpr TConfigKey AllowedOrigins{u"Security", u"AllowedOrigins", u""};
@@ -92,11 +112,12 @@ inline constexpr TConfigKey MaxJournalMB{u"Jobs", u"MaxJournalMB", u"64"};
 // a web page reads none and printing reads any; set, both read only these.
 inline constexpr TConfigKey LocalPictureFolders{u"Security", u"LocalPictureFolders", u""};
 
-inline constexpr std::array kAll{
-    ServerPort,           AutoRun,        AutoStart,      Language,       PdfOutputDir,      JobGapMs,
-    ReceiptPauseMs,       MaxQueuedJobs,  MaxQueuedBytes, CupsTimeoutSec, PictureTimeoutSec, MaxJobBytes,
-    MaxRemoteConnections, AllowedOrigins, DeniedOrigins,  UnknownOrigins, AskTimeoutSec,     KeepDays,
-    MaxJournalMB,         LocalPictureFolders};
+inline constexpr std::array kAll{ServerPort,           AutoRun,          AutoStart,         Language,
+                                 PdfOutputDir,         JobGapMs,         ReceiptPauseMs,    MaxQueuedJobs,
+                                 MaxQueuedBytes,       CupsTimeoutSec,   PictureTimeoutSec, MaxJobBytes,
+                                 MaxRemoteConnections, AllowedOrigins,   DeniedOrigins,     UnknownOrigins,
+                                 AskTimeoutSec,        KeepDays,         MaxJournalMB,      LocalPictureFolders,
+                                 MaxPageDots,          MaxTicketLengthMm};
 }   // namespace ConfigKeys
 
 // A pause read from config.ini: the milliseconds to use and, when the stored text was not
@@ -181,6 +202,16 @@ public:
     static constexpr qint64 kMaxRemoteConnections = 10000;
     TLimitSetting maxJobBytes() const;
     TLimitSetting maxRemoteConnections() const;
+
+    // The page budget: MaxPageDots from kMinPageDots to kMaxPageDots, MaxTicketLengthMm (whole
+    // millimetres) from kMinTicketLengthMm to kMaxTicketLengthMm, the longest paper side;
+    // anything else (a missing key aside) gives the key's default and says why.
+    static constexpr qint64 kMinPageDots = 1'000'000;
+    static constexpr qint64 kMaxPageDots = 1'000'000'000;
+    static constexpr qint64 kMinTicketLengthMm = 100;
+    static constexpr qint64 kMaxTicketLengthMm = qint64(kMaxPaperSideMm);
+    TLimitSetting maxPageDots() const;
+    TLimitSetting maxTicketLengthMm() const;
 
     // MaxQueuedJobs: a positive integer; anything else gives the default (1000) and says why.
     TLimitSetting maxQueuedJobs() const;

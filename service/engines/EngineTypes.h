@@ -1,6 +1,7 @@
 #pragma once
 
 #include "service/core/PrinterOutputSettings.h"
+#include "service/engines/PageBudget.h"
 
 #include <QList>
 #include <QString>
@@ -40,6 +41,8 @@ struct TPrintSettings
     int pictureTimeoutMs = kDefaultPictureTimeoutMs;
     // The "[Printer:Name]" sections of config.ini; a printer without one prints as PDF.
     QList<TPrinterOutputSettings> printerOutputs = {};
+    // How large a page may be ([Limits] MaxPageDots and MaxTicketLengthMm).
+    PageBudget pageBudget = {};
     // The copies of the page a job asks for; 0 leaves it to the printer's Copies setting. Label
     // printers print them with their own quantity command (^PQ, PRINT n).
     int copies = 0;

@@ -1,6 +1,8 @@
 #include "service/engines/EscPosEncoder.h"
 
 #include "service/engines/MonoImage.h"
+#include "service/engines/PageFit.h"
+#include "service/engines/TPage.h"
 
 #include <algorithm>
 #include <cmath>
@@ -132,9 +134,12 @@ TEscPosResult EncodeEscPos(const QImage& mono, const TPrinterOutputSettings& set
     return result;
 }
 
-QByteArray EscPosForPage(const TPage& page, const TPrinterOutputSettings& settings, const TJobLog& log)
+QByteArray EscPosForPage(const TPage& page, const TPrinterOutputSettings& settings, const TJobLog& log,
+                         qint64 maxPageDots)
 {
-    const QImage mono = RenderMonoPage(page, settings.dpi);
+    CheckPageDots(page.sizeMm(), settings.dpi, maxPageDots);
+    CheckItemsOnGrid(page, settings.dpi, log, settings.widthDots, settings.printerName);
+    const QImage mono = RenderMonoPage(page, settings.dpi, maxPageDots);
     TEscPosResult result = EncodeEscPos(mono, settings);
     if (result.clippedDots > 0 && log)
         log(QStringLiteral("The page is %1 mm wider than the head of \"%2\" (%3 dots at %4 dpi): "

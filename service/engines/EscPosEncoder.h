@@ -35,5 +35,8 @@ struct TEscPosResult
 TEscPosResult EncodeEscPos(const QImage& mono, const TPrinterOutputSettings& settings);
 
 // Renders the page at the head's dpi and encodes it. A page wider than the head loses its
-// right side (it is never scaled) and log gets a line saying by how many millimetres.
-QByteArray EscPosForPage(const TPage& page, const TPrinterOutputSettings& settings, const TJobLog& log);
+// right side (it is never scaled) and log gets a line saying by how many millimetres, and one
+// for each text, shape or picture cut there. Throws PageRefusal for a symbol that would not print
+// whole on the head (see CheckItemsOnGrid) and for a page of more than maxPageDots dots.
+QByteArray EscPosForPage(const TPage& page, const TPrinterOutputSettings& settings, const TJobLog& log,
+                         qint64 maxPageDots = kDefaultMaxPageDots);

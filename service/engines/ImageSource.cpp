@@ -3,6 +3,7 @@
 #include "format/FileDownloader.h"
 #include "format/LayoutHelpers.h"
 #include "service/engines/JobBudget.h"
+#include "service/engines/JobCancel.h"
 #include "service/engines/TPage.h"
 
 #include <QDeadlineTimer>
@@ -78,7 +79,9 @@ bool DownloadUrlToFile(const QString& url, const QString& path, QString* error, 
     // The job's thread simply waits: no event of the service (and so no other job) can run
     // inside the download.
     QString failure;
-    if (FileDownloader(timeoutMs, maxBytes).download(url, path, &failure, FileDownloader::Wait::Blocked))
+    FileDownloader downloader(timeoutMs, maxBytes);
+    downloader.setCancelFlag(CurrentJobCancelFlag());
+    if (downloader.download(url, path, &failure, FileDownloader::Wait::Blocked))
         return true;
     QFile::remove(path);
     if (error)

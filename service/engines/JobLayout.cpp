@@ -4,8 +4,10 @@
 #include "service/core/LogTimeStamp.h"
 #include "service/core/TKqLanguage.h"
 #include "service/engines/EscPosEncoder.h"
+#include "service/engines/JobCancel.h"
 #include "service/engines/JobRunner.h"
 #include "service/engines/LabelMedia.h"
+#include "service/engines/PageFit.h"
 #include "service/engines/PageRenderer.h"
 
 #include <QFile>
@@ -28,12 +30,13 @@ public:
 
 // Runs one job with engines of its own that know no printer, as --render and the preview do.
 std::optional<ResultCode> runWithoutPrinter(const QString& document, const QString& jobText, const TKqLanguage& lng,
-                                            const TJobLog& addLog, const TPageOutput& output,
+                                            const PageBudget& budget, const TJobLog& addLog, const TPageOutput& output,
                                             const TLocalPictureRule& localPictures = {})
 {
     TJobEngines engines;
     engines.Initialize();
     TPrintSettings settings;
+    settings.pageBudget = budget;
     settings.localPictures = localPictures;
     engines.setPrintSettings(settings);
     const auto noPrinters = std::make_shared<const TNoPrinters>();
@@ -74,7 +77,7 @@ void writeLabel(const TPage& page, TOutputLanguage language, const TCommandLine&
     writeBytes(commandLine.renderOutFile, LabelForPage(page, settings, commandLine.renderCopies, log));
 }
 
-void writeEscPos(const TPage& page, const TCommandLine& commandLine, const TJobLog& log)
+void writeEscPos(const TPage& page, const TCommandLine& commandLine, qint64 maxPageDots, const TJobLog& log)
 {
     TPrinterOutputSettings settings;
     settings.printerName = QFileInfo(commandLine.renderOutFile).fileName();
@@ -83,7 +86,7 @@ void writeEscPos(const TPage& page, const TCommandLine& commandLine, const TJobL
     settings.widthDots = commandLine.renderWidthDots;
     settings.feedMm = commandLine.renderFeedMm;
     ParsePaperCut(commandLine.renderCut, &settings.cut);
-    writeBytes(commandLine.renderOutFile, EscPosForPage(page, settings, log));
+    writeBytes(commandLine.renderOutFile, EscPosForPage(page, settings, log, maxPageDots));
 }
 
 // The printer language an output file's ending asks for; nothing for .pdf and .png.
@@ -96,7 +99,7 @@ constexpr TRenderEnding kRawEndings[] = {
     {".escpos", TOutputLanguage::EscPos}, {".zpl", TOutputLanguage::Zpl}, {".tspl", TOutputLanguage::Tspl}};
 }   // namespace
 
-int RunRenderCommand(const TCommandLine& commandLine)
+int RunRenderCommand(const TCommandLine& commandLine, const PageBudget& budget)
 {
     const QString& outFile = commandLine.renderOutFile;
     const bool toPdf = outFile.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive);
@@ -149,35 +152,43 @@ int RunRenderCommand(const TCommandLine& commandLine)
     const int dpi = commandLine.renderDpi;
     TKqLanguage english;
     english.ChangeToEnglish();
+    const TJobLog remarks = [&](const QString& remark) {
+        printLine(stderr,
+                  QStringLiteral("[%1]localhost/%2: %3").arg(LogTimeStamp(), commandLine.renderDocument, remark));
+    };
     const std::optional<ResultCode> result = runWithoutPrinter(
-        commandLine.renderDocument, jobText, english, [](const QString& line) { printLine(stderr, line); },
+        commandLine.renderDocument, jobText, english, budget, [](const QString& line) { printLine(stderr, line); },
         [&](const TPage& page) {
+            if (rawLanguage == TOutputLanguage::EscPos) {
+                writeEscPos(page, commandLine, budget.maxPageDots, remarks);
+                return;
+            }
+            CheckItemsOnGrid(page, dpi);
             if (toPdf)
-                WritePagePdf(page, outFile, dpi, QStringLiteral("QvPrint ") + commandLine.renderDocument);
-            else if (rawLanguage) {
-                const TJobLog remarks = [&](const QString& remark) {
-                    printLine(
-                        stderr,
-                        QStringLiteral("[%1]localhost/%2: %3").arg(LogTimeStamp(), commandLine.renderDocument, remark));
-                };
-                if (*rawLanguage == TOutputLanguage::EscPos)
-                    writeEscPos(page, commandLine, remarks);
-                else
-                    writeLabel(page, *rawLanguage, commandLine, remarks);
-            } else
-                WritePagePng(page, outFile, dpi);
+                WritePagePdf(page, outFile, dpi, QStringLiteral("QvPrint ") + commandLine.renderDocument,
+                             budget.maxPageDots);
+            else if (rawLanguage)
+                writeLabel(page, *rawLanguage, commandLine, remarks);
+            else
+                WritePagePng(page, outFile, dpi, budget.maxPageDots);
         });
     printLine(stdout, resultText(result));
     return result == ResultCode::Printed ? 0 : 1;
 }
 
 TRenderedJob RenderJobToPng(const QString& document, const QString& jobText, int dotsPerInch, const TKqLanguage& lng,
-                            const TLocalPictureRule& localPictures)
+                            const TLocalPictureRule& localPictures, const PageBudget& budget,
+                            const std::atomic<bool>* cancel)
 {
+    const JobCancelScope cancelScope(cancel);
     TRenderedJob rendered;
     rendered.result = resultText(runWithoutPrinter(
-        document, jobText, lng, [&rendered](const QString& line) { rendered.logLines << line; },
-        [&](const TPage& page) { rendered.png = PagePngBytes(page, dotsPerInch); }, localPictures));
+        document, jobText, lng, budget, [&rendered](const QString& line) { rendered.logLines << line; },
+        [&](const TPage& page) {
+            CheckItemsOnGrid(page, dotsPerInch);
+            rendered.png = PagePngBytes(page, dotsPerInch, budget.maxPageDots);
+        },
+        localPictures));
     return rendered;
 }
 
@@ -187,7 +198,7 @@ TLaidOutJob LayOutJob(const QString& document, const QString& jobText)
     TKqLanguage english;   // its lines are shown to a designer, like --render's
     english.ChangeToEnglish();
     const std::optional<ResultCode> result = runWithoutPrinter(
-        document, jobText, english, [&laidOut](const QString& line) { laidOut.logLines << line; },
+        document, jobText, english, PageBudget(), [&laidOut](const QString& line) { laidOut.logLines << line; },
         [&laidOut](const TPage& page) { laidOut.page = page; });
     laidOut.result = resultText(result);
     if (result != ResultCode::Printed)

@@ -132,6 +132,11 @@ ResultCode runWith(Engine& engine, bool isReceipt, int pauseMs, const QString& i
                 log(lng.GetSI(TMessage::DataError, LogTimeStamp(), ip, document, r2));
             }
         }
+    } catch (const PageRefusal& e) {
+        // A page over its budget is refused as a header is; a symbol that would be cut, as an item.
+        result = e.code();
+        const TMessage line = result == ResultCode::HeaderRejected ? TMessage::FormatError : TMessage::DataError;
+        log(lng.GetSI(line, LogTimeStamp(), ip, document, e.message()));
     } catch (const std::exception& e) {
         result = ResultCode::NothingPrinted;
         log(lng.GetSI(TMessage::PrintError, LogTimeStamp(), ip, document, QString::fromUtf8(e.what())));

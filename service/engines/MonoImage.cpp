@@ -114,9 +114,9 @@ QImage ToMonoImage(const QImage& page, const QImage& pictureLayer)
     return mono;
 }
 
-QImage RenderMonoPage(const TPage& page, int dotsPerInch)
+QImage RenderMonoPage(const TPage& page, int dotsPerInch, qint64 maxPageDots)
 {
-    const QImage rendered = RenderPageImage(page, dotsPerInch);
+    const QImage rendered = RenderPageImage(page, dotsPerInch, maxPageDots);
     TPage pictures = page;
     pictures.items.removeIf(
         [](const TPageItem& item) { return item.kind != TItemKind::Image || item.picture.isNull(); });

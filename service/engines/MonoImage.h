@@ -1,5 +1,7 @@
 #pragma once
 
+#include "service/engines/PageBudget.h"
+
 #include <QImage>
 
 struct TPage;
@@ -8,8 +10,9 @@ struct TPage;
 // is black, so that a set bit is a printed dot.
 
 // The page at dotsPerInch as dots: pictures by error diffusion, everything else (text, shapes,
-// symbols already on the dot grid) by a threshold at half grey.
-QImage RenderMonoPage(const TPage& page, int dotsPerInch);
+// symbols already on the dot grid) by a threshold at half grey. A page of more than maxPageDots
+// dots throws PageRefusal before any image exists.
+QImage RenderMonoPage(const TPage& page, int dotsPerInch, qint64 maxPageDots = kDefaultMaxPageDots);
 
 // page: the page as rendered (white background). pictureLayer: the same size, the page's
 // pictures alone on a transparent background, or a null image when the page has none. A dot

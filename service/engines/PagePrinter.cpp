@@ -5,6 +5,7 @@
 #include "service/engines/CupsLookup.h"
 #include "service/engines/EscPosEncoder.h"
 #include "service/engines/LabelMedia.h"
+#include "service/engines/PageFit.h"
 #include "service/engines/PageRenderer.h"
 #include "service/engines/PrinterChoice.h"
 #include "service/engines/TPage.h"
@@ -45,7 +46,8 @@ QString writeBuiltInPdf(const TPage& page, const QString& documentName, const TP
     // Written under another name and renamed when complete: a file with the job's name is a
     // whole page, also for the journal that looks for it after a crash.
     const QString partial = path + QStringLiteral(".part");
-    WritePagePdf(page, partial, kFallbackResolutionDpi, documentName);
+    CheckItemsOnGrid(page, kFallbackResolutionDpi);
+    WritePagePdf(page, partial, kFallbackResolutionDpi, documentName, settings.pageBudget.maxPageDots);
     if (!QFile::rename(partial, path)) {
         QFile::remove(partial);
         fail(QStringLiteral("Cannot write the PDF file %1").arg(path));
@@ -129,8 +131,16 @@ QString PrintPage(const TPage& page, const QString& chosenPrinter, const QString
                   const TJobLog& log)
 {
     const QString documentName = settings.jobMarker.isEmpty() ? name : name + u' ' + settings.jobMarker;
+    const qint64 maxPageDots = settings.pageBudget.maxPageDots;
     if (chosenPrinter.compare(BuiltInPdfPrinterName(), Qt::CaseInsensitive) == 0)
         return writeBuiltInPdf(page, documentName, settings);
+    // A page over its budget is refused before CUPS is asked anything.
+    const auto checkBudget = [&](const TPrinterOutputSettings& output) {
+        // ESC/POS and labels are drawn here as the head's dots.
+        const bool dots = output.language == TOutputLanguage::EscPos || IsLabelLanguage(output.language);
+        CheckPageDots(page.sizeMm(), dots ? output.dpi : kVectorPageBudgetDpi, maxPageDots);
+    };
+    checkBudget(PrinterOutputSettingsFor(settings.printerOutputs, chosenPrinter));
 
     // One connection for the whole print, each wait on it bounded: a silent CUPS fails the
     // job after the time-out instead of holding the worker.
@@ -143,22 +153,27 @@ QString PrintPage(const TPage& page, const QString& chosenPrinter, const QString
     if (printerName.compare(BuiltInPdfPrinterName(), Qt::CaseInsensitive) == 0)
         return writeBuiltInPdf(page, documentName, settings);
     const TPrinterOutputSettings output = PrinterOutputSettingsFor(settings.printerOutputs, printerName);
+    if (printerName != chosenPrinter)
+        checkBudget(output);   // the fallback's own head
     if (output.language == TOutputLanguage::EscPos)
-        return printRaw(connection, repeatedForCopies(EscPosForPage(page, output, log), settings), printerName,
-                        documentName);
-    if (IsLabelLanguage(output.language))
+        return printRaw(connection, repeatedForCopies(EscPosForPage(page, output, log, maxPageDots), settings),
+                        printerName, documentName);
+    if (IsLabelLanguage(output.language)) {
+        CheckItemsOnGrid(page, output.dpi);
         return printRaw(connection, LabelForPage(page, output, LabelCopiesFor(output, settings), log), printerName,
                         documentName);
+    }
     const int dpi = SystemPrinterResolutionDpi(printerName, connection);
     if (connection.timedOut())
         fail(connection.problem());
+    CheckItemsOnGrid(page, dpi);
 
     // The page goes to CUPS as a PDF of its exact size, drawn on the printer's dot grid.
     QTemporaryDir scratch;
     if (!scratch.isValid())
         fail(QStringLiteral("Cannot create a temporary folder for printing"));
     const QString pdfPath = scratch.filePath(QStringLiteral("page.pdf"));
-    WritePagePdf(page, pdfPath, dpi, documentName);
+    WritePagePdf(page, pdfPath, dpi, documentName, maxPageDots);
 
     const TCupsLibrary& cups = *Cups();
     const QByteArray media = cupsMediaOf(page);

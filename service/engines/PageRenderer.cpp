@@ -1,6 +1,7 @@
 #include "service/engines/PageRenderer.h"
 
 #include "service/engines/GreyPng.h"
+#include "service/engines/JobCancel.h"
 #include "service/engines/TPage.h"
 #include "service/engines/TextMetrics.h"
 
@@ -16,11 +17,6 @@
 #include <stdexcept>
 
 namespace {
-int dots(double mm, double dotsPerInch)
-{
-    return int(std::lround(mm / 25.4 * dotsPerInch));
-}
-
 QRectF boxPx(const TPageItem& item)
 {
     return QRectF(MmToReferencePx(item.leftMm), MmToReferencePx(item.topMm), MmToReferencePx(item.widthMm),
@@ -117,7 +113,43 @@ int runGcd(int gcd, const QRgb* pixels, int count, int stride)
     }
     return std::gcd(gcd, run);
 }
+
+// A symbol bitmap's module (the greatest common divisor of its runs, each way) and the dots one
+// module covers at dotsPerInch.
+struct SymbolGrid
+{
+    int unitX = 1;
+    int unitY = 1;
+    int dotsX = 1;
+    int dotsY = 1;
+};
+SymbolGrid symbolGrid(const QImage& image, double dotsPerInch)
+{
+    const int width = image.width();
+    const int height = image.height();
+    const auto* first = reinterpret_cast<const QRgb*>(image.constBits());
+    const int stride = int(image.bytesPerLine() / sizeof(QRgb));
+    SymbolGrid grid;
+    grid.unitX = 0;
+    for (int y = 0; y < height; ++y)
+        grid.unitX = runGcd(grid.unitX, first + y * stride, width, 1);
+    grid.unitY = 0;
+    for (int x = 0; x < width; ++x)
+        grid.unitY = runGcd(grid.unitY, first + x, height, stride);
+    grid.dotsX = std::max(1, int(std::lround(grid.unitX * dotsPerInch / 96.0)));
+    grid.dotsY = std::max(1, int(std::lround(grid.unitY * dotsPerInch / 96.0)));
+    return grid;
+}
 }   // namespace
+
+QSize SymbolGridSize(const QImage& bitmap, double dotsPerInch)
+{
+    if (bitmap.isNull())
+        return {};
+    const QImage image = bitmap.convertToFormat(QImage::Format_RGB32);
+    const SymbolGrid grid = symbolGrid(image, dotsPerInch);
+    return QSize(image.width() / grid.unitX * grid.dotsX, (image.height() + grid.unitY - 1) / grid.unitY * grid.dotsY);
+}
 
 void PaintSymbolOnGrid(QPainter& painter, const QImage& bitmap, QPoint topLeftDot, double dotsPerInch)
 {
@@ -125,18 +157,10 @@ void PaintSymbolOnGrid(QPainter& painter, const QImage& bitmap, QPoint topLeftDo
         return;
     const QImage image = bitmap.convertToFormat(QImage::Format_RGB32);
     const int width = image.width();
-    const int height = image.height();
     const auto* first = reinterpret_cast<const QRgb*>(image.constBits());
     const int stride = int(image.bytesPerLine() / sizeof(QRgb));
-
-    int unitX = 0;
-    for (int y = 0; y < height; ++y)
-        unitX = runGcd(unitX, first + y * stride, width, 1);
-    int unitY = 0;
-    for (int x = 0; x < width; ++x)
-        unitY = runGcd(unitY, first + x, height, stride);
-    const int dotsX = std::max(1, int(std::lround(unitX * dotsPerInch / 96.0)));
-    const int dotsY = std::max(1, int(std::lround(unitY * dotsPerInch / 96.0)));
+    const int height = image.height();
+    const auto [unitX, unitY, dotsX, dotsY] = symbolGrid(image, dotsPerInch);
 
     painter.save();
     painter.resetTransform();
@@ -166,6 +190,7 @@ void PaintPage(const TPage& page, QPainter& painter, double dotsPerInch)
     const double scale = dotsPerInch / 96.0;
     painter.scale(scale, scale);
     for (const TPageItem& item : page.items) {
+        ThrowIfJobCancelled();
         switch (item.kind) {
         case TItemKind::Label:
             paintLabel(painter, item);
@@ -183,18 +208,19 @@ void PaintPage(const TPage& page, QPainter& painter, double dotsPerInch)
             break;
         case TItemKind::Symbol:
             PaintSymbolOnGrid(painter, item.picture,
-                              QPoint(dots(item.leftMm, dotsPerInch), dots(item.topMm, dotsPerInch)), dotsPerInch);
+                              QPoint(MmToDots(item.leftMm, dotsPerInch), MmToDots(item.topMm, dotsPerInch)),
+                              dotsPerInch);
             break;
         }
     }
     painter.restore();
 }
 
-QImage RenderPageImage(const TPage& page, int dotsPerInch)
+QImage RenderPageImage(const TPage& page, int dotsPerInch, qint64 maxPageDots)
 {
     const QSizeF size = page.sizeMm();
-    QImage image(std::max(1, dots(size.width(), dotsPerInch)), std::max(1, dots(size.height(), dotsPerInch)),
-                 QImage::Format_RGB32);
+    CheckPageDots(size, dotsPerInch, maxPageDots);
+    QImage image(PageDotsSize(size, dotsPerInch), QImage::Format_RGB32);
     const int dotsPerMeter = int(std::lround(dotsPerInch / 0.0254));
     image.setDotsPerMeterX(dotsPerMeter);
     image.setDotsPerMeterY(dotsPerMeter);
@@ -205,8 +231,9 @@ QImage RenderPageImage(const TPage& page, int dotsPerInch)
     return image;
 }
 
-void WritePagePdf(const TPage& page, const QString& path, int dotsPerInch, const QString& title)
+void WritePagePdf(const TPage& page, const QString& path, int dotsPerInch, const QString& title, qint64 maxPageDots)
 {
+    CheckPageDots(page.sizeMm(), kVectorPageBudgetDpi, maxPageDots);
     QPdfWriter writer(path);
     writer.setResolution(dotsPerInch);
     writer.setTitle(title);
@@ -233,6 +260,8 @@ std::optional<QImage> GreyPageImage(const QImage& page)
     const int height = rgb.height();
     QImage grey(rgb.size(), QImage::Format_Grayscale8);
     for (int y = 0; y < height; ++y) {
+        if (y % 1024 == 0)
+            ThrowIfJobCancelled();
         const auto* in = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
         uchar* out = grey.scanLine(y);
         // Red equals green and green equals blue exactly when the pixel's low 16 bits match
@@ -252,9 +281,9 @@ std::optional<QImage> GreyPageImage(const QImage& page)
 }
 
 namespace {
-QImage renderForPng(const TPage& page, int dotsPerInch, const QString& target)
+QImage renderForPng(const TPage& page, int dotsPerInch, qint64 maxPageDots, const QString& target)
 {
-    QImage image = RenderPageImage(page, dotsPerInch);
+    QImage image = RenderPageImage(page, dotsPerInch, maxPageDots);
     if (image.isNull()) {
         const QSizeF size = page.sizeMm();
         throw std::runtime_error(
@@ -274,15 +303,16 @@ QByteArray greyPng(const QImage& image, bool* grey)
 {
     const std::optional<QImage> greyImage = GreyPageImage(image);
     *grey = greyImage.has_value();
+    ThrowIfJobCancelled();
     return greyImage ? GreyPngBytes(*greyImage) : QByteArray();
 }
 
 constexpr QLatin1StringView kEncodeFailure("the page could not be encoded");
 }   // namespace
 
-void WritePagePng(const TPage& page, const QString& path, int dotsPerInch)
+void WritePagePng(const TPage& page, const QString& path, int dotsPerInch, qint64 maxPageDots)
 {
-    const QImage image = renderForPng(page, dotsPerInch, path);
+    const QImage image = renderForPng(page, dotsPerInch, maxPageDots, path);
     bool grey = false;
     const QByteArray bytes = greyPng(image, &grey);
     if (!grey) {
@@ -303,9 +333,9 @@ void WritePagePng(const TPage& page, const QString& path, int dotsPerInch)
     }
 }
 
-QByteArray PagePngBytes(const TPage& page, int dotsPerInch)
+QByteArray PagePngBytes(const TPage& page, int dotsPerInch, qint64 maxPageDots)
 {
-    const QImage image = renderForPng(page, dotsPerInch, QStringLiteral("the preview"));
+    const QImage image = renderForPng(page, dotsPerInch, maxPageDots, QStringLiteral("the preview"));
     bool grey = false;
     QByteArray bytes = greyPng(image, &grey);
     if (grey) {

@@ -18,6 +18,8 @@ struct TPageItem
 {
     TItemKind kind = TItemKind::Label;
     QString name;   // kind prefix + RandomName()
+    // How messages name the item: its record, kind and content ("record 3 (barcode \"ABC-123\")").
+    QString description;
     double leftMm = 0;
     double topMm = 0;
     double widthMm = 0;
@@ -30,6 +32,7 @@ struct TPageItem
     QColor background;   // invalid: transparent
     TTextAlign align = TTextAlign::Left;
     double lineHeightPx = 0;
+    double textWidthMm = 0;   // the widest line, which may be wider than the box
     bool fixedHeight = false;
 
     // Rectangle, circle, lines: pen width in reference pixels (0 is the thinnest line).

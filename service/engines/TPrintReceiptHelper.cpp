@@ -4,7 +4,9 @@
 #include "format/PaperTable.h"
 #include "format/RecordSchema.h"
 #include "service/engines/ImageSource.h"
+#include "service/engines/JobCancel.h"
 #include "service/engines/LabelMedia.h"
+#include "service/engines/PageFit.h"
 #include "service/engines/PagePrinter.h"
 #include "service/engines/TextMetrics.h"
 #include "symbols/BarcodeRenderer.h"
@@ -15,6 +17,8 @@
 #include <QtMath>
 
 #include <cmath>
+#include <limits>
+#include <optional>
 
 void TPrintReceiptHelper::Initialize()
 {
@@ -145,7 +149,8 @@ void TPrintReceiptHelper::AddLabel(double dblLeft, double dblTop, double dblWidt
     int widestPx = 0;
     for (const QString& line : std::as_const(item.lines))
         widestPx = std::max(widestPx, fontEntry.cachedWidthPx(line));
-    item.widthMm = fixedWidth ? dblWidth : ReferencePxToMm(widestPx);
+    item.textWidthMm = ReferencePxToMm(widestPx);
+    item.widthMm = fixedWidth ? dblWidth : item.textWidthMm;
     item.fixedHeight = dblHeight > 0;
     item.heightMm = item.fixedHeight ? dblHeight : ReferencePxToMm(item.lineHeightPx * item.lines.size());
     m_page.items.append(std::move(item));
@@ -307,14 +312,43 @@ const TRecordSchema* freeLayoutRecordOf(const QString& keyword)
             return &schema;
     return nullptr;
 }
+
+// How messages name an item of the kind, and the field that holds its content.
+struct ItemNaming
+{
+    TRecordKind kind;
+    const char16_t* name;
+    std::optional<TRecordField> content;
+};
+constexpr ItemNaming kItemNames[] = {
+    {TRecordKind::Label, u"label", TRecordField::Text},
+    {TRecordKind::Rectangle, u"rectangle", std::nullopt},
+    {TRecordKind::Circle, u"circle", std::nullopt},
+    {TRecordKind::HorizontalLine, u"horizontal line", std::nullopt},
+    {TRecordKind::VerticalLine, u"vertical line", std::nullopt},
+    {TRecordKind::Image, u"picture", TRecordField::PictureUrl},
+    {TRecordKind::QRCode, u"QR code", TRecordField::SymbolContent},
+    {TRecordKind::Barcode, u"barcode", TRecordField::SymbolContent},
+};
+
+QString itemName(int record, TRecordKind kind, const TRecordValues& v)
+{
+    for (const ItemNaming& naming : kItemNames)
+        if (naming.kind == kind)
+            return RecordItemName(record, QString::fromUtf16(naming.name),
+                                  naming.content ? v.text(*naming.content) : QString());
+    return RecordItemName(record, QStringLiteral("item"));
+}
 }   // namespace
 
 QString TPrintReceiptHelper::AddPrintValue(const QString& p_strPrintValue)
 {
     using enum TRecordField;
     try {
-        for (const QString& rawRecord : SplitKeepEmpty(p_strPrintValue, QStringLiteral("&"))) {
-            const QString record = TrimBlanksAndControls(rawRecord);
+        const QStringList records = SplitKeepEmpty(p_strPrintValue, QStringLiteral("&"));
+        for (qsizetype index = 0; index < records.size(); ++index) {
+            ThrowIfJobCancelled();
+            const QString record = TrimBlanksAndControls(records.at(index));
             if (record.isEmpty() || record.startsWith(QLatin1Char(';')))
                 continue;
             const TFields f(SplitKeepEmpty(record, QStringLiteral("|")));
@@ -323,6 +357,7 @@ QString TPrintReceiptHelper::AddPrintValue(const QString& p_strPrintValue)
                 continue;
             // Fields are read strictly in field order, so the first bad one names the error.
             const TRecordValues v = ReadServiceRecord(*schema, f);
+            const qsizetype placed = m_page.items.size();
             switch (schema->kind) {
             case TRecordKind::Label:
                 AddLabel(v.decimal(Left), v.decimal(Top), v.decimal(Width), v.decimal(Height), v.text(FontName),
@@ -361,7 +396,13 @@ QString TPrintReceiptHelper::AddPrintValue(const QString& p_strPrintValue)
             case TRecordKind::TicketHeader:
                 break;
             }
+            const int number = int(std::min<qsizetype>(index + 1, std::numeric_limits<int>::max()));
+            for (qsizetype i = placed; i < m_page.items.size(); ++i)
+                m_page.items[i].description = itemName(number, schema->kind, v);
         }
+        // A symbol cut at the page's edge cannot be read; anything else cut there is still printed.
+        if (const QString problem = CheckItemsFit(m_page, PageArea(m_page), m_log); !problem.isEmpty())
+            return problem;
         return QStringLiteral("1");
     } catch (const FieldError& e) {
         return e.message();

@@ -3,7 +3,9 @@
 #include "format/FieldReader.h"
 #include "format/RecordSchema.h"
 #include "service/engines/ImageSource.h"
+#include "service/engines/JobCancel.h"
 #include "service/engines/LabelMedia.h"
+#include "service/engines/PageFit.h"
 #include "service/engines/PagePrinter.h"
 #include "service/engines/TextMetrics.h"
 #include "symbols/BarcodeRenderer.h"
@@ -13,10 +15,22 @@
 #include <QStringView>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <optional>
 
 namespace {
 const QString kFailed = QStringLiteral("失败");
+// Less than this past a limit is rounding.
+constexpr double kToleranceMm = 1e-6;
+
+QString rangeError(const QString& what, double valueMm, double lowestMm, double highestMm, const QString& why = {})
+{
+    if (valueMm >= lowestMm && valueMm <= highestMm)
+        return {};
+    return QStringLiteral("%1 %2 mm is outside %3 mm to %4 mm%5")
+        .arg(what, QString::number(valueMm), QString::number(lowestMm), QString::number(highestMm), why);
+}
 }   // namespace
 
 void TPrintTicketHelper::Initialize()
@@ -52,6 +66,48 @@ void TPrintTicketHelper::SetPrinter(const QString& p_strPrinterAlias)
     m_printers.SetPrinter(p_strPrinterAlias);
 }
 
+std::optional<TPrintTicketHelper::HeaderRangeError> TPrintTicketHelper::headerRangeError(const TRecordValues& v,
+                                                                                         double paperWidthMm) const
+{
+    using enum TRecordField;
+    const double longest = maxLengthMm();
+    const QString ticketLimit =
+        QStringLiteral(", the longest ticket ([Limits] %1 of config.ini)").arg(ConfigKeys::MaxTicketLengthMm.name);
+    const QString paperLimit = QStringLiteral(", the paper width");
+    for (const TRecordField field : v.fields()) {
+        QString error;
+        switch (field) {
+        case TopMargin:
+            error = rangeError(QStringLiteral("Top margin"), v.decimal(field), 0, longest, ticketLimit);
+            break;
+        case BottomMargin:
+            error = rangeError(QStringLiteral("Bottom margin"), v.decimal(field), 0, longest, ticketLimit);
+            break;
+        case LeftMargin:
+            error = rangeError(QStringLiteral("Left margin"), v.decimal(field), 0, paperWidthMm, paperLimit);
+            break;
+        case RightMargin:
+            error = rangeError(QStringLiteral("Right margin"), v.decimal(field), 0, paperWidthMm, paperLimit);
+            // A row needs room between the margins, or every character would take a line of its own.
+            if (error.isEmpty() && v.has(LeftMargin) &&
+                v.decimal(LeftMargin) + v.decimal(RightMargin) >= paperWidthMm - kToleranceMm)
+                error = QStringLiteral("Left and right margins of %1 mm and %2 mm leave no room on the %3 mm paper")
+                            .arg(v.decimal(LeftMargin))
+                            .arg(v.decimal(RightMargin))
+                            .arg(paperWidthMm);
+            break;
+        case RowSpacing:
+            error = rangeError(QStringLiteral("Row spacing"), v.decimal(field), 0, longest, ticketLimit);
+            break;
+        default:
+            break;
+        }
+        if (!error.isEmpty())
+            return HeaderRangeError{field, error};
+    }
+    return std::nullopt;
+}
+
 QString TPrintTicketHelper::AddPrintFormat(const QString& p_strFormatString)
 {
     using enum TRecordField;
@@ -65,18 +121,27 @@ QString TPrintTicketHelper::AddPrintFormat(const QString& p_strFormatString)
     } catch (const FieldError& e) {
         error = e.message();
     }
-    // Each value read is taken over; a later bad field keeps them.
+    // Each value read and in range is taken over; a later bad field keeps them. A value out of
+    // range comes before any later field that does not read, and is not taken over.
+    const QString widthError =
+        v.has(PaperWidth) ? PaperSideError(QStringLiteral("width"), v.decimal(PaperWidth)) : QString();
+    const double paperWidthMm =
+        v.has(PaperWidth) && widthError.isEmpty() ? v.decimal(PaperWidth) : m_header.paperWidthMm;
+    const std::optional<HeaderRangeError> outOfRange = headerRangeError(v, paperWidthMm);
+    if (!widthError.isEmpty())
+        error = widthError;
+    else if (outOfRange)
+        error = outOfRange->message;
     for (const TRecordField field : v.fields()) {
+        if (outOfRange && outOfRange->field == field)
+            continue;
         switch (field) {
         case PrinterAlias:
             m_header.printerAlias = v.text(PrinterAlias);
             SetPrinter(m_header.printerAlias);
             break;
         case PaperWidth:
-            if (const QString sideError = PaperSideError(QStringLiteral("width"), v.decimal(PaperWidth));
-                !sideError.isEmpty())
-                error = sideError;   // the width comes before any later bad field
-            else
+            if (widthError.isEmpty())
                 m_header.paperWidthMm = v.decimal(PaperWidth);
             break;
         case TopMargin:
@@ -107,21 +172,31 @@ QString TPrintTicketHelper::AddPrintFormat(const QString& p_strFormatString)
     return QStringLiteral("1");
 }
 
+void TPrintTicketHelper::checkLength(double bottomMm) const
+{
+    const double lengthMm = bottomMm + m_header.bottomMarginMm;
+    if (lengthMm > maxLengthMm() + kToleranceMm)
+        throw PageRefusal(ResultCode::HeaderRejected, TicketLengthMessage(maxLengthMm(), m_record, lengthMm));
+}
+
 void TPrintTicketHelper::extendPage(double bottomMm)
 {
+    checkLength(bottomMm);
     m_contentBottomMm = std::max(m_contentBottomMm, bottomMm);
 }
 
 void TPrintTicketHelper::AddTextLine(const QString& name, const QString& caption, const TTextPart& part, double left,
-                                     double top, double widthPx, double heightPx)
+                                     double top, double widthPx, double heightPx, const QString& description)
 {
     TPageItem item;
     item.kind = TItemKind::Label;
     item.name = QStringLiteral("Label_") + name;
+    item.description = description;
     item.leftMm = left;
     item.topMm = top;
     item.widthMm = ReferencePxToMm(widthPx);
     item.heightMm = ReferencePxToMm(heightPx);
+    item.textWidthMm = item.widthMm;
     item.lines << caption;
     item.lineHeightPx = heightPx;
     item.font = MakeReportFont(CheckFontName(part.fontName), CheckFontSize(part.fontSize),
@@ -133,7 +208,7 @@ void TPrintTicketHelper::AddTextLine(const QString& name, const QString& caption
 }
 
 QPointF TPrintTicketHelper::AddWrappedText(const QString& name, const QString& text, const TTextPart& part, double top,
-                                           double left, double freeWidthPx)
+                                           double left, double freeWidthPx, const QString& description)
 {
     const QFont font = MakeReportFont(CheckFontName(part.fontName), CheckFontSize(part.fontSize),
                                       FontStyleCodeToStyles(part.fontStyle));
@@ -143,32 +218,39 @@ QPointF TPrintTicketHelper::AddWrappedText(const QString& name, const QString& t
     auto closeLine = [&](const QString& line) {
         const int widthPx = measure.widthPx(line);
         const int heightPx = measure.lineHeightPx();
-        AddTextLine(name, line, part, left, lineTop, widthPx, heightPx);
+        extendPage(lineTop + ReferencePxToMm(heightPx));   // refused before the line exists
+        AddTextLine(name, line, part, left, lineTop, widthPx, heightPx, description);
         widestMm = std::max(widestMm, ReferencePxToMm(widthPx));
         lineTop += ReferencePxToMm(heightPx);
-        extendPage(lineTop);
     };
+    // No more lines are cut than the ticket's length leaves room for, and one to say it is over.
+    const double lineMm = ReferencePxToMm(std::max(1, measure.lineHeightPx()));
+    const double roomMm = maxLengthMm() - m_header.bottomMarginMm - top;
+    const qsizetype maxLines = text.isEmpty() ? 0 : qsizetype(std::clamp(std::floor(roomMm / lineMm), 0.0, 1e9)) + 1;
     // A single character wider than the row still gets a line of its own.
     const QStringList lines = WrapCharacters(
-        measure, text, [freeWidthPx](int widthPx) { return widthPx > freeWidthPx; }, TLineEnd::MoveClosingCharacter);
+        measure, text, [freeWidthPx](int widthPx) { return widthPx > freeWidthPx; }, TLineEnd::MoveClosingCharacter,
+        maxLines);
     for (const QString& line : lines)
         closeLine(line);
     return QPointF(left + widestMm, lineTop);
 }
 
-QPointF TPrintTicketHelper::AddBitmapItem(const QString& name, const QImage& bitmap, double left, double top)
+QPointF TPrintTicketHelper::AddBitmapItem(const QString& name, const QImage& bitmap, double left, double top,
+                                          const QString& description)
 {
     TPageItem item;
     item.kind = TItemKind::Symbol;
     item.name = QStringLiteral("Image_") + name;
+    item.description = description;
     item.leftMm = left;
     item.topMm = top;
     item.widthMm = ReferencePxToMm(bitmap.width());
     item.heightMm = ReferencePxToMm(bitmap.height());
     item.picture = bitmap;
     const QPointF corner(left + item.widthMm, top + item.heightMm);
-    m_page.items.append(std::move(item));
     extendPage(corner.y());
+    m_page.items.append(std::move(item));
     return corner;
 }
 
@@ -181,6 +263,7 @@ QPointF TPrintTicketHelper::AddImageItem(const QString& strImageURL, double left
         return corner;
     TPageItem item;
     item.name = QStringLiteral("Image_") + RandomName();
+    item.description = RecordItemName(m_record, QStringLiteral("picture"), strImageURL);
     item.leftMm = left;
     item.topMm = top;
     LoadPictureItem(item, *fetched, width, height, m_printers.chosenResolutionDpi(), m_budget);
@@ -197,10 +280,11 @@ QPointF TPrintTicketHelper::AddImageItem(const QString& strImageURL, double left
 QPointF TPrintTicketHelper::AddQRCodeItem(const QString& name, const QString& QRContent, int QRModuleSize,
                                           const QString& QRColor, const QString& QRBackColor, double left, double top)
 {
+    checkLength(top);   // a symbol below the ticket's end is never drawn
     return AddBitmapItem(name,
                          CreateQRCodeBitmap(QRContent, QRModuleSize, QRColor, QRBackColor,
                                             m_budget.symbolCheck(BudgetItemName(QStringLiteral("QR code"), left, top))),
-                         left, top);
+                         left, top, RecordItemName(m_record, QStringLiteral("QR code"), QRContent));
 }
 
 QPointF TPrintTicketHelper::AddBarcodeItem(const QString& name, const QString& BarcodeContent, int BarcodeType,
@@ -208,12 +292,13 @@ QPointF TPrintTicketHelper::AddBarcodeItem(const QString& name, const QString& B
                                            int BarcodeChecksum, const QString& BarcodeColor,
                                            const QString& BarcodeBackColor, double left, double top)
 {
+    checkLength(top);
     return AddBitmapItem(
         name,
         CreateBarcodeBitmap(BarcodeType, BarcodeHeightPx, BarcodeLineWidth, BarcodeRotation, BarcodeChecksum,
                             BarcodeColor, BarcodeBackColor, BarcodeContent,
                             m_budget.symbolCheck(BudgetItemName(QStringLiteral("Barcode"), left, top))),
-        left, top);
+        left, top, RecordItemName(m_record, QStringLiteral("barcode"), BarcodeContent));
 }
 
 namespace {
@@ -244,6 +329,8 @@ QString TPrintTicketHelper::AddPrintValue(const QString& p_strPrintValue)
         double y = roll.topMarginMm;
         const QStringList records = SplitKeepEmpty(p_strPrintValue, QStringLiteral("&"));
         for (qsizetype index = 0; index < records.size(); ++index) {
+            ThrowIfJobCancelled();
+            m_record = int(std::min<qsizetype>(index + 1, std::numeric_limits<int>::max()));
             double x = roll.leftMarginMm;
             const double freeWidthPx = MmToReferencePx(roll.paperWidthMm - roll.leftMarginMm - roll.rightMarginMm);
             if (index > 0)
@@ -264,7 +351,8 @@ QString TPrintTicketHelper::AddPrintValue(const QString& p_strPrintValue)
             part.fontBgColor = v.text(BackColor);
             part.fontStyle = v.text(FontStyle);
             const QString name = RandomName();
-            const QPointF textCorner = AddWrappedText(name, v.text(Text), part, y, x, freeWidthPx);
+            const QPointF textCorner = AddWrappedText(name, v.text(Text), part, y, x, freeWidthPx,
+                                                      RecordItemName(m_record, QStringLiteral("text"), v.text(Text)));
 
             if (f.count() < schema->fieldCount()) {   // a label without its second text
                 y = textCorner.y();
@@ -276,7 +364,8 @@ QString TPrintTicketHelper::AddPrintValue(const QString& p_strPrintValue)
             switch (schema->kind) {
             case TRecordKind::Label:
                 second = AddWrappedText(RandomName(), v.text(SecondText), part, y, x,
-                                        MmToReferencePx(roll.paperWidthMm - x - roll.rightMarginMm));
+                                        MmToReferencePx(roll.paperWidthMm - x - roll.rightMarginMm),
+                                        RecordItemName(m_record, QStringLiteral("text"), v.text(SecondText)));
                 break;
             case TRecordKind::Image:
                 second = AddImageItem(v.text(PictureUrl), x, y, v.decimal(Width), v.decimal(Height));
@@ -304,6 +393,15 @@ QString TPrintTicketHelper::AddPrintValue(const QString& p_strPrintValue)
         result = e.message();
     }
     m_page.paperLengthMm = m_contentBottomMm + roll.bottomMarginMm;
+    if (result != QLatin1String("1"))
+        return result;
+    // A symbol cut at the roll's edge cannot be read; a text or picture cut there is still printed.
+    const PrintArea area{roll.paperWidthMm, 0, QStringLiteral("the %1 mm roll").arg(roll.paperWidthMm)};
+    if (const QString problem = CheckItemsFit(m_page, area, m_log); !problem.isEmpty())
+        return problem;
+    if (!HasVisibleItem(m_page))
+        return QStringLiteral("The ticket has nothing to print: none of its records gives a text, picture or symbol "
+                              "that shows");
     return result;
 }
 

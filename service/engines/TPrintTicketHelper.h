@@ -1,5 +1,6 @@
 #pragma once
 
+#include "format/RecordSchema.h"
 #include "service/engines/EngineTypes.h"
 #include "service/engines/JobBudget.h"
 #include "service/engines/PrinterChoice.h"
@@ -8,6 +9,8 @@
 #include <QImage>
 #include <QPointF>
 #include <QString>
+
+#include <optional>
 
 // The ticket engine: rows of wrapped text, each optionally followed by a second text, a
 // picture, a QR code or a barcode, flowing down a roll between margins.
@@ -22,8 +25,15 @@ public:
     QString GetSystemDefaultPrinterName() const;
     void SetPrinter(const QString& p_strPrinterAlias);
 
-    // "1", "失败" for a wrong keyword, or the message of the first failure.
+    // "1", "失败" for a wrong keyword, or the message of the first failure: a field that does not
+    // read, or a value out of range (a paper width outside 1 mm to 10 m, a negative margin or row
+    // spacing, top and bottom margins or a spacing longer than a ticket may be, side margins that
+    // leave no room on the paper). A bad value is not taken over; the others are.
     QString AddPrintFormat(const QString& p_strFormatString);
+    // "1", or the message of the first failure: a record that does not read, a symbol that would
+    // not print whole on the roll, or a ticket with nothing visible on it. A ticket that would
+    // grow longer than its budget (TPrintSettings::pageBudget) throws PageRefusal as soon as a
+    // row reaches past it: the rest is never measured.
     QString AddPrintValue(const QString& p_strPrintValue);
 
     // Prints the page on the chosen printer without a dialog; throws std::runtime_error.
@@ -62,10 +72,11 @@ private:
     };
 
     void AddTextLine(const QString& name, const QString& caption, const TTextPart& part, double left, double top,
-                     double widthPx, double heightPx);
+                     double widthPx, double heightPx, const QString& description);
     QPointF AddWrappedText(const QString& name, const QString& text, const TTextPart& part, double top, double left,
-                           double freeWidthPx);
-    QPointF AddBitmapItem(const QString& name, const QImage& bitmap, double left, double top);
+                           double freeWidthPx, const QString& description);
+    QPointF AddBitmapItem(const QString& name, const QImage& bitmap, double left, double top,
+                          const QString& description);
     QPointF AddImageItem(const QString& strImageURL, double left, double top, double width, double height);
     QPointF AddQRCodeItem(const QString& name, const QString& QRContent, int QRModuleSize, const QString& QRColor,
                           const QString& QRBackColor, double left, double top);
@@ -73,6 +84,16 @@ private:
                            int BarcodeLineWidth, int BarcodeRotation, int BarcodeChecksum, const QString& BarcodeColor,
                            const QString& BarcodeBackColor, double left, double top);
     void extendPage(double bottomMm);
+    // Throws PageRefusal when content reaching down to bottomMm makes the ticket too long.
+    void checkLength(double bottomMm) const;
+    double maxLengthMm() const { return m_printers.printSettings().pageBudget.maxTicketLengthMm; }
+    // The first value of the header out of range, if any; side margins against paperWidthMm.
+    struct HeaderRangeError
+    {
+        TRecordField field;
+        QString message;
+    };
+    std::optional<HeaderRangeError> headerRangeError(const TRecordValues& v, double paperWidthMm) const;
 
     TTicketHeader m_header;
     TPage m_page;
@@ -81,4 +102,5 @@ private:
     JobBudget m_budget;   // symbol and picture pixels of the current job
     QString m_lastPrinted;
     double m_contentBottomMm = 0;   // lowest text line, picture or symbol of the current job
+    int m_record = 0;               // the item record being laid out, counted from 1
 };

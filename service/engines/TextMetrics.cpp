@@ -1,5 +1,7 @@
 #include "service/engines/TextMetrics.h"
 
+#include "service/engines/JobCancel.h"
+
 #include <QImage>
 #include <QtMath>
 
@@ -110,27 +112,38 @@ TReportFontCache::TEntry& TReportFontCache::get(const QString& fontName, int siz
 }
 
 QStringList WrapCharacters(const TTextMeasure& measure, const QString& text, const std::function<bool(int)>& closesAt,
-                           TLineEnd lineEnd)
+                           TLineEnd lineEnd, qsizetype maxLines)
 {
     // Character starts in UTF-16 units, and the summed advances of single characters: the guess.
+    // The advances are measured only as far as the lines reach, so that a text cut short by
+    // maxLines costs no more than the lines it gives.
     std::vector<qsizetype> starts;
-    std::vector<double> summedPx{0.0};
     starts.reserve(std::size_t(text.size()) + 1);
-    summedPx.reserve(std::size_t(text.size()) + 1);
     for (qsizetype i = 0; i < text.size(); ++i) {
         starts.push_back(i);
-        const bool pair = text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
-        const double advancePx = pair ? measure.advancePx(text.mid(i, 2)) : measure.advancePx(text.at(i));
-        summedPx.push_back(summedPx.back() + std::max(0.0, advancePx));
-        if (pair)
+        if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
             ++i;
     }
     const qsizetype count = qsizetype(starts.size());
     starts.push_back(text.size());
+    std::vector<double> summed{0.0};
+    const auto summedPx = [&](qsizetype characters) {
+        while (qsizetype(summed.size()) <= characters) {
+            const qsizetype at = qsizetype(summed.size()) - 1;
+            const qsizetype start = starts[std::size_t(at)];
+            const qsizetype units = starts[std::size_t(at + 1)] - start;
+            const double advancePx =
+                units == 2 ? measure.advancePx(text.mid(start, 2)) : measure.advancePx(text.at(start));
+            summed.push_back(summed.back() + std::max(0.0, advancePx));
+        }
+        return summed[std::size_t(characters)];
+    };
 
     QStringList lines;
     qsizetype first = 0;
-    while (first < count) {
+    while (first < count && (maxLines < 0 || lines.size() < maxLines)) {
+        if (lines.size() % 256 == 255)
+            ThrowIfJobCancelled();
         const qsizetype rest = count - first;
         auto lineOf = [&](qsizetype length) {
             return text.sliced(starts[std::size_t(first)],
@@ -139,9 +152,9 @@ QStringList WrapCharacters(const TTextMeasure& measure, const QString& text, con
         auto closes = [&](qsizetype length) { return closesAt(measure.widthPx(lineOf(length))); };
 
         // The guess: the first length whose summed advances would close the line.
-        const double basePx = summedPx[std::size_t(first)];
+        const double basePx = summedPx(first);
         qsizetype guess = 1;
-        while (guess < rest && !closesAt(int(qCeil(summedPx[std::size_t(first + guess)] - basePx - 1e-9)) + 1))
+        while (guess < rest && !closesAt(int(qCeil(summedPx(first + guess) - basePx - 1e-9)) + 1))
             ++guess;
 
         // Gallop from the guess to a bracket [open, closed], then halve it; closed == rest + 1

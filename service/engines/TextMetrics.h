@@ -80,6 +80,7 @@ enum class TLineEnd {
 // character at a time and closes at the first length whose widthPx makes closesAt true; that is
 // the answer a growing line re-measured after every character gives, as long as a longer line
 // is never narrower. Only a few line lengths around a guess from the summed character advances
-// are measured, so the time grows linearly with the text, not with its square.
+// are measured, so the time grows linearly with the text, not with its square. With maxLines
+// at 0 or above, no more than that many lines are cut: the rest of the text is not measured.
 QStringList WrapCharacters(const TTextMeasure& measure, const QString& text, const std::function<bool(int)>& closesAt,
-                           TLineEnd lineEnd);
+                           TLineEnd lineEnd, qsizetype maxLines = -1);

@@ -22,10 +22,12 @@ RenderRequests::RenderRequests(QObject* parent) : QObject(parent)
 
 RenderRequests::~RenderRequests()
 {
-    // Their downloads are bounded, so this wait is too.
-    for (QThread* thread : std::as_const(m_threads)) {
-        thread->wait();
-        delete thread;
+    // Nobody takes their answers: they stop at their next check; a download under way is bounded.
+    for (const Render& render : std::as_const(m_renders))
+        render.cancel->store(true);
+    for (const Render& render : std::as_const(m_renders)) {
+        render.thread->wait();
+        delete render.thread;
     }
 }
 
@@ -88,7 +90,7 @@ void RenderRequests::readBody(QTcpSocket* socket, const QByteArray& allowOrigin,
         answer(socket, HttpTextResponse("400 Bad Request", "the job text is empty", allowOrigin));
         return;
     }
-    if (m_threads.size() >= kMaxRenders) {
+    if (m_renders.size() >= kMaxRenders) {
         answer(socket, HttpTextResponse("503 Service Unavailable", "previews are busy; try again", allowOrigin));
         return;
     }
@@ -102,17 +104,21 @@ void RenderRequests::start(QTcpSocket* socket, const TRenderQuery& query, const 
     // log lines are in the language of printed jobs' lines.
     auto rendered = std::make_shared<TRenderedJob>();
     auto answered = std::make_shared<bool>(false);
+    auto cancel = std::make_shared<std::atomic<bool>>(false);
     // A page sees what it sent come back: no file of this computer outside LocalPictureFolders.
-    const TFolderListSetting folders = TServiceConfig().localPictureFolders();
+    // Problems with the values are logged by the worker, which reads the same keys for each job.
+    const TServiceConfig config;
+    const TFolderListSetting folders = config.localPictureFolders();
     const TLocalPictureRule pictures{true, folders.folders, true};
-    QThread* thread = QThread::create([rendered, query, jobText, lng = m_lng, pictures] {
-        *rendered = RenderJobToPng(query.document, jobText, query.dpi, lng, pictures);
+    const PageBudget budget = PageBudgetOf(config);
+    QThread* thread = QThread::create([rendered, query, jobText, lng = m_lng, pictures, budget, cancel] {
+        *rendered = RenderJobToPng(query.document, jobText, query.dpi, lng, pictures, budget, cancel.get());
     });
-    m_threads << thread;
+    m_renders << Render{thread, cancel};
     QPointer<QTcpSocket> client(socket);
     const QString peer = PeerAddressText(socket->peerAddress());
     connect(thread, &QThread::finished, this, [this, thread, rendered, answered, client, allowOrigin, peer, query] {
-        m_threads.removeOne(thread);
+        m_renders.removeIf([thread](const Render& render) { return render.thread == thread; });
         thread->deleteLater();
         // The service's log shows previews like other requests, marked so that their job lines
         // are not taken for printed jobs.
@@ -126,11 +132,13 @@ void RenderRequests::start(QTcpSocket* socket, const TRenderQuery& query, const 
             answer(client, RenderResponse(*rendered, allowOrigin));
         }
     });
-    QTimer::singleShot(kRenderTimeoutMs, socket, [this, socket, answered, allowOrigin] {
-        if (*answered)
+    // The time-out holds whether or not the client is still there: the work is given up either way.
+    QTimer::singleShot(m_timeoutMs, this, [this, client, answered, allowOrigin, cancel] {
+        cancel->store(true);
+        if (*answered || !client)
             return;
         *answered = true;
-        answer(socket, HttpTextResponse("504 Gateway Timeout", "the preview took too long", allowOrigin));
+        answer(client, HttpTextResponse("504 Gateway Timeout", "the preview took too long", allowOrigin));
     });
     thread->start();
 }

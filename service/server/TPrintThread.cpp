@@ -231,6 +231,7 @@ void TPrintThread::readSettings(int* jobGapMs)
         if (!problem.isEmpty())
             problems << problem;
     TPrintSettings printSettings{config.pdfOutputDir(), cupsTimeout.ms, pictureTimeout.ms};
+    printSettings.pageBudget = PageBudgetOf(config, &problems);
     printSettings.printerOutputs = ReadPrinterOutputSettings(config.ini(), &problems);
     const TFolderListSetting pictureFolders = config.localPictureFolders();
     if (!pictureFolders.problem.isEmpty())

@@ -566,6 +566,54 @@ private slots:
         QCOMPARE(setting.problem, problem);
     }
 
+    // The page budget: whole numbers in range, else the default and why.
+    void pageBudget_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<qint64>("maxPageDots");
+        QTest::addColumn<qint64>("maxTicketMm");
+        QTest::addColumn<QString>("problem");   // of the first key that has one
+
+        QTest::newRow("no file") << QByteArray() << qint64(150000000) << qint64(3000) << "";
+        QTest::newRow("both set") << QByteArray("[Limits]\nMaxPageDots=20000000\nMaxTicketLengthMm=1500\n")
+                                  << qint64(20000000) << qint64(1500) << "";
+        QTest::newRow("the ends of the ranges")
+            << QByteArray("[Limits]\nMaxPageDots=1000000000\nMaxTicketLengthMm=100\n") << qint64(1000000000)
+            << qint64(100) << "";
+        QTest::newRow("too few dots")
+            << QByteArray("[Limits]\nMaxPageDots=999999\n") << qint64(150000000) << qint64(3000)
+            << "[Limits] MaxPageDots=999999 is not a number of dots from 1000000 to 1000000000; 150000000 is used";
+        QTest::newRow("dots not a number")
+            << QByteArray("[Limits]\nMaxPageDots=1 m2\n") << qint64(150000000) << qint64(3000)
+            << "[Limits] MaxPageDots=1 m2 is not a number of dots from 1000000 to 1000000000; 150000000 is used";
+        QTest::newRow("ticket beyond ten metres")
+            << QByteArray("[Limits]\nMaxTicketLengthMm=10001\n") << qint64(150000000) << qint64(3000)
+            << "[Limits] MaxTicketLengthMm=10001 is not a number of millimetres from 100 to 10000; 3000 is used";
+        QTest::newRow("ticket length with a fraction")
+            << QByteArray("[Limits]\nMaxTicketLengthMm=2000.5\n") << qint64(150000000) << qint64(3000)
+            << "[Limits] MaxTicketLengthMm=2000.5 is not a number of millimetres from 100 to 10000; 3000 is used";
+        QTest::newRow("empty") << QByteArray("[Limits]\nMaxTicketLengthMm=\n") << qint64(150000000) << qint64(3000)
+                               << "[Limits] MaxTicketLengthMm= is not a number of millimetres from 100 to 10000; "
+                                  "3000 is used";
+    }
+    void pageBudget()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(qint64, maxPageDots);
+        QFETCH(qint64, maxTicketMm);
+        QFETCH(QString, problem);
+        const QString file = path("budget.ini");
+        QFile::remove(file);
+        if (!bytes.isEmpty())
+            writeBytes(file, bytes);
+        const TServiceConfig config(file);
+        QCOMPARE(config.maxPageDots().value, maxPageDots);
+        QCOMPARE(config.maxTicketLengthMm().value, maxTicketMm);
+        const QString first =
+            config.maxPageDots().problem.isEmpty() ? config.maxTicketLengthMm().problem : config.maxPageDots().problem;
+        QCOMPARE(first, problem);
+    }
+
     void pdfOutputDir()
     {
         const QString file = path("pdf.ini");

@@ -1,6 +1,9 @@
-// The two worked examples from job text to finished page model, and on to a 203-dpi image.
+// The two worked examples from job text to finished page model, and on to a 203-dpi image;
+// jobs over the page budget refused.
 #include "format/JobText.h"
+#include "service/core/TKqLanguage.h"
 #include "service/engines/GreyPng.h"
+#include "service/engines/JobLayout.h"
 #include "service/engines/PageRenderer.h"
 #include "service/engines/TPrintReceiptHelper.h"
 #include "service/engines/TPrintTicketHelper.h"
@@ -193,6 +196,30 @@ static void BM_Receipt127GreyPng(benchmark::State& state)
     state.counters["pixels"] = double(grey->width()) * grey->height();
 }
 BENCHMARK(BM_Receipt127GreyPng)->Arg(203)->Arg(300)->Arg(600)->Unit(benchmark::kMillisecond);
+
+// Jobs over the page budget end before their size costs anything: the preview of a receipt of
+// 2000 x 10000 mm and of a ticket text of 1 MiB (each once several gigabytes and tens of seconds).
+static void BM_RefusedHugeReceipt(benchmark::State& state)
+{
+    TKqLanguage lng;
+    lng.ChangeToEnglish();
+    const QString job =
+        QStringLiteral("QvPrintPaper|Counter|Custom|2000|10000|1&label|5|4|70|8|Arial|12|#000000||1|1|x");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(RenderJobToPng(QStringLiteral("PrintReceipt"), job, 203, lng).result);
+}
+BENCHMARK(BM_RefusedHugeReceipt)->Unit(benchmark::kMillisecond);
+
+static void BM_RefusedMebibyteTicket(benchmark::State& state)
+{
+    TKqLanguage lng;
+    lng.ChangeToEnglish();
+    const QString job =
+        QStringLiteral("QvPrintPaper|Kitchen|58|2|6|2|2|1.5&label|Arial|10|#000000|||") + QString(1 << 20, u'w');
+    for (auto _ : state)
+        benchmark::DoNotOptimize(RenderJobToPng(QStringLiteral("PrintTicket"), job, 203, lng).result);
+}
+BENCHMARK(BM_RefusedMebibyteTicket)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

@@ -184,12 +184,15 @@ private slots:
         bar.heightMm = 10;
         bar.fillColor = Qt::black;
         bar.penColor = Qt::black;
+        bar.description = QStringLiteral("Record 1 (rectangle)");
         page.items << bar;
         QStringList lines;
         const QByteArray bytes =
             EscPosForPage(page, escPos(203, 384, TPaperCut::Full, false), [&](const QString& line) { lines << line; });
-        QCOMPARE(lines, QStringList{"The page is 31.9 mm wider than the head of \"Kitchen\" (384 dots at 203 dpi): "
-                                    "its right side is cut off"});
+        QCOMPARE(lines, (QStringList{"Record 1 (rectangle) runs 31.9 mm past the right edge of the printable width of "
+                                     "\"Kitchen\" (384 dots, 48.0 mm at 203 dpi): the part outside is not printed",
+                                     "The page is 31.9 mm wider than the head of \"Kitchen\" (384 dots at 203 dpi): "
+                                     "its right side is cut off"}));
         const TDecodedJob job = decodeEscPos(bytes, 203);
         QVERIFY2(job.error.isEmpty(), qPrintable(job.error));
         QCOMPARE(job.image.width(), 384);

@@ -155,10 +155,11 @@ private slots:
         QVERIFY2(lines.last().endsWith(message), qPrintable(lines.last()));
     }
 
-    // The budget belongs to one job: the next one starts with all of it.
+    // The budget belongs to one job: the next one starts with all of it. (The page holds the
+    // QR code whole: one cut at the page's edge would be refused.)
     void nextJobStartsWithTheWholeBudget()
     {
-        const QString job = kReceiptHeader + "&qrcode|0|0|300|#000000|#FFFFFF|A";
+        const QString job = "QvPrintPaper|Counter|Custom|1700|1700|1&qrcode|0|0|300|#000000|#FFFFFF|A";
         for (int i = 0; i < 3; ++i)
             QCOMPARE(resultText(RunPrintJob(engines, QStringLiteral("127.0.0.1"), QStringLiteral("PrintReceipt"), job,
                                             english, {}, [](const TPage&) {})),

@@ -19,6 +19,8 @@
 
 #include <QtTest>
 
+#include <limits>
+
 #include <cmath>
 #include <stdexcept>
 
@@ -216,7 +218,8 @@ private slots:
 
     // A fixed height cuts lines off below the box, never sideways: a box narrower than "cn"
     // does not wrap, so its one line runs on past the box in the direction of its alignment.
-    // A PNG that cannot be written says why: the page too large for an image, or the writer's reason.
+    // A PNG that cannot be written says why: the page too large for an image (with a page budget
+    // that would let it through), or the writer's reason.
     void pngWriteFailuresSayWhy_data()
     {
         QTest::addColumn<double>("sideMm");
@@ -242,7 +245,7 @@ private slots:
         const QString path = dir.filePath(fileName);
         QString message;
         try {
-            WritePagePng(page, path, dpi);
+            WritePagePng(page, path, dpi, std::numeric_limits<qint64>::max());
         } catch (const std::runtime_error& error) {
             message = QString::fromUtf8(error.what());
         }

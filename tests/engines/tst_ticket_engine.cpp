@@ -9,6 +9,8 @@ using namespace enginetest;
 
 namespace {
 const QString kHeader = QStringLiteral("QvPrintPaper|Kitchen|58|2|6|3|2|1.5");
+const QString kNothingVisible =
+    QStringLiteral("The ticket has nothing to print: none of its records gives a text, picture or symbol that shows");
 constexpr double kTop = 2, kBottom = 6, kLeft = 3, kRight = 2, kSpacing = 1.5, kWidth = 58;
 
 TTextMeasure arial(int size, const QString& style = {})
@@ -124,10 +126,14 @@ private slots:
         QCOMPARE(labels.at(1).leftMm, kLeft + ReferencePxToMm(arial(10).widthPx(QStringLiteral("Noodles "))));
     }
 
+    // The QR code lands past the roll's edge, so the ticket is refused, but the page shows where
+    // it went.
     void symbolStandsRightOfTheWidestLine()
     {
         const QString text = QStringLiteral("Scan this code at the counter to pay for your order today");
-        QCOMPARE(run({qrcode(text), label("after")}), QStringLiteral("1"));
+        const QString answer = run({qrcode(text), label("after")});
+        QVERIFY2(answer.startsWith(QLatin1String("Record 1 (QR code \"ORDER-1024\") does not fit: it runs ")),
+                 qPrintable(answer));
         const QList<TPageItem> symbols = itemsOf(engine, TItemKind::Symbol);
         QCOMPARE(symbols.size(), 1);
         const QList<TPageItem> labels = itemsOf(engine, TItemKind::Label);
@@ -164,7 +170,7 @@ private slots:
         QCOMPARE(first, kTop + lineMm(14) + kSpacing + lineMm(10) + kBottom);
         QCOMPARE(run(ticket), QStringLiteral("1"));
         QCOMPARE(engine.page().paperLengthMm, first);
-        QCOMPARE(run({label("")}), QStringLiteral("1"));
+        QCOMPARE(run({label("")}), kNothingVisible);   // nothing to print, yet the page is laid out
         QCOMPARE(engine.page().paperLengthMm, kTop + kBottom);
         QCOMPARE(engine.page().paperWidthMm, kWidth);
         QVERIFY(!engine.page().landscape);
@@ -234,8 +240,8 @@ private slots:
                                            << "'wide' is not a valid floating point value" << 1;
         QTest::newRow("kinds in any case") << "LABEL|Arial|10|||1|A&QrCoDe|Arial|10||||T|3|||Q"
                                            << "1" << 3;
-        QTest::newRow("wrong field counts are ignored") << "label|Arial|10|||1&qrcode|Arial|10||||T|3|||Q|extra"
-                                                        << "1" << 0;
+        QTest::newRow("wrong field counts are ignored")
+            << "label|Arial|10|||1&qrcode|Arial|10||||T|3|||Q|extra" << kNothingVisible << 0;
     }
     void itemErrors()
     {

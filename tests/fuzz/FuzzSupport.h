@@ -30,10 +30,11 @@ inline QByteArray bytesOf(const uint8_t* data, size_t size)
     return QByteArray(reinterpret_cast<const char*>(data), qsizetype(size));
 }
 
-// Jobs through layout: the size budgets of symbols, pictures and pages are tested elsewhere,
-// so an input with a number beyond 99 in a numeric field is skipped (a QR module of 1560
+// Jobs through layout: the size budgets of symbols and pictures are tested elsewhere, so an
+// item record with a number beyond 99 in a numeric field is skipped (a QR module of 1560
 // pixels only proves that memory is finite). The last field of an item record is its text
-// and may hold any number. Paths and URLs are skipped as well: no network, no files.
+// and may hold any number. The paper header may hold any numbers: the page budget bounds what
+// they can ask for. Paths and URLs are skipped as well: no network, no files.
 inline bool isBoundedJob(const QByteArray& input)
 {
     if (input.contains('/') || input.contains('\\'))
@@ -42,9 +43,9 @@ inline bool isBoundedJob(const QByteArray& input)
     text.replace(u'\r', u'&').replace(u'\n', u'&');   // the designer reads lines, the service '&'
     for (const QString& record : text.split(u'&')) {
         const QStringList fields = record.split(u'|');
-        const bool header = fields.first().trimmed().compare(u"QvPrintPaper", Qt::CaseInsensitive) == 0;
-        const qsizetype numeric = header ? fields.size() : fields.size() - 1;
-        for (qsizetype i = 1; i < numeric; ++i) {
+        if (fields.first().trimmed().compare(u"QvPrintPaper", Qt::CaseInsensitive) == 0)
+            continue;
+        for (qsizetype i = 1; i < fields.size() - 1; ++i) {
             try {
                 if (!(std::abs(ParseDecimalField(fields[i])) <= 99))
                     return false;
