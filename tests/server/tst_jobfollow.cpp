@@ -104,6 +104,8 @@ void TestJobFollow::heldWhileStoppedThenPrinted()
 {
     QCOMPARE(m_cupsd->run("cupsdisable", {"QA"}), QString());
     startService();
+    if (QTest::currentTestFailed())
+        return;
     print("held-1");
     const std::optional<QJsonObject> held = m_page->waitFor("held-1", {"held"});
     QVERIFY2(held, qPrintable(m_page->statesOf("held-1").join(u' ')));
@@ -128,6 +130,8 @@ void TestJobFollow::confirmPrintedWaitsForTheBackend()
 {
     m_cupsd->setBackendDelay("QA", 1.5);
     startService();
+    if (QTest::currentTestFailed())
+        return;
     print("slow-1", 1, "printed");
     QVERIFY(m_page->waitFor("slow-1", {"spooled"}));
     // The backend still sleeps: the job is in CUPS, not yet on paper.
@@ -153,6 +157,8 @@ void TestJobFollow::stoppedOrRejectingQueueUsesItsFallback()
     QFETCH(QString, reason);
     QCOMPARE(m_cupsd->run(tool, {"QA"}), QString());
     startService("[Printer:QA]\nFallback=QB\n");
+    if (QTest::currentTestFailed())
+        return;
     print("fb-1");
     const std::optional<QJsonObject> spooled = m_page->waitFor("fb-1", {"spooled", "failed"});
     QVERIFY2(spooled, qPrintable(m_page->statesOf("fb-1").join(u' ')));
@@ -184,6 +190,8 @@ void TestJobFollow::copiesReachThePrinter()
     QFETCH(QString, copiesToBackend);
     QFETCH(int, cuts);
     startService(config);
+    if (QTest::currentTestFailed())
+        return;
     print("copies-1", copies);
     QVERIFY2(m_page->waitFor("copies-1", {"printed", "failed"}), qPrintable(m_page->statesOf("copies-1").join(u' ')));
     QCOMPARE(m_page->statesOf("copies-1").last(), QStringLiteral("printed"));
@@ -205,6 +213,8 @@ void TestJobFollow::jobTheSchedulerLostIsSentAgain()
     // comes back without its job list, as one killed before it saved it does.
     QCOMPARE(m_cupsd->run("cupsdisable", {"QA"}), QString());
     startService();
+    if (QTest::currentTestFailed())
+        return;
     print("lost-1");
     QVERIFY(m_page->waitFor("lost-1", {"held"}));
     m_cupsd->kill();
@@ -229,6 +239,8 @@ void TestJobFollow::noIdLostWhenTheSchedulerIsKilled()
     QVERIFY2(m_cupsd->start(30), qPrintable(m_cupsd->errorLog()));
     m_cupsd->setBackendDelay("QA", 0.05);
     startService();
+    if (QTest::currentTestFailed())
+        return;
     QRandomGenerator random(QRandomGenerator::system()->generate());
     int sent = 0;
     QTimer stream;
