@@ -27,6 +27,7 @@ constexpr TNumberKey kFeedMmKey{"FeedMm", 0, 50};
 constexpr const char* kLanguageKey = "Language";
 constexpr const char* kCutKey = "Cut";
 constexpr const char* kDrawerKey = "Drawer";
+constexpr const char* kFallbackKey = "Fallback";
 
 struct TNamedLanguage
 {
@@ -365,6 +366,11 @@ QList<TPrinterOutputSettings> ReadPrinterOutputSettings(const TIniFile& ini, QSt
             settings.drawer = true;
         else if (!drawer.isEmpty() && drawer != QLatin1String("0"))
             complain(kDrawerKey, drawer, QStringLiteral("0 or 1"), QStringLiteral("0"));
+        settings.fallback = value(kFallbackKey);
+        if (settings.fallback.compare(name, Qt::CaseInsensitive) == 0) {
+            complain(kFallbackKey, settings.fallback, QStringLiteral("another printer"), QStringLiteral("none"));
+            settings.fallback.clear();
+        }
         if (IsLabelLanguage(settings.language))
             readLabelKeys(settings, value, complain);
         all << settings;
@@ -402,6 +408,9 @@ bool WritePrinterOutputSettings(const QString& path, const TPrinterOutputSetting
     ini.WriteString(section, QLatin1String(kFeedMmKey.name), QString::number(settings.feedMm));
     ini.WriteString(section, QLatin1String(kCutKey), PaperCutText(settings.cut));
     ini.WriteString(section, QLatin1String(kDrawerKey), settings.drawer ? QStringLiteral("1") : QStringLiteral("0"));
+    // Set in the file by hand; the printer dialogs leave it as it is.
+    if (!settings.fallback.isEmpty())
+        ini.WriteString(section, QLatin1String(kFallbackKey), settings.fallback);
     if (IsLabelLanguage(settings.language)) {
         const TLabelSettings& label = settings.label;
         for (const TMmKey& key : kMmKeys)

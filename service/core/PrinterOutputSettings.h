@@ -58,6 +58,9 @@ struct TPrinterOutputSettings
     bool drawer = false;           // pulse the cash drawer (pin 2) after each job
     int feedMm = kDefaultFeedMm;   // paper fed after the page, before the cut
     TLabelSettings label = {};
+    // Fallback, another queue: a job that finds this one stopped or rejecting jobs goes there,
+    // printed with that printer's own settings (one hop). Empty: none.
+    QString fallback = {};
 
     bool operator==(const TPrinterOutputSettings&) const = default;
 };

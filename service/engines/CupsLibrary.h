@@ -29,10 +29,12 @@
     X(httpConnect2)                                                                                                    \
     X(httpSetTimeout)                                                                                                  \
     X(httpShutdown)                                                                                                    \
+    X(ippAddInteger)                                                                                                   \
     X(ippAddString)                                                                                                    \
     X(ippAddStrings)                                                                                                   \
     X(ippDelete)                                                                                                       \
     X(ippFindAttribute)                                                                                                \
+    X(ippGetBoolean)                                                                                                   \
     X(ippGetCount)                                                                                                     \
     X(ippGetInteger)                                                                                                   \
     X(ippGetResolution)                                                                                                \

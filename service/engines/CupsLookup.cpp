@@ -2,6 +2,8 @@
 
 #include "service/engines/CupsLibrary.h"
 
+#include <QUrl>
+
 #include <cmath>
 
 namespace {
@@ -204,4 +206,82 @@ std::optional<QList<TCupsJob>> AskCupsForJobs(const TCupsConnection& connection,
                          int(jobs[i].state)};
     cups.cupsFreeJobs(count, jobs);
     return list;
+}
+
+std::optional<TCupsPrinterState> AskCupsPrinterState(const TCupsConnection& connection, const QString& printerName)
+{
+    if (!connection.http() || connection.timedOut())
+        return std::nullopt;
+    const TCupsLibrary& cups = *Cups();
+    ipp_t* request = cups.ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+    cups.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr,
+                      printerUri(printerName).constData());
+    static const char* const wanted[] = {"printer-state", "printer-state-reasons", "printer-is-accepting-jobs"};
+    cups.ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 3, nullptr, wanted);
+    connection.startStep();
+    ipp_t* response = cups.cupsDoRequest(connection.http(), request, "/");
+    std::optional<TCupsPrinterState> answer;
+    if (ipp_attribute_t* state = cups.ippFindAttribute(response, "printer-state", IPP_TAG_ENUM)) {
+        TCupsPrinterState printer;
+        printer.stopped = cups.ippGetInteger(state, 0) == IPP_PSTATE_STOPPED;
+        if (ipp_attribute_t* accepting = cups.ippFindAttribute(response, "printer-is-accepting-jobs", IPP_TAG_BOOLEAN))
+            printer.accepting = cups.ippGetBoolean(accepting, 0) != 0;
+        if (ipp_attribute_t* list = cups.ippFindAttribute(response, "printer-state-reasons", IPP_TAG_KEYWORD))
+            for (int i = 0; i < cups.ippGetCount(list); ++i) {
+                const QString word = QString::fromUtf8(cups.ippGetString(list, i, nullptr));
+                if (word != QLatin1String("none"))
+                    printer.reasons << word;
+            }
+        answer = printer;
+    }
+    cups.ippDelete(response);
+    return answer;
+}
+
+std::optional<TCupsJob> AskCupsForJob(const TCupsConnection& connection, int jobId, bool* asked)
+{
+    if (asked)
+        *asked = false;
+    if (!connection.http() || connection.timedOut())
+        return std::nullopt;
+    const TCupsLibrary& cups = *Cups();
+    ipp_t* request = cups.ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
+    cups.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, "ipp://localhost/");
+    cups.ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", jobId);
+    cups.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cups.cupsUser());
+    static const char* const wanted[] = {"job-name", "job-state", "job-printer-uri"};
+    cups.ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 3, nullptr, wanted);
+    connection.startStep();
+    ipp_t* response = cups.cupsDoRequest(connection.http(), request, "/");
+    const ipp_status_t status = cups.cupsLastError();
+    std::optional<TCupsJob> job;
+    if (response && (status <= IPP_STATUS_OK_CONFLICTING || status == IPP_STATUS_ERROR_NOT_FOUND) && asked)
+        *asked = true;
+    if (status <= IPP_STATUS_OK_CONFLICTING) {
+        TCupsJob found;
+        found.id = jobId;
+        if (ipp_attribute_t* name = cups.ippFindAttribute(response, "job-name", IPP_TAG_NAME))
+            found.title = QString::fromUtf8(cups.ippGetString(name, 0, nullptr));
+        if (ipp_attribute_t* state = cups.ippFindAttribute(response, "job-state", IPP_TAG_ENUM))
+            found.state = cups.ippGetInteger(state, 0);
+        if (ipp_attribute_t* uri = cups.ippFindAttribute(response, "job-printer-uri", IPP_TAG_URI))
+            found.printer = QUrl::fromPercentEncoding(
+                QString::fromUtf8(cups.ippGetString(uri, 0, nullptr)).section(u'/', -1).toUtf8());
+        if (found.state > 0)
+            job = found;
+    }
+    cups.ippDelete(response);
+    return job;
+}
+
+std::optional<std::pair<QString, int>> ParseCupsJobRef(const QString& spoolRef)
+{
+    const qsizetype dash = spoolRef.lastIndexOf(u'-');
+    if (dash <= 0 || spoolRef.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
+        return std::nullopt;
+    bool ok = false;
+    const int id = spoolRef.mid(dash + 1).toInt(&ok);
+    if (!ok || id <= 0)
+        return std::nullopt;
+    return std::make_pair(spoolRef.left(dash), id);
 }

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <utility>
 
 typedef struct _http_s http_t;
 typedef struct cups_option_s cups_option_t;
@@ -87,6 +88,25 @@ std::optional<QList<TCupsJob>> AskCupsForJobs(const TCupsConnection& connection,
 // The queue's path on the scheduler, "/printers/" and the queue's name (an instance's
 // "name/instance" prints on its queue) percent-encoded as UTF-8.
 QByteArray CupsPrinterPath(const QString& printerName);
+
+// What the scheduler says of one queue now.
+struct TCupsPrinterState
+{
+    bool stopped = false;    // printer-state is stopped (cupsdisable, or the error policy stopped it)
+    bool accepting = true;   // printer-is-accepting-jobs (cupsreject sets it false)
+    QStringList reasons;     // printer-state-reasons, "none" left out
+};
+// Nothing when the queue does not exist or the scheduler cannot be asked.
+std::optional<TCupsPrinterState> AskCupsPrinterState(const TCupsConnection& connection, const QString& printerName);
+
+// The scheduler's job of that id with its title, queue and state (its history included);
+// nothing when it has no such job or cannot be asked. *asked (when given) is true only when
+// the scheduler answered, so that "no such job" and "no answer" stay apart.
+std::optional<TCupsJob> AskCupsForJob(const TCupsConnection& connection, int jobId, bool* asked);
+
+// The queue and CUPS job id of a spool reference "Queue-17" (as PrintPage answers); nothing for
+// anything else (a PDF file).
+std::optional<std::pair<QString, int>> ParseCupsJobRef(const QString& spoolRef);
 
 // Where CUPS is looked for in this thread (the name CUPS_SERVER would give).
 QString CupsServerName();

@@ -51,6 +51,15 @@ void TJobEngines::setJobMarker(const QString& marker)
     }
 }
 
+void TJobEngines::setJobCopies(int copies)
+{
+    for (TPrinterChoice* choice : {&receiptHelper.printerChoice(), &ticketHelper.printerChoice()}) {
+        TPrintSettings settings = choice->printSettings();
+        settings.copies = copies;
+        choice->setPrintSettings(std::move(settings));
+    }
+}
+
 namespace {
 // The engines' AddPrintFormat and AddPrintValue answer "1", or the message of the first failure.
 bool isAccepted(const QString& answer)

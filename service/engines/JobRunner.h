@@ -32,6 +32,8 @@ struct TJobEngines
     void setPrintSettings(const TPrintSettings& settings);
     // The journal's mark for the next job's title (TPrintSettings::jobMarker); empty for none.
     void setJobMarker(const QString& marker);
+    // The copies the next job asks for (TPrintSettings::copies); 0 for the printer's own setting.
+    void setJobCopies(int copies);
 };
 
 // Runs one job the way the worker does: start line, the PrintFormat and PrintValue lines,

@@ -76,6 +76,35 @@ void logIfStopped(const TCupsConnection& connection, const QString& printerName,
         log(QStringLiteral("Printer \"%1\" is stopped (%2): the job waits in its queue").arg(printerName, *reasons));
 }
 
+// The queue a job goes to: the printer's Fallback when the printer is stopped or rejects jobs
+// (one hop, whatever the fallback's own state), else the printer, whose stop is logged.
+QString queueFor(const TCupsConnection& connection, const QString& printerName, const TPrintSettings& settings,
+                 const TJobLog& log)
+{
+    const QString fallback = PrinterOutputSettingsFor(settings.printerOutputs, printerName).fallback;
+    if (!fallback.isEmpty()) {
+        if (const std::optional<TCupsPrinterState> state = AskCupsPrinterState(connection, printerName);
+            state && (state->stopped || !state->accepting)) {
+            const QString reasons = state->reasons.isEmpty() ? QStringLiteral("none") : state->reasons.join(u',');
+            if (log)
+                log(QStringLiteral("Printer \"%1\" is %2 (%3): the job goes to its fallback printer \"%4\"")
+                        .arg(printerName, state->stopped ? QStringLiteral("stopped") : QStringLiteral("rejecting jobs"),
+                             reasons, fallback));
+            if (fallback.compare(BuiltInPdfPrinterName(), Qt::CaseInsensitive) != 0)
+                logIfStopped(connection, fallback, log);
+            return fallback;
+        }
+    }
+    logIfStopped(connection, printerName, log);
+    return printerName;
+}
+
+// The job's bytes once per copy: each copy ends with its own feed and cut.
+QByteArray repeatedForCopies(const QByteArray& bytes, const TPrintSettings& settings)
+{
+    return settings.copies > 1 ? bytes.repeated(settings.copies) : bytes;
+}
+
 // Sends bytes as they are: the queue passes them to the device untouched.
 QString printRaw(const TCupsConnection& connection, const QByteArray& bytes, const QString& printerName,
                  const QString& documentName)
@@ -98,29 +127,37 @@ QString printRaw(const TCupsConnection& connection, const QByteArray& bytes, con
 }
 }   // namespace
 
-QString PrintPage(const TPage& page, const QString& printerName, const QString& name, const TPrintSettings& settings,
+QString PrintPage(const TPage& page, const QString& chosenPrinter, const QString& name, const TPrintSettings& settings,
                   const TJobLog& log)
 {
     const QString documentName = settings.jobMarker.isEmpty() ? name : name + u' ' + settings.jobMarker;
     const qint64 maxPageDots = settings.pageBudget.maxPageDots;
-    if (printerName.compare(BuiltInPdfPrinterName(), Qt::CaseInsensitive) == 0)
+    if (chosenPrinter.compare(BuiltInPdfPrinterName(), Qt::CaseInsensitive) == 0)
         return writeBuiltInPdf(page, documentName, settings);
     // A page over its budget is refused before CUPS is asked anything.
-    const TPrinterOutputSettings output = PrinterOutputSettingsFor(settings.printerOutputs, printerName);
-    const bool escPos = output.language == TOutputLanguage::EscPos;
-    const bool dots = escPos || IsLabelLanguage(output.language);   // drawn here as the head's dots
-    CheckPageDots(page.sizeMm(), dots ? output.dpi : kVectorPageBudgetDpi, maxPageDots);
+    const auto checkBudget = [&](const TPrinterOutputSettings& output) {
+        // ESC/POS and labels are drawn here as the head's dots.
+        const bool dots = output.language == TOutputLanguage::EscPos || IsLabelLanguage(output.language);
+        CheckPageDots(page.sizeMm(), dots ? output.dpi : kVectorPageBudgetDpi, maxPageDots);
+    };
+    checkBudget(PrinterOutputSettingsFor(settings.printerOutputs, chosenPrinter));
 
     // One connection for the whole print, each wait on it bounded: a silent CUPS fails the
     // job after the time-out instead of holding the worker.
     const TCupsConnection connection(settings.cupsTimeoutMs);
     if (!connection.http())
         fail(connection.problem());
-    logIfStopped(connection, printerName, log);
+    const QString printerName = queueFor(connection, chosenPrinter, settings, log);
     if (connection.timedOut())
         fail(connection.problem());
-    if (escPos)
-        return printRaw(connection, EscPosForPage(page, output, log, maxPageDots), printerName, documentName);
+    if (printerName.compare(BuiltInPdfPrinterName(), Qt::CaseInsensitive) == 0)
+        return writeBuiltInPdf(page, documentName, settings);
+    const TPrinterOutputSettings output = PrinterOutputSettingsFor(settings.printerOutputs, printerName);
+    if (printerName != chosenPrinter)
+        checkBudget(output);   // the fallback's own head
+    if (output.language == TOutputLanguage::EscPos)
+        return printRaw(connection, repeatedForCopies(EscPosForPage(page, output, log, maxPageDots), settings),
+                        printerName, documentName);
     if (IsLabelLanguage(output.language)) {
         CheckItemsOnGrid(page, output.dpi);
         return printRaw(connection, LabelForPage(page, output, LabelCopiesFor(output, settings), log), printerName,
@@ -148,6 +185,9 @@ QString PrintPage(const TPage& page, const QString& printerName, const QString& 
     optionCount = cups.cupsAddOption("page-bottom", "0", optionCount, &options);
     optionCount = cups.cupsAddOption("page-left", "0", optionCount, &options);
     optionCount = cups.cupsAddOption("page-right", "0", optionCount, &options);
+    if (settings.copies > 1)
+        optionCount =
+            cups.cupsAddOption("copies", QByteArray::number(settings.copies).constData(), optionCount, &options);
     QString refusal;
     const int jobId = PrintFileOnCups(connection, printerName, pdfPath, documentName, optionCount, options, &refusal);
     cups.cupsFreeOptions(optionCount, options);

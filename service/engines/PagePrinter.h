@@ -13,7 +13,9 @@ struct TPage;
 // Returns where the page went: the CUPS job ("QvCapture-17") or the PDF file written.
 // A printer marked escpos in settings.printerOutputs gets the page as ESC/POS dots in a raw job
 // (see EscPosEncoder.h), one marked zpl or tspl as a label in its language (LabelMedia.h), printed
-// settings.copies times or as often as its Copies setting says. Remarks (a stopped printer, a page
+// settings.copies times or as often as its Copies setting says; a PDF queue gets settings.copies
+// as the job's copies, an ESC/POS one the bytes that often. A printer stopped or rejecting jobs
+// sends the job to its Fallback (TPrinterOutputSettings::fallback). Remarks (a stopped printer, a page
 // wider than the head) go to log.
 QString PrintPage(const TPage& page, const QString& printerName, const QString& documentName,
                   const TPrintSettings& settings, const TJobLog& log = {});

@@ -6,6 +6,8 @@
 #include "service/delivery/JobWhereabouts.h"
 #include "service/engines/Endpoints.h"
 #include "service/engines/PrinterChoice.h"
+#include "service/engines/CupsLookup.h"
+#include "service/server/CupsJobFollower.h"
 #include "service/server/HttpPages.h"
 
 #include <QDateTime>
@@ -14,6 +16,8 @@
 #include <QRegularExpression>
 #include <QUrl>
 #include <QUrlQuery>
+
+#include <cups/ipp.h>
 
 #include <exception>
 
@@ -61,6 +65,61 @@ JobDesk::JobDesk(TPrintThread* worker, SendText send, LogLine log, QObject* pare
 
 JobDesk::~JobDesk() = default;
 
+void JobDesk::follow(qint64 seq, const QString& spoolRef)
+{
+    if (m_follower)
+        m_follower->follow(seq, m_journal.marker(seq), spoolRef);
+}
+
+void JobDesk::cupsMoved(qint64 seq, JobState state, const QString& message)
+{
+    const std::optional<JobRecord> row = m_journal.find(seq);
+    if (!row)
+        return;
+    const QString result = state == JobState::Failed  ? resultText(ResultCode::NothingPrinted)
+                           : state == JobState::Held ? QString()
+                                                     : resultText(ResultCode::Printed);
+    QString error;
+    if (!m_journal.change(seq, {state, result, message, row->printer, row->spoolRef}, &error))
+        m_log(QStringLiteral("[%1] The job journal could not be written: %2").arg(LogTimeStamp(), error));
+    if (row->clientId.isEmpty())
+        m_log(QStringLiteral("[%1]%2/%3: CUPS job %4 %5%6")
+                  .arg(LogTimeStamp(), row->ip, row->document, row->spoolRef, jobStateName(state),
+                       message.isEmpty() ? QString() : QStringLiteral(": ") + message));
+    publish(seq);
+}
+
+void JobDesk::cupsLost(qint64 seq, const QString& spoolRef)
+{
+    const std::optional<JobRecord> row = m_journal.find(seq);
+    if (!row)
+        return;
+    const QString who = row->clientId.isEmpty() ? QStringLiteral("%1/%2: job").arg(row->ip, row->document)
+                                                : QStringLiteral("%1/jobs: job \"%2\"").arg(row->ip, row->clientId);
+    if (row->text.isEmpty()) {
+        const QString message =
+            QStringLiteral("CUPS lost its job %1 before printing it, and the journal no longer has the text to send "
+                           "it again")
+                .arg(spoolRef);
+        m_journal.change(seq, {JobState::Failed, resultText(ResultCode::NothingPrinted), message, row->printer, spoolRef},
+                         nullptr);
+        m_log(QStringLiteral("[%1]%2: %3").arg(LogTimeStamp(), who, message));
+        publish(seq);
+        return;
+    }
+    m_log(QStringLiteral("[%1]%2: CUPS no longer has its job %3 and never reported it completed; it is sent again")
+              .arg(LogTimeStamp(), who, spoolRef));
+    m_journal.change(seq, {JobState::Queued, {}, {}, {}, {}}, nullptr);
+    const TClientPrintData job{row->ip,       QString(), QStringLiteral("journal-%1").arg(seq),
+                               row->document, row->text, seq,
+                               row->clientId, QString()};
+    QString refusedWhy;
+    if (!m_worker->doEnqueue(job, &refusedWhy))
+        m_journal.change(seq, {JobState::Failed, resultText(ResultCode::NothingPrinted), queueRefusal(refusedWhy), {}, {}},
+                         nullptr);
+    publish(seq);
+}
+
 QString JobDesk::logPrefix(const QString& ip) const
 {
     return QStringLiteral("[%1]%2/jobs: ").arg(LogTimeStamp(), ip);
@@ -80,6 +139,9 @@ void JobDesk::open(const QString& path)
                   .arg(LogTimeStamp(), file, error));
         return;
     }
+    m_follower = std::make_unique<CupsJobFollower>(TServiceConfig().cupsTimeoutMs().ms);
+    connect(m_follower.get(), &CupsJobFollower::moved, this, &JobDesk::cupsMoved);
+    connect(m_follower.get(), &CupsJobFollower::vanished, this, &JobDesk::cupsLost);
     m_worker->setJobWatcher(this);
     recover();
     prune();
@@ -92,8 +154,11 @@ void JobDesk::recover()
         return;
     // A crash of the service keeps every change written; only a job marked printing may have
     // reached its printer unseen. After a reboot the last changes may be lost: ask for all.
-    const bool anyPrinting =
-        std::any_of(rows.cbegin(), rows.cend(), [](const JobRecord& row) { return row.state == JobState::Printing; });
+    // A held job is in a CUPS queue too.
+    const auto inCups = [](const JobRecord& row) {
+        return row.state == JobState::Printing || row.state == JobState::Held;
+    };
+    const bool anyPrinting = std::any_of(rows.cbegin(), rows.cend(), inCups);
     const TServiceConfig config;
     JobWhereabouts where;
     if (anyPrinting || m_journal.rebooted())
@@ -102,11 +167,15 @@ void JobDesk::recover()
     int interrupted = 0;
     int settled = 0;
     for (const JobRecord& row : rows) {
-        const bool mayBeLost = row.state == JobState::Printing || m_journal.rebooted();
+        const bool mayBeLost = inCups(row) || m_journal.rebooted();
         if (const auto place = where.found.constFind(row.seq); place != where.found.cend()) {
+            const bool completed = place->cupsState == IPP_JSTATE_COMPLETED;
             m_journal.change(row.seq,
-                             {JobState::Spooled, resultText(ResultCode::Printed), {}, place->printer, place->spoolRef},
+                             {completed ? JobState::Printed : JobState::Spooled, resultText(ResultCode::Printed), {},
+                              place->printer, place->spoolRef},
                              nullptr);
+            if (place->cupsState > 0 && !completed)
+                follow(row.seq, place->spoolRef);
             ++settled;
         } else if (row.clientId.isEmpty()) {
             m_journal.change(
@@ -215,18 +284,6 @@ void JobDesk::print(const QString& guid, const QString& ip, const QString& port,
         JobEvent event = eventOf(*known);
         event.duplicate = true;
         sendEvent(guid, event);
-        return;
-    }
-    // Refused rather than answered with less than was asked for: one copy for many, or
-    // spooled for printed.
-    const QString unsupported = request.copies > 1
-                                    ? QStringLiteral("\"copies\" above 1 cannot be printed by this service yet")
-                                : request.confirm == JobConfirm::Printed
-                                    ? QStringLiteral("\"confirm\":\"printed\" cannot be followed by this service yet")
-                                    : QString();
-    if (!unsupported.isEmpty()) {
-        m_log(logPrefix(ip) + QStringLiteral("job \"%1\" refused: %2").arg(request.id, unsupported));
-        sendEvent(guid, failedRequestEvent(JobRequestError{request.id, unsupported}));
         return;
     }
     JobRecord row;
@@ -354,7 +411,7 @@ std::optional<ResultCode> JobDesk::starting(const TClientPrintData& job, TJobEng
     if (row && row->state == JobState::Cancelled)
         return ResultCode::NothingPrinted;
     const TPrintSettings& settings = engines.receiptHelper.printerChoice().printSettings();
-    if (row && row->state == JobState::Printing) {
+    if (row && (row->state == JobState::Printing || row->state == JobState::Held)) {
         // Left printing by a run that ended while CUPS could not be asked: ask now, once.
         const JobWhereabouts where = FindJournaledJobs(m_journal, settings.pdfFolder, true, settings.cupsTimeoutMs);
         if (const auto place = where.found.constFind(job.JournalSeq); place != where.found.cend()) {
@@ -390,12 +447,15 @@ std::optional<ResultCode> JobDesk::starting(const TClientPrintData& job, TJobEng
     }
     QMetaObject::invokeMethod(this, [this, seq = job.JournalSeq] { publish(seq, JobChange{JobState::Printing, {}, {}, {}, {}}); });
     engines.setJobMarker(m_journal.marker(job.JournalSeq));
+    // One copy is left to the printer's own Copies setting, as a job of the old endpoints is.
+    engines.setJobCopies(row && row->copies > 1 ? row->copies : 0);
     return std::nullopt;
 }
 
 void JobDesk::finished(const TClientPrintData& job, ResultCode result, TJobEngines& engines, const QString& lastLogLine)
 {
     engines.setJobMarker(QString());
+    engines.setJobCopies(0);
     JobChange change;
     change.result = resultText(result);
     change.state = result == ResultCode::Printed ? JobState::Spooled : JobState::Failed;
@@ -405,7 +465,13 @@ void JobDesk::finished(const TClientPrintData& job, ResultCode result, TJobEngin
         readPlace(engines.receiptHelper, &change);
     if (change.state == JobState::Failed)
         change.message = lastLogLine;
+    // A fallback printer took the job: its CUPS job names the queue that printed.
+    const std::optional<std::pair<QString, int>> cupsJob = ParseCupsJobRef(change.spoolRef);
+    if (cupsJob && change.state == JobState::Spooled)
+        change.printer = cupsJob->first;
     changeFromWorker(job.JournalSeq, change);
+    if (cupsJob && change.state == JobState::Spooled)
+        follow(job.JournalSeq, change.spoolRef);
 }
 
 void JobDesk::answerUnstarted(const QList<TClientPrintData>& jobs)

@@ -4,6 +4,8 @@
 #include "service/delivery/JobProtocol.h"
 #include "service/server/TPrintThread.h"
 
+#include <memory>
+
 #include <QHash>
 #include <QObject>
 
@@ -13,13 +15,15 @@
 
 #include <functional>
 
+class CupsJobFollower;
 struct THttpRequestHead;
 
 // The journal's side of the service, on the main thread: every print job is written to the
 // journal before it is queued; the /jobs endpoint's requests (print, status, cancel) are
 // answered here and each change of a job's state is sent to the connections that printed or
 // asked about its id. On the worker's thread it marks each journaled job printing before it
-// runs and spooled or failed after (TJobWatcher). At start it settles what the last run left:
+// runs and spooled or failed after (TJobWatcher); a job spooled to CUPS is then followed there
+// (CupsJobFollower) to printed, held or failed, and sent again when CUPS lost it. At start it settles what the last run left:
 // jobs with ids resume in their order, jobs of the old endpoints that were not answered are
 // marked interrupted.
 class JobDesk : public QObject, public TJobWatcher
@@ -92,6 +96,10 @@ private:
     // From the worker: written to the journal, then published on the main thread.
     void changeFromWorker(qint64 seq, const JobChange& change);
     void prune();
+    // From the follower, on the main thread.
+    void cupsMoved(qint64 seq, JobState state, const QString& message);
+    void cupsLost(qint64 seq, const QString& spoolRef);
+    void follow(qint64 seq, const QString& spoolRef);
     QString logPrefix(const QString& ip) const;
 
     TPrintThread* m_worker;
@@ -101,4 +109,5 @@ private:
     QHash<QString, QSet<QString>> m_followers;   // by id: Guids of the connections that follow it
     QHash<QString, QSet<QString>> m_followed;    // by Guid: the ids it follows
     int m_acceptedSincePrune = 0;
+    std::unique_ptr<CupsJobFollower> m_follower;   // made by open(), with the journal
 };

@@ -78,6 +78,14 @@ private slots:
                            "[Printer:Kitchen] FeedMm=\"-1\" is not a number from 0 to 50; 15 is used",
                            "[Printer:Kitchen] Cut=\"half\" is not none, full or partial; partial is used",
                            "[Printer:Kitchen] Drawer=\"yes\" is not 0 or 1; 0 is used"};
+        TPrinterOutputSettings withFallback = settingsOf("Kitchen", pdf, 203, 576, TPaperCut::Partial, false);
+        withFallback.fallback = QStringLiteral("Bar Printer");
+        QTest::newRow("a fallback printer")
+            << QByteArray("[Printer:Kitchen]\nFallback=Bar Printer ; when stopped\n") << withFallback << QStringList{};
+        QTest::newRow("itself as its fallback: none")
+            << QByteArray("[Printer:Kitchen]\nFallback=kitchen\n")
+            << settingsOf("Kitchen", pdf, 203, 576, TPaperCut::Partial, false)
+            << QStringList{"[Printer:Kitchen] Fallback=\"kitchen\" is not another printer; none is used"};
         QTest::newRow("good keys kept beside a bad one")
             << QByteArray("[Printer:Kitchen]\nLanguage=escpos\nDpi=0\nWidthDots=512\nFeedMm=51\n")
             << settingsOf("Kitchen", escpos, 203, 512, TPaperCut::Partial, false)

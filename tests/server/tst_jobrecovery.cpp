@@ -1,7 +1,8 @@
 // Exactly once across crashes: a stream of jobs with ids over /jobs to the CUPS capture queue,
 // the service killed with SIGKILL at random moments and started again, and a page that
 // resends every id not yet final after each reconnect, as qvprint.js does. Every id must end
-// spooled and be found exactly once in the capture queue (each job's text carries its id).
+// spooled or printed and be found exactly once in the capture queue (each job's text carries
+// its id).
 #include "tests/server/HeadlessService.h"
 #include "tests/server/JobStreamClient.h"
 #include "tests/server/ServerTestSupport.h"
@@ -87,8 +88,10 @@ void TestJobRecovery::everyIdPrintsOnceAcrossKills()
         service.signal(SIGTERM);
         QVERIFY(service.waitForExit());
     }
+    // Spooled, and printed too once CUPS completed the job before the page stopped listening.
     for (const QString& id : ids)
-        QCOMPARE(finalState.value(id), QStringLiteral("spooled"));
+        QVERIFY2(QStringList({"spooled", "printed"}).contains(finalState.value(id)),
+                 qPrintable(id + u' ' + finalState.value(id)));
 
     // What reached the printer: each id once. CUPS may still be handing over the last jobs.
     const QRegularExpression mark(QStringLiteral("#(rk%1n\\d+)#").arg(run));

@@ -144,12 +144,6 @@ void TestJobStream::malformedRequestsAreAnswered_data()
     QTest::newRow("unknown op") << QStringLiteral(R"({"op":"reprint","id":"x"})") << QStringLiteral("\"op\"");
     QTest::newRow("bad copies") << QStringLiteral(R"({"op":"print","id":"x","kind":"receipt","text":"t","copies":0})")
                                 << QStringLiteral("\"copies\"");
-    // Asked for more than this service does: refused, not answered with less.
-    QTest::newRow("two copies") << QStringLiteral(R"({"op":"print","id":"x","kind":"receipt","text":"t","copies":2})")
-                                << QStringLiteral("\"copies\" above 1 cannot be printed");
-    QTest::newRow("confirm printed")
-        << QStringLiteral(R"({"op":"print","id":"x","kind":"receipt","text":"t","confirm":"printed"})")
-        << QStringLiteral("\"confirm\":\"printed\" cannot be followed");
 }
 
 void TestJobStream::malformedRequestsAreAnswered()

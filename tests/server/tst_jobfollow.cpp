@@ -1,0 +1,308 @@
+// Jobs followed in CUPS after spooling, against a scheduler of the test's own (PrivateCupsd):
+// held with CUPS's reasons while the queue is stopped and printed once it is enabled,
+// confirm:"printed" on a slow backend, the fallback of a stopped or rejecting queue, copies, and
+// a job the scheduler lost sent again.
+#include "tests/server/HeadlessService.h"
+#include "tests/server/JobStreamClient.h"
+#include "tests/server/ServerTestSupport.h"
+#include "tests/support/PrivateCupsd.h"
+
+#include <QDirIterator>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QTimer>
+#include <QStandardPaths>
+#include <QTest>
+
+class TestJobFollow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void heldWhileStoppedThenPrinted();
+    void confirmPrintedWaitsForTheBackend();
+    void stoppedOrRejectingQueueUsesItsFallback_data();
+    void stoppedOrRejectingQueueUsesItsFallback();
+    void copiesReachThePrinter_data();
+    void copiesReachThePrinter();
+    void jobTheSchedulerLostIsSentAgain();
+    void noIdLostWhenTheSchedulerIsKilled();
+
+private:
+    // The service printing "Counter" on queue QA (config.ini as given), on the private scheduler.
+    void startService(const QByteArray& configIni = {});
+    void print(const QString& id, int copies = 1, const QString& confirm = QStringLiteral("spooled"));
+    // Job files of the queue whose data holds the text.
+    int filesWith(const QString& queue, const QByteArray& text) const;
+
+    std::unique_ptr<PrivateCupsd> m_cupsd;
+    std::unique_ptr<HeadlessService> m_service;
+    std::unique_ptr<JobStreamClient> m_page;
+};
+
+void TestJobFollow::initTestCase()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("cupsd"), {"/usr/sbin", "/sbin"}).isEmpty())
+        QSKIP("cupsd is not installed");
+}
+
+void TestJobFollow::init()
+{
+    m_cupsd = std::make_unique<PrivateCupsd>();
+    QVERIFY2(m_cupsd->start(), qPrintable(m_cupsd->errorLog()));
+    for (const char* queue : {"QA", "QB"})
+        QVERIFY2(m_cupsd->addQueue(QLatin1String(queue)), qPrintable(m_cupsd->errorLog()));
+}
+
+void TestJobFollow::cleanup()
+{
+    m_page.reset();
+    m_service.reset();
+    m_cupsd.reset();
+}
+
+void TestJobFollow::startService(const QByteArray& configIni)
+{
+    m_service = std::make_unique<HeadlessService>(QStringList{"Counter=QA"});
+    m_service->writeConfigIni("[Queue]\nJobGapMs=0\n" + configIni);
+    QProcessEnvironment env = m_service->process().processEnvironment();
+    env.insert("CUPS_SERVER", m_cupsd->socketPath());
+    m_service->process().setProcessEnvironment(env);
+    const quint16 port = FreePort();
+    m_service->start({"--port", QString::number(port)});
+    QVERIFY2(m_service->waitForOutput(QStringLiteral("[%1]").arg(port)), qPrintable(m_service->errorOutput()));
+    m_page = std::make_unique<JobStreamClient>(port);
+    QVERIFY(m_page->waitConnected());
+}
+
+void TestJobFollow::print(const QString& id, int copies, const QString& confirm)
+{
+    m_page->send({{"op", "print"},
+                  {"id", id},
+                  {"kind", "receipt"},
+                  {"text", ReceiptWithText(QStringLiteral("#%1#").arg(id))},
+                  {"copies", copies},
+                  {"confirm", confirm}});
+}
+
+int TestJobFollow::filesWith(const QString& queue, const QByteArray& text) const
+{
+    int count = 0;
+    QDirIterator files(m_cupsd->queueFolder(queue), {"job-*.prn"}, QDir::Files);
+    while (files.hasNext()) {
+        QFile file(files.next());
+        if (file.open(QIODevice::ReadOnly) && file.readAll().contains(text))
+            ++count;
+    }
+    return count;
+}
+
+void TestJobFollow::heldWhileStoppedThenPrinted()
+{
+    QCOMPARE(m_cupsd->run("cupsdisable", {"QA"}), QString());
+    startService();
+    if (QTest::currentTestFailed())
+        return;
+    print("held-1");
+    const std::optional<QJsonObject> held = m_page->waitFor("held-1", {"held"});
+    QVERIFY2(held, qPrintable(m_page->statesOf("held-1").join(u' ')));
+    QCOMPARE(held->value("message").toString(), QStringLiteral("printer \"QA\": queue stopped (paused)"));
+    QCOMPARE(held->value("printer").toString(), QStringLiteral("QA"));
+    QCOMPARE(m_cupsd->jobLog("QA").size(), 0);
+
+    QCOMPARE(m_cupsd->run("cupsenable", {"QA"}), QString());
+    const std::optional<QJsonObject> printed = m_page->waitFor("held-1", {"printed", "failed"});
+    QVERIFY2(printed, qPrintable(m_page->statesOf("held-1").join(u' ')));
+    QCOMPARE(printed->value("state").toString(), QStringLiteral("printed"));
+    QCOMPARE(printed->value("result").toString(), QStringLiteral("1"));
+    // Once enabled it may complete before the next look finds it under way again.
+    QStringList states = m_page->statesOf("held-1");
+    states.removeAll(QStringLiteral("spooled"));
+    QCOMPARE(states, QStringList({"queued", "printing", "held", "printed"}));
+    QCOMPARE(m_page->statesOf("held-1").mid(0, 3), QStringList({"queued", "printing", "spooled"}));
+    QCOMPARE(m_cupsd->jobLog("QA").size(), 1);
+}
+
+void TestJobFollow::confirmPrintedWaitsForTheBackend()
+{
+    m_cupsd->setBackendDelay("QA", 1.5);
+    startService();
+    if (QTest::currentTestFailed())
+        return;
+    print("slow-1", 1, "printed");
+    QVERIFY(m_page->waitFor("slow-1", {"spooled"}));
+    // The backend still sleeps: the job is in CUPS, not yet on paper.
+    QCOMPARE(m_cupsd->jobLog("QA").size(), 0);
+    const std::optional<QJsonObject> printed = m_page->waitFor("slow-1", {"printed", "failed"});
+    QVERIFY2(printed, qPrintable(m_page->statesOf("slow-1").join(u' ')));
+    QCOMPARE(printed->value("state").toString(), QStringLiteral("printed"));
+    // Printed is said only once the backend handed every byte over.
+    QCOMPARE(m_cupsd->jobLog("QA").size(), 1);
+}
+
+void TestJobFollow::stoppedOrRejectingQueueUsesItsFallback_data()
+{
+    QTest::addColumn<QString>("tool");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("stopped (cupsdisable)") << "cupsdisable" << "stopped (paused)";
+    QTest::newRow("rejecting (cupsreject)") << "cupsreject" << "rejecting jobs (none)";
+}
+
+void TestJobFollow::stoppedOrRejectingQueueUsesItsFallback()
+{
+    QFETCH(QString, tool);
+    QFETCH(QString, reason);
+    QCOMPARE(m_cupsd->run(tool, {"QA"}), QString());
+    startService("[Printer:QA]\nFallback=QB\n");
+    if (QTest::currentTestFailed())
+        return;
+    print("fb-1");
+    const std::optional<QJsonObject> spooled = m_page->waitFor("fb-1", {"spooled", "failed"});
+    QVERIFY2(spooled, qPrintable(m_page->statesOf("fb-1").join(u' ')));
+    QCOMPARE(spooled->value("state").toString(), QStringLiteral("spooled"));
+    QCOMPARE(spooled->value("printer").toString(), QStringLiteral("QB"));
+    QVERIFY(m_page->waitFor("fb-1", {"printed"}));
+    QCOMPARE(m_cupsd->jobLog("QB").size(), 1);
+    QCOMPARE(m_cupsd->jobLog("QA").size(), 0);
+    QVERIFY(m_service->waitForOutput(
+        QStringLiteral("Printer \"QA\" is %1: the job goes to its fallback printer \"QB\"").arg(reason)));
+}
+
+void TestJobFollow::copiesReachThePrinter_data()
+{
+    QTest::addColumn<QByteArray>("config");
+    QTest::addColumn<int>("copies");
+    QTest::addColumn<QString>("copiesToBackend");   // CUPS's copies argument of the backend
+    QTest::addColumn<int>("cuts");                  // ESC/POS paper cuts (GS V) in the job's data
+    QTest::newRow("pdf queue: the job's copies") << QByteArray() << 3 << "3" << 0;
+    QTest::newRow("escpos: bytes repeated, a cut after each")
+        << QByteArray("[Printer:QA]\nLanguage=escpos\nCut=full\n") << 2 << "1" << 2;
+    QTest::newRow("one copy") << QByteArray("[Printer:QA]\nLanguage=escpos\nCut=full\n") << 1 << "1" << 1;
+}
+
+void TestJobFollow::copiesReachThePrinter()
+{
+    QFETCH(QByteArray, config);
+    QFETCH(int, copies);
+    QFETCH(QString, copiesToBackend);
+    QFETCH(int, cuts);
+    startService(config);
+    if (QTest::currentTestFailed())
+        return;
+    print("copies-1", copies);
+    QVERIFY2(m_page->waitFor("copies-1", {"printed", "failed"}), qPrintable(m_page->statesOf("copies-1").join(u' ')));
+    QCOMPARE(m_page->statesOf("copies-1").last(), QStringLiteral("printed"));
+    const QStringList log = m_cupsd->jobLog("QA");
+    QCOMPARE(log.size(), 1);
+    QCOMPARE(log.first().section(u'\t', 2), copiesToBackend);
+    if (cuts > 0) {
+        const QStringList files = QDir(m_cupsd->queueFolder("QA")).entryList({"job-*.prn"}, QDir::Files);
+        QCOMPARE(files.size(), 1);
+        QFile data(m_cupsd->queueFolder("QA") + u'/' + files.first());
+        QVERIFY(data.open(QIODevice::ReadOnly));
+        QCOMPARE(int(data.readAll().count(QByteArray("\x1d\x56"))), cuts);
+    }
+}
+
+void TestJobFollow::jobTheSchedulerLostIsSentAgain()
+{
+    // The queue is stopped so that the job waits in the scheduler; then the scheduler dies and
+    // comes back without its job list, as one killed before it saved it does.
+    QCOMPARE(m_cupsd->run("cupsdisable", {"QA"}), QString());
+    startService();
+    if (QTest::currentTestFailed())
+        return;
+    print("lost-1");
+    QVERIFY(m_page->waitFor("lost-1", {"held"}));
+    m_cupsd->kill();
+    m_cupsd->forgetJobs();
+    QVERIFY2(m_cupsd->start(), qPrintable(m_cupsd->errorLog()));
+    QVERIFY2(m_service->waitForOutput(QStringLiteral("never reported it completed; it is sent again")),
+             qPrintable(m_service->output()));
+    QCOMPARE(m_cupsd->run("cupsenable", {"QA"}), QString());
+    const std::optional<QJsonObject> printed = m_page->waitFor("lost-1", {"printed", "failed"});
+    QVERIFY2(printed, qPrintable(m_page->statesOf("lost-1").join(u' ')));
+    QCOMPARE(printed->value("state").toString(), QStringLiteral("printed"));
+    QCOMPARE(m_cupsd->jobLog("QA").size(), 1);
+}
+
+void TestJobFollow::noIdLostWhenTheSchedulerIsKilled()
+{
+    // A scheduler that saves its job list only now and then, as a default one does, so that a
+    // SIGKILL loses the jobs it took since. Its queues are saved first by a clean stop.
+    constexpr int kJobs = 60;
+    constexpr int kKills = 2;
+    m_cupsd->stop();
+    QVERIFY2(m_cupsd->start(30), qPrintable(m_cupsd->errorLog()));
+    m_cupsd->setBackendDelay("QA", 0.05);
+    startService();
+    if (QTest::currentTestFailed())
+        return;
+    QRandomGenerator random(QRandomGenerator::system()->generate());
+    int sent = 0;
+    QTimer stream;
+    connect(&stream, &QTimer::timeout, [&] {
+        if (sent < kJobs)
+            print(QStringLiteral("k%1").arg(sent++));
+    });
+    stream.start(15);
+    for (int kill = 0; kill < kKills; ++kill) {
+        QTest::qWait(int(random.bounded(250, 600)));
+        m_cupsd->kill();
+        QTest::qWait(200);
+        QVERIFY2(m_cupsd->start(30), qPrintable(m_cupsd->errorLog()));
+    }
+    QVERIFY(QTest::qWaitFor([&] { return sent == kJobs; }, 10000));
+    // Every id ends printed, or failed when it was sent while the scheduler was down (its page
+    // is told and may send it again under a new id).
+    QStringList printed;
+    QStringList failed;
+    const auto settled = [&] {
+        printed.clear();
+        failed.clear();
+        for (int i = 0; i < kJobs; ++i) {
+            const QStringList states = m_page->statesOf(QStringLiteral("k%1").arg(i));
+            if (states.contains(QStringLiteral("printed")))
+                printed << QStringLiteral("k%1").arg(i);
+            else if (states.contains(QStringLiteral("failed")))
+                failed << QStringLiteral("k%1").arg(i);
+        }
+        return printed.size() + failed.size() == kJobs;
+    };
+    QVERIFY2(QTest::qWaitFor(settled, 60000),
+             qPrintable(QStringLiteral("%1 printed, %2 failed of %3").arg(printed.size()).arg(failed.size()).arg(kJobs)));
+    // What the backend wrote, by the id in each page's text.
+    QHash<QString, int> written;
+    const QRegularExpression mark(QStringLiteral("#(k\\d+)#"));
+    QDirIterator files(m_cupsd->queueFolder("QA"), {"job-*.prn"}, QDir::Files);
+    while (files.hasNext()) {
+        QProcess pdftotext;
+        pdftotext.start(QStringLiteral("pdftotext"), {files.next(), QStringLiteral("-")});
+        QVERIFY(pdftotext.waitForFinished(10000));
+        for (const QRegularExpressionMatch& match : mark.globalMatch(QString::fromUtf8(pdftotext.readAll())))
+            ++written[match.captured(1)];
+    }
+    // A printed id the backend never wrote would be a lost order.
+    QStringList lost;
+    for (const QString& id : printed)
+        if (!written.contains(id))
+            lost << id;
+    QVERIFY2(lost.isEmpty(), qPrintable(lost.join(u' ')));
+    int twice = 0;
+    int printedThoughFailed = 0;
+    for (auto it = written.cbegin(); it != written.cend(); ++it) {
+        twice += it.value() > 1 ? 1 : 0;
+        printedThoughFailed += failed.contains(it.key()) ? 1 : 0;
+    }
+    qInfo("%d ids, %d SIGKILLs of cupsd: %d printed, %d failed while cupsd was down (%d of them on paper all "
+          "the same), %d printed twice",
+          kJobs, kKills, int(printed.size()), int(failed.size()), printedThoughFailed, twice);
+    const int resent = int(LinesContaining(m_service->output().split(u'\n'), QStringLiteral("it is sent again")).size());
+    qInfo("%d CUPS jobs sent again after the scheduler lost them", resent);
+}
+
+QTEST_MAIN(TestJobFollow)
+#include "tst_jobfollow.moc"
