@@ -42,7 +42,7 @@ struct MenuCaption
     TCaption captionItem;
 };
 
-constexpr std::array<MenuCaption, 21> kMenuCaptions{{
+constexpr std::array<MenuCaption, 22> kMenuCaptions{{
     {"pmiStart", u"启动打印服务(&S)", TCaption::MenuStartService},
     {"pmiStop", u"停止打印服务(&T)", TCaption::MenuStopService},
     {"pmiShowMainForm", u"显示主窗口(&V)", TCaption::MenuShowMainWindow},
@@ -50,6 +50,7 @@ constexpr std::array<MenuCaption, 21> kMenuCaptions{{
     {"mmiStart", u"启动打印服务(&S)", TCaption::MenuStartService},
     {"mmiStop", u"停止打印服务(&T)", TCaption::MenuStopService},
     {"mmiPrinterRelevance", u"打印关联关系(&R)", TCaption::MenuPrinterRelevance},
+    {"mmiJobs", u"任务记录(&J)", TCaption::MenuJobs},
     {"mmiQuit", u"退出(&Q)", TCaption::MenuQuit},
     {"mmiConfig", u"设置(&C)", TCaption::MenuConfig},
     {"mmiOption", u"选项(&O)", TCaption::MenuOption},
