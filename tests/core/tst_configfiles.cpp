@@ -10,6 +10,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+#include <utility>
+
 Q_DECLARE_METATYPE(std::optional<TPrinterRelevance>)
 
 namespace {
@@ -28,6 +31,39 @@ void writeBytes(const QString& path, const QByteArray& bytes)
 }
 
 const QByteArray kBom("\xEF\xBB\xBF");
+
+// A numeric setting as the config reads it: its value (milliseconds for times) and why the
+// stored text was not used, if it was not.
+struct TNumericSetting
+{
+    const char* key;
+    qint64 defaultValue;
+    std::pair<qint64, QString> (*read)(const TServiceConfig&);
+};
+template <auto Getter>
+std::pair<qint64, QString> Pause(const TServiceConfig& config)
+{
+    const TPauseSetting setting = (config.*Getter)();
+    return {setting.ms, setting.problem};
+}
+template <auto Getter>
+std::pair<qint64, QString> Limit(const TServiceConfig& config)
+{
+    const TLimitSetting setting = (config.*Getter)();
+    return {setting.value, setting.problem};
+}
+const TNumericSetting kNumeric[] = {
+    {"JobGapMs", 500, Pause<&TServiceConfig::jobGapMs>},
+    {"ReceiptPauseMs", 0, Pause<&TServiceConfig::receiptPauseMs>},
+    {"CupsTimeoutSec", 10000, Pause<&TServiceConfig::cupsTimeoutMs>},
+    {"PictureTimeoutSec", 30000, Pause<&TServiceConfig::pictureTimeoutMs>},
+    {"MaxPageDots", 150000000, Limit<&TServiceConfig::maxPageDots>},
+    {"MaxTicketLengthMm", 3000, Limit<&TServiceConfig::maxTicketLengthMm>},
+    {"MaxQueuedBytes", 268435456, Limit<&TServiceConfig::maxQueuedBytes>},
+    {"AskTimeoutSec", 60000, Pause<&TServiceConfig::askTimeoutMs>},
+    {"KeepDays", 7, Limit<&TServiceConfig::keepDays>},
+    {"MaxJournalMB", 64, Limit<&TServiceConfig::maxJournalMB>},
+};
 
 }   // namespace
 
@@ -387,152 +423,99 @@ private slots:
                                          "[Mine]\r\nColour=blue\r\n");
     }
 
-    void queuePauses_data()
+    // Every numeric setting with a range, each row read whole: the keys a row does not name keep
+    // their defaults, and problems holds what each unusable key says, in the order of kNumeric.
+    void numericSettings_data()
     {
         QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<int>("jobGapMs");
-        QTest::addColumn<int>("receiptPauseMs");
-        QTest::addColumn<QString>("problem");   // of JobGapMs; ReceiptPauseMs is always usable here
+        QTest::addColumn<QVariantMap>("values");   // the keys that do not read as their default
+        QTest::addColumn<QStringList>("problems");
 
-        QTest::newRow("no file") << QByteArray() << 500 << 0 << "";
-        QTest::newRow("both set") << QByteArray("[Queue]\nJobGapMs=120\nReceiptPauseMs=100\n") << 120 << 100 << "";
-        QTest::newRow("zero is allowed") << QByteArray("[Queue]\nJobGapMs=0\n") << 0 << 0 << "";
-        QTest::newRow("a minute is the most") << QByteArray("[Queue]\nJobGapMs=60000\n") << 60000 << 0 << "";
-        QTest::newRow("not a number") << QByteArray("[Queue]\nJobGapMs=abc\n") << 500 << 0
-                                      << "[Queue] JobGapMs=abc is not a number of milliseconds from 0 to 60000; "
-                                         "500 is used";
-        QTest::newRow("negative") << QByteArray("[Queue]\nJobGapMs=-5\n") << 500 << 0
-                                  << "[Queue] JobGapMs=-5 is not a number of milliseconds from 0 to 60000; "
-                                     "500 is used";
-        QTest::newRow("above a minute") << QByteArray("[Queue]\nJobGapMs=60001\n") << 500 << 0
-                                        << "[Queue] JobGapMs=60001 is not a number of milliseconds from 0 to "
-                                           "60000; 500 is used";
-        QTest::newRow("empty") << QByteArray("[Queue]\nJobGapMs=\n") << 500 << 0
-                               << "[Queue] JobGapMs= is not a number of milliseconds from 0 to 60000; 500 is used";
+        const auto row = [](const char* name, const char* bytes, QVariantMap values = {},
+                            QStringList problems = {}) {
+            QTest::newRow(name) << QByteArray(bytes) << values << problems;
+        };
+        row("no file", "");
+
+        row("pauses set", "[Queue]\nJobGapMs=120\nReceiptPauseMs=100\n", {{"JobGapMs", 120}, {"ReceiptPauseMs", 100}});
+        row("no pause is allowed", "[Queue]\nJobGapMs=0\n", {{"JobGapMs", 0}});
+        row("a minute is the longest pause", "[Queue]\nJobGapMs=60000\n", {{"JobGapMs", 60000}});
+        row("pause not a number", "[Queue]\nJobGapMs=abc\n", {},
+            {"[Queue] JobGapMs=abc is not a number of milliseconds from 0 to 60000; 500 is used"});
+        row("negative pause", "[Queue]\nJobGapMs=-5\n", {},
+            {"[Queue] JobGapMs=-5 is not a number of milliseconds from 0 to 60000; 500 is used"});
+        row("pause above a minute", "[Queue]\nJobGapMs=60001\n", {},
+            {"[Queue] JobGapMs=60001 is not a number of milliseconds from 0 to 60000; 500 is used"});
+        row("empty pause", "[Queue]\nJobGapMs=\n", {},
+            {"[Queue] JobGapMs= is not a number of milliseconds from 0 to 60000; 500 is used"});
+
+        row("time-outs set", "[Limits]\nCupsTimeoutSec=3\nPictureTimeoutSec=45\n",
+            {{"CupsTimeoutSec", 3000}, {"PictureTimeoutSec", 45000}});
+        row("ten minutes is the longest time-out", "[Limits]\nCupsTimeoutSec=600\n", {{"CupsTimeoutSec", 600000}});
+        row("no time-out would fail every job", "[Limits]\nCupsTimeoutSec=0\n", {},
+            {"[Limits] CupsTimeoutSec=0 is not a number of seconds from 1 to 600; 10 is used"});
+        row("time-out above ten minutes", "[Limits]\nCupsTimeoutSec=601\n", {},
+            {"[Limits] CupsTimeoutSec=601 is not a number of seconds from 1 to 600; 10 is used"});
+        row("time-out with a fraction", "[Limits]\nCupsTimeoutSec=2.5\n", {},
+            {"[Limits] CupsTimeoutSec=2.5 is not a number of seconds from 1 to 600; 10 is used"});
+
+        row("retention set", "[Jobs]\nKeepDays=30\nMaxJournalMB=8\n", {{"KeepDays", 30}, {"MaxJournalMB", 8}});
+        row("zero days would forget ids at once", "[Jobs]\nKeepDays=0\n", {},
+            {"[Jobs] KeepDays=0 is not a number of days from 1 to 3650; 7 is used"});
+        row("journal size not a number", "[Jobs]\nMaxJournalMB=lots\n", {},
+            {"[Jobs] MaxJournalMB=lots is not a number of megabytes from 1 to 65536; 64 is used"});
+
+        row("queue budget and question time set", "[Limits]\nMaxQueuedBytes=1048576\n[Security]\nAskTimeoutSec=5\n",
+            {{"MaxQueuedBytes", 1048576}, {"AskTimeoutSec", 5000}});
+        row("queue budget below one MiB", "[Limits]\nMaxQueuedBytes=1048575\n", {},
+            {"[Limits] MaxQueuedBytes=1048575 is not a number of bytes from 1048576 to 68719476736; 268435456 is "
+             "used"});
+        row("queue budget not a number", "[Limits]\nMaxQueuedBytes=256MB\n", {},
+            {"[Limits] MaxQueuedBytes=256MB is not a number of bytes from 1048576 to 68719476736; 268435456 is "
+             "used"});
+        row("no time to answer", "[Security]\nAskTimeoutSec=0\n", {},
+            {"[Security] AskTimeoutSec=0 is not a number of seconds from 1 to 600; 60 is used"});
+
+        row("page budget set", "[Limits]\nMaxPageDots=20000000\nMaxTicketLengthMm=1500\n",
+            {{"MaxPageDots", 20000000}, {"MaxTicketLengthMm", 1500}});
+        row("the ends of the page budget's ranges", "[Limits]\nMaxPageDots=1000000000\nMaxTicketLengthMm=100\n",
+            {{"MaxPageDots", 1000000000}, {"MaxTicketLengthMm", 100}});
+        row("too few dots", "[Limits]\nMaxPageDots=999999\n", {},
+            {"[Limits] MaxPageDots=999999 is not a number of dots from 1000000 to 1000000000; 150000000 is used"});
+        row("dots not a number", "[Limits]\nMaxPageDots=1 m2\n", {},
+            {"[Limits] MaxPageDots=1 m2 is not a number of dots from 1000000 to 1000000000; 150000000 is used"});
+        row("ticket beyond ten metres", "[Limits]\nMaxTicketLengthMm=10001\n", {},
+            {"[Limits] MaxTicketLengthMm=10001 is not a number of millimetres from 100 to 10000; 3000 is used"});
+        row("ticket length with a fraction", "[Limits]\nMaxTicketLengthMm=2000.5\n", {},
+            {"[Limits] MaxTicketLengthMm=2000.5 is not a number of millimetres from 100 to 10000; 3000 is used"});
+        row("empty ticket length", "[Limits]\nMaxTicketLengthMm=\n", {},
+            {"[Limits] MaxTicketLengthMm= is not a number of millimetres from 100 to 10000; 3000 is used"});
+        row("two unusable keys say both", "[Queue]\nJobGapMs=x\n[Jobs]\nKeepDays=x\n", {},
+            {"[Queue] JobGapMs=x is not a number of milliseconds from 0 to 60000; 500 is used",
+             "[Jobs] KeepDays=x is not a number of days from 1 to 3650; 7 is used"});
     }
-    void queuePauses()
+    void numericSettings()
     {
         QFETCH(QByteArray, bytes);
-        QFETCH(int, jobGapMs);
-        QFETCH(int, receiptPauseMs);
-        QFETCH(QString, problem);
-        const QString file = path("queue.ini");
+        QFETCH(QVariantMap, values);
+        QFETCH(QStringList, problems);
+        const QString file = path("numbers.ini");
         QFile::remove(file);
         if (!bytes.isEmpty())
             writeBytes(file, bytes);
         const TServiceConfig config(file);
-        QCOMPARE(config.jobGapMs().ms, jobGapMs);
-        QCOMPARE(config.jobGapMs().problem, problem);
-        QCOMPARE(config.receiptPauseMs().ms, receiptPauseMs);
-        QVERIFY(config.receiptPauseMs().problem.isEmpty());
-    }
-
-    void limitTimeouts_data()
-    {
-        QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<int>("cupsTimeoutMs");
-        QTest::addColumn<int>("pictureTimeoutMs");
-        QTest::addColumn<QString>("problem");   // of CupsTimeoutSec; PictureTimeoutSec is always usable here
-
-        QTest::newRow("no file") << QByteArray() << 10000 << 30000 << "";
-        QTest::newRow("both set") << QByteArray("[Limits]\nCupsTimeoutSec=3\nPictureTimeoutSec=45\n") << 3000 << 45000
-                                  << "";
-        QTest::newRow("ten minutes is the most")
-            << QByteArray("[Limits]\nCupsTimeoutSec=600\n") << 600000 << 30000 << "";
-        QTest::newRow("zero would fail every job")
-            << QByteArray("[Limits]\nCupsTimeoutSec=0\n") << 10000 << 30000
-            << "[Limits] CupsTimeoutSec=0 is not a number of seconds from 1 to 600; 10 is used";
-        QTest::newRow("above ten minutes")
-            << QByteArray("[Limits]\nCupsTimeoutSec=601\n") << 10000 << 30000
-            << "[Limits] CupsTimeoutSec=601 is not a number of seconds from 1 to 600; 10 is used";
-        QTest::newRow("fraction") << QByteArray("[Limits]\nCupsTimeoutSec=2.5\n") << 10000 << 30000
-                                  << "[Limits] CupsTimeoutSec=2.5 is not a number of seconds from 1 to 600; 10 is used";
-    }
-    void limitTimeouts()
-    {
-        QFETCH(QByteArray, bytes);
-        QFETCH(int, cupsTimeoutMs);
-        QFETCH(int, pictureTimeoutMs);
-        QFETCH(QString, problem);
-        const QString file = path("limits.ini");
-        QFile::remove(file);
-        if (!bytes.isEmpty())
-            writeBytes(file, bytes);
-        const TServiceConfig config(file);
-        QCOMPARE(config.cupsTimeoutMs().ms, cupsTimeoutMs);
-        QCOMPARE(config.cupsTimeoutMs().problem, problem);
-        QCOMPARE(config.pictureTimeoutMs().ms, pictureTimeoutMs);
-        QVERIFY(config.pictureTimeoutMs().problem.isEmpty());
-    }
-
-    void jobRetention_data()
-    {
-        QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<qint64>("keepDays");
-        QTest::addColumn<qint64>("maxJournalMB");
-        QTest::addColumn<QString>("problem");   // of either key
-
-        QTest::newRow("no file") << QByteArray() << qint64(7) << qint64(64) << "";
-        QTest::newRow("both set") << QByteArray("[Jobs]\nKeepDays=30\nMaxJournalMB=8\n") << qint64(30) << qint64(8)
-                                  << "";
-        QTest::newRow("zero days would forget ids at once")
-            << QByteArray("[Jobs]\nKeepDays=0\n") << qint64(7) << qint64(64)
-            << "[Jobs] KeepDays=0 is not a number of days from 1 to 3650; 7 is used";
-        QTest::newRow("size not a number")
-            << QByteArray("[Jobs]\nMaxJournalMB=lots\n") << qint64(7) << qint64(64)
-            << "[Jobs] MaxJournalMB=lots is not a number of megabytes from 1 to 65536; 64 is used";
-    }
-    void jobRetention()
-    {
-        QFETCH(QByteArray, bytes);
-        QFETCH(qint64, keepDays);
-        QFETCH(qint64, maxJournalMB);
-        QFETCH(QString, problem);
-        const QString file = path("jobs.ini");
-        QFile::remove(file);
-        if (!bytes.isEmpty())
-            writeBytes(file, bytes);
-        const TServiceConfig config(file);
-        QCOMPARE(config.keepDays().value, keepDays);
-        QCOMPARE(config.maxJournalMB().value, maxJournalMB);
-        QCOMPARE(config.keepDays().problem + config.maxJournalMB().problem, problem);
-    }
-
-    void queueBudgetAndAskTimeout_data()
-    {
-        QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<qint64>("maxQueuedBytes");
-        QTest::addColumn<int>("askTimeoutMs");
-        QTest::addColumn<QString>("problem");   // of whichever key has one
-
-        QTest::newRow("no file") << QByteArray() << qint64(268435456) << 60000 << "";
-        QTest::newRow("both set") << QByteArray("[Limits]\nMaxQueuedBytes=1048576\n[Security]\nAskTimeoutSec=5\n")
-                                  << qint64(1048576) << 5000 << "";
-        QTest::newRow("budget below one MiB")
-            << QByteArray("[Limits]\nMaxQueuedBytes=1048575\n") << qint64(268435456) << 60000
-            << "[Limits] MaxQueuedBytes=1048575 is not a number of bytes from 1048576 to 68719476736; 268435456 is "
-               "used";
-        QTest::newRow("budget not a number")
-            << QByteArray("[Limits]\nMaxQueuedBytes=256MB\n") << qint64(268435456) << 60000
-            << "[Limits] MaxQueuedBytes=256MB is not a number of bytes from 1048576 to 68719476736; 268435456 is used";
-        QTest::newRow("no time to answer")
-            << QByteArray("[Security]\nAskTimeoutSec=0\n") << qint64(268435456) << 60000
-            << "[Security] AskTimeoutSec=0 is not a number of seconds from 1 to 600; 60 is used";
-    }
-    void queueBudgetAndAskTimeout()
-    {
-        QFETCH(QByteArray, bytes);
-        QFETCH(qint64, maxQueuedBytes);
-        QFETCH(int, askTimeoutMs);
-        QFETCH(QString, problem);
-        const QString file = path("budget.ini");
-        QFile::remove(file);
-        if (!bytes.isEmpty())
-            writeBytes(file, bytes);
-        const TServiceConfig config(file);
-        QCOMPARE(config.maxQueuedBytes().value, maxQueuedBytes);
-        QCOMPARE(config.askTimeoutMs().ms, askTimeoutMs);
-        QCOMPARE(config.maxQueuedBytes().problem + config.askTimeoutMs().problem, problem);
+        QStringList said;
+        for (const TNumericSetting& setting : kNumeric) {
+            const auto [value, problem] = setting.read(config);
+            QCOMPARE(value, values.value(setting.key, setting.defaultValue).toLongLong());
+            if (!problem.isEmpty())
+                said << problem;
+        }
+        QCOMPARE(said, problems);
+        for (const QString& key : values.keys())
+            QVERIFY2(std::any_of(std::begin(kNumeric), std::end(kNumeric),
+                                 [&](const TNumericSetting& setting) { return key == setting.key; }),
+                     qPrintable(key));
     }
 
     void localPictureFolders_data()
@@ -567,53 +550,6 @@ private slots:
     }
 
     // The page budget: whole numbers in range, else the default and why.
-    void pageBudget_data()
-    {
-        QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<qint64>("maxPageDots");
-        QTest::addColumn<qint64>("maxTicketMm");
-        QTest::addColumn<QString>("problem");   // of the first key that has one
-
-        QTest::newRow("no file") << QByteArray() << qint64(150000000) << qint64(3000) << "";
-        QTest::newRow("both set") << QByteArray("[Limits]\nMaxPageDots=20000000\nMaxTicketLengthMm=1500\n")
-                                  << qint64(20000000) << qint64(1500) << "";
-        QTest::newRow("the ends of the ranges")
-            << QByteArray("[Limits]\nMaxPageDots=1000000000\nMaxTicketLengthMm=100\n") << qint64(1000000000)
-            << qint64(100) << "";
-        QTest::newRow("too few dots")
-            << QByteArray("[Limits]\nMaxPageDots=999999\n") << qint64(150000000) << qint64(3000)
-            << "[Limits] MaxPageDots=999999 is not a number of dots from 1000000 to 1000000000; 150000000 is used";
-        QTest::newRow("dots not a number")
-            << QByteArray("[Limits]\nMaxPageDots=1 m2\n") << qint64(150000000) << qint64(3000)
-            << "[Limits] MaxPageDots=1 m2 is not a number of dots from 1000000 to 1000000000; 150000000 is used";
-        QTest::newRow("ticket beyond ten metres")
-            << QByteArray("[Limits]\nMaxTicketLengthMm=10001\n") << qint64(150000000) << qint64(3000)
-            << "[Limits] MaxTicketLengthMm=10001 is not a number of millimetres from 100 to 10000; 3000 is used";
-        QTest::newRow("ticket length with a fraction")
-            << QByteArray("[Limits]\nMaxTicketLengthMm=2000.5\n") << qint64(150000000) << qint64(3000)
-            << "[Limits] MaxTicketLengthMm=2000.5 is not a number of millimetres from 100 to 10000; 3000 is used";
-        QTest::newRow("empty") << QByteArray("[Limits]\nMaxTicketLengthMm=\n") << qint64(150000000) << qint64(3000)
-                               << "[Limits] MaxTicketLengthMm= is not a number of millimetres from 100 to 10000; "
-                                  "3000 is used";
-    }
-    void pageBudget()
-    {
-        QFETCH(QByteArray, bytes);
-        QFETCH(qint64, maxPageDots);
-        QFETCH(qint64, maxTicketMm);
-        QFETCH(QString, problem);
-        const QString file = path("budget.ini");
-        QFile::remove(file);
-        if (!bytes.isEmpty())
-            writeBytes(file, bytes);
-        const TServiceConfig config(file);
-        QCOMPARE(config.maxPageDots().value, maxPageDots);
-        QCOMPARE(config.maxTicketLengthMm().value, maxTicketMm);
-        const QString first =
-            config.maxPageDots().problem.isEmpty() ? config.maxTicketLengthMm().problem : config.maxPageDots().problem;
-        QCOMPARE(first, problem);
-    }
-
     void pdfOutputDir()
     {
         const QString file = path("pdf.ini");
