@@ -29,22 +29,18 @@ constexpr const char* kCutKey = "Cut";
 constexpr const char* kDrawerKey = "Drawer";
 constexpr const char* kFallbackKey = "Fallback";
 
-struct TNamedLanguage
+// A keyword of config.ini and the value it stands for.
+template <typename Value>
+struct TNamed
 {
     const char* text;
-    TOutputLanguage language;
+    Value value;
 };
 constexpr std::array kLanguages{
-    TNamedLanguage{"pdf", TOutputLanguage::Pdf}, TNamedLanguage{"escpos", TOutputLanguage::EscPos},
-    TNamedLanguage{"zpl", TOutputLanguage::Zpl}, TNamedLanguage{"tspl", TOutputLanguage::Tspl}};
-
-struct TNamedCut
-{
-    const char* text;
-    TPaperCut cut;
-};
-constexpr std::array kCuts{TNamedCut{"none", TPaperCut::None}, TNamedCut{"full", TPaperCut::Full},
-                           TNamedCut{"partial", TPaperCut::Partial}};
+    TNamed<TOutputLanguage>{"pdf", TOutputLanguage::Pdf}, TNamed<TOutputLanguage>{"escpos", TOutputLanguage::EscPos},
+    TNamed<TOutputLanguage>{"zpl", TOutputLanguage::Zpl}, TNamed<TOutputLanguage>{"tspl", TOutputLanguage::Tspl}};
+constexpr std::array kCuts{TNamed<TPaperCut>{"none", TPaperCut::None}, TNamed<TPaperCut>{"full", TPaperCut::Full},
+                           TNamed<TPaperCut>{"partial", TPaperCut::Partial}};
 
 // The label keys. Millimetres are decimals; a zero where allowed means "from the job".
 struct TMmKey
@@ -74,29 +70,14 @@ constexpr const char* kRotateKey = "Rotate";
 constexpr const char* kCompressionKey = "Compression";
 constexpr const char* kInvertKey = "Invert";
 
-struct TNamedMedia
-{
-    const char* text;
-    TLabelMedia media;
-};
-constexpr std::array kMedia{TNamedMedia{"gap", TLabelMedia::Gap}, TNamedMedia{"mark", TLabelMedia::Mark},
-                            TNamedMedia{"continuous", TLabelMedia::Continuous}};
-
-struct TNamedAfter
-{
-    const char* text;
-    TLabelAfter after;
-};
-constexpr std::array kAfters{TNamedAfter{"tear", TLabelAfter::Tear}, TNamedAfter{"cut", TLabelAfter::Cut},
-                             TNamedAfter{"peel", TLabelAfter::Peel}};
-
-struct TNamedCompression
-{
-    const char* text;
-    TLabelCompression compression;
-};
-constexpr std::array kCompressions{TNamedCompression{"z64", TLabelCompression::Z64},
-                                   TNamedCompression{"none", TLabelCompression::None}};
+constexpr std::array kMedia{TNamed<TLabelMedia>{"gap", TLabelMedia::Gap},
+                            TNamed<TLabelMedia>{"mark", TLabelMedia::Mark},
+                            TNamed<TLabelMedia>{"continuous", TLabelMedia::Continuous}};
+constexpr std::array kAfters{TNamed<TLabelAfter>{"tear", TLabelAfter::Tear},
+                             TNamed<TLabelAfter>{"cut", TLabelAfter::Cut},
+                             TNamed<TLabelAfter>{"peel", TLabelAfter::Peel}};
+constexpr std::array kCompressions{TNamed<TLabelCompression>{"z64", TLabelCompression::Z64},
+                                   TNamed<TLabelCompression>{"none", TLabelCompression::None}};
 
 // The darkness range of each label language and the value sent when none is set.
 struct TDarknessRange
@@ -108,24 +89,32 @@ struct TDarknessRange
 constexpr std::array kDarknessRanges{TDarknessRange{TOutputLanguage::Zpl, 30, 15},
                                      TDarknessRange{TOutputLanguage::Tspl, 15, 8}};
 
-template <typename Row, size_t N, typename Value>
-QString textOf(const std::array<Row, N>& table, Value Row::*field, Value value)
+template <typename Value, size_t N>
+QString textOf(const std::array<TNamed<Value>, N>& table, Value value)
 {
-    for (const Row& row : table)
-        if (row.*field == value)
+    for (const TNamed<Value>& row : table)
+        if (row.value == value)
             return QLatin1String(row.text);
     return {};
 }
 
-template <typename Row, size_t N, typename Value>
-bool parseIn(const std::array<Row, N>& table, Value Row::*field, const QString& text, Value* value)
+template <typename Value, size_t N>
+bool parseIn(const std::array<TNamed<Value>, N>& table, const QString& text, Value* value)
 {
-    for (const Row& row : table)
+    for (const TNamed<Value>& row : table)
         if (text.compare(QLatin1String(row.text), Qt::CaseInsensitive) == 0) {
-            *value = row.*field;
+            *value = row.value;
             return true;
         }
     return false;
+}
+
+const TDarknessRange& darknessRange(TOutputLanguage language)
+{
+    for (const TDarknessRange& row : kDarknessRanges)
+        if (row.language == language)
+            return row;
+    return kDarknessRanges.front();
 }
 
 // "12", "-1.5", "101.6": a plain decimal with a point, whatever the locale.
@@ -179,40 +168,37 @@ QString withoutComment(QString value)
 
 QString OutputLanguageText(TOutputLanguage language)
 {
-    for (const TNamedLanguage& row : kLanguages)
-        if (row.language == language)
-            return QLatin1String(row.text);
-    return {};
+    return textOf(kLanguages, language);
 }
 
 QString PaperCutText(TPaperCut cut)
 {
-    return textOf(kCuts, &TNamedCut::cut, cut);
+    return textOf(kCuts, cut);
 }
 
 QString LabelMediaText(TLabelMedia media)
 {
-    return textOf(kMedia, &TNamedMedia::media, media);
+    return textOf(kMedia, media);
 }
 
 QString LabelAfterText(TLabelAfter after)
 {
-    return textOf(kAfters, &TNamedAfter::after, after);
+    return textOf(kAfters, after);
 }
 
 QString LabelCompressionText(TLabelCompression compression)
 {
-    return textOf(kCompressions, &TNamedCompression::compression, compression);
+    return textOf(kCompressions, compression);
 }
 
 bool ParseLabelMedia(const QString& text, TLabelMedia* media)
 {
-    return parseIn(kMedia, &TNamedMedia::media, text, media);
+    return parseIn(kMedia, text, media);
 }
 
 bool ParseLabelAfter(const QString& text, TLabelAfter* after)
 {
-    return parseIn(kAfters, &TNamedAfter::after, text, after);
+    return parseIn(kAfters, text, after);
 }
 
 bool IsLabelLanguage(TOutputLanguage language)
@@ -222,18 +208,12 @@ bool IsLabelLanguage(TOutputLanguage language)
 
 int LabelDarknessMaximum(TOutputLanguage language)
 {
-    for (const TDarknessRange& row : kDarknessRanges)
-        if (row.language == language)
-            return row.maximum;
-    return kDarknessRanges.front().maximum;
+    return darknessRange(language).maximum;
 }
 
 int LabelDarknessDefault(TOutputLanguage language)
 {
-    for (const TDarknessRange& row : kDarknessRanges)
-        if (row.language == language)
-            return row.middle;
-    return kDarknessRanges.front().middle;
+    return darknessRange(language).middle;
 }
 
 int LabelDarknessOf(const TPrinterOutputSettings& settings)
@@ -243,7 +223,7 @@ int LabelDarknessOf(const TPrinterOutputSettings& settings)
 
 bool ParsePaperCut(const QString& text, TPaperCut* cut)
 {
-    return parseIn(kCuts, &TNamedCut::cut, text, cut);
+    return parseIn(kCuts, text, cut);
 }
 
 namespace {
@@ -299,8 +279,7 @@ void readLabelKeys(TPrinterOutputSettings& settings, const Value& value, const C
     if (!after.isEmpty() && !ParseLabelAfter(after, &label.after))
         complain(kAfterKey, after, names(kAfters), LabelAfterText(label.after));
     const QString compression = value(kCompressionKey);
-    if (!compression.isEmpty() &&
-        !parseIn(kCompressions, &TNamedCompression::compression, compression, &label.compression))
+    if (!compression.isEmpty() && !parseIn(kCompressions, compression, &label.compression))
         complain(kCompressionKey, compression, names(kCompressions), LabelCompressionText(label.compression));
     const QString rotate = value(kRotateKey);
     if (rotate == QLatin1String("0") || rotate == QLatin1String("180"))
@@ -335,13 +314,7 @@ QList<TPrinterOutputSettings> ReadPrinterOutputSettings(const TIniFile& ini, QSt
 
         const QString language = value(kLanguageKey);
         if (!language.isEmpty()) {
-            bool known = false;
-            for (const TNamedLanguage& row : kLanguages)
-                if (language.compare(QLatin1String(row.text), Qt::CaseInsensitive) == 0) {
-                    settings.language = row.language;
-                    known = true;
-                }
-            if (!known)
+            if (!parseIn(kLanguages, language, &settings.language))
                 complain(kLanguageKey, language, QStringLiteral("pdf, escpos, zpl or tspl"),
                          OutputLanguageText(settings.language));
         }

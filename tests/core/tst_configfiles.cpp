@@ -431,8 +431,7 @@ private slots:
         QTest::addColumn<QVariantMap>("values");   // the keys that do not read as their default
         QTest::addColumn<QStringList>("problems");
 
-        const auto row = [](const char* name, const char* bytes, QVariantMap values = {},
-                            QStringList problems = {}) {
+        const auto row = [](const char* name, const char* bytes, QVariantMap values = {}, QStringList problems = {}) {
             QTest::newRow(name) << QByteArray(bytes) << values << problems;
         };
         row("no file", "");
