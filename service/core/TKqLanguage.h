@@ -106,6 +106,15 @@ enum class TCaption : int {
     JobsReprint = 100,
     JobsCancel = 101,
     JobsClose = 102,
+    // A job's state as the Jobs view shows it, in JobState's order from queued.
+    JobsStateQueued = 103,
+    JobsStatePrinting = 104,
+    JobsStateSpooled = 105,
+    JobsStatePrinted = 106,
+    JobsStateHeld = 107,
+    JobsStateFailed = 108,
+    JobsStateCancelled = 109,
+    JobsStateInterrupted = 110,
 };
 
 // The message items: box texts, status texts and log lines. "{0}".."{4}" are the arguments
@@ -159,7 +168,7 @@ enum class TMessage : int {
 class TKqLanguage
 {
 public:
-    static constexpr int kCaptionCount = 103;
+    static constexpr int kCaptionCount = 111;
     static constexpr int kMessageCount = 46;
 
     std::array<QString, kCaptionCount> m_arrControl;

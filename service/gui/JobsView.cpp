@@ -113,6 +113,9 @@ void JobsView::retranslate()
     setWindowTitle(m_language->GetCI(TCaption::JobsTitle));
     m_lblState->setText(m_language->GetCI(TCaption::JobsStateFilterLabel));
     m_cmbState->setItemText(0, m_language->GetCI(TCaption::JobsAllStates));
+    for (int item = 1; item < m_cmbState->count(); ++item)
+        if (const auto state = jobStateFromName(m_cmbState->itemData(item).toString()))
+            m_cmbState->setItemText(item, m_model->stateText(*state));
     m_btnReprint->setText(m_language->GetCI(TCaption::JobsReprint));
     m_btnCancel->setText(m_language->GetCI(TCaption::JobsCancel));
     m_btnClose->setText(m_language->GetCI(TCaption::JobsClose));
@@ -163,7 +166,7 @@ void JobsView::reprintSelected()
 {
     const JobDesk::Reprint again = m_model->reprint(selectedRow());
     m_lblJobMessage->setText(again.event ? QStringLiteral("%1: %2").arg(again.event->id.value_or(QString()),
-                                                                        jobStateName(again.event->state))
+                                                                        m_model->stateText(again.event->state))
                                          : again.problem);
     updateButtons();
 }

@@ -13,6 +13,22 @@ constexpr std::array kColumnCaptions{TCaption::JobsTimeColumn,   TCaption::JobsI
                                      TCaption::JobsOriginColumn, TCaption::JobsPrinterColumn,
                                      TCaption::JobsStateColumn,  TCaption::JobsMessageColumn};
 static_assert(kColumnCaptions.size() == JobListModel::ColumnCount);
+
+struct TStateCaption
+{
+    JobState state;
+    TCaption caption;
+};
+constexpr std::array kStateCaptions{
+    TStateCaption{JobState::Queued, TCaption::JobsStateQueued},
+    TStateCaption{JobState::Printing, TCaption::JobsStatePrinting},
+    TStateCaption{JobState::Spooled, TCaption::JobsStateSpooled},
+    TStateCaption{JobState::Printed, TCaption::JobsStatePrinted},
+    TStateCaption{JobState::Held, TCaption::JobsStateHeld},
+    TStateCaption{JobState::Failed, TCaption::JobsStateFailed},
+    TStateCaption{JobState::Cancelled, TCaption::JobsStateCancelled},
+    TStateCaption{JobState::Interrupted, TCaption::JobsStateInterrupted},
+};
 }   // namespace
 
 JobListModel::JobListModel(const TKqLanguage* language, QObject* parent)
@@ -26,6 +42,17 @@ const QList<JobState>& JobListModel::filterStates()
                                         JobState::Printed,   JobState::Held,       JobState::Failed,
                                         JobState::Cancelled, JobState::Interrupted};
     return states;
+}
+
+QString JobListModel::stateText(JobState state) const
+{
+    for (const TStateCaption& row : kStateCaptions)
+        if (row.state == state) {
+            const QString caption = m_language->GetCI(row.caption);
+            if (!caption.isEmpty())
+                return caption;
+        }
+    return jobStateName(state);
 }
 
 void JobListModel::setDesk(JobDesk* desk)
@@ -134,7 +161,7 @@ QVariant JobListModel::data(const QModelIndex& index, int role) const
     case PrinterColumn:
         return job.printer;
     case StateColumn:
-        return jobStateName(job.state);
+        return stateText(job.state);
     case MessageColumn:
         return job.message;
     case ColumnCount:
@@ -153,4 +180,6 @@ QVariant JobListModel::headerData(int section, Qt::Orientation orientation, int 
 void JobListModel::retranslate()
 {
     emit headerDataChanged(Qt::Horizontal, 0, ColumnCount - 1);
+    if (!m_rows.isEmpty())
+        emit dataChanged(index(0, StateColumn), index(int(m_rows.size()) - 1, StateColumn));
 }

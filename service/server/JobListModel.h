@@ -42,6 +42,8 @@ public:
 
     // The states the filter offers, in the order a job goes through them.
     static const QList<JobState>& filterStates();
+    // A state as the window's language names it (the wire name where it has no caption).
+    QString stateText(JobState state) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

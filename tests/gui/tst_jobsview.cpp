@@ -108,7 +108,7 @@ void TestJobsView::listsNewestFirstAndFilters()
         shown << cell(model, row, JobListModel::IdColumn);
     QCOMPARE(shown, ids);
     if (filter == QLatin1String("failed")) {
-        QCOMPARE(cell(model, 0, JobListModel::StateColumn), QStringLiteral("failed"));
+        QCOMPARE(cell(model, 0, JobListModel::StateColumn), QStringLiteral("Failed"));
         QCOMPARE(cell(model, 0, JobListModel::MessageColumn), QStringLiteral("paper header rejected"));
         QCOMPARE(cell(model, 0, JobListModel::OriginColumn), QStringLiteral("https://shop.example"));
         QVERIFY(QDateTime::fromString(cell(model, 0, JobListModel::TimeColumn), QStringLiteral("yyyy-MM-dd hh:mm:ss"))
@@ -173,7 +173,7 @@ void TestJobsView::reprintPrintsUnderTheNextIdAndCancelTakesBack()
     QTRY_COMPARE(journal.pagesPrinted, 1);
     QTRY_COMPARE(journal.desk->journal().findByClientId(QStringLiteral("a#2"))->state, JobState::Spooled);
     model.refresh();
-    QCOMPARE(cell(model, 0, JobListModel::StateColumn), QStringLiteral("spooled"));
+    QCOMPARE(cell(model, 0, JobListModel::StateColumn), QStringLiteral("Spooled"));
     QVERIFY(journal.log.join('\n').contains(QLatin1String("job \"a\" is printed again as \"a#2\"")));
     // The reprint of the reprint takes the next number; a job of the old endpoints gets one of its own.
     QCOMPARE(model.reprint(0).event->id.value_or(QString()), QStringLiteral("a#3"));
@@ -184,7 +184,7 @@ void TestJobsView::reprintPrintsUnderTheNextIdAndCancelTakesBack()
     QString problem;
     QVERIFY2(model.cancel(model.rowOf(journal.seqOf.value("queued")), &problem), qPrintable(problem));
     QCOMPARE(cell(model, model.rowOf(journal.seqOf.value("queued")), JobListModel::StateColumn),
-             QStringLiteral("cancelled"));
+             QStringLiteral("Cancelled"));
     QCOMPARE(journal.desk->journal().find(journal.seqOf.value("queued"))->state, JobState::Cancelled);
 }
 
@@ -216,12 +216,20 @@ void TestJobsView::windowFollowsSelectionAndLanguage()
     QVERIFY(reprint->isEnabled());
     QVERIFY(!cancel->isEnabled());
     QTest::mouseClick(reprint, Qt::LeftButton);
-    QCOMPARE(view.findChild<QLabel*>(QStringLiteral("lblJobMessage"))->text(), QStringLiteral("b#2: queued"));
+    QCOMPARE(view.findChild<QLabel*>(QStringLiteral("lblJobMessage"))->text(), QStringLiteral("b#2: Wartet"));
     QTRY_COMPARE(journal.pagesPrinted, 1);
 
     filter->setCurrentIndex(filter->findData(QStringLiteral("failed")));
+    QCOMPARE(filter->currentText(), QStringLiteral("Fehlgeschlagen"));
     QCOMPARE(view.model()->rowCount(), 1);
     QCOMPARE(cell(*view.model(), 0, JobListModel::IdColumn), QStringLiteral("b"));
+    QCOMPARE(cell(*view.model(), 0, JobListModel::StateColumn), QStringLiteral("Fehlgeschlagen"));
+
+    // Another language names the states in its words at once, the filter's and the table's.
+    german.ChangeToJapanese();
+    view.retranslate();
+    QCOMPARE(filter->currentText(), QStringLiteral("失敗"));
+    QCOMPARE(cell(*view.model(), 0, JobListModel::StateColumn), QStringLiteral("失敗"));
 }
 
 QTEST_MAIN(TestJobsView)
