@@ -110,7 +110,7 @@ QByteArray printerUri(const QString& printerName)
 
 int PrintFileOnCups(const TCupsConnection& connection, const QString& printerName, const QString& path,
                     const QString& title, int optionCount, cups_option_t* options, QString* error,
-                    const char* documentFormat)
+                    const char* documentFormat, bool* unanswered)
 {
     const TCupsLibrary& cups = *Cups();
     ipp_t* request = cups.ippNewRequest(IPP_OP_PRINT_JOB);
@@ -127,6 +127,8 @@ int PrintFileOnCups(const TCupsConnection& connection, const QString& printerNam
     ipp_t* response =
         cups.cupsDoFileRequest(connection.http(), request, resource.constData(), path.toUtf8().constData());
     int jobId = 0;
+    if (unanswered)
+        *unanswered = !response || cups.cupsLastError() == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE;
     if (cups.cupsLastError() <= IPP_STATUS_OK_CONFLICTING)
         if (ipp_attribute_t* attribute = cups.ippFindAttribute(response, "job-id", IPP_TAG_INTEGER))
             jobId = cups.ippGetInteger(attribute, 0);
