@@ -207,6 +207,12 @@ void TPrinterChoice::SetPrinter(const QString& p_strPrinterAlias)
         m_unreachable.clear();
         return;
     }
+    // While jobs wait for CUPS this one waits too: CUPS is not asked, which could cost the
+    // whole time-out of a scheduler that does not answer.
+    if (!m_settings.cupsAway.isEmpty()) {
+        m_unreachable = m_settings.cupsAway;
+        return;
+    }
     TPrinterList list = m_catalog->printerList(m_settings.cupsTimeoutMs, false);
     QString found = find(list);
     if (found.isEmpty() && !wanted.isEmpty()) {

@@ -303,7 +303,8 @@ void TestJobFollow::noIdLostWhenTheSchedulerIsKilled()
         if (sent < kJobs)
             print(QStringLiteral("k%1").arg(sent++));
     });
-    stream.start(15);
+    // Paced so that both kills fall among the jobs.
+    stream.start(30);
     for (int kill = 0; kill < kKills; ++kill) {
         QTest::qWait(int(random.bounded(250, 600)));
         m_cupsd->kill();
