@@ -16,6 +16,7 @@
 #include <QStandardPaths>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 
 class TestJobFollow : public QObject
@@ -36,6 +37,7 @@ private slots:
     void noIdLostWhenTheSchedulerIsKilled();
     void heldWhileTheSchedulerIsDownThenPrinted();
     void cancelWhileWaitingForTheScheduler();
+    void waitingJobsOutlastAStop();
     void heldJobSaysWhyCupsHoldsIt();
     void spooledJobsFollowedAfterTheServiceIsKilled_data();
     void spooledJobsFollowedAfterTheServiceIsKilled();
@@ -44,7 +46,8 @@ private:
     // The service printing "Counter" on queue QA and "Pdf" on the built-in PDF printer (config.ini
     // as given), on the private scheduler.
     void startService(const QByteArray& configIni = {});
-    // The same service (its journal) started again after a SIGKILL, with a new page.
+    // The same service (its journal) started again after a SIGKILL (when it still runs), with a
+    // new page.
     void killAndRestartService(const std::function<void()>& whileDown = {});
     void print(const QString& id, int copies = 1, const QString& confirm = QStringLiteral("spooled"),
                const QString& alias = QStringLiteral("Counter"));
@@ -98,8 +101,10 @@ void TestJobFollow::startService(const QByteArray& configIni)
 void TestJobFollow::killAndRestartService(const std::function<void()>& whileDown)
 {
     m_page.reset();
-    ::kill(pid_t(m_service->process().processId()), SIGKILL);
-    QVERIFY(m_service->waitForExit());
+    if (m_service->process().state() != QProcess::NotRunning) {
+        ::kill(pid_t(m_service->process().processId()), SIGKILL);
+        QVERIFY(m_service->waitForExit());
+    }
     if (whileDown)
         whileDown();
     const quint16 port = FreePort();
@@ -359,6 +364,8 @@ void TestJobFollow::heldWhileTheSchedulerIsDownThenPrinted()
         return;
     m_cupsd->kill();
     print("down-1");
+    for (int i = 2; i <= 4; ++i)
+        print(QStringLiteral("down-%1").arg(i));
     const std::optional<QJsonObject> held = m_page->waitFor("down-1", {"held", "failed"});
     QVERIFY2(held, qPrintable(m_page->statesOf("down-1").join(u' ')));
     QCOMPARE(held->value("state").toString(), QStringLiteral("held"));
@@ -390,7 +397,41 @@ void TestJobFollow::heldWhileTheSchedulerIsDownThenPrinted()
     QCOMPARE(printed->value("state").toString(), QStringLiteral("printed"));
     QCOMPARE(printed->value("printer").toString(), QStringLiteral("QA"));
     QCOMPARE(m_page->statesOf("down-1"), QStringList({"queued", "printing", "held", "printing", "spooled", "printed"}));
-    QCOMPARE(writtenIds("QA", QStringLiteral("down-1")).value(QStringLiteral("down-1")), 1);
+    for (int i = 2; i <= 4; ++i)
+        QVERIFY(m_page->waitFor(QStringLiteral("down-%1").arg(i), {"printed"}));
+    const QHash<QString, int> written = writtenIds("QA", QStringLiteral("down-\\d"));
+    for (int i = 1; i <= 4; ++i)
+        QCOMPARE(written.value(QStringLiteral("down-%1").arg(i)), 1);
+    // Sent again in the order they were accepted: CUPS's job ids follow the journal's numbers
+    // in the titles' marks (qvjob-<journal>-<number>).
+    QList<int> journalOrder;
+    for (const QString& line : m_cupsd->jobLog("QA"))
+        journalOrder << line.section(u'\t', 1, 1).section(u'-', -1).toInt();
+    QCOMPARE(journalOrder.size(), 4);
+    QVERIFY2(std::is_sorted(journalOrder.cbegin(), journalOrder.cend()),
+             qPrintable(m_cupsd->jobLog("QA").join(u'\n')));
+}
+
+void TestJobFollow::waitingJobsOutlastAStop()
+{
+    startService();
+    if (QTest::currentTestFailed())
+        return;
+    m_cupsd->kill();
+    print("stop-1");
+    QVERIFY(m_page->waitFor("stop-1", {"held"}));
+    m_page.reset();
+    m_service->signal(SIGTERM);
+    QVERIFY(m_service->waitForExit());
+    QVERIFY2(m_cupsd->start(), qPrintable(m_cupsd->errorLog()));
+    killAndRestartService();
+    if (QTest::currentTestFailed())
+        return;
+    m_page->status("stop-1");
+    const std::optional<QJsonObject> printed = m_page->waitFor("stop-1", {"printed", "failed"});
+    QVERIFY2(printed, qPrintable(m_page->statesOf("stop-1").join(u' ')));
+    QCOMPARE(printed->value("state").toString(), QStringLiteral("printed"));
+    QCOMPARE(writtenIds("QA", QStringLiteral("stop-1")).value(QStringLiteral("stop-1")), 1);
 }
 
 void TestJobFollow::cancelWhileWaitingForTheScheduler()
