@@ -127,9 +127,13 @@ int PrintFileOnCups(const TCupsConnection& connection, const QString& printerNam
     ipp_t* response =
         cups.cupsDoFileRequest(connection.http(), request, resource.constData(), path.toUtf8().constData());
     int jobId = 0;
+    // libcups gives every HTTP failure but a few answers (not found, forbidden, too large, ...)
+    // as service-unavailable, a broken connection included.
+    const ipp_status_t status = cups.cupsLastError();
     if (unanswered)
-        *unanswered = !response || cups.cupsLastError() == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE;
-    if (cups.cupsLastError() <= IPP_STATUS_OK_CONFLICTING)
+        *unanswered =
+            status == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE || (!response && status == IPP_STATUS_ERROR_INTERNAL);
+    if (status <= IPP_STATUS_OK_CONFLICTING)
         if (ipp_attribute_t* attribute = cups.ippFindAttribute(response, "job-id", IPP_TAG_INTEGER))
             jobId = cups.ippGetInteger(attribute, 0);
     cups.ippDelete(response);
