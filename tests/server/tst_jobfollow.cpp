@@ -10,6 +10,7 @@
 
 #include <QDirIterator>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTimer>
@@ -38,6 +39,7 @@ private slots:
     void heldWhileTheSchedulerIsDownThenPrinted();
     void cancelWhileWaitingForTheScheduler();
     void waitingJobsOutlastAStop();
+    void jobSentToASilentSchedulerWaitsAndPrintsOnce();
     void heldJobSaysWhyCupsHoldsIt();
     void spooledJobsFollowedAfterTheServiceIsKilled_data();
     void spooledJobsFollowedAfterTheServiceIsKilled();
@@ -57,6 +59,8 @@ private:
     QHash<QString, int> writtenIds(const QString& queue, const QString& idPattern) const;
     // The CUPS job of the queue (lpstat) whose title carries the job's mark; 0 when none.
     int cupsJobIdOnQueue(const QString& queue) const;
+    // The private scheduler's process, found by its configuration folder.
+    pid_t cupsdPid() const;
 
     std::unique_ptr<PrivateCupsd> m_cupsd;
     std::unique_ptr<HeadlessService> m_service;
@@ -158,6 +162,22 @@ int TestJobFollow::cupsJobIdOnQueue(const QString& queue) const
     const QRegularExpression line(QStringLiteral("^%1-(\\d+)\\s").arg(queue), QRegularExpression::MultilineOption);
     const QRegularExpressionMatch match = line.match(m_cupsd->run("lpstat", {"-o", queue}));
     return match.hasMatch() ? match.captured(1).toInt() : 0;
+}
+
+pid_t TestJobFollow::cupsdPid() const
+{
+    const QByteArray folder = QFileInfo(m_cupsd->socketPath()).absolutePath().toUtf8();
+    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool number = false;
+        const int pid = entry.toInt(&number);
+        QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(entry));
+        if (!number || !cmdline.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray line = cmdline.readAll();
+        if (line.left(line.indexOf('\0')).endsWith("cupsd") && line.contains(folder))
+            return pid_t(pid);
+    }
+    return 0;
 }
 
 void TestJobFollow::heldWhileStoppedThenPrinted()
@@ -549,6 +569,36 @@ void TestJobFollow::spooledJobsFollowedAfterTheServiceIsKilled()
     for (const QString& id : ids)
         QVERIFY2(written.value(id) == 1, qPrintable(QStringLiteral("%1 written %2 times").arg(id).arg(written.value(id))));
     QCOMPARE(m_cupsd->jobLog("QA").size(), kJobs);
+}
+
+void TestJobFollow::jobSentToASilentSchedulerWaitsAndPrintsOnce()
+{
+    // A scheduler that stops answering (SIGSTOP) past [Limits] CupsTimeoutSec: the job waits as
+    // for one that is down, and once the scheduler runs again it is looked for there under its
+    // mark (its request may have got in) and printed once.
+    startService("[Limits]\nCupsTimeoutSec=2\n");
+    if (QTest::currentTestFailed())
+        return;
+    print("warm-1");   // the printer list and resolution are then known
+    QVERIFY(m_page->waitFor("warm-1", {"printed"}));
+    const pid_t cupsd = cupsdPid();
+    QVERIFY(cupsd > 0);
+    QCOMPARE(::kill(cupsd, SIGSTOP), 0);
+    print("silent-1");
+    const std::optional<QJsonObject> held = m_page->waitFor("silent-1", {"held", "failed"});
+    ::kill(cupsd, SIGCONT);
+    QVERIFY2(held, qPrintable(m_page->statesOf("silent-1").join(u' ')));
+    QCOMPARE(held->value("state").toString(), QStringLiteral("held"));
+    QVERIFY2(held->value("message").toString().contains(QStringLiteral("did not answer within 2 s")),
+             qPrintable(held->value("message").toString()));
+    const std::optional<QJsonObject> printed = m_page->waitFor("silent-1", {"printed", "failed"});
+    QVERIFY2(printed, qPrintable(m_page->statesOf("silent-1").join(u' ')));
+    QCOMPARE(printed->value("state").toString(), QStringLiteral("printed"));
+    QTest::qWait(1500);
+    qInfo("a job whose request reached a silent cupsd: %s",
+          m_service->output().contains(QStringLiteral("had reached CUPS before it went away")) ? "found there, not sent again"
+                                                                                               : "not there, sent again");
+    QCOMPARE(writtenIds("QA", QStringLiteral("silent-1")).value(QStringLiteral("silent-1")), 1);
 }
 
 QTEST_MAIN(TestJobFollow)
