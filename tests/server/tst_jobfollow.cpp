@@ -65,6 +65,7 @@ private:
     std::unique_ptr<PrivateCupsd> m_cupsd;
     std::unique_ptr<HeadlessService> m_service;
     std::unique_ptr<JobStreamClient> m_page;
+    quint16 m_port = 0;
 };
 
 void TestJobFollow::initTestCase()
@@ -98,6 +99,7 @@ void TestJobFollow::startService(const QByteArray& configIni)
     const quint16 port = FreePort();
     m_service->start({"--port", QString::number(port)});
     QVERIFY2(m_service->waitForOutput(QStringLiteral("[%1]").arg(port)), qPrintable(m_service->errorOutput()));
+    m_port = port;
     m_page = std::make_unique<JobStreamClient>(port);
     QVERIFY(m_page->waitConnected());
 }
@@ -114,6 +116,7 @@ void TestJobFollow::killAndRestartService(const std::function<void()>& whileDown
     const quint16 port = FreePort();
     m_service->start({"--port", QString::number(port)});
     QVERIFY2(m_service->waitForOutput(QStringLiteral("[%1]").arg(port)), qPrintable(m_service->errorOutput()));
+    m_port = port;
     m_page = std::make_unique<JobStreamClient>(port);
     QVERIFY(m_page->waitConnected());
 }
@@ -406,6 +409,15 @@ void TestJobFollow::heldWhileTheSchedulerIsDownThenPrinted()
     QCOMPARE(pdf->value("printer").toString(), QStringLiteral("QvPrint PDF"));
     QCOMPARE(m_page->statesOf("down-1").last(), QStringLiteral("held"));
     qInfo("a PDF job sent while a job waits for cupsd: spooled after %lld ms", pdfTime.elapsed());
+    // A job of the old endpoints is answered at once, as its page expects.
+    QWebSocket oldPage;
+    QStringList answers;
+    connect(&oldPage, &QWebSocket::textMessageReceived, [&](const QString& text) { answers << text; });
+    connect(&oldPage, &QWebSocket::connected,
+            [&] { oldPage.sendTextMessage(ReceiptWithText(QStringLiteral("#old-1#")) + u'`'); });
+    oldPage.open(QUrl(QStringLiteral("ws://127.0.0.1:%1/PrintReceipt").arg(m_port)));
+    QVERIFY(QTest::qWaitFor([&] { return !answers.isEmpty(); }, 5000));
+    QCOMPARE(answers, QStringList{"-1"});
 
     // Kept down a few seconds: it is asked paced, and nothing is sent meanwhile.
     QTest::qWait(3000);
