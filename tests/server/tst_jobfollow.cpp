@@ -557,6 +557,9 @@ void TestJobFollow::spooledJobsFollowedAfterTheServiceIsKilled()
         return;
     for (const QString& id : ids)
         m_page->status(id);
+    if (!stoppedQueue)
+        QVERIFY2(m_service->waitForOutput(QStringLiteral("jobs spooled to CUPS are followed there again")),
+                 qPrintable(m_service->output()));
     if (cupsdDownAtStart) {
         for (const QString& id : ids) {
             const std::optional<QJsonObject> waiting = m_page->waitFor(id, {"held"});
