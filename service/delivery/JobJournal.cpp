@@ -470,6 +470,21 @@ QList<JobRecord> JobJournal::unfinished() const
     return readRows(statement);
 }
 
+QList<JobRecord> JobJournal::spooledInCups() const
+{
+    std::lock_guard lock(m_mutex);
+    if (!m_db)
+        return {};
+    const QByteArray sql = QByteArray("SELECT ") + kColumns +
+                           " FROM jobs WHERE state = 'spooled' AND message = '' AND spool_ref <> '' AND "
+                           "spool_ref NOT LIKE '%.pdf' ORDER BY seq";
+    sqlite3_stmt* statement = prepare(sql.constData());
+    if (!statement)
+        return {};
+    StatementFinalize finalize{statement};
+    return readRows(statement);
+}
+
 qint64 JobJournal::usedBytes() const
 {
     std::lock_guard lock(m_mutex);

@@ -62,6 +62,9 @@ public:
     QList<JobRecord> changedSince(qint64 sinceMs, int limit) const;
     // Rows not yet done with (queued, printing, held) in the order they were accepted.
     QList<JobRecord> unfinished() const;
+    // Spooled rows whose CUPS job (spoolRef "Queue-17", no PDF file) was not seen ending: no
+    // message, in the order they were accepted.
+    QList<JobRecord> spooledInCups() const;
 
     // Removes finished rows older than keepDays, then, while the rows take more than maxBytes,
     // empties the texts of the oldest finished rows and at last removes those rows. Answers how

@@ -110,7 +110,7 @@ QByteArray printerUri(const QString& printerName)
 
 int PrintFileOnCups(const TCupsConnection& connection, const QString& printerName, const QString& path,
                     const QString& title, int optionCount, cups_option_t* options, QString* error,
-                    const char* documentFormat)
+                    const char* documentFormat, bool* unanswered)
 {
     const TCupsLibrary& cups = *Cups();
     ipp_t* request = cups.ippNewRequest(IPP_OP_PRINT_JOB);
@@ -127,7 +127,13 @@ int PrintFileOnCups(const TCupsConnection& connection, const QString& printerNam
     ipp_t* response =
         cups.cupsDoFileRequest(connection.http(), request, resource.constData(), path.toUtf8().constData());
     int jobId = 0;
-    if (cups.cupsLastError() <= IPP_STATUS_OK_CONFLICTING)
+    // libcups gives every HTTP failure but a few answers (not found, forbidden, too large, ...)
+    // as service-unavailable, a broken connection included.
+    const ipp_status_t status = cups.cupsLastError();
+    if (unanswered)
+        *unanswered =
+            status == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE || (!response && status == IPP_STATUS_ERROR_INTERNAL);
+    if (status <= IPP_STATUS_OK_CONFLICTING)
         if (ipp_attribute_t* attribute = cups.ippFindAttribute(response, "job-id", IPP_TAG_INTEGER))
             jobId = cups.ippGetInteger(attribute, 0);
     cups.ippDelete(response);

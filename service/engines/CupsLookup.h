@@ -68,10 +68,12 @@ std::optional<QString> AskCupsWhyStopped(const TCupsConnection& connection, cons
 
 // Sends the file to the printer's queue as one job titled title, all on connection (CUPS's own
 // helpers would look the printer up again on a connection without a time-out). Answers the job
-// id, or 0 with the reason in error.
+// id, or 0 with the reason in error; *unanswered (when given) then says whether the scheduler
+// gave no answer at all (the connection broke, or "server-error-service-unavailable"), so that
+// the job may have reached it or may be sent again, rather than refused it.
 int PrintFileOnCups(const TCupsConnection& connection, const QString& printerName, const QString& path,
                     const QString& title, int optionCount, cups_option_t* options, QString* error,
-                    const char* documentFormat = "application/octet-stream");
+                    const char* documentFormat = "application/octet-stream", bool* unanswered = nullptr);
 
 // One job the scheduler knows.
 struct TCupsJob

@@ -49,5 +49,8 @@ struct TPrintSettings
     // The job journal's mark of the job under way: added to the CUPS job's title and to the
     // PDF file's name, so that after a crash the journal learns whether the job got there.
     QString jobMarker = {};
+    // Set while jobs wait for CUPS to answer again: a job for a CUPS queue is not tried, so that
+    // it waits behind them (CupsUnreachable with this reason). Empty: sent as usual.
+    QString cupsAway = {};
     TLocalPictureRule localPictures = {};
 };

@@ -4,6 +4,7 @@
 #include "service/core/LogText.h"
 #include "service/core/LogTimeStamp.h"
 #include "service/core/TKqLanguage.h"
+#include "service/engines/CupsUnreachable.h"
 #include "service/engines/ImageSource.h"
 #include "service/engines/PrinterChoice.h"
 
@@ -51,6 +52,15 @@ void TJobEngines::setJobMarker(const QString& marker)
     }
 }
 
+void TJobEngines::setCupsAway(const QString& why)
+{
+    for (TPrinterChoice* choice : {&receiptHelper.printerChoice(), &ticketHelper.printerChoice()}) {
+        TPrintSettings settings = choice->printSettings();
+        settings.cupsAway = why;
+        choice->setPrintSettings(std::move(settings));
+    }
+}
+
 void TJobEngines::setJobCopies(int copies)
 {
     for (TPrinterChoice* choice : {&receiptHelper.printerChoice(), &ticketHelper.printerChoice()}) {
@@ -78,7 +88,8 @@ struct TJobMessages
 // completion lines and whether a rejected header hides the item error.
 template <typename Engine>
 ResultCode runWith(Engine& engine, bool isReceipt, int pauseMs, const QString& ip, const QString& document,
-                   const QString& receiveData, const TKqLanguage& lng, const TJobLog& addLog, const TPageOutput& output)
+                   const QString& receiveData, const TKqLanguage& lng, const TJobLog& addLog, const TPageOutput& output,
+                   QString* cupsUnreachable)
 {
     const TJobMessages messages = isReceipt ? TJobMessages{TMessage::ReceiptStarted, TMessage::ReceiptCompleted}
                                             : TJobMessages{TMessage::TicketStarted, TMessage::TicketCompleted};
@@ -137,6 +148,11 @@ ResultCode runWith(Engine& engine, bool isReceipt, int pauseMs, const QString& i
         result = e.code();
         const TMessage line = result == ResultCode::HeaderRejected ? TMessage::FormatError : TMessage::DataError;
         log(lng.GetSI(line, LogTimeStamp(), ip, document, e.message()));
+    } catch (const CupsUnreachable& e) {
+        // Logged as any failure to print; the caller decides whether the job waits for CUPS.
+        result = ResultCode::NothingPrinted;
+        *cupsUnreachable = QString::fromUtf8(e.what());
+        log(lng.GetSI(TMessage::PrintError, LogTimeStamp(), ip, document, *cupsUnreachable));
     } catch (const std::exception& e) {
         result = ResultCode::NothingPrinted;
         log(lng.GetSI(TMessage::PrintError, LogTimeStamp(), ip, document, QString::fromUtf8(e.what())));
@@ -152,15 +168,17 @@ std::optional<ResultCode> RunPrintJob(TJobEngines& engines, const QString& ip, c
                                       const QString& receiveData, const TKqLanguage& lng, const TJobLog& addLog,
                                       const TPageOutput& output)
 {
+    engines.cupsUnreachable.clear();
     const Endpoint& endpoint = endpointFor(document);
     if (endpoint.kind != EndpointKind::PrintJob)
         return {};
     switch (endpoint.job) {
     case PrintJobKind::Receipt:
         return runWith(engines.receiptHelper, true, engines.receiptPauseMs, ip, document, receiveData, lng, addLog,
-                       output);
+                       output, &engines.cupsUnreachable);
     case PrintJobKind::Ticket:
-        return runWith(engines.ticketHelper, false, 0, ip, document, receiveData, lng, addLog, output);
+        return runWith(engines.ticketHelper, false, 0, ip, document, receiveData, lng, addLog, output,
+                       &engines.cupsUnreachable);
     }
     return {};
 }

@@ -34,6 +34,14 @@ struct TJobEngines
     void setJobMarker(const QString& marker);
     // The copies the next job asks for (TPrintSettings::copies); 0 for the printer's own setting.
     void setJobCopies(int copies);
+    // While jobs wait for CUPS (TPrintSettings::cupsAway): the next job, when it is for a CUPS
+    // queue, is not tried and ends as one that could not reach CUPS. Empty: sent as usual.
+    void setCupsAway(const QString& why);
+
+    // Why the last job run (RunPrintJob) could not reach CUPS (CupsUnreachable): it printed
+    // nothing and may be sent again once CUPS answers. Empty when it reached CUPS or did not
+    // need it, or failed for any other reason.
+    QString cupsUnreachable;
 };
 
 // Runs one job the way the worker does: start line, the PrintFormat and PrintValue lines,
@@ -42,7 +50,8 @@ struct TJobEngines
 // completion or error line. Returns the job's result code. Every log line goes to addLog,
 // already stamped and in lng's language. When output is set it receives the finished page in
 // place of Print. A document that is no print-job endpoint (endpointFor) has no result and
-// logs nothing.
+// logs nothing. A job that could not reach CUPS is NothingPrinted, with the reason in
+// engines.cupsUnreachable.
 std::optional<ResultCode> RunPrintJob(TJobEngines& engines, const QString& ip, const QString& document,
                                       const QString& receiveData, const TKqLanguage& lng, const TJobLog& addLog,
                                       const TPageOutput& output = {});

@@ -3,6 +3,7 @@
 #include "format/PaperTable.h"
 #include "service/engines/CupsLibrary.h"
 #include "service/engines/CupsLookup.h"
+#include "service/engines/CupsUnreachable.h"
 #include "service/engines/EscPosEncoder.h"
 #include "service/engines/LabelMedia.h"
 #include "service/engines/PageFit.h"
@@ -28,6 +29,12 @@ namespace {
 [[noreturn]] void fail(const QString& message)
 {
     throw std::runtime_error(message.toStdString());
+}
+
+// The scheduler did not answer (CupsUnreachable): not refused, so the job may be sent again.
+[[noreturn]] void unreachable(const TCupsConnection& connection)
+{
+    throw CupsUnreachable(connection.problem());
 }
 
 QString writeBuiltInPdf(const TPage& page, const QString& documentName, const TPrintSettings& settings)
@@ -117,10 +124,11 @@ QString printRaw(const TCupsConnection& connection, const QByteArray& bytes, con
         fail(QStringLiteral("Cannot write the printer's data to %1: %2").arg(file.fileName(), file.errorString()));
     file.close();
     QString refusal;
-    const int jobId =
-        PrintFileOnCups(connection, printerName, file.fileName(), documentName, 0, nullptr, &refusal, CUPS_FORMAT_RAW);
-    if (jobId <= 0 && connection.timedOut())
-        fail(connection.problem());
+    bool unanswered = false;
+    const int jobId = PrintFileOnCups(connection, printerName, file.fileName(), documentName, 0, nullptr, &refusal,
+                                      CUPS_FORMAT_RAW, &unanswered);
+    if (jobId <= 0 && (connection.timedOut() || unanswered))
+        unreachable(connection);
     if (jobId <= 0)
         fail(QStringLiteral("Printer \"%1\" refused the job: %2").arg(printerName, refusal));
     return QStringLiteral("%1-%2").arg(printerName).arg(jobId);
@@ -141,15 +149,17 @@ QString PrintPage(const TPage& page, const QString& chosenPrinter, const QString
         CheckPageDots(page.sizeMm(), dots ? output.dpi : kVectorPageBudgetDpi, maxPageDots);
     };
     checkBudget(PrinterOutputSettingsFor(settings.printerOutputs, chosenPrinter));
+    if (!settings.cupsAway.isEmpty())
+        throw CupsUnreachable(settings.cupsAway);
 
     // One connection for the whole print, each wait on it bounded: a silent CUPS fails the
     // job after the time-out instead of holding the worker.
     const TCupsConnection connection(settings.cupsTimeoutMs);
     if (!connection.http())
-        fail(connection.problem());
+        unreachable(connection);
     const QString printerName = queueFor(connection, chosenPrinter, settings, log);
     if (connection.timedOut())
-        fail(connection.problem());
+        unreachable(connection);
     if (printerName.compare(BuiltInPdfPrinterName(), Qt::CaseInsensitive) == 0)
         return writeBuiltInPdf(page, documentName, settings);
     const TPrinterOutputSettings output = PrinterOutputSettingsFor(settings.printerOutputs, printerName);
@@ -165,7 +175,7 @@ QString PrintPage(const TPage& page, const QString& chosenPrinter, const QString
     }
     const int dpi = SystemPrinterResolutionDpi(printerName, connection);
     if (connection.timedOut())
-        fail(connection.problem());
+        unreachable(connection);
     CheckItemsOnGrid(page, dpi);
 
     // The page goes to CUPS as a PDF of its exact size, drawn on the printer's dot grid.
@@ -189,10 +199,12 @@ QString PrintPage(const TPage& page, const QString& chosenPrinter, const QString
         optionCount =
             cups.cupsAddOption("copies", QByteArray::number(settings.copies).constData(), optionCount, &options);
     QString refusal;
-    const int jobId = PrintFileOnCups(connection, printerName, pdfPath, documentName, optionCount, options, &refusal);
+    bool unanswered = false;
+    const int jobId = PrintFileOnCups(connection, printerName, pdfPath, documentName, optionCount, options, &refusal,
+                                      "application/octet-stream", &unanswered);
     cups.cupsFreeOptions(optionCount, options);
-    if (jobId <= 0 && connection.timedOut())
-        fail(connection.problem());
+    if (jobId <= 0 && (connection.timedOut() || unanswered))
+        unreachable(connection);
     if (jobId <= 0)
         fail(QStringLiteral("Printer \"%1\" refused the job: %2").arg(printerName, refusal));
     return QStringLiteral("%1-%2").arg(printerName).arg(jobId);
@@ -203,10 +215,10 @@ QString PrintRawJob(const QByteArray& bytes, const QString& printerName, const Q
 {
     const TCupsConnection connection(settings.cupsTimeoutMs);
     if (!connection.http())
-        fail(connection.problem());
+        unreachable(connection);
     logIfStopped(connection, printerName, log);
     if (connection.timedOut())
-        fail(connection.problem());
+        unreachable(connection);
     return printRaw(connection, bytes, printerName, documentName);
 }
 

@@ -9,7 +9,8 @@ struct TPage;
 
 // Prints the page silently on the installed printer of that name as one CUPS job named
 // documentName (and settings.jobMarker after it), with the page's exact size and no margins; the built-in printer writes a file
-// "<documentName> <time>.pdf" into settings.pdfFolder instead. Throws std::runtime_error.
+// "<documentName> <time>.pdf" into settings.pdfFolder instead. Throws std::runtime_error;
+// CupsUnreachable (one) when CUPS did not answer, or at once while settings.cupsAway is set.
 // Returns where the page went: the CUPS job ("QvCapture-17") or the PDF file written.
 // A printer marked escpos in settings.printerOutputs gets the page as ESC/POS dots in a raw job
 // (see EscPosEncoder.h), one marked zpl or tspl as a label in its language (LabelMedia.h), printed

@@ -1,6 +1,7 @@
 #include "service/engines/PrinterChoice.h"
 
 #include "service/engines/CupsLookup.h"
+#include "service/engines/CupsUnreachable.h"
 
 #include <QDeadlineTimer>
 #include <QHash>
@@ -206,6 +207,12 @@ void TPrinterChoice::SetPrinter(const QString& p_strPrinterAlias)
         m_unreachable.clear();
         return;
     }
+    // While jobs wait for CUPS this one waits too: CUPS is not asked, which could cost the
+    // whole time-out of a scheduler that does not answer.
+    if (!m_settings.cupsAway.isEmpty()) {
+        m_unreachable = m_settings.cupsAway;
+        return;
+    }
     TPrinterList list = m_catalog->printerList(m_settings.cupsTimeoutMs, false);
     QString found = find(list);
     if (found.isEmpty() && !wanted.isEmpty()) {
@@ -224,12 +231,12 @@ void TPrinterChoice::SetPrinter(const QString& p_strPrinterAlias)
 QString TPrinterChoice::printerName() const
 {
     if (!m_unreachable.isEmpty())
-        throw std::runtime_error(m_unreachable.toStdString());
+        throw CupsUnreachable(m_unreachable);
     if (!m_chosen.isEmpty())
         return m_chosen;
     const TPrinterList list = m_catalog->printerList(m_settings.cupsTimeoutMs, false);
     if (!list.problem.isEmpty())
-        throw std::runtime_error(list.problem.toStdString());
+        throw CupsUnreachable(list.problem);
     if (!list.defaultName.isEmpty())
         return list.defaultName;
     // Only a system without any printer falls back to the built-in one: a job meant for a

@@ -83,9 +83,9 @@ public:
 
     // The installed name of the chosen printer; before any choice, the default printer, or the
     // built-in PDF printer when the system has no printer at all. Throws std::runtime_error,
-    // saying why, when the system could not be asked and the built-in printer was not chosen,
-    // or when it has printers but no default and none was chosen: a page never goes to the
-    // PDF folder because CUPS is down or unset.
+    // saying why, when the system could not be asked (CupsUnreachable) and the built-in printer
+    // was not chosen, or when it has printers but no default and none was chosen: a page never
+    // goes to the PDF folder because CUPS is down or unset.
     QString printerName() const;
     // The dots per inch of the printer a job would go to, for sizing its pictures; 300 when it
     // cannot be had (the job then fails when it prints, with the reason).

@@ -1,5 +1,6 @@
 #include "service/server/CupsJobFollower.h"
 
+#include "service/engines/CupsLibrary.h"
 #include "service/engines/CupsLookup.h"
 
 #include <QStringList>
@@ -35,6 +36,39 @@ QString holdingWhy(const QString& printer, const TCupsPrinterState& state)
         return QStringLiteral("printer \"%1\": %2").arg(printer, reasons);
     return QString();
 }
+
+// The job's job-state-reasons ("job-hold-until-specified", ...), "none" left out; empty when
+// CUPS gives none or cannot be asked.
+QStringList jobStateReasons(const TCupsConnection& connection, int jobId)
+{
+    if (!connection.http() || connection.timedOut())
+        return {};
+    const TCupsLibrary& cups = *Cups();
+    ipp_t* request = cups.ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
+    cups.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, "ipp://localhost/");
+    cups.ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", jobId);
+    cups.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cups.cupsUser());
+    static const char* const wanted[] = {"job-state-reasons"};
+    cups.ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 1, nullptr, wanted);
+    connection.startStep();
+    ipp_t* response = cups.cupsDoRequest(connection.http(), request, "/");
+    QStringList reasons;
+    if (cups.cupsLastError() <= IPP_STATUS_OK_CONFLICTING)
+        if (ipp_attribute_t* list = cups.ippFindAttribute(response, "job-state-reasons", IPP_TAG_KEYWORD))
+            for (int i = 0; i < cups.ippGetCount(list); ++i) {
+                const QString word = QString::fromUtf8(cups.ippGetString(list, i, nullptr));
+                if (word != QLatin1String("none"))
+                    reasons << word;
+            }
+    cups.ippDelete(response);
+    return reasons;
+}
+
+// The mark a CUPS job carries: the last word of its title (PrintPage).
+QString markOf(const TCupsJob& job)
+{
+    return job.title.section(u' ', -1);
+}
 }   // namespace
 
 CupsJobFollower::CupsJobFollower(int cupsTimeoutMs, QObject* parent)
@@ -68,31 +102,89 @@ CupsJobFollower::~CupsJobFollower()
     m_thread.wait();
 }
 
-void CupsJobFollower::follow(qint64 seq, const QString& marker, const QString& spoolRef)
+void CupsJobFollower::follow(qint64 seq, const QString& marker, const QString& spoolRef, bool seenInCups)
 {
     const std::optional<std::pair<QString, int>> ref = ParseCupsJobRef(spoolRef);
     if (!ref || marker.isEmpty())
         return;
-    QMetaObject::invokeMethod(&m_anchor, [this, seq, job = Followed{marker, ref->first, ref->second, {}}] {
+    Followed job{marker, ref->first, ref->second, {}, seenInCups, 0, {}};
+    QMetaObject::invokeMethod(&m_anchor, [this, seq, job] {
         m_jobs.insert(seq, job);
         if (m_timer && !m_timer->isActive())
             m_timer->start(kPollMs);
     });
 }
 
+void CupsJobFollower::awaitCups(qint64 seq, const QString& marker)
+{
+    QMetaObject::invokeMethod(&m_anchor, [this, seq, marker] {
+        // CUPS has just failed the job: it is asked again after the pause, not at once.
+        if (m_waiting.isEmpty())
+            m_waitDue.setRemainingTime(kWaitRetryMs);
+        m_waiting.insert(seq, marker);
+        if (m_timer && !m_timer->isActive())
+            m_timer->start(int(std::max<qint64>(0, m_waitDue.remainingTime())));
+    });
+}
+
 void CupsJobFollower::poll()
 {
-    if (m_jobs.isEmpty())
+    if (m_jobs.isEmpty() && m_waiting.isEmpty())
         return;
     if (!m_cups || !m_cups->http() || m_cups->timedOut())
         m_cups = std::make_unique<TCupsConnection>(m_cupsTimeoutMs);
-    const std::optional<QList<TCupsJob>> active = AskCupsForJobs(*m_cups, true);
-    if (!active) {
-        // CUPS is away (restarting, killed): the jobs are asked about again when it is back.
-        m_cups.reset();
-        m_timer->start(kRetryMs);
-        return;
+    bool away = !m_jobs.isEmpty() && !followJobs();
+    if (!m_waiting.isEmpty() && m_waitDue.hasExpired()) {
+        if (away || !answerWaiting()) {
+            away = true;
+            m_waitDue.setRemainingTime(kWaitRetryMs);
+        }
     }
+    if (away)
+        m_cups.reset();   // CUPS is away (restarting, killed): asked again on a new connection
+    scheduleNext(away);
+}
+
+void CupsJobFollower::scheduleNext(bool cupsAway)
+{
+    if (m_jobs.isEmpty() && m_waiting.isEmpty())
+        return;
+    qint64 ms = kWaitRetryMs;
+    if (!m_jobs.isEmpty())
+        ms = cupsAway || (m_cups && m_cups->timedOut()) ? kRetryMs : kPollMs;
+    if (!m_waiting.isEmpty())
+        ms = std::min(ms, std::max<qint64>(0, m_waitDue.remainingTime()));
+    m_timer->start(int(ms));
+}
+
+bool CupsJobFollower::answerWaiting()
+{
+    const std::optional<QList<TCupsJob>> all = AskCupsForJobs(*m_cups, false);
+    if (!all)
+        return false;
+    QHash<QString, const TCupsJob*> byMarker;
+    for (const TCupsJob& job : *all)
+        // A job CUPS cancelled or aborted (its upload cut off, ...) printed nothing.
+        if (job.state != IPP_JSTATE_CANCELED && job.state != IPP_JSTATE_ABORTED)
+            byMarker.insert(markOf(job), &job);
+    QList<WaitedJob> answer;
+    for (auto it = m_waiting.cbegin(); it != m_waiting.cend(); ++it) {
+        WaitedJob waited{it.key(), std::nullopt};
+        if (const TCupsJob* found = byMarker.value(it.value()))
+            waited.place = JobPlace{found->printer, QStringLiteral("%1-%2").arg(found->printer).arg(found->id),
+                                    found->state};
+        answer << waited;
+    }
+    m_waiting.clear();
+    emit cupsAnswers(answer);
+    return true;
+}
+
+bool CupsJobFollower::followJobs()
+{
+    const std::optional<QList<TCupsJob>> active = AskCupsForJobs(*m_cups, true);
+    if (!active)
+        return false;
     // The queues of the active jobs, each asked once.
     QHash<QString, QString> holding;
     for (const Followed& job : std::as_const(m_jobs))
@@ -103,28 +195,36 @@ void CupsJobFollower::poll()
     // The mark is the title's last word (PrintPage): one look-up per followed job.
     QHash<QString, const TCupsJob*> byMarker;
     for (const TCupsJob& job : *active)
-        byMarker.insert(job.title.section(u' ', -1), &job);
+        byMarker.insert(markOf(job), &job);
+    // Every job CUPS keeps, asked only when a job of an earlier run is no longer found.
+    std::optional<QList<TCupsJob>> allJobs;
     for (auto it = m_jobs.begin(); it != m_jobs.end();) {
         bool done = false;
-        settle(it.key(), *it, byMarker.value(it->marker), holding, &done);
+        settle(it.key(), *it, byMarker.value(it->marker), holding, &allJobs, &done);
         if (done) {
             it = m_jobs.erase(it);
         } else {
             ++it;
         }
     }
-    if (!m_jobs.isEmpty())
-        m_timer->start(m_cups && m_cups->timedOut() ? kRetryMs : kPollMs);
+    return true;
 }
 
 void CupsJobFollower::settle(qint64 seq, Followed& job, const TCupsJob* active,
-                             const QHash<QString, QString>& holding, bool* done)
+                             const QHash<QString, QString>& holding, std::optional<QList<TCupsJob>>* allJobs,
+                             bool* done)
 {
     if (active) {
         job.cupsId = active->id;
+        job.seenInCups = true;
+        if (active->state == IPP_JSTATE_HELD && job.lastState != IPP_JSTATE_HELD)
+            job.jobReasons = jobStateReasons(*m_cups, active->id).join(QLatin1String(", "));
+        job.lastState = active->state;
         QString why = holding.value(job.printer);
         if (why.isEmpty() && active->state == IPP_JSTATE_HELD)
-            why = QStringLiteral("printer \"%1\": job held in the queue").arg(job.printer);
+            why = job.jobReasons.isEmpty()
+                      ? QStringLiteral("printer \"%1\": job held in the queue").arg(job.printer)
+                      : QStringLiteral("printer \"%1\": job held in the queue (%2)").arg(job.printer, job.jobReasons);
         if (why != job.heldWhy) {
             job.heldWhy = why;
             emit moved(seq, why.isEmpty() ? JobState::Spooled : JobState::Held, why);
@@ -136,9 +236,26 @@ void CupsJobFollower::settle(qint64 seq, Followed& job, const TCupsJob* active,
     const std::optional<TCupsJob> ended = AskCupsForJob(*m_cups, job.cupsId, &asked);
     if (!asked)
         return;
+    const QString spoolRef = QStringLiteral("%1-%2").arg(job.printer).arg(job.cupsId);
+    if (!ended && !job.seenInCups) {
+        // A job of an earlier run: lost only when CUPS still keeps jobs older than it (it drops
+        // its oldest records first) or hands its id to another job (above).
+        if (!*allJobs)
+            *allJobs = AskCupsForJobs(*m_cups, false);
+        if (!*allJobs)
+            return;
+        const bool keepsOlder = std::any_of((*allJobs)->cbegin(), (*allJobs)->cend(),
+                                            [&](const TCupsJob& kept) { return kept.id < job.cupsId; });
+        const bool keepsAny = !(*allJobs)->isEmpty();
+        if (keepsAny && !keepsOlder) {
+            *done = true;
+            emit forgotten(seq, spoolRef);
+            return;
+        }
+    }
     *done = true;
     if (!ended || !ended->title.contains(job.marker)) {
-        emit vanished(seq, QStringLiteral("%1-%2").arg(job.printer).arg(job.cupsId));
+        emit vanished(seq, spoolRef);
         return;
     }
     switch (ended->state) {

@@ -31,6 +31,25 @@ const QString kStoppedBeforeStart = QStringLiteral("the service stopped before t
 const QString kInterrupted =
     QStringLiteral("the service ended before this job was answered; it is not printed again on its own");
 
+// The Guid of a job that waited for CUPS and is sent again (TPrintThread::resume), and of one the
+// journal queued itself (recovered at start, or lost by CUPS and sent again): none is a
+// connection's, and each may wait for CUPS as a job with an id does.
+const QString kWaitedGuid = QStringLiteral("cups-wait-");
+const QString kJournalGuid = QStringLiteral("journal-");
+
+// A job that cannot reach CUPS waits for it, instead of failing, when a page follows it by id or
+// when nobody waits for its answer any more (one CUPS lost after it was answered). Jobs of the
+// old endpoints keep their answer at once.
+bool waitsForCups(const TClientPrintData& job)
+{
+    return !job.ClientId.isEmpty() || job.Guid.startsWith(kWaitedGuid) || job.Guid.startsWith(kJournalGuid);
+}
+
+QString waitMessage(const QString& why)
+{
+    return QStringLiteral("CUPS cannot be reached (%1); the job waits and is sent when it answers").arg(why);
+}
+
 QString journalProblem(const QString& why)
 {
     return QStringLiteral("the job journal could not be written (%1); the job was not accepted").arg(why);
@@ -65,10 +84,104 @@ JobDesk::JobDesk(TPrintThread* worker, SendText send, LogLine log, QObject* pare
 
 JobDesk::~JobDesk() = default;
 
-void JobDesk::follow(qint64 seq, const QString& spoolRef)
+void JobDesk::follow(qint64 seq, const QString& spoolRef, bool seenInCups)
 {
     if (m_follower)
-        m_follower->follow(seq, m_journal.marker(seq), spoolRef);
+        m_follower->follow(seq, m_journal.marker(seq), spoolRef, seenInCups);
+}
+
+void JobDesk::park(const TClientPrintData& job, const QString& why, const QString& printer)
+{
+    m_waitingForCups.park(job.JournalSeq, why);
+    const QString message = waitMessage(why);
+    changeFromWorker(job.JournalSeq, {JobState::Held, {}, message, printer, {}});
+    if (job.ClientId.isEmpty())
+        QMetaObject::invokeMethod(this, [this, ip = job.IP, document = job.Document, message] {
+            m_log(QStringLiteral("[%1]%2/%3: %4").arg(LogTimeStamp(), ip, document, message));
+        });
+    if (m_follower)
+        m_follower->awaitCups(job.JournalSeq, m_journal.marker(job.JournalSeq));
+}
+
+void JobDesk::releaseWaiting(const QList<qint64>& resend, const QList<std::pair<qint64, JobPlace>>& found)
+{
+    int reached = 0;
+    for (const auto& [seq, place] : found) {
+        // Taken back by a cancel meanwhile: the page was told, and so is the log.
+        if (!m_waitingForCups.takeBack(seq))
+            continue;
+        ++reached;
+        const bool completed = place.cupsState == IPP_JSTATE_COMPLETED;
+        m_journal.change(seq,
+                         {completed ? JobState::Printed : JobState::Spooled, resultText(ResultCode::Printed), {},
+                          place.printer, place.spoolRef},
+                         nullptr);
+        m_log(QStringLiteral("[%1] Job %2 had reached CUPS before it went away (CUPS job %3); it is not sent again")
+                  .arg(LogTimeStamp(), m_journal.marker(seq), place.spoolRef));
+        publish(seq);
+        if (!completed)
+            follow(seq, place.spoolRef);
+    }
+    QHash<qint64, TClientPrintData> jobs;
+    QList<qint64> sendable;
+    for (const qint64 seq : resend) {
+        const std::optional<JobRecord> row = m_journal.find(seq);
+        if (!row || row->text.isEmpty()) {
+            // Only a finished job loses its text; without one nothing can be sent.
+            if (m_waitingForCups.takeBack(seq) && row) {
+                m_journal.change(seq,
+                                 {JobState::Failed, resultText(ResultCode::NothingPrinted),
+                                  QStringLiteral("the job journal no longer has the text of this job"), {}, {}},
+                                 nullptr);
+                publish(seq);
+            }
+            continue;
+        }
+        jobs.insert(seq, TClientPrintData{row->ip, QString(), kWaitedGuid + QString::number(seq), row->document,
+                                          row->text, seq, row->clientId, QString()});
+        sendable << seq;
+    }
+    const QList<qint64> released = m_waitingForCups.release(sendable, [&](const QList<qint64>& seqs) {
+        QList<TClientPrintData> list;
+        list.reserve(seqs.size());
+        for (const qint64 seq : seqs)
+            list << jobs.value(seq);
+        m_worker->resume(list);
+    });
+    if (reached + released.size() > 0)
+        m_log(QStringLiteral("[%1] CUPS answers again: %2 jobs that waited for it are sent now, %3 had reached it")
+                  .arg(LogTimeStamp())
+                  .arg(released.size())
+                  .arg(reached));
+}
+
+bool JobDesk::cancelWaiting(const JobRecord& row, QString* error)
+{
+    if (row.state != JobState::Held)
+        return false;
+    const std::optional<QString> why = m_waitingForCups.takeBack(row.seq);
+    if (!why)
+        return false;
+    if (!m_journal.change(row.seq, {JobState::Cancelled, {}, {}, row.printer, {}}, error, true)) {
+        // Not written: it waits on, as the journal still says.
+        m_waitingForCups.park(row.seq, *why);
+        if (m_follower)
+            m_follower->awaitCups(row.seq, m_journal.marker(row.seq));
+        return false;
+    }
+    return true;
+}
+
+void JobDesk::cupsForgot(qint64 seq, const QString& spoolRef)
+{
+    const std::optional<JobRecord> row = m_journal.find(seq);
+    if (!row)
+        return;
+    const QString message = QStringLiteral("CUPS keeps no record of its job %1 any more; it ended while the service "
+                                           "was not following it, so it is not sent again")
+                                .arg(spoolRef);
+    m_journal.change(seq, {JobState::Spooled, row->result, message, row->printer, spoolRef}, nullptr);
+    m_log(QStringLiteral("[%1] Job %2: %3").arg(LogTimeStamp(), m_journal.marker(seq), message));
 }
 
 void JobDesk::cupsMoved(qint64 seq, JobState state, const QString& message)
@@ -142,6 +255,19 @@ void JobDesk::open(const QString& path)
     m_follower = std::make_unique<CupsJobFollower>(TServiceConfig().cupsTimeoutMs().ms);
     connect(m_follower.get(), &CupsJobFollower::moved, this, &JobDesk::cupsMoved);
     connect(m_follower.get(), &CupsJobFollower::vanished, this, &JobDesk::cupsLost);
+    connect(m_follower.get(), &CupsJobFollower::forgotten, this, &JobDesk::cupsForgot);
+    connect(m_follower.get(), &CupsJobFollower::cupsAnswers, this,
+            [this](const QList<CupsJobFollower::WaitedJob>& jobs) {
+                QList<qint64> resend;
+                QList<std::pair<qint64, JobPlace>> found;
+                for (const CupsJobFollower::WaitedJob& job : jobs) {
+                    if (job.place)
+                        found.append({job.seq, *job.place});
+                    else
+                        resend << job.seq;
+                }
+                releaseWaiting(resend, found);
+            });
     m_worker->setJobWatcher(this);
     recover();
     prune();
@@ -149,6 +275,14 @@ void JobDesk::open(const QString& path)
 
 void JobDesk::recover()
 {
+    // Read first: the unfinished jobs settled below as spooled are followed on from there.
+    const QList<JobRecord> spooled = m_journal.spooledInCups();
+    for (const JobRecord& row : spooled)
+        follow(row.seq, row.spoolRef, false);
+    if (!spooled.isEmpty())
+        m_log(QStringLiteral("[%1] Job journal: %2 jobs spooled to CUPS are followed there again")
+                  .arg(LogTimeStamp())
+                  .arg(spooled.size()));
     const QList<JobRecord> rows = m_journal.unfinished();
     if (rows.isEmpty())
         return;
@@ -166,6 +300,7 @@ void JobDesk::recover()
     int resumed = 0;
     int interrupted = 0;
     int settled = 0;
+    int waiting = 0;
     for (const JobRecord& row : rows) {
         const bool mayBeLost = inCups(row) || m_journal.rebooted();
         if (const auto place = where.found.constFind(row.seq); place != where.found.cend()) {
@@ -182,6 +317,14 @@ void JobDesk::recover()
                 row.seq, {JobState::Interrupted, resultText(ResultCode::NothingPrinted), kInterrupted, row.printer, {}},
                 nullptr);
             ++interrupted;
+        } else if (inCups(row) && !where.cupsAsked) {
+            // It may be in CUPS, which cannot say: it waits until CUPS answers and is looked
+            // for there before it is sent again.
+            const TClientPrintData job{row.ip,       QString(), kJournalGuid + QString::number(row.seq),
+                                       row.document, row.text,  row.seq,
+                                       row.clientId, QString()};
+            park(job, where.problem, row.printer);
+            ++waiting;
         } else {
             // Not found, and CUPS answered: it never got there. Not asked: starting() asks again.
             if (row.state != JobState::Queued && (!mayBeLost || where.cupsAsked))
@@ -199,11 +342,12 @@ void JobDesk::recover()
                     nullptr);
         }
     }
-    m_log(QStringLiteral("[%1] Job journal: %2 jobs resumed, %3 found spooled, %4 of the old endpoints marked "
-                         "interrupted%5")
+    m_log(QStringLiteral("[%1] Job journal: %2 jobs resumed, %3 found spooled, %4 waiting for CUPS, %5 of the old "
+                         "endpoints marked interrupted%6")
               .arg(LogTimeStamp())
               .arg(resumed)
               .arg(settled)
+              .arg(waiting)
               .arg(interrupted)
               .arg(where.problem.isEmpty() ? QString() : QStringLiteral(" (CUPS: %1)").arg(where.problem)));
 }
@@ -326,8 +470,19 @@ void JobDesk::cancel(const QString& guid, const QString& id)
         sendEvent(guid, unknownEvent(id));
         return;
     }
-    // Only a job not yet started can be taken back; any other hears where it stands.
+    // Only a job not yet started, or waiting for CUPS, can be taken back; any other hears where
+    // it stands.
     QString error;
+    if (cancelWaiting(*row, &error)) {
+        publish(row->seq);
+        return;
+    }
+    if (!error.isEmpty()) {
+        JobEvent event = eventOf(*row);
+        event.message = QStringLiteral("the cancel could not be written to the job journal (%1)").arg(error);
+        sendEvent(guid, event);
+        return;
+    }
     if (row->state == JobState::Queued &&
         !m_journal.change(row->seq, {JobState::Cancelled, {}, {}, row->printer, {}}, &error, true)) {
         JobEvent event = eventOf(*row);
@@ -410,14 +565,34 @@ std::optional<ResultCode> JobDesk::starting(const TClientPrintData& job, TJobEng
     const std::optional<JobRecord> row = m_journal.find(job.JournalSeq);
     if (row && row->state == JobState::Cancelled)
         return ResultCode::NothingPrinted;
+    const bool canWait = waitsForCups(job);
+    // A job that waited for CUPS was looked for there when CUPS answered again.
+    const bool waited = job.Guid.startsWith(kWaitedGuid);
+    if (waited) {
+        switch (m_waitingForCups.startTurn(job.JournalSeq)) {
+        case CupsWaitList::Turn::Go:
+            break;
+        case CupsWaitList::Turn::Cancelled:
+            return ResultCode::NothingPrinted;
+        case CupsWaitList::Turn::WaitAgain:
+            // CUPS went away again before its turn: it waits on, behind the jobs before it.
+            if (m_follower)
+                m_follower->awaitCups(job.JournalSeq, m_journal.marker(job.JournalSeq));
+            return ResultCode::NothingPrinted;
+        }
+    }
     const TPrintSettings& settings = engines.receiptHelper.printerChoice().printSettings();
-    if (row && (row->state == JobState::Printing || row->state == JobState::Held)) {
+    if (!waited && row && (row->state == JobState::Printing || row->state == JobState::Held)) {
         // Left printing by a run that ended while CUPS could not be asked: ask now, once.
         const JobWhereabouts where = FindJournaledJobs(m_journal, settings.pdfFolder, true, settings.cupsTimeoutMs);
         if (const auto place = where.found.constFind(job.JournalSeq); place != where.found.cend()) {
             changeFromWorker(job.JournalSeq,
                              {JobState::Spooled, resultText(ResultCode::Printed), {}, place->printer, place->spoolRef});
             return ResultCode::Printed;
+        }
+        if (!where.cupsAsked && canWait) {
+            park(job, where.problem, row->printer);
+            return ResultCode::NothingPrinted;
         }
         if (!where.cupsAsked) {
             changeFromWorker(job.JournalSeq,
@@ -447,6 +622,8 @@ std::optional<ResultCode> JobDesk::starting(const TClientPrintData& job, TJobEng
     }
     QMetaObject::invokeMethod(this, [this, seq = job.JournalSeq] { publish(seq, JobChange{JobState::Printing, {}, {}, {}, {}}); });
     engines.setJobMarker(m_journal.marker(job.JournalSeq));
+    // While jobs wait for CUPS, one for a CUPS queue waits behind them without trying.
+    engines.setCupsAway(canWait ? m_waitingForCups.awayWhy() : QString());
     // One copy is left to the printer's own Copies setting, as a job of the old endpoints is.
     engines.setJobCopies(row && row->copies > 1 ? row->copies : 0);
     return std::nullopt;
@@ -456,6 +633,16 @@ void JobDesk::finished(const TClientPrintData& job, ResultCode result, TJobEngin
 {
     engines.setJobMarker(QString());
     engines.setJobCopies(0);
+    engines.setCupsAway(QString());
+    if (result != ResultCode::Printed && !engines.cupsUnreachable.isEmpty() && waitsForCups(job)) {
+        JobChange place;
+        if (endpointFor(job.Document).job == PrintJobKind::Ticket)
+            readPlace(engines.ticketHelper, &place);
+        else
+            readPlace(engines.receiptHelper, &place);
+        park(job, engines.cupsUnreachable, place.printer);
+        return;
+    }
     JobChange change;
     change.result = resultText(result);
     change.state = result == ResultCode::Printed ? JobState::Spooled : JobState::Failed;
@@ -603,13 +790,21 @@ JobDesk::Reprint JobDesk::reprint(qint64 seq, const QString& origin)
 bool JobDesk::cancelQueued(qint64 seq, QString* problem)
 {
     const std::optional<JobRecord> row = m_journal.find(seq);
+    QString error;
+    if (row && cancelWaiting(*row, &error)) {
+        publish(seq);
+        return true;
+    }
+    if (!error.isEmpty()) {
+        *problem = QStringLiteral("the cancel could not be written to the job journal (%1)").arg(error);
+        return false;
+    }
     if (!row || row->state != JobState::Queued) {
         *problem =
             row ? QStringLiteral("the job is %1; only a queued job can be cancelled").arg(jobStateName(row->state))
                 : QStringLiteral("no such job in the job journal");
         return false;
     }
-    QString error;
     if (!m_journal.change(seq, {JobState::Cancelled, {}, {}, row->printer, {}}, &error, true)) {
         *problem = QStringLiteral("the cancel could not be written to the job journal (%1)").arg(error);
         return false;

@@ -2,6 +2,8 @@
 
 #include "service/delivery/JobJournal.h"
 #include "service/delivery/JobProtocol.h"
+#include "service/delivery/JobWhereabouts.h"
+#include "service/server/CupsWaitList.h"
 #include "service/server/TPrintThread.h"
 
 #include <memory>
@@ -14,6 +16,7 @@
 #include <QString>
 
 #include <functional>
+#include <utility>
 
 class CupsJobFollower;
 struct THttpRequestHead;
@@ -23,9 +26,12 @@ struct THttpRequestHead;
 // answered here and each change of a job's state is sent to the connections that printed or
 // asked about its id. On the worker's thread it marks each journaled job printing before it
 // runs and spooled or failed after (TJobWatcher); a job spooled to CUPS is then followed there
-// (CupsJobFollower) to printed, held or failed, and sent again when CUPS lost it. At start it settles what the last run left:
-// jobs with ids resume in their order, jobs of the old endpoints that were not answered are
-// marked interrupted.
+// (CupsJobFollower) to printed, held or failed, and sent again when CUPS lost it. A job with an id
+// that cannot reach CUPS is held and waits outside the worker's queue (CupsWaitList) until CUPS
+// answers; it is then sent again in its order, unless CUPS turns out to have it after all. At
+// start it settles what the last run left: jobs with ids resume in their order, jobs spooled to
+// CUPS are followed again, jobs of the old endpoints that were not answered are marked
+// interrupted.
 class JobDesk : public QObject, public TJobWatcher
 {
     Q_OBJECT
@@ -99,7 +105,14 @@ private:
     // From the follower, on the main thread.
     void cupsMoved(qint64 seq, JobState state, const QString& message);
     void cupsLost(qint64 seq, const QString& spoolRef);
-    void follow(qint64 seq, const QString& spoolRef);
+    void cupsForgot(qint64 seq, const QString& spoolRef);
+    void follow(qint64 seq, const QString& spoolRef, bool seenInCups = true);
+    // The job could not reach CUPS: held, and it waits for CUPS (any thread).
+    void park(const TClientPrintData& job, const QString& why, const QString& printer);
+    // CUPS answers again: the waiting jobs it has are spooled, the others are sent again in order.
+    void releaseWaiting(const QList<qint64>& resend, const QList<std::pair<qint64, JobPlace>>& found);
+    // A cancel of a job that waits for CUPS; false when it is not waiting.
+    bool cancelWaiting(const JobRecord& row, QString* error);
     QString logPrefix(const QString& ip) const;
 
     TPrintThread* m_worker;
@@ -110,4 +123,5 @@ private:
     QHash<QString, QSet<QString>> m_followed;    // by Guid: the ids it follows
     int m_acceptedSincePrune = 0;
     std::unique_ptr<CupsJobFollower> m_follower;   // made by open(), with the journal
+    CupsWaitList m_waitingForCups;
 };

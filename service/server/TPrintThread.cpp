@@ -37,6 +37,7 @@ void TPrintThread::ClearQueue()
     std::lock_guard lock(m_mutex);
     m_budget.release(m_printQueue.bytes());   // the job under way releases its own at its end
     m_printQueue.clear();
+    m_resumed.clear();
     m_waitingByClient.clear();
     m_refusedByClient.clear();
     updateCount();
@@ -99,6 +100,16 @@ bool TPrintThread::doEnqueue(const TClientPrintData& job, QString* refusedWhy)
     return queued;
 }
 
+void TPrintThread::resume(const QList<TClientPrintData>& jobs)
+{
+    {
+        std::lock_guard lock(m_mutex);
+        m_resumed << jobs;
+        updateCount();
+    }
+    m_wake.notify_all();
+}
+
 void TPrintThread::doRefuse(const QString& guid, int count)
 {
     {
@@ -115,7 +126,7 @@ void TPrintThread::doRefuse(const QString& guid, int count)
 const QList<TClientPrintData>& TPrintThread::pendingJobs() const
 {
     std::lock_guard lock(m_mutex);
-    m_pendingView = m_printQueue.jobsInTurnOrder();
+    m_pendingView = m_resumed + m_printQueue.jobsInTurnOrder();
     return m_pendingView;
 }
 
@@ -146,10 +157,14 @@ void TPrintThread::pause(int ms)
 bool TPrintThread::takeJob(TClientPrintData* job)
 {
     std::unique_lock lock(m_mutex);
-    m_wake.wait(lock, [this] { return m_stopRequested || !m_printQueue.isEmpty(); });
+    m_wake.wait(lock, [this] { return m_stopRequested || !m_printQueue.isEmpty() || !m_resumed.isEmpty(); });
     if (m_stopRequested)
         return false;
-    m_printQueue.takeNext(job);
+    m_turnResumed = !m_resumed.isEmpty();
+    if (m_turnResumed)
+        *job = m_resumed.takeFirst();
+    else
+        m_printQueue.takeNext(job);
     m_inTurn = true;
     updateCount();
     return true;
@@ -161,7 +176,9 @@ void TPrintThread::endTurn(const TClientPrintData& job)
     {
         std::lock_guard lock(m_mutex);
         m_inTurn = false;
-        m_budget.release(FairJobQueue::jobBytes(job));
+        if (!m_turnResumed)
+            m_budget.release(FairJobQueue::jobBytes(job));
+        m_turnResumed = false;
         const auto waiting = m_waitingByClient.find(job.Guid);
         if (waiting != m_waitingByClient.end() && --*waiting <= 0) {
             m_waitingByClient.erase(waiting);
@@ -175,7 +192,7 @@ void TPrintThread::endTurn(const TClientPrintData& job)
 
 void TPrintThread::updateCount()
 {
-    m_queueCount.store(int(m_printQueue.size()) + (m_inTurn ? 1 : 0));
+    m_queueCount.store(int(m_printQueue.size() + m_resumed.size()) + (m_inTurn ? 1 : 0));
 }
 
 void TPrintThread::run()

@@ -64,6 +64,10 @@ public:
     // it does not fit in queueBudget), with the reason in refusedWhy when one was logged. A job
     // with a ClientId that is refused is not answered here: its caller tells its page.
     bool doEnqueue(const TClientPrintData& job, QString* refusedWhy = nullptr);
+    // Jobs that waited outside the queue (for CUPS to answer) and were accepted long ago: they
+    // run before every queued job, in the order given, and count against no connection's limits
+    // or the memory budget (their texts were in the journal meanwhile).
+    void resume(const QList<TClientPrintData>& jobs);
     // Set before start(); not owned.
     void setJobWatcher(TJobWatcher* watcher) { m_jobWatcher = watcher; }
     // Answers count jobs of this connection "-1", after the replies of its jobs already queued
@@ -127,6 +131,8 @@ private:
     mutable std::mutex m_mutex;
     std::condition_variable m_wake;
     FairJobQueue m_printQueue;
+    QList<TClientPrintData> m_resumed;   // resume(): taken before m_printQueue
+    bool m_turnResumed = false;          // the job under way came from m_resumed
     mutable QList<TClientPrintData> m_pendingView;   // what pendingJobs() answered last
     TKqLanguage m_lng;
     bool m_stopRequested = false;

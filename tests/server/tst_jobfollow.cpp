@@ -1,18 +1,24 @@
 // Jobs followed in CUPS after spooling, against a scheduler of the test's own (PrivateCupsd):
 // held with CUPS's reasons while the queue is stopped and printed once it is enabled,
-// confirm:"printed" on a slow backend, the fallback of a stopped or rejecting queue, copies, and
-// a job the scheduler lost sent again.
+// confirm:"printed" on a slow backend, the fallback of a stopped or rejecting queue, copies, a
+// job the scheduler lost sent again, jobs held while the scheduler is down and sent once it is
+// back, and spooled jobs followed again after the service was killed.
 #include "tests/server/HeadlessService.h"
 #include "tests/server/JobStreamClient.h"
 #include "tests/server/ServerTestSupport.h"
 #include "tests/support/PrivateCupsd.h"
 
 #include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTimer>
 #include <QStandardPaths>
 #include <QTest>
+
+#include <algorithm>
+#include <functional>
 
 class TestJobFollow : public QObject
 {
@@ -30,17 +36,36 @@ private slots:
     void copiesReachThePrinter();
     void jobTheSchedulerLostIsSentAgain();
     void noIdLostWhenTheSchedulerIsKilled();
+    void heldWhileTheSchedulerIsDownThenPrinted();
+    void cancelWhileWaitingForTheScheduler();
+    void waitingJobsOutlastAStop();
+    void jobSentToASilentSchedulerWaitsAndPrintsOnce();
+    void heldJobSaysWhyCupsHoldsIt();
+    void spooledJobsFollowedAfterTheServiceIsKilled_data();
+    void spooledJobsFollowedAfterTheServiceIsKilled();
 
 private:
-    // The service printing "Counter" on queue QA (config.ini as given), on the private scheduler.
+    // The service printing "Counter" on queue QA and "Pdf" on the built-in PDF printer (config.ini
+    // as given), on the private scheduler.
     void startService(const QByteArray& configIni = {});
-    void print(const QString& id, int copies = 1, const QString& confirm = QStringLiteral("spooled"));
+    // The same service (its journal) started again after a SIGKILL (when it still runs), with a
+    // new page.
+    void killAndRestartService(const std::function<void()>& whileDown = {});
+    void print(const QString& id, int copies = 1, const QString& confirm = QStringLiteral("spooled"),
+               const QString& alias = QStringLiteral("Counter"));
     // Job files of the queue whose data holds the text.
     int filesWith(const QString& queue, const QByteArray& text) const;
+    // How often the backend of the queue wrote each id "#ID#" (the PDFs' text) matching idPattern.
+    QHash<QString, int> writtenIds(const QString& queue, const QString& idPattern) const;
+    // The CUPS job of the queue (lpstat) whose title carries the job's mark; 0 when none.
+    int cupsJobIdOnQueue(const QString& queue) const;
+    // The private scheduler's process, found by its configuration folder.
+    pid_t cupsdPid() const;
 
     std::unique_ptr<PrivateCupsd> m_cupsd;
     std::unique_ptr<HeadlessService> m_service;
     std::unique_ptr<JobStreamClient> m_page;
+    quint16 m_port = 0;
 };
 
 void TestJobFollow::initTestCase()
@@ -66,7 +91,7 @@ void TestJobFollow::cleanup()
 
 void TestJobFollow::startService(const QByteArray& configIni)
 {
-    m_service = std::make_unique<HeadlessService>(QStringList{"Counter=QA"});
+    m_service = std::make_unique<HeadlessService>(QStringList{"Counter=QA", "Pdf=QvPrint PDF"});
     m_service->writeConfigIni("[Queue]\nJobGapMs=0\n" + configIni);
     QProcessEnvironment env = m_service->process().processEnvironment();
     env.insert("CUPS_SERVER", m_cupsd->socketPath());
@@ -74,16 +99,34 @@ void TestJobFollow::startService(const QByteArray& configIni)
     const quint16 port = FreePort();
     m_service->start({"--port", QString::number(port)});
     QVERIFY2(m_service->waitForOutput(QStringLiteral("[%1]").arg(port)), qPrintable(m_service->errorOutput()));
+    m_port = port;
     m_page = std::make_unique<JobStreamClient>(port);
     QVERIFY(m_page->waitConnected());
 }
 
-void TestJobFollow::print(const QString& id, int copies, const QString& confirm)
+void TestJobFollow::killAndRestartService(const std::function<void()>& whileDown)
+{
+    m_page.reset();
+    if (m_service->process().state() != QProcess::NotRunning) {
+        ::kill(pid_t(m_service->process().processId()), SIGKILL);
+        QVERIFY(m_service->waitForExit());
+    }
+    if (whileDown)
+        whileDown();
+    const quint16 port = FreePort();
+    m_service->start({"--port", QString::number(port)});
+    QVERIFY2(m_service->waitForOutput(QStringLiteral("[%1]").arg(port)), qPrintable(m_service->errorOutput()));
+    m_port = port;
+    m_page = std::make_unique<JobStreamClient>(port);
+    QVERIFY(m_page->waitConnected());
+}
+
+void TestJobFollow::print(const QString& id, int copies, const QString& confirm, const QString& alias)
 {
     m_page->send({{"op", "print"},
                   {"id", id},
                   {"kind", "receipt"},
-                  {"text", ReceiptWithText(QStringLiteral("#%1#").arg(id))},
+                  {"text", ReceiptWithText(QStringLiteral("#%1#").arg(id)).replace("|Counter|", u'|' + alias + u'|')},
                   {"copies", copies},
                   {"confirm", confirm}});
 }
@@ -98,6 +141,46 @@ int TestJobFollow::filesWith(const QString& queue, const QByteArray& text) const
             ++count;
     }
     return count;
+}
+
+QHash<QString, int> TestJobFollow::writtenIds(const QString& queue, const QString& idPattern) const
+{
+    QHash<QString, int> written;
+    const QRegularExpression mark(QStringLiteral("#(%1)#").arg(idPattern));
+    QDirIterator files(m_cupsd->queueFolder(queue), {"job-*.prn"}, QDir::Files);
+    while (files.hasNext()) {
+        QProcess pdftotext;
+        pdftotext.start(QStringLiteral("pdftotext"), {files.next(), QStringLiteral("-")});
+        if (!pdftotext.waitForFinished(10000))
+            continue;
+        for (const QRegularExpressionMatch& match : mark.globalMatch(QString::fromUtf8(pdftotext.readAll())))
+            ++written[match.captured(1)];
+    }
+    return written;
+}
+
+int TestJobFollow::cupsJobIdOnQueue(const QString& queue) const
+{
+    // "QA-3  root  1024  Fri 18 Dec ..." for each job not yet done.
+    const QRegularExpression line(QStringLiteral("^%1-(\\d+)\\s").arg(queue), QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch match = line.match(m_cupsd->run("lpstat", {"-o", queue}));
+    return match.hasMatch() ? match.captured(1).toInt() : 0;
+}
+
+pid_t TestJobFollow::cupsdPid() const
+{
+    const QByteArray folder = QFileInfo(m_cupsd->socketPath()).absolutePath().toUtf8();
+    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool number = false;
+        const int pid = entry.toInt(&number);
+        QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(entry));
+        if (!number || !cmdline.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray line = cmdline.readAll();
+        if (line.left(line.indexOf('\0')).endsWith("cupsd") && line.contains(folder))
+            return pid_t(pid);
+    }
+    return 0;
 }
 
 void TestJobFollow::heldWhileStoppedThenPrinted()
@@ -248,16 +331,17 @@ void TestJobFollow::noIdLostWhenTheSchedulerIsKilled()
         if (sent < kJobs)
             print(QStringLiteral("k%1").arg(sent++));
     });
-    stream.start(15);
+    // Paced so that both kills fall among the jobs.
+    stream.start(30);
     for (int kill = 0; kill < kKills; ++kill) {
         QTest::qWait(int(random.bounded(250, 600)));
         m_cupsd->kill();
-        QTest::qWait(200);
+        // Down long enough for a good part of the stream to find it away.
+        QTest::qWait(int(random.bounded(200, 800)));
         QVERIFY2(m_cupsd->start(30), qPrintable(m_cupsd->errorLog()));
     }
     QVERIFY(QTest::qWaitFor([&] { return sent == kJobs; }, 10000));
-    // Every id ends printed, or failed when it was sent while the scheduler was down (its page
-    // is told and may send it again under a new id).
+    // Every id ends printed: one sent while the scheduler was down waits for it, held.
     QStringList printed;
     QStringList failed;
     const auto settled = [&] {
@@ -274,17 +358,9 @@ void TestJobFollow::noIdLostWhenTheSchedulerIsKilled()
     };
     QVERIFY2(QTest::qWaitFor(settled, 60000),
              qPrintable(QStringLiteral("%1 printed, %2 failed of %3").arg(printed.size()).arg(failed.size()).arg(kJobs)));
+    QVERIFY2(failed.isEmpty(), qPrintable(QStringLiteral("answered failed: ") + failed.join(u' ')));
     // What the backend wrote, by the id in each page's text.
-    QHash<QString, int> written;
-    const QRegularExpression mark(QStringLiteral("#(k\\d+)#"));
-    QDirIterator files(m_cupsd->queueFolder("QA"), {"job-*.prn"}, QDir::Files);
-    while (files.hasNext()) {
-        QProcess pdftotext;
-        pdftotext.start(QStringLiteral("pdftotext"), {files.next(), QStringLiteral("-")});
-        QVERIFY(pdftotext.waitForFinished(10000));
-        for (const QRegularExpressionMatch& match : mark.globalMatch(QString::fromUtf8(pdftotext.readAll())))
-            ++written[match.captured(1)];
-    }
+    const QHash<QString, int> written = writtenIds("QA", QStringLiteral("k\\d+"));
     // A printed id the backend never wrote would be a lost order.
     QStringList lost;
     for (const QString& id : printed)
@@ -292,16 +368,252 @@ void TestJobFollow::noIdLostWhenTheSchedulerIsKilled()
             lost << id;
     QVERIFY2(lost.isEmpty(), qPrintable(lost.join(u' ')));
     int twice = 0;
-    int printedThoughFailed = 0;
-    for (auto it = written.cbegin(); it != written.cend(); ++it) {
+    for (auto it = written.cbegin(); it != written.cend(); ++it)
         twice += it.value() > 1 ? 1 : 0;
-        printedThoughFailed += failed.contains(it.key()) ? 1 : 0;
-    }
-    qInfo("%d ids, %d SIGKILLs of cupsd: %d printed, %d failed while cupsd was down (%d of them on paper all "
-          "the same), %d printed twice",
-          kJobs, kKills, int(printed.size()), int(failed.size()), printedThoughFailed, twice);
+    int held = 0;
+    for (int i = 0; i < kJobs; ++i)
+        held += m_page->statesOf(QStringLiteral("k%1").arg(i)).contains(QStringLiteral("held")) ? 1 : 0;
+    qInfo("%d ids, %d SIGKILLs of cupsd: %d printed, 0 failed, 0 lost, %d held while cupsd was down, %d printed "
+          "twice",
+          kJobs, kKills, int(printed.size()), held, twice);
     const int resent = int(LinesContaining(m_service->output().split(u'\n'), QStringLiteral("it is sent again")).size());
     qInfo("%d CUPS jobs sent again after the scheduler lost them", resent);
+}
+
+void TestJobFollow::heldWhileTheSchedulerIsDownThenPrinted()
+{
+    startService();
+    if (QTest::currentTestFailed())
+        return;
+    m_cupsd->kill();
+    print("down-1");
+    for (int i = 2; i <= 4; ++i)
+        print(QStringLiteral("down-%1").arg(i));
+    const std::optional<QJsonObject> held = m_page->waitFor("down-1", {"held", "failed"});
+    QVERIFY2(held, qPrintable(m_page->statesOf("down-1").join(u' ')));
+    QCOMPARE(held->value("state").toString(), QStringLiteral("held"));
+    const QString message = held->value("message").toString();
+    QVERIFY2(message.startsWith(QStringLiteral("CUPS cannot be reached (")) &&
+                 message.endsWith(QStringLiteral("); the job waits and is sent when it answers")),
+             qPrintable(message));
+    QVERIFY(m_service->waitForOutput(QStringLiteral("job \"down-1\" held: CUPS cannot be reached (")));
+
+    // The worker goes on meanwhile: a job for the built-in PDF printer is spooled while the
+    // first still waits for the scheduler.
+    QElapsedTimer pdfTime;
+    pdfTime.start();
+    print("pdf-1", 1, "spooled", "Pdf");
+    const std::optional<QJsonObject> pdf = m_page->waitFor("pdf-1", {"spooled", "failed", "held"}, 5000);
+    QVERIFY2(pdf, qPrintable(m_page->statesOf("pdf-1").join(u' ')));
+    QCOMPARE(pdf->value("state").toString(), QStringLiteral("spooled"));
+    QCOMPARE(pdf->value("printer").toString(), QStringLiteral("QvPrint PDF"));
+    QCOMPARE(m_page->statesOf("down-1").last(), QStringLiteral("held"));
+    qInfo("a PDF job sent while a job waits for cupsd: spooled after %lld ms", pdfTime.elapsed());
+    // A job of the old endpoints is answered at once, as its page expects.
+    QWebSocket oldPage;
+    QStringList answers;
+    connect(&oldPage, &QWebSocket::textMessageReceived, [&](const QString& text) { answers << text; });
+    connect(&oldPage, &QWebSocket::connected,
+            [&] { oldPage.sendTextMessage(ReceiptWithText(QStringLiteral("#old-1#")) + u'`'); });
+    oldPage.open(QUrl(QStringLiteral("ws://127.0.0.1:%1/PrintReceipt").arg(m_port)));
+    QVERIFY(QTest::qWaitFor([&] { return !answers.isEmpty(); }, 5000));
+    QCOMPARE(answers, QStringList{"-1"});
+
+    // Kept down a few seconds: it is asked paced, and nothing is sent meanwhile.
+    QTest::qWait(3000);
+    QCOMPARE(m_page->statesOf("down-1").last(), QStringLiteral("held"));
+    QCOMPARE(m_page->statesOf("down-1").count(QStringLiteral("printing")), 1);
+    QVERIFY2(m_cupsd->start(), qPrintable(m_cupsd->errorLog()));
+    const std::optional<QJsonObject> printed = m_page->waitFor("down-1", {"printed", "failed"});
+    QVERIFY2(printed, qPrintable(m_page->statesOf("down-1").join(u' ')));
+    QCOMPARE(printed->value("state").toString(), QStringLiteral("printed"));
+    QCOMPARE(printed->value("printer").toString(), QStringLiteral("QA"));
+    QCOMPARE(m_page->statesOf("down-1"), QStringList({"queued", "printing", "held", "printing", "spooled", "printed"}));
+    for (int i = 2; i <= 4; ++i)
+        QVERIFY(m_page->waitFor(QStringLiteral("down-%1").arg(i), {"printed"}));
+    const QHash<QString, int> written = writtenIds("QA", QStringLiteral("down-\\d"));
+    for (int i = 1; i <= 4; ++i)
+        QCOMPARE(written.value(QStringLiteral("down-%1").arg(i)), 1);
+    // Sent again in the order they were accepted: CUPS's job ids follow the journal's numbers
+    // in the titles' marks (qvjob-<journal>-<number>).
+    QList<int> journalOrder;
+    for (const QString& line : m_cupsd->jobLog("QA"))
+        journalOrder << line.section(u'\t', 1, 1).section(u'-', -1).toInt();
+    QCOMPARE(journalOrder.size(), 4);
+    QVERIFY2(std::is_sorted(journalOrder.cbegin(), journalOrder.cend()),
+             qPrintable(m_cupsd->jobLog("QA").join(u'\n')));
+}
+
+void TestJobFollow::waitingJobsOutlastAStop()
+{
+    startService();
+    if (QTest::currentTestFailed())
+        return;
+    m_cupsd->kill();
+    print("stop-1");
+    QVERIFY(m_page->waitFor("stop-1", {"held"}));
+    m_page.reset();
+    m_service->signal(SIGTERM);
+    QVERIFY(m_service->waitForExit());
+    QVERIFY2(m_cupsd->start(), qPrintable(m_cupsd->errorLog()));
+    killAndRestartService();
+    if (QTest::currentTestFailed())
+        return;
+    m_page->status("stop-1");
+    const std::optional<QJsonObject> printed = m_page->waitFor("stop-1", {"printed", "failed"});
+    QVERIFY2(printed, qPrintable(m_page->statesOf("stop-1").join(u' ')));
+    QCOMPARE(printed->value("state").toString(), QStringLiteral("printed"));
+    QCOMPARE(writtenIds("QA", QStringLiteral("stop-1")).value(QStringLiteral("stop-1")), 1);
+}
+
+void TestJobFollow::cancelWhileWaitingForTheScheduler()
+{
+    startService();
+    if (QTest::currentTestFailed())
+        return;
+    m_cupsd->kill();
+    print("wait-1");
+    print("wait-2");
+    QVERIFY2(m_page->waitFor("wait-2", {"held"}), qPrintable(m_page->statesOf("wait-2").join(u' ')));
+    m_page->cancel("wait-1");
+    const std::optional<QJsonObject> cancelled = m_page->waitFor("wait-1", {"cancelled"}, 5000);
+    QVERIFY2(cancelled, qPrintable(m_page->statesOf("wait-1").join(u' ')));
+    QVERIFY2(m_cupsd->start(), qPrintable(m_cupsd->errorLog()));
+    // The other one is sent when the scheduler answers; the cancelled one never.
+    QVERIFY2(m_page->waitFor("wait-2", {"printed"}), qPrintable(m_page->statesOf("wait-2").join(u' ')));
+    QTest::qWait(1500);
+    QCOMPARE(m_page->statesOf("wait-1"), QStringList({"queued", "printing", "held", "cancelled"}));
+    const QHash<QString, int> written = writtenIds("QA", QStringLiteral("wait-\\d"));
+    QCOMPARE(written.value(QStringLiteral("wait-2")), 1);
+    QVERIFY(!written.contains(QStringLiteral("wait-1")));
+    // A job in a CUPS queue is past taking back: it keeps its state.
+    QCOMPARE(m_cupsd->run("cupsdisable", {"QA"}), QString());
+    print("wait-3");
+    QVERIFY(m_page->waitFor("wait-3", {"held"}));
+    m_page->cancel("wait-3");
+    QVERIFY(QTest::qWaitFor([&] { return m_page->statesOf("wait-3").size() >= 5; }, 5000));
+    QCOMPARE(m_page->statesOf("wait-3").last(), QStringLiteral("held"));
+}
+
+void TestJobFollow::heldJobSaysWhyCupsHoldsIt()
+{
+    QCOMPARE(m_cupsd->run("cupsdisable", {"QA"}), QString());
+    startService();
+    if (QTest::currentTestFailed())
+        return;
+    print("hold-1");
+    QVERIFY(m_page->waitFor("hold-1", {"held"}));
+    const int cupsJob = cupsJobIdOnQueue("QA");
+    QVERIFY(cupsJob > 0);
+    QCOMPARE(m_cupsd->run("lp", {"-i", QString::number(cupsJob), "-H", "indefinite"}), QString());
+    QCOMPARE(m_cupsd->run("cupsenable", {"QA"}), QString());
+    // The queue runs again; the job itself is held, and the message says why.
+    const QString expected = QStringLiteral("printer \"QA\": job held in the queue (job-hold-until-specified)");
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                     const QList<QJsonObject> events = m_page->eventsOf("hold-1");
+                     return !events.isEmpty() && events.last().value("message").toString() == expected;
+                 },
+                 10000),
+             qPrintable(m_page->statesOf("hold-1").join(u' ')));
+    QCOMPARE(m_cupsd->run("lp", {"-i", QString::number(cupsJob), "-H", "resume"}), QString());
+    QVERIFY2(m_page->waitFor("hold-1", {"printed"}), qPrintable(m_page->statesOf("hold-1").join(u' ')));
+    QCOMPARE(m_cupsd->jobLog("QA").size(), 1);
+}
+
+void TestJobFollow::spooledJobsFollowedAfterTheServiceIsKilled_data()
+{
+    QTest::addColumn<bool>("stoppedQueue");    // cupsdisable before, cupsenable after the restart
+    QTest::addColumn<bool>("cupsdDownAtStart");   // the scheduler is down while the service starts
+    QTest::newRow("held on a stopped queue") << true << false;
+    QTest::newRow("spooled, a slow backend printing") << false << false;
+    QTest::newRow("held on a stopped queue, cupsd down at the start") << true << true;
+}
+
+void TestJobFollow::spooledJobsFollowedAfterTheServiceIsKilled()
+{
+    QFETCH(bool, stoppedQueue);
+    QFETCH(bool, cupsdDownAtStart);
+    constexpr int kJobs = 3;
+    if (stoppedQueue)
+        QCOMPARE(m_cupsd->run("cupsdisable", {"QA"}), QString());
+    else
+        m_cupsd->setBackendDelay("QA", 1.0);
+    startService();
+    if (QTest::currentTestFailed())
+        return;
+    QStringList ids;
+    for (int i = 0; i < kJobs; ++i) {
+        ids << QStringLiteral("sp%1").arg(i);
+        print(ids.last());
+    }
+    for (const QString& id : ids)
+        QVERIFY2(m_page->waitFor(id, {stoppedQueue ? "held" : "spooled"}), qPrintable(m_page->statesOf(id).join(u' ')));
+    killAndRestartService([&] {
+        if (cupsdDownAtStart)
+            m_cupsd->kill();
+    });
+    if (QTest::currentTestFailed())
+        return;
+    for (const QString& id : ids)
+        m_page->status(id);
+    if (!stoppedQueue)
+        QVERIFY2(m_service->waitForOutput(QStringLiteral("jobs spooled to CUPS are followed there again")),
+                 qPrintable(m_service->output()));
+    if (cupsdDownAtStart) {
+        for (const QString& id : ids) {
+            const std::optional<QJsonObject> waiting = m_page->waitFor(id, {"held"});
+            QVERIFY2(waiting, qPrintable(m_page->statesOf(id).join(u' ')));
+            QVERIFY2(waiting->value("message").toString().startsWith("CUPS cannot be reached ("),
+                     qPrintable(waiting->value("message").toString()));
+        }
+        QVERIFY2(m_cupsd->start(), qPrintable(m_cupsd->errorLog()));
+        // CUPS still has them under their marks: spooled, not sent a second time.
+        QVERIFY2(m_service->waitForOutput(QStringLiteral("had reached CUPS before it went away")),
+                 qPrintable(m_service->output()));
+    }
+    if (stoppedQueue)
+        QCOMPARE(m_cupsd->run("cupsenable", {"QA"}), QString());
+    for (const QString& id : ids) {
+        const std::optional<QJsonObject> printed = m_page->waitFor(id, {"printed", "failed"});
+        QVERIFY2(printed, qPrintable(id + u' ' + m_page->statesOf(id).join(u' ')));
+        QCOMPARE(printed->value("state").toString(), QStringLiteral("printed"));
+    }
+    QTest::qWait(500);
+    const QHash<QString, int> written = writtenIds("QA", QStringLiteral("sp\\d"));
+    for (const QString& id : ids)
+        QVERIFY2(written.value(id) == 1, qPrintable(QStringLiteral("%1 written %2 times").arg(id).arg(written.value(id))));
+    QCOMPARE(m_cupsd->jobLog("QA").size(), kJobs);
+}
+
+void TestJobFollow::jobSentToASilentSchedulerWaitsAndPrintsOnce()
+{
+    // A scheduler that stops answering (SIGSTOP) past [Limits] CupsTimeoutSec: the job waits as
+    // for one that is down, and once the scheduler runs again it is looked for there under its
+    // mark (its request may have got in) and printed once.
+    startService("[Limits]\nCupsTimeoutSec=2\n");
+    if (QTest::currentTestFailed())
+        return;
+    print("warm-1");   // the printer list and resolution are then known
+    QVERIFY(m_page->waitFor("warm-1", {"printed"}));
+    const pid_t cupsd = cupsdPid();
+    QVERIFY(cupsd > 0);
+    QCOMPARE(::kill(cupsd, SIGSTOP), 0);
+    print("silent-1");
+    const std::optional<QJsonObject> held = m_page->waitFor("silent-1", {"held", "failed"});
+    ::kill(cupsd, SIGCONT);
+    QVERIFY2(held, qPrintable(m_page->statesOf("silent-1").join(u' ')));
+    QCOMPARE(held->value("state").toString(), QStringLiteral("held"));
+    QVERIFY2(held->value("message").toString().contains(QStringLiteral("did not answer within 2 s")),
+             qPrintable(held->value("message").toString()));
+    const std::optional<QJsonObject> printed = m_page->waitFor("silent-1", {"printed", "failed"});
+    QVERIFY2(printed, qPrintable(m_page->statesOf("silent-1").join(u' ')));
+    QCOMPARE(printed->value("state").toString(), QStringLiteral("printed"));
+    QTest::qWait(1500);
+    qInfo("a job whose request reached a silent cupsd: %s",
+          m_service->output().contains(QStringLiteral("had reached CUPS before it went away")) ? "found there, not sent again"
+                                                                                               : "not there, sent again");
+    QCOMPARE(writtenIds("QA", QStringLiteral("silent-1")).value(QStringLiteral("silent-1")), 1);
 }
 
 QTEST_MAIN(TestJobFollow)
