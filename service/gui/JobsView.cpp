@@ -159,7 +159,8 @@ void JobsView::updateButtons()
 {
     const std::optional<JobRecord> job = m_model->jobAt(selectedRow());
     m_btnReprint->setEnabled(job && isFinalState(job->state) && !job->text.isEmpty());
-    m_btnCancel->setEnabled(job && job->state == JobState::Queued);
+    // A held job may be one waiting for CUPS, which can still be taken back; the desk says if not.
+    m_btnCancel->setEnabled(job && (job->state == JobState::Queued || job->state == JobState::Held));
 }
 
 void JobsView::reprintSelected()

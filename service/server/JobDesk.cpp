@@ -800,9 +800,9 @@ bool JobDesk::cancelQueued(qint64 seq, QString* problem)
         return false;
     }
     if (!row || row->state != JobState::Queued) {
-        *problem =
-            row ? QStringLiteral("the job is %1; only a queued job can be cancelled").arg(jobStateName(row->state))
-                : QStringLiteral("no such job in the job journal");
+        *problem = row ? QStringLiteral("the job is %1; only a queued job, or one waiting for CUPS, can be cancelled")
+                             .arg(jobStateName(row->state))
+                       : QStringLiteral("no such job in the job journal");
         return false;
     }
     if (!m_journal.change(seq, {JobState::Cancelled, {}, {}, row->printer, {}}, &error, true)) {

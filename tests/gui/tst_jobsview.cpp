@@ -41,6 +41,12 @@ struct JournalWithJobs
         add("interrupted", QString(), {JobState::Interrupted, "-1", QStringLiteral("cut off"), {}, {}});
         add("queued", QStringLiteral("c"), {JobState::Queued, {}, {}, {}, {}});
         add("pruned", QStringLiteral("d"), {JobState::Spooled, "1", {}, QStringLiteral("QvCapture"), {}}, QString());
+        add("held", QStringLiteral("e"),
+            {JobState::Held,
+             {},
+             QStringLiteral("printer \"QvCapture\": queue stopped"),
+             QStringLiteral("QvCapture"),
+             {}});
     }
     ~JournalWithJobs()
     {
@@ -86,11 +92,12 @@ void TestJobsView::listsNewestFirstAndFilters_data()
 {
     QTest::addColumn<QString>("filter");   // empty: every state
     QTest::addColumn<QStringList>("ids");
-    QTest::newRow("all, newest first") << QString() << QStringList{"d", "c", "", "b", "a"};
+    QTest::newRow("all, newest first") << QString() << QStringList{"e", "d", "c", "", "b", "a"};
     QTest::newRow("failed") << QStringLiteral("failed") << QStringList{"b"};
     QTest::newRow("spooled") << QStringLiteral("spooled") << QStringList{"d", "a"};
     QTest::newRow("interrupted") << QStringLiteral("interrupted") << QStringList{""};
-    QTest::newRow("held: none") << QStringLiteral("held") << QStringList{};
+    QTest::newRow("held") << QStringLiteral("held") << QStringList{"e"};
+    QTest::newRow("printed: none") << QStringLiteral("printed") << QStringList{};
 }
 
 void TestJobsView::listsNewestFirstAndFilters()
@@ -129,9 +136,12 @@ void TestJobsView::refusals_data()
                                           << "the text of job \"d\" was pruned from the job journal ([Jobs] "
                                              "MaxJournalMB), so it cannot be printed again";
     QTest::newRow("cancel a spooled job")
-        << "spooled" << false << "the job is spooled; only a queued job can be cancelled";
-    QTest::newRow("cancel a failed job") << "failed" << false
-                                         << "the job is failed; only a queued job can be cancelled";
+        << "spooled" << false << "the job is spooled; only a queued job, or one waiting for CUPS, can be cancelled";
+    QTest::newRow("cancel a failed job")
+        << "failed" << false << "the job is failed; only a queued job, or one waiting for CUPS, can be cancelled";
+    // Held by its CUPS queue, not waiting for CUPS to answer: CUPS has it.
+    QTest::newRow("cancel a job held in its queue")
+        << "held" << false << "the job is held; only a queued job, or one waiting for CUPS, can be cancelled";
 }
 
 void TestJobsView::refusals()
@@ -154,7 +164,7 @@ void TestJobsView::refusals()
         QVERIFY(!model.cancel(row, &why));
     }
     QCOMPARE(why, problem);
-    QCOMPARE(model.rowCount(), 5);   // nothing added
+    QCOMPARE(model.rowCount(), 6);   // nothing added
     QCOMPARE(journal.pagesPrinted, 0);
 }
 
@@ -210,6 +220,8 @@ void TestJobsView::windowFollowsSelectionAndLanguage()
     table->selectRow(view.model()->rowOf(journal.seqOf.value("queued")));
     QVERIFY(cancel->isEnabled());
     QVERIFY(!reprint->isEnabled());
+    table->selectRow(view.model()->rowOf(journal.seqOf.value("held")));
+    QVERIFY(cancel->isEnabled());
     table->selectRow(view.model()->rowOf(journal.seqOf.value("pruned")));
     QVERIFY(!reprint->isEnabled());
     table->selectRow(view.model()->rowOf(journal.seqOf.value("failed")));
