@@ -99,6 +99,7 @@ private slots:
     void printersListsTheRemoteQueue();
     void heldWhileTheKitchenQueueIsStoppedThenPrinted();
     void kitchenSwitchedOffKeepsTheJobUntilItIsBack();
+    void kitchenQueueNotSharedHoldsTheJob();
 
 private:
     void print(const QString& id, const QString& confirm = QStringLiteral("spooled"));
@@ -139,9 +140,11 @@ void TestRemoteQueue::initTestCase()
     // lpadmin warns that raw queues are deprecated; the queue is made all the same.
     m_till->run("lpadmin", {"-p", "Kitchen", "-E", "-v", uri, "-m", "raw"});
     QVERIFY2(m_till->run("lpstat", {"-v", "Kitchen"}).contains(uri), qPrintable(m_till->errorLog()));
+    // A printer of the till's own that takes the kitchen's jobs while the kitchen's queue is stopped.
+    QVERIFY2(m_till->addQueue("Spare"), qPrintable(m_till->errorLog()));
 
     m_service = std::make_unique<HeadlessService>(QStringList{"Counter=Kitchen"});
-    m_service->writeConfigIni("[Queue]\nJobGapMs=0\n");
+    m_service->writeConfigIni("[Queue]\nJobGapMs=0\n[Printer:Kitchen]\nFallback=Spare\n");
     QProcessEnvironment env = m_service->process().processEnvironment();
     env.insert("CUPS_SERVER", m_till->socketPath());
     m_service->process().setProcessEnvironment(env);
@@ -156,6 +159,8 @@ void TestRemoteQueue::cleanup()
 {
     // Each case leaves the kitchen as it found it, whatever failed.
     m_kitchen->run("cupsenable", {"Kitchen"});
+    m_kitchen->run("lpadmin", {"-p", "Kitchen", "-o", "printer-is-shared=true"});
+    m_till->run("cancel", {"-a", "Kitchen"});
     m_network.setPeerAddress(true);
     m_kitchen->setBackendDelay("Kitchen", 0);
     if (QTest::currentTestFailed()) {
@@ -266,6 +271,17 @@ void TestRemoteQueue::heldWhileTheKitchenQueueIsStoppedThenPrinted()
              qPrintable(QJsonDocument(kitchen).toJson()));
     QCOMPARE(kitchen.value("jobsWaiting").toInt(), 1);
 
+    // While the kitchen keeps that job, the next one goes to the fallback printer.
+    print("stopped-2");
+    const std::optional<QJsonObject> spare = m_page->waitFor("stopped-2", {"printed", "failed"});
+    QVERIFY2(spare, qPrintable(m_page->statesOf("stopped-2").join(u' ')));
+    QCOMPARE(spare->value("state").toString(), QStringLiteral("printed"));
+    QCOMPARE(spare->value("printer").toString(), QStringLiteral("Spare"));
+    QCOMPARE(m_till->jobLog("Spare").size(), 1);
+    QVERIFY(m_service->waitForOutput(
+        QStringLiteral("Printer \"Kitchen\" is stopped (cups-waiting-for-job-completed,cups-remote-pending,paused): "
+                       "the job goes to its fallback printer \"Spare\"")));
+
     QCOMPARE(m_kitchen->run("cupsenable", {"Kitchen"}), QString());
     const std::optional<QJsonObject> printed = m_page->waitFor("stopped-1", {"printed", "failed"}, 30000);
     QVERIFY2(printed, qPrintable(m_page->statesOf("stopped-1").join(u' ')));
@@ -285,9 +301,18 @@ void TestRemoteQueue::kitchenSwitchedOffKeepsTheJobUntilItIsBack()
     print("off-1");
     QVERIFY2(m_page->waitFor("off-1", {"spooled", "failed"}), qPrintable(m_page->statesOf("off-1").join(u' ')));
     QCOMPARE(m_page->statesOf("off-1").last(), QStringLiteral("spooled"));
-    // The till's queue keeps the job and its backend tries again and again.
+    // The till's queue keeps the job and its backend tries again and again; CUPS gives no
+    // reason for it, only its message ("Connecting to printer.").
+    // /printers is asked after the list the last case saw has gone stale.
+    QElapsedTimer off;
+    off.start();
     QTest::qWait(8000);
     QCOMPARE(kitchenFilesWith("off-1"), 0);
+    const QJsonObject kitchen = kitchenOnPrinters();
+    QCOMPARE(kitchen.value("state").toString(), QStringLiteral("printing"));
+    QCOMPARE(kitchen.value("jobsWaiting").toInt(), 1);
+    for (const QJsonValue& reason : kitchen.value("stateReasons").toArray())
+        QVERIFY2(!reason.toString().startsWith(QLatin1String("cups-remote-")), qPrintable(reason.toString()));
     const QStringList whileOff = m_page->statesOf("off-1");
     QVERIFY2(!whileOff.contains(QLatin1String("failed")), qPrintable(whileOff.join(u' ')));
 
@@ -298,8 +323,34 @@ void TestRemoteQueue::kitchenSwitchedOffKeepsTheJobUntilItIsBack()
     QVERIFY2(printed, qPrintable(m_page->statesOf("off-1").join(u' ')));
     QCOMPARE(printed->value("state").toString(), QStringLiteral("printed"));
     QCOMPARE(kitchenFilesWith("off-1"), 1);
-    qInfo("kitchen off 8 s: the page heard \"%s\" meanwhile; printed %.1f s after the kitchen was back",
-          qPrintable(whileOff.join(u' ')), back.elapsed() / 1000.0);
+    qInfo("kitchen off %.1f s: the page heard \"%s\" meanwhile, /printers said %s; printed %.1f s after the "
+          "kitchen was back",
+          off.elapsed() / 1000.0 - back.elapsed() / 1000.0, qPrintable(whileOff.join(u' ')),
+          QJsonDocument(kitchen).toJson(QJsonDocument::Compact).constData(), back.elapsed() / 1000.0);
+}
+
+void TestRemoteQueue::kitchenQueueNotSharedHoldsTheJob()
+{
+    // The kitchen's CUPS refuses a queue it does not share; the till holds the job for an
+    // authentication it cannot give.
+    QCOMPARE(m_kitchen->run("lpadmin", {"-p", "Kitchen", "-o", "printer-is-shared=false"}), QString());
+    print("unshared-1");
+    const std::optional<QJsonObject> held = m_page->waitFor("unshared-1", {"held", "failed"});
+    QVERIFY2(held, qPrintable(m_page->statesOf("unshared-1").join(u' ')));
+    QCOMPARE(held->value("state").toString(), QStringLiteral("held"));
+    QCOMPARE(held->value("message").toString(), QStringLiteral("printer \"Kitchen\": job held in the queue"));
+    QCOMPARE(kitchenFilesWith("unshared-1"), 0);
+    QVERIFY2(m_till->run("lpstat", {"-l", "-o", "Kitchen"}).contains("cups-held-for-authentication"),
+             qPrintable(m_till->run("lpstat", {"-l", "-o", "Kitchen"})));
+
+    // Shared again, the held job goes once it is released.
+    QCOMPARE(m_kitchen->run("lpadmin", {"-p", "Kitchen", "-o", "printer-is-shared=true"}), QString());
+    const QString job = m_till->run("lpstat", {"-o", "Kitchen"}).section(u' ', 0, 0);
+    QCOMPARE(m_till->run("lp", {"-i", job, "-H", "resume"}), QString());
+    const std::optional<QJsonObject> printed = m_page->waitFor("unshared-1", {"printed", "failed"}, 30000);
+    QVERIFY2(printed, qPrintable(m_page->statesOf("unshared-1").join(u' ')));
+    QCOMPARE(printed->value("state").toString(), QStringLiteral("printed"));
+    QCOMPARE(kitchenFilesWith("unshared-1"), 1);
 }
 
 QTEST_MAIN(TestRemoteQueue)
