@@ -24,8 +24,8 @@ bool run(const QString& program, const QStringList& arguments, QString* output =
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(program, arguments);
-    const bool ok = process.waitForFinished(10000) && process.exitStatus() == QProcess::NormalExit &&
-                    process.exitCode() == 0;
+    const bool ok =
+        process.waitForFinished(10000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
     if (output)
         *output = QString::fromUtf8(process.readAll());
     return ok;
@@ -97,6 +97,7 @@ private slots:
     void cleanup();
     void printedOnlyOnceTheKitchenPrintedIt();
     void printersListsTheRemoteQueue();
+    void escPosBytesReachTheKitchenAsTheyAre();
     void heldWhileTheKitchenQueueIsStoppedThenPrinted();
     void kitchenSwitchedOffKeepsTheJobUntilItIsBack();
     void kitchenQueueNotSharedHoldsTheJob();
@@ -123,7 +124,8 @@ void TestRemoteQueue::initTestCase()
     QString why;
     if (!m_network.make(&why))
         QSKIP(qPrintable("This machine cannot make a network namespace joined by a veth pair (needs root, "
-                         "as CI runs): " + why.trimmed()));
+                         "as CI runs): " +
+                         why.trimmed()));
 
     // The kitchen PC: its capture queue shared on the LAN.
     m_kitchen = std::make_unique<PrivateCupsd>();
@@ -140,11 +142,15 @@ void TestRemoteQueue::initTestCase()
     // lpadmin warns that raw queues are deprecated; the queue is made all the same.
     m_till->run("lpadmin", {"-p", "Kitchen", "-E", "-v", uri, "-m", "raw"});
     QVERIFY2(m_till->run("lpstat", {"-v", "Kitchen"}).contains(uri), qPrintable(m_till->errorLog()));
+    // The same kitchen queue as an ESC/POS printer, whose bytes QvPrint makes.
+    m_till->run("lpadmin", {"-p", "KitchenPos", "-E", "-v", uri, "-m", "raw"});
+    QVERIFY2(m_till->run("lpstat", {"-v", "KitchenPos"}).contains(uri), qPrintable(m_till->errorLog()));
     // A printer of the till's own that takes the kitchen's jobs while the kitchen's queue is stopped.
     QVERIFY2(m_till->addQueue("Spare"), qPrintable(m_till->errorLog()));
 
-    m_service = std::make_unique<HeadlessService>(QStringList{"Counter=Kitchen"});
-    m_service->writeConfigIni("[Queue]\nJobGapMs=0\n[Printer:Kitchen]\nFallback=Spare\n");
+    m_service = std::make_unique<HeadlessService>(QStringList{"Counter=Kitchen", "Bar=KitchenPos"});
+    m_service->writeConfigIni("[Queue]\nJobGapMs=0\n[Printer:Kitchen]\nFallback=Spare\n"
+                              "[Printer:KitchenPos]\nLanguage=escpos\nCut=full\n");
     QProcessEnvironment env = m_service->process().processEnvironment();
     env.insert("CUPS_SERVER", m_till->socketPath());
     m_service->process().setProcessEnvironment(env);
@@ -241,6 +247,28 @@ void TestRemoteQueue::printersListsTheRemoteQueue()
     QCOMPARE(kitchen.value("aliases").toArray(), QJsonArray({"Counter"}));
     QCOMPARE(kitchen.value("language").toString(), QStringLiteral("pdf"));
     QCOMPARE(kitchen.value("jobsWaiting").toInt(), 0);
+}
+
+void TestRemoteQueue::escPosBytesReachTheKitchenAsTheyAre()
+{
+    const QStringList before = QDir(m_kitchen->queueFolder("Kitchen")).entryList({"job-*.prn"}, QDir::Files);
+    QString text = ReceiptWithText(QStringLiteral("#escpos-1#"));
+    text.replace(QLatin1String("|Counter|"), QLatin1String("|Bar|"));
+    m_page->send({{"op", "print"}, {"id", "escpos-1"}, {"kind", "receipt"}, {"text", text}, {"confirm", "printed"}});
+    const std::optional<QJsonObject> printed = m_page->waitFor("escpos-1", {"printed", "failed"}, 30000);
+    QVERIFY2(printed, qPrintable(m_page->statesOf("escpos-1").join(u' ')));
+    QCOMPARE(printed->value("state").toString(), QStringLiteral("printed"));
+    QCOMPARE(printed->value("printer").toString(), QStringLiteral("KitchenPos"));
+    QStringList added = QDir(m_kitchen->queueFolder("Kitchen")).entryList({"job-*.prn"}, QDir::Files);
+    for (const QString& name : before)
+        added.removeAll(name);
+    QCOMPARE(added.size(), 1);
+    QFile data(m_kitchen->queueFolder("Kitchen") + u'/' + added.first());
+    QVERIFY(data.open(QIODevice::ReadOnly));
+    const QByteArray bytes = data.readAll();
+    // Neither CUPS filtered them: the printer's reset first, one full cut.
+    QVERIFY2(bytes.startsWith("\x1b@"), bytes.left(16).toHex(' ').constData());
+    QCOMPARE(int(bytes.count(QByteArray("\x1d\x56"))), 1);
 }
 
 void TestRemoteQueue::heldWhileTheKitchenQueueIsStoppedThenPrinted()
