@@ -41,8 +41,8 @@ public:
         m_name = QStringLiteral("qvremote%1").arg(pid);
         m_hostSide = QStringLiteral("qvrh%1").arg(pid % 100000);
         m_peerSide = QStringLiteral("qvrn%1").arg(pid % 100000);
-        m_hostAddress = QStringLiteral("10.231.%1.1").arg(pid % 250);
-        m_peerAddress = QStringLiteral("10.231.%1.2").arg(pid % 250);
+        m_hostAddress = QStringLiteral("10.233.%1.1").arg(pid % 250);
+        m_peerAddress = QStringLiteral("10.233.%1.2").arg(pid % 250);
     }
     ~PeerNamespace()
     {
