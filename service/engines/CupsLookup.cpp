@@ -279,13 +279,14 @@ std::optional<TCupsPrinterState> askRemoteQueue(const QString& deviceUri, int ti
     if (const auto it = kept.constFind(deviceUri); it != kept.cend() && !it->fresh.hasExpired())
         return it->state;
     // Its options (?waitjob=false ...) and any user name are the backend's, not the queue's address.
-    QUrl queue = url.adjusted(QUrl::RemoveQuery | QUrl::RemoveUserInfo | QUrl::RemoveFragment);
-    queue.setScheme(QStringLiteral("ipp"));
+    const QUrl queue = url.adjusted(QUrl::RemoveQuery | QUrl::RemoveUserInfo | QUrl::RemoveFragment);
+    const QByteArray resource =
+        url.path(QUrl::FullyEncoded).isEmpty() ? QByteArrayLiteral("/") : url.path(QUrl::FullyEncoded).toUtf8();
     const TCupsConnection remote(url.host(), url.port(631), scheme == QLatin1String("ipps"),
                                  std::min(timeoutMs, kRemoteTimeoutMs));
     std::optional<TCupsPrinterState> state;
     if (remote.http())
-        state = askPrinterState(remote, queue.toEncoded(), url.path(QUrl::FullyEncoded).toUtf8(), nullptr);
+        state = askPrinterState(remote, queue.toEncoded(), resource, nullptr);
     if (kept.size() > 64)
         kept.clear();
     kept.insert(deviceUri, Kept{QDeadlineTimer(kRemoteFreshMs), state});
