@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QDirIterator>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QScopeGuard>
 #include <QStandardPaths>
@@ -98,6 +99,7 @@ private slots:
     void printedOnlyOnceTheKitchenPrintedIt();
     void printersListsTheRemoteQueue();
     void escPosBytesReachTheKitchenAsTheyAre();
+    void heldWhileTheKitchenQueueIsStoppedThenPrinted_data();
     void heldWhileTheKitchenQueueIsStoppedThenPrinted();
     void kitchenSwitchedOffKeepsTheJobUntilItIsBack();
     void kitchenQueueNotSharedHoldsTheJob();
@@ -108,6 +110,8 @@ private:
     QJsonObject kitchenOnPrinters();
     // The kitchen's job files whose text (pdftotext) holds the id's mark.
     int kitchenFilesWith(const QString& id) const;
+    // The kitchen's printer out of order (its backend cannot write the job) or back.
+    bool setKitchenPrinterBroken(bool broken);
 
     PeerNamespace m_network;
     std::unique_ptr<PrivateCupsd> m_kitchen;
@@ -164,6 +168,7 @@ void TestRemoteQueue::initTestCase()
 void TestRemoteQueue::cleanup()
 {
     // Each case leaves the kitchen as it found it, whatever failed.
+    setKitchenPrinterBroken(false);
     m_kitchen->run("cupsenable", {"Kitchen"});
     m_kitchen->run("lpadmin", {"-p", "Kitchen", "-o", "printer-is-shared=true"});
     m_till->run("cancel", {"-a", "Kitchen"});
@@ -213,6 +218,15 @@ int TestRemoteQueue::kitchenFilesWith(const QString& id) const
             ++count;
     }
     return count;
+}
+
+bool TestRemoteQueue::setKitchenPrinterBroken(bool broken)
+{
+    const QString folder = m_kitchen->queueFolder("Kitchen");
+    const QString away = folder + QStringLiteral(".away");
+    if (QFileInfo::exists(broken ? away : folder))
+        return true;
+    return broken ? QDir().rename(folder, away) : QDir().rename(away, folder);
 }
 
 void TestRemoteQueue::printedOnlyOnceTheKitchenPrintedIt()
@@ -271,20 +285,39 @@ void TestRemoteQueue::escPosBytesReachTheKitchenAsTheyAre()
     QCOMPARE(int(bytes.count(QByteArray("\x1d\x56"))), 1);
 }
 
+void TestRemoteQueue::heldWhileTheKitchenQueueIsStoppedThenPrinted_data()
+{
+    QTest::addColumn<bool>("printerFault");   // else cupsdisable
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("kitchenReasons");   // as the kitchen's CUPS gives them
+    QTest::newRow("cupsdisable on the kitchen PC") << false << "stopped"
+                                                   << "paused";
+    QTest::newRow("the kitchen's printer fails: its error policy stops the queue") << true << "fault"
+                                                                                   << "paused";
+}
+
 void TestRemoteQueue::heldWhileTheKitchenQueueIsStoppedThenPrinted()
 {
-    QCOMPARE(m_kitchen->run("cupsdisable", {"Kitchen"}), QString());
-    print("stopped-1");
-    const std::optional<QJsonObject> held = m_page->waitFor("stopped-1", {"held", "failed"});
-    QVERIFY2(held, qPrintable(m_page->statesOf("stopped-1").join(u' ')));
+    QFETCH(bool, printerFault);
+    QFETCH(QString, id);
+    QFETCH(QString, kitchenReasons);
+    const QString first = id + QStringLiteral("-1");
+    const QString second = id + QStringLiteral("-2");
+    if (printerFault)
+        QVERIFY(setKitchenPrinterBroken(true));
+    else
+        QCOMPARE(m_kitchen->run("cupsdisable", {"Kitchen"}), QString());
+    print(first);
+    const std::optional<QJsonObject> held = m_page->waitFor(first, {"held", "failed"});
+    QVERIFY2(held, qPrintable(m_page->statesOf(first).join(u' ')));
     QCOMPARE(held->value("state").toString(), QStringLiteral("held"));
     QCOMPARE(held->value("printer").toString(), QStringLiteral("Kitchen"));
-    // The till's queue itself runs: the stop and its reason are the kitchen's.
-    const QString message = held->value("message").toString();
-    QVERIFY2(message.startsWith(QLatin1String("printer \"Kitchen\": queue stopped (")), qPrintable(message));
-    QVERIFY2(message.contains(QLatin1String("cups-remote-pending")), qPrintable(message));
-    QVERIFY2(message.contains(QLatin1String("paused")), qPrintable(message));
-    QCOMPARE(kitchenFilesWith("stopped-1"), 0);
+    // The till's queue itself runs: the stop and its reasons are the kitchen's.
+    QCOMPARE(
+        held->value("message").toString(),
+        QStringLiteral("printer \"Kitchen\": queue stopped (cups-waiting-for-job-completed, cups-remote-pending, %1)")
+            .arg(kitchenReasons));
+    QCOMPARE(kitchenFilesWith(first), 0);
 
     // /printers reports the till's queue as its CUPS does: busy with the job the kitchen keeps.
     QJsonObject kitchen;
@@ -300,23 +333,26 @@ void TestRemoteQueue::heldWhileTheKitchenQueueIsStoppedThenPrinted()
     QCOMPARE(kitchen.value("jobsWaiting").toInt(), 1);
 
     // While the kitchen keeps that job, the next one goes to the fallback printer.
-    print("stopped-2");
-    const std::optional<QJsonObject> spare = m_page->waitFor("stopped-2", {"printed", "failed"});
-    QVERIFY2(spare, qPrintable(m_page->statesOf("stopped-2").join(u' ')));
+    const qsizetype spareBefore = m_till->jobLog("Spare").size();
+    print(second);
+    const std::optional<QJsonObject> spare = m_page->waitFor(second, {"printed", "failed"});
+    QVERIFY2(spare, qPrintable(m_page->statesOf(second).join(u' ')));
     QCOMPARE(spare->value("state").toString(), QStringLiteral("printed"));
     QCOMPARE(spare->value("printer").toString(), QStringLiteral("Spare"));
-    QCOMPARE(m_till->jobLog("Spare").size(), 1);
+    QCOMPARE(m_till->jobLog("Spare").size(), spareBefore + 1);
     QVERIFY(m_service->waitForOutput(
-        QStringLiteral("Printer \"Kitchen\" is stopped (cups-waiting-for-job-completed,cups-remote-pending,paused): "
-                       "the job goes to its fallback printer \"Spare\"")));
+        QStringLiteral("Printer \"Kitchen\" is stopped (cups-waiting-for-job-completed,cups-remote-pending,%1): "
+                       "the job goes to its fallback printer \"Spare\"")
+            .arg(QString(kitchenReasons).remove(u' '))));
 
+    QVERIFY(setKitchenPrinterBroken(false));
     QCOMPARE(m_kitchen->run("cupsenable", {"Kitchen"}), QString());
-    const std::optional<QJsonObject> printed = m_page->waitFor("stopped-1", {"printed", "failed"}, 30000);
-    QVERIFY2(printed, qPrintable(m_page->statesOf("stopped-1").join(u' ')));
+    const std::optional<QJsonObject> printed = m_page->waitFor(first, {"printed", "failed"}, 30000);
+    QVERIFY2(printed, qPrintable(m_page->statesOf(first).join(u' ')));
     QCOMPARE(printed->value("state").toString(), QStringLiteral("printed"));
-    QCOMPARE(kitchenFilesWith("stopped-1"), 1);
+    QCOMPARE(kitchenFilesWith(first), 1);
     // Once enabled the kitchen may print it before the next look finds it moving on.
-    QStringList states = m_page->statesOf("stopped-1");
+    QStringList states = m_page->statesOf(first);
     QCOMPARE(states.mid(0, 3), QStringList({"queued", "printing", "spooled"}));
     states.removeAll(QStringLiteral("spooled"));
     QCOMPARE(states, QStringList({"queued", "printing", "held", "printed"}));
