@@ -30,6 +30,8 @@ public:
               QStringLiteral("ServerRoot %1/root\nServerBin %1/bin\nRequestRoot %1/spool\nCacheDir %1/cache\n"
                              "StateDir %1/state\nErrorLog %1/log/error_log\nAccessLog %1/log/access_log\n"
                              "PageLog %1/log/page_log\nTempDir %1/spool/tmp\nUser lp\nGroup lp\n"
+                             // Not the system's /run/cups/printcap, which its own cupsd writes.
+                             "Printcap %1/state/printcap\n"
                              "Sandboxing Relaxed\n")
                   .arg(m_dir.path())
                   .toUtf8());
