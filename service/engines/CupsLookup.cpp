@@ -2,12 +2,18 @@
 
 #include "service/engines/CupsLibrary.h"
 
+#include <QHash>
 #include <QUrl>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
 constexpr double kSilenceCheckSec = 0.25;
+// A remote scheduler is asked within at most this long, and its answer kept this long, so that a
+// follower looking every tenth of a second neither waits long on it nor floods it.
+constexpr int kRemoteTimeoutMs = 2000;
+constexpr int kRemoteFreshMs = 1000;
 }   // namespace
 
 TCupsConnection::TCupsConnection(int timeoutMs) : m_server(CupsServerName()), m_timeoutMs(timeoutMs)
@@ -17,10 +23,25 @@ TCupsConnection::TCupsConnection(int timeoutMs) : m_server(CupsServerName()), m_
         m_connectProblem = QStringLiteral("CUPS cannot be reached: %1").arg(CupsLibraryProblem());
         return;
     }
-    const TCupsLibrary& cups = *library;
-    const QByteArray host = m_server.toUtf8();
-    m_http = cups.httpConnect2(host.constData(), cups.ippPort(), nullptr, AF_UNSPEC, cups.cupsEncryption(), 1,
-                               timeoutMs, nullptr);
+    connectTo(m_server.toUtf8(), library->ippPort(), library->cupsEncryption());
+}
+
+TCupsConnection::TCupsConnection(const QString& host, int port, bool encrypted, int timeoutMs)
+    : m_server(QStringLiteral("%1:%2").arg(host).arg(port))
+    , m_timeoutMs(timeoutMs)
+{
+    if (!Cups()) {
+        m_connectProblem = QStringLiteral("CUPS cannot be reached: %1").arg(CupsLibraryProblem());
+        return;
+    }
+    connectTo(host.toUtf8(), port, encrypted ? HTTP_ENCRYPTION_ALWAYS : HTTP_ENCRYPTION_IF_REQUESTED);
+}
+
+void TCupsConnection::connectTo(const QByteArray& host, int port, int encryption)
+{
+    const TCupsLibrary& cups = *Cups();
+    m_http = cups.httpConnect2(host.constData(), port, nullptr, AF_UNSPEC, http_encryption_t(encryption), 1,
+                               m_timeoutMs, nullptr);
     if (!m_http) {
         m_connectProblem = QStringLiteral("CUPS at %1 cannot be reached: %2")
                                .arg(m_server, QString::fromUtf8(cups.cupsLastErrorString()));
@@ -214,18 +235,19 @@ std::optional<QList<TCupsJob>> AskCupsForJobs(const TCupsConnection& connection,
     return list;
 }
 
-std::optional<TCupsPrinterState> AskCupsPrinterState(const TCupsConnection& connection, const QString& printerName)
+namespace {
+// The state of the queue at printerUri on the connection's scheduler, and the queue's device URI.
+std::optional<TCupsPrinterState> askPrinterState(const TCupsConnection& connection, const QByteArray& printerUri,
+                                                 const QByteArray& resource, QString* deviceUri)
 {
-    if (!connection.http() || connection.timedOut())
-        return std::nullopt;
     const TCupsLibrary& cups = *Cups();
     ipp_t* request = cups.ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
-    cups.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr,
-                      printerUri(printerName).constData());
-    static const char* const wanted[] = {"printer-state", "printer-state-reasons", "printer-is-accepting-jobs"};
-    cups.ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 3, nullptr, wanted);
+    cups.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, printerUri.constData());
+    static const char* const wanted[] = {"printer-state", "printer-state-reasons", "printer-is-accepting-jobs",
+                                         "device-uri"};
+    cups.ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 4, nullptr, wanted);
     connection.startStep();
-    ipp_t* response = cups.cupsDoRequest(connection.http(), request, "/");
+    ipp_t* response = cups.cupsDoRequest(connection.http(), request, resource.constData());
     std::optional<TCupsPrinterState> answer;
     if (ipp_attribute_t* state = cups.ippFindAttribute(response, "printer-state", IPP_TAG_ENUM)) {
         TCupsPrinterState printer;
@@ -238,9 +260,62 @@ std::optional<TCupsPrinterState> AskCupsPrinterState(const TCupsConnection& conn
                 if (word != QLatin1String("none"))
                     printer.reasons << word;
             }
+        if (ipp_attribute_t* uri = cups.ippFindAttribute(response, "device-uri", IPP_TAG_URI); uri && deviceUri)
+            *deviceUri = QString::fromUtf8(cups.ippGetString(uri, 0, nullptr));
         answer = printer;
     }
     cups.ippDelete(response);
+    return answer;
+}
+
+// The state of the remote queue an IPP device URI names, asked on a connection of its own (its
+// answer kept a moment per thread); nothing when the URI is not one or the remote cannot be asked.
+std::optional<TCupsPrinterState> askRemoteQueue(const QString& deviceUri, int timeoutMs)
+{
+    struct Kept
+    {
+        QDeadlineTimer fresh;
+        std::optional<TCupsPrinterState> state;
+    };
+    thread_local QHash<QString, Kept> kept;
+    const QUrl url(deviceUri);
+    const QString scheme = url.scheme().toLower();
+    if ((scheme != QLatin1String("ipp") && scheme != QLatin1String("ipps")) || url.host().isEmpty())
+        return std::nullopt;
+    if (const auto it = kept.constFind(deviceUri); it != kept.cend() && !it->fresh.hasExpired())
+        return it->state;
+    // Its options (?waitjob=false ...) and any user name are the backend's, not the queue's address.
+    const QUrl queue = url.adjusted(QUrl::RemoveQuery | QUrl::RemoveUserInfo | QUrl::RemoveFragment);
+    const QByteArray resource =
+        url.path(QUrl::FullyEncoded).isEmpty() ? QByteArrayLiteral("/") : url.path(QUrl::FullyEncoded).toUtf8();
+    const TCupsConnection remote(url.host(), url.port(631), scheme == QLatin1String("ipps"),
+                                 std::min(timeoutMs, kRemoteTimeoutMs));
+    std::optional<TCupsPrinterState> state;
+    if (remote.http())
+        state = askPrinterState(remote, queue.toEncoded(), resource, nullptr);
+    if (kept.size() > 64)
+        kept.clear();
+    kept.insert(deviceUri, Kept{QDeadlineTimer(kRemoteFreshMs), state});
+    return state;
+}
+}   // namespace
+
+std::optional<TCupsPrinterState> AskCupsPrinterState(const TCupsConnection& connection, const QString& printerName)
+{
+    if (!connection.http() || connection.timedOut())
+        return std::nullopt;
+    QString deviceUri;
+    std::optional<TCupsPrinterState> answer = askPrinterState(connection, printerUri(printerName), "/", &deviceUri);
+    const auto waitsOnRemote = [](const QString& reason) { return reason.startsWith(QLatin1String("cups-remote-")); };
+    if (!answer || answer->stopped || std::none_of(answer->reasons.cbegin(), answer->reasons.cend(), waitsOnRemote))
+        return answer;
+    if (const std::optional<TCupsPrinterState> remote = askRemoteQueue(deviceUri, connection.timeoutMs())) {
+        answer->stopped = remote->stopped;
+        answer->accepting = answer->accepting && remote->accepting;
+        for (const QString& reason : remote->reasons)
+            if (!answer->reasons.contains(reason))
+                answer->reasons << reason;
+    }
     return answer;
 }
 

@@ -18,6 +18,8 @@ class TCupsConnection
 {
 public:
     explicit TCupsConnection(int timeoutMs);
+    // A connection to the scheduler at host:port instead (one an IPP queue prints to).
+    TCupsConnection(const QString& host, int port, bool encrypted, int timeoutMs);
     ~TCupsConnection();
     TCupsConnection(const TCupsConnection&) = delete;
     TCupsConnection& operator=(const TCupsConnection&) = delete;
@@ -35,7 +37,11 @@ public:
     // Where the scheduler was looked for, as the messages name it.
     const QString& server() const { return m_server; }
 
+    int timeoutMs() const { return m_timeoutMs; }
+
 private:
+    // encryption: CUPS's http_encryption_t.
+    void connectTo(const QByteArray& host, int port, int encryption);
     static int keepWaiting(http_t* http, void* self);
 
     QString m_server;
@@ -98,7 +104,10 @@ struct TCupsPrinterState
     bool accepting = true;   // printer-is-accepting-jobs (cupsreject sets it false)
     QStringList reasons;     // printer-state-reasons, "none" left out
 };
-// Nothing when the queue does not exist or the scheduler cannot be asked.
+// Nothing when the queue does not exist or the scheduler cannot be asked. A queue that prints to
+// another machine's CUPS (an ipp:// or ipps:// device) while that one keeps its job (CUPS's
+// cups-remote-... reasons) is stopped when the remote queue is, with the remote's reasons after
+// its own: the local queue itself runs on, waiting.
 std::optional<TCupsPrinterState> AskCupsPrinterState(const TCupsConnection& connection, const QString& printerName);
 
 // The scheduler's job of that id with its title, queue and state (its history included);

@@ -30,6 +30,8 @@ public:
               QStringLiteral("ServerRoot %1/root\nServerBin %1/bin\nRequestRoot %1/spool\nCacheDir %1/cache\n"
                              "StateDir %1/state\nErrorLog %1/log/error_log\nAccessLog %1/log/access_log\n"
                              "PageLog %1/log/page_log\nTempDir %1/spool/tmp\nUser lp\nGroup lp\n"
+                             // Not the system's /run/cups/printcap, which its own cupsd writes.
+                             "Printcap %1/state/printcap\n"
                              "Sandboxing Relaxed\n")
                   .arg(m_dir.path())
                   .toUtf8());
@@ -46,16 +48,22 @@ public:
     // queues); 0 saves at once.
     bool start(int dirtyCleanSec = 0)
     {
-        write("root/cupsd.conf", QStringLiteral("Listen %1\nLogLevel warn\nWebInterface No\nBrowsing No\n"
+        write("root/cupsd.conf", QStringLiteral("Listen %1\n%3LogLevel warn\nWebInterface No\nBrowsing No\n"
                                                 "DefaultAuthType None\nDirtyCleanInterval %2\n"
                                                 "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
                                                 "<Policy default>\n  <Limit All>\n    Order deny,allow\n"
                                                 "  </Limit>\n</Policy>\n")
                                      .arg(socketPath())
                                      .arg(dirtyCleanSec)
+                                     .arg(m_address.isEmpty() ? QString() : "Listen " + m_address + ":631\n")
                                      .toUtf8());
         m_cupsd.setProcessChannelMode(QProcess::MergedChannels);
-        m_cupsd.start(QStringLiteral("cupsd"), {"-f", "-c", path("root/cupsd.conf"), "-s", path("root/cups-files.conf")});
+        const QStringList arguments{"-f", "-c", path("root/cupsd.conf"), "-s", path("root/cups-files.conf")};
+        // ip netns exec becomes cupsd, so that stop() and kill() still reach the scheduler.
+        if (m_namespace.isEmpty())
+            m_cupsd.start(QStringLiteral("cupsd"), arguments);
+        else
+            m_cupsd.start(QStringLiteral("ip"), QStringList{"netns", "exec", m_namespace, "cupsd"} + arguments);
         if (!m_cupsd.waitForStarted(5000))
             return false;
         return QTest::qWaitFor([this] { return run("lpstat", {"-r"}).contains("is running"); }, 10000);
@@ -79,6 +87,22 @@ public:
         for (const QString& name : spool.entryList({"c*", "d*", "job.cache"}, QDir::Files))
             spool.remove(name);
         QFile::remove(path("cache/job.cache"));
+    }
+    // The next start runs the scheduler in that network namespace, listening there on
+    // address:631 too (its socket stays reachable from here), as a second machine on the LAN.
+    void setNetwork(const QString& netns, const QString& address)
+    {
+        m_namespace = netns;
+        m_address = address;
+    }
+    // A backend of the system's (ipp, socket ...) beside qvfile, for queues that print elsewhere.
+    // A copy readable by root alone, so that CUPS runs it as root, as it runs qvfile: the user lp
+    // cannot enter this folder.
+    bool addSystemBackend(const QString& name)
+    {
+        const QString copy = path("bin/backend/") + name;
+        return QFile::copy(QStringLiteral("/usr/lib/cups/backend/") + name, copy) &&
+               QFile::setPermissions(copy, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
     // Where CUPS_SERVER should point.
     QString socketPath() const { return path("cups.sock"); }
@@ -155,4 +179,6 @@ exit 0
 
     QTemporaryDir m_dir{QDir::tempPath() + "/qvcupsd-XXXXXX"};
     QProcess m_cupsd;
+    QString m_namespace;
+    QString m_address;
 };
