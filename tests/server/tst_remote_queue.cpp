@@ -402,7 +402,8 @@ void TestRemoteQueue::kitchenQueueNotSharedHoldsTheJob()
     const std::optional<QJsonObject> held = m_page->waitFor("unshared-1", {"held", "failed"});
     QVERIFY2(held, qPrintable(m_page->statesOf("unshared-1").join(u' ')));
     QCOMPARE(held->value("state").toString(), QStringLiteral("held"));
-    QCOMPARE(held->value("message").toString(), QStringLiteral("printer \"Kitchen\": job held in the queue"));
+    QCOMPARE(held->value("message").toString(),
+             QStringLiteral("printer \"Kitchen\": job held in the queue (cups-held-for-authentication)"));
     QCOMPARE(kitchenFilesWith("unshared-1"), 0);
     QVERIFY2(m_till->run("lpstat", {"-l", "-o", "Kitchen"}).contains("cups-held-for-authentication"),
              qPrintable(m_till->run("lpstat", {"-l", "-o", "Kitchen"})));
