@@ -12,6 +12,7 @@
 #include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QScopeGuard>
 #include <QSslConfiguration>
 #include <QSslKey>
 #include <QSslSocket>
@@ -457,22 +458,45 @@ private slots:
         QCOMPARE(request("GET", "/jobs/x", token).status, 401);
     }
 
-    // Last: it leaves pairing locked for a minute.
+    // A service of its own: the wrong codes of the cases above must not count here.
     void wrongCodesLockPairing()
     {
-        const QString code = makePairingCode();
+        HeadlessService fresh;
+        const quint16 freshLanPort = FreePort();
+        fresh.writeConfigIni(QStringLiteral("[Network]\nLan=on\nLanPort=%1\n").arg(freshLanPort).toUtf8());
+        fresh.start({QStringLiteral("--port"), QString::number(FreePort())});
+        QVERIFY2(fresh.waitForOutput(QStringLiteral("Devices listener [%1] started").arg(freshLanPort)),
+                 qPrintable(fresh.output()));
+        const quint16 mainLanPort = std::exchange(lanPort, freshLanPort);
+        const QSslCertificate mainCertificate = certificate;
+        auto restore = qScopeGuard([&] {
+            lanPort = mainLanPort;
+            certificate = mainCertificate;
+        });
+        QFile pem(fresh.configDir() + "/lan-certificate.pem");
+        QVERIFY(pem.open(QIODevice::ReadOnly));
+        certificate = QSslCertificate(pem.readAll(), QSsl::Pem);
+
+        QProcess pair;
+        pair.start(QStringLiteral(QV_BINARY_DIR "/service/QvPrint"),
+                   {QStringLiteral("--pair"), QStringLiteral("--config-dir"), fresh.configDir()});
+        QVERIFY(pair.waitForFinished(15000));
+        const QString code = QRegularExpression(QStringLiteral("Pairing code (\\d{6})"))
+                                 .match(QString::fromUtf8(pair.readAllStandardOutput()))
+                                 .captured(1);
         QVERIFY(!code.isEmpty());
         const QString wrong = code == "000000" ? QStringLiteral("000001") : QStringLiteral("000000");
+        // A malformed request is answered without counting as a guess.
+        QCOMPARE(request("POST", "/pair", {}, "not json").status, 400);
         for (int i = 0; i < 5; ++i)
             QCOMPARE(request("POST", "/pair", {}, pairBody(wrong, "Guess")).status, 403);
         // The sixth, even with the right code, finds pairing locked.
         const HttpAnswer locked = request("POST", "/pair", {}, pairBody(code, "Guess"));
         QCOMPARE(locked.status, 429);
         QVERIFY2(locked.body.contains("pairing is locked"), locked.body.constData());
-        QVERIFY2(service->output().contains("5 wrong pairing codes within 60 s; pairing is locked for 60 s"),
-                 qPrintable(service->output()));
-        // A malformed request is answered without counting as a guess.
-        QCOMPARE(request("POST", "/pair", {}, "not json").status, 400);
+        QVERIFY2(fresh.output().contains("127.0.0.1: 5 wrong pairing codes within 60 s; pairing is locked for 60 s"),
+                 qPrintable(fresh.output()));
+        QVERIFY(!fresh.output().contains(code));
     }
 
     void cleanupTestCase()
