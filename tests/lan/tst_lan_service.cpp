@@ -45,7 +45,9 @@ QSslConfiguration trusting(const QSslCertificate& certificate)
 class DeviceSocket
 {
 public:
-    DeviceSocket(const QSslCertificate& certificate, quint16 port, const QString& document)
+    DeviceSocket(const QSslCertificate& certificate, quint16 port, const QString& document,
+                 const QString& origin = QString())
+        : m_socket(origin)
     {
         m_socket.setSslConfiguration(trusting(certificate));
         QObject::connect(&m_socket, &QWebSocket::textMessageReceived, [this](const QString& text) { m_heard << text; });
@@ -185,7 +187,10 @@ private slots:
         while (lanPort == loopbackPort)
             lanPort = FreePort();
         service = std::make_unique<HeadlessService>();
-        service->writeConfigIni(QStringLiteral("[Queue]\nJobGapMs=0\n[Network]\nLan=on\nLanPort=%1\n")
+        // Small device caps, and origin rules that refuse unknown sites, for the cases below.
+        service->writeConfigIni(QStringLiteral("[Queue]\nJobGapMs=0\n[Network]\nLan=on\nLanPort=%1\n"
+                                               "DeviceConnections=3\nDeviceJobsPerMinute=3\n[Security]\n"
+                                               "AllowedOrigins=https://pos.example\nUnknownOrigins=deny\n")
                                     .arg(lanPort)
                                     .toUtf8());
         service->start({QStringLiteral("--port"), QString::number(loopbackPort)});
@@ -403,6 +408,86 @@ private slots:
         version.sendText("version");
         QVERIFY(version.waitHeard(2));
         QVERIFY2(version.heard().at(1).contains('.'), qPrintable(version.heard().at(1)));
+    }
+
+    // A page's origin is judged by [Security] on this port as on the loopback one.
+    void originRulesHoldForDevices_data()
+    {
+        QTest::addColumn<QString>("origin");
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<QString>("messagePart");
+        QTest::newRow("allowed site") << "https://pos.example" << "spooled" << QString();
+        QTest::newRow("unknown site") << "https://other.example" << "failed" << "is not allowed in [Security]";
+    }
+    void originRulesHoldForDevices()
+    {
+        QFETCH(QString, origin);
+        QFETCH(QString, state);
+        QFETCH(QString, messagePart);
+        QVERIFY(!token.isEmpty());
+        DeviceSocket page(certificate, lanPort, "jobs", origin);
+        QVERIFY(page.waitConnected());
+        page.hello(token);
+        QVERIFY(page.waitFor("op", "hello", 10000));
+        const QString id = QStringLiteral("origin-%1-%2").arg(QCoreApplication::applicationPid()).arg(QTest::currentDataTag());
+        page.send({{"op", "print"}, {"id", id}, {"kind", "receipt"}, {"text", ReceiptWithText("origin test")}});
+        const auto event = page.waitFor("state", state);
+        QVERIFY2(event, qPrintable(page.heard().join('\n')));
+        QCOMPARE(event->value("id").toString(), id);
+        QVERIFY2(event->value("message").toString().contains(messagePart), qPrintable(event->value("message").toString()));
+    }
+
+    // A second device with caps of its own: three connections, three jobs a minute.
+    void perDeviceCaps()
+    {
+        const QString code = makePairingCode();
+        const HttpAnswer paired = request("POST", "/pair", {}, pairBody(code, "Phone"));
+        QCOMPARE(paired.status, 200);
+        const QString phone = QJsonDocument::fromJson(paired.body).object().value("token").toString();
+
+        std::vector<std::unique_ptr<DeviceSocket>> sockets;
+        for (int i = 0; i < 3; ++i) {
+            sockets.push_back(std::make_unique<DeviceSocket>(certificate, lanPort, "jobs"));
+            QVERIFY(sockets.back()->waitConnected());
+            sockets.back()->hello(phone);
+            QVERIFY(sockets.back()->waitFor("op", "hello", 10000));
+        }
+        DeviceSocket fourth(certificate, lanPort, "jobs");
+        QVERIFY(fourth.waitConnected());
+        fourth.hello(phone);
+        QVERIFY(fourth.waitClosed(5000));
+        QCOMPARE(fourth.closeCode(), 1008);
+        QVERIFY2(service->output().contains("device \"Phone\" has 3 connections open already ([Network] DeviceConnections)"),
+                 qPrintable(service->output()));
+        // Another device is not held to Phone's connections.
+        DeviceSocket till(certificate, lanPort, "jobs");
+        QVERIFY(till.waitConnected());
+        till.hello(token);
+        QVERIFY(till.waitFor("op", "hello", 10000));
+
+        DeviceSocket& jobs = *sockets.front();
+        const QString base = QStringLiteral("cap-%1-").arg(QCoreApplication::applicationPid());
+        for (int i = 1; i <= 4; ++i)
+            jobs.send({{"op", "print"}, {"id", base + QString::number(i)}, {"kind", "receipt"},
+                       {"text", ReceiptWithText(QStringLiteral("cap %1").arg(i))}});
+        const auto refused = jobs.waitFor("id", base + "4");
+        QVERIFY2(refused, qPrintable(jobs.heard().join('\n')));
+        QCOMPARE(refused->value("state").toString(), QStringLiteral("failed"));
+        QCOMPARE(refused->value("result").toString(), QStringLiteral("-1"));
+        QVERIFY2(refused->value("message").toString().contains("[Network] DeviceJobsPerMinute"),
+                 qPrintable(refused->value("message").toString()));
+        for (int i = 1; i <= 3; ++i) {
+            const QString id = base + QString::number(i);
+            QVERIFY2(QTest::qWaitFor([&] {
+                         for (const QString& text : jobs.heard()) {
+                             const QJsonObject event = QJsonDocument::fromJson(text.toUtf8()).object();
+                             if (event.value("id").toString() == id && event.value("state").toString() == "spooled")
+                                 return true;
+                         }
+                         return false;
+                     }, 30000),
+                     qPrintable(id + "\n" + jobs.heard().join('\n')));
+        }
     }
 
     // TLS peers that never finish a handshake, or speak plain HTTP to it, do not stay.
