@@ -725,13 +725,17 @@ std::optional<QByteArray> TServiceHost::lanOpenPage(const THttpRequestHead& requ
 {
     const QByteArray path = RequestPath(request.target);
     const bool get = request.method == "GET" || request.method == "HEAD";
+    const auto page = [&request](const QByteArray& type, const QByteArray& body, const QByteArray& headers = {}) {
+        const QByteArray whole = HttpBodyResponse("200 OK", type, body, headers);
+        return request.method == "HEAD" ? whole.left(whole.indexOf("\r\n\r\n") + 4) : whole;
+    };
     if (get && (path == "/" || path == "/index.html") && m_lanIdentity)
-        return HttpBodyResponse("200 OK", "text/html; charset=utf-8", LanTrustPage(m_lanIdentity->fingerprint()));
+        return page("text/html; charset=utf-8", LanTrustPage(m_lanIdentity->fingerprint()));
     if (get && path == "/certificate.crt" && m_lanIdentity)
-        return HttpBodyResponse("200 OK", "application/x-x509-ca-cert", m_lanIdentity->certificate.toPem(),
-                                "Content-Disposition: attachment; filename=\"qvprint.crt\"\r\n");
+        return page("application/x-x509-ca-cert", m_lanIdentity->certificate.toPem(),
+                    "Content-Disposition: attachment; filename=\"qvprint.crt\"\r\n");
     if (get && path == "/pair")
-        return HttpBodyResponse("200 OK", "text/html; charset=utf-8", LanPairPage());
+        return page("text/html; charset=utf-8", LanPairPage());
     if (path != "/pair")
         return std::nullopt;
     if (request.method != "POST")
@@ -751,8 +755,12 @@ std::optional<QByteArray> TServiceHost::lanOpenPage(const THttpRequestHead& requ
 void TServiceHost::onHello(QWebSocket* socket, const QString& message)
 {
     TConnection* row = connectionBySocket(socket);
-    if (!row || !m_lanDesk)
+    if (!row)
         return;
+    if (!m_lanDesk || !m_lanDoor) {
+        closeDeviceConnection(*row, QStringLiteral("the listener for other devices has stopped"));
+        return;
+    }
     const QJsonObject hello = QJsonDocument::fromJson(message.toUtf8()).object();
     if (hello.value(QStringLiteral("op")).toString() != QLatin1String("hello") ||
         !hello.value(QStringLiteral("token")).isString()) {

@@ -223,7 +223,7 @@ private slots:
         // The log names the fingerprint a person compares on the device.
         const QString fingerprint =
             QString::fromLatin1(certificate.digest(QCryptographicHash::Sha256).toHex(':').toUpper());
-        QVERIFY2(service->output().contains("certificate SHA-256 fingerprint " + fingerprint),
+        QVERIFY2(service->waitForOutput("certificate SHA-256 fingerprint " + fingerprint),
                  qPrintable(service->output()));
     }
 
@@ -286,10 +286,12 @@ private slots:
         if (path == "/certificate.crt")
             QCOMPARE(QSslCertificate(answer.body, QSsl::Pem), certificate);
         if (status == 401) {
+            const QString line = QStringLiteral("GET %1 refused: %2")
+                                     .arg(path, bearer.isEmpty() ? QStringLiteral("no device token")
+                                                                 : QStringLiteral("wrong or revoked device token"));
+            QVERIFY2(service->waitForOutput(line), qPrintable(service->output()));
             const QString log = service->output();
-            QVERIFY2(log.contains(QStringLiteral("127.0.0.1:")) &&
-                         log.contains(bearer.isEmpty() ? "refused: no device token" : "refused: wrong or revoked device token"),
-                     qPrintable(log));
+            QVERIFY(LinesContaining(log.split('\n'), line).first().contains("] 127.0.0.1:"));
             if (!bearer.isEmpty())
                 QVERIFY(!log.contains(bearer));
         }
@@ -336,8 +338,8 @@ private slots:
         QVERIFY(old.waitHeard(2, 30000));
         QCOMPARE(old.heard().at(1), QStringLiteral("1"));
 
+        QVERIFY2(service->waitForOutput("127.0.0.1: device \"Till 2\" paired"), qPrintable(service->output()));
         const QString log = service->output();
-        QVERIFY2(log.contains("127.0.0.1: device \"Till 2\" paired"), qPrintable(log));
         QVERIFY(!log.contains(token));
         QVERIFY(!log.contains(code));
         QProcess list;
@@ -392,8 +394,10 @@ private slots:
         QVERIFY2(device.waitClosed(withinMs), "the connection stayed open");
         QCOMPARE(device.closeCode(), closeCode);
         QVERIFY2(device.heard().isEmpty(), qPrintable(device.heard().join('\n')));
+        QVERIFY2(QTest::qWaitFor([&] { return service->output().mid(logBefore).contains(logPart); }, 5000),
+                 qPrintable(service->output().mid(logBefore)));
         const QString log = service->output().mid(logBefore);
-        QVERIFY2(log.contains(logPart) && log.contains("127.0.0.1:"), qPrintable(log));
+        QVERIFY(LinesContaining(log.split('\n'), logPart).first().contains("] 127.0.0.1:"));
         QVERIFY(!log.contains(kWrongToken));
         QVERIFY(CapturedJobsSince(since).isEmpty() || !WaitForCapturedText(since, "SNEAK", 2000));
     }
@@ -457,7 +461,7 @@ private slots:
         fourth.hello(phone);
         QVERIFY(fourth.waitClosed(5000));
         QCOMPARE(fourth.closeCode(), 1008);
-        QVERIFY2(service->output().contains("device \"Phone\" has 3 connections open already ([Network] DeviceConnections)"),
+        QVERIFY2(service->waitForOutput("device \"Phone\" has 3 connections open already ([Network] DeviceConnections)"),
                  qPrintable(service->output()));
         // Another device is not held to Phone's connections.
         DeviceSocket till(certificate, lanPort, "jobs");
@@ -533,7 +537,7 @@ private slots:
 
         QVERIFY2(open.waitClosed(3000), "the revoked device's connection stayed open");
         QCOMPARE(open.closeCode(), 1008);
-        QVERIFY2(service->output().contains("device \"Till 2\" was revoked"), qPrintable(service->output()));
+        QVERIFY2(service->waitForOutput("device \"Till 2\" was revoked"), qPrintable(service->output()));
 
         DeviceSocket again(certificate, lanPort, "jobs");
         QVERIFY(again.waitConnected());
@@ -579,7 +583,7 @@ private slots:
         const HttpAnswer locked = request("POST", "/pair", {}, pairBody(code, "Guess"));
         QCOMPARE(locked.status, 429);
         QVERIFY2(locked.body.contains("pairing is locked"), locked.body.constData());
-        QVERIFY2(fresh.output().contains("127.0.0.1: 5 wrong pairing codes within 60 s; pairing is locked for 60 s"),
+        QVERIFY2(fresh.waitForOutput("127.0.0.1: 5 wrong pairing codes within 60 s; pairing is locked for 60 s"),
                  qPrintable(fresh.output()));
         QVERIFY(!fresh.output().contains(code));
     }
