@@ -547,6 +547,48 @@ private slots:
         QCOMPARE(request("GET", "/jobs/x", token).status, 401);
     }
 
+    // Every peer of the devices' port counts toward MaxRemoteConnections from its first byte,
+    // the loopback address included: handshakes that never end cannot crowd out the others
+    // for longer than their deadline. A service of its own, so that no earlier connection counts.
+    void connectionCapCountsHandshakes()
+    {
+        HeadlessService capped;
+        const quint16 cappedLanPort = FreePort();
+        capped.writeConfigIni(QStringLiteral("[Limits]\nMaxRemoteConnections=3\n[Network]\nLan=on\nLanPort=%1\n")
+                                  .arg(cappedLanPort)
+                                  .toUtf8());
+        const quint16 cappedLoopbackPort = FreePort();
+        capped.start({QStringLiteral("--port"), QString::number(cappedLoopbackPort)});
+        QVERIFY2(capped.waitForOutput(QStringLiteral("Devices listener [%1] started").arg(cappedLanPort)),
+                 qPrintable(capped.output()));
+        std::vector<std::unique_ptr<QTcpSocket>> silent;
+        for (int i = 0; i < 3; ++i) {
+            silent.push_back(std::make_unique<QTcpSocket>());
+            silent.back()->connectToHost(QHostAddress::LocalHost, cappedLanPort);
+            QVERIFY(silent.back()->waitForConnected(5000));
+        }
+        QTest::qWait(300);
+        QTcpSocket fourth;
+        fourth.connectToHost(QHostAddress::LocalHost, cappedLanPort);
+        QVERIFY(fourth.waitForConnected(5000));
+        QVERIFY2(QTest::qWaitFor([&] { return fourth.state() == QAbstractSocket::UnconnectedState; }, 3000),
+                 "a connection past the cap stayed open");
+        QVERIFY2(capped.waitForOutput("3 connections from other hosts are open;"), qPrintable(capped.output()));
+        // The loopback port is not held to it.
+        QTcpSocket local;
+        local.connectToHost(QHostAddress::LocalHost, cappedLoopbackPort);
+        QVERIFY(local.waitForConnected(5000));
+        local.write("GET /version HTTP/1.1\r\nHost: x\r\n\r\n");
+        QVERIFY(QTest::qWaitFor([&] { return local.bytesAvailable() > 0; }, 5000));
+        // Once the silent ones go, a device gets in again.
+        silent.clear();
+        QTest::qWait(300);
+        QFile pem(capped.configDir() + "/lan-certificate.pem");
+        QVERIFY(pem.open(QIODevice::ReadOnly));
+        DeviceSocket device(QSslCertificate(pem.readAll(), QSsl::Pem), cappedLanPort, "jobs");
+        QVERIFY(device.waitConnected());
+    }
+
     // A service of its own: the wrong codes of the cases above must not count here.
     void wrongCodesLockPairing()
     {
