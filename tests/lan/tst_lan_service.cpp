@@ -351,6 +351,40 @@ private slots:
                  qPrintable(devices));
     }
 
+    // With its token a device's plain requests go where they go on this machine's own port.
+    void requestsWithToken_data()
+    {
+        QTest::addColumn<QByteArray>("method");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("bodyPart");
+
+        QTest::newRow("client script") << QByteArray("GET") << "/qvprint.js" << QByteArray() << 200
+                                       << QByteArray("QvPrintClient");
+        QTest::newRow("job query") << QByteArray("GET") << "/jobs/never-sent" << QByteArray() << 404
+                                   << QByteArray("\"state\":\"unknown\"");
+        QTest::newRow("jobs since") << QByteArray("GET") << "/jobs?since=2000-01-01T00:00:00Z" << QByteArray() << 200
+                                    << QByteArray("[");
+        QTest::newRow("preview") << QByteArray("POST") << "/render?document=PrintReceipt" << ReceiptWithText("preview").toUtf8()
+                                 << 200 << QByteArray("\x89PNG");
+    }
+    void requestsWithToken()
+    {
+        QFETCH(QByteArray, method);
+        QFETCH(QString, path);
+        QFETCH(QByteArray, body);
+        QFETCH(int, status);
+        QFETCH(QByteArray, bodyPart);
+        QVERIFY(!token.isEmpty());
+        const HttpAnswer answer = request(method, path, token, body);
+        QVERIFY2(answer.error.isEmpty(), qPrintable(answer.error));
+        QCOMPARE(answer.status, status);
+        QVERIFY2(answer.body.contains(bodyPart), answer.body.left(300).constData());
+        // The same request without the token is refused.
+        QCOMPARE(request(method, path, {}, body).status, 401);
+    }
+
     // A connection of the devices' port hears nothing, not even the version, before a right
     // hello; the wrong ones are closed with 1008 (a frame over 4 kB with 1009), and nothing prints.
     void refusedBeforeHello_data()
