@@ -309,6 +309,12 @@ void TServiceHost::onTextMessage(QWebSocket* socket, const QString& message)
         onHello(socket, message);
         return;
     }
+    // Also without word from the folder's watcher, a revoked device sends nothing more.
+    if (row->Lan && (!m_lanDesk || !m_lanDesk->registry().byId(row->DeviceId))) {
+        closeDeviceConnection(*connectionBySocket(socket),
+                              QStringLiteral("device \"%1\" was revoked").arg(row->DeviceName));
+        return;
+    }
     // A copy: a reply may close the connection and free its row.
     const TConnection v = *row;
     // Only upgraded connections reach here: the WebSocket server completed the handshake.
