@@ -106,6 +106,22 @@ enum class TCaption : int {
     JobsReprint = 100,
     JobsCancel = 101,
     JobsClose = 102,
+    // The devices dialog (Options → Devices…).
+    OptionDevicesButton = 103,
+    DevicesTitle = 104,
+    DevicesNameColumn = 105,
+    DevicesAddressColumn = 106,
+    DevicesFirstUseColumn = 107,
+    DevicesLastUseColumn = 108,
+    DevicesJobsColumn = 109,
+    DevicesPair = 110,
+    DevicesRevoke = 111,
+    DevicesClose = 112,
+    DevicesListenerOff = 113,
+    DevicesListenerOn = 114,    // {0} host, {1} port, {2} the certificate's fingerprint
+    DevicesPairCode = 115,      // {0} code, {1} until, {2} host, {3} port
+    DevicesPairFailed = 116,    // {0} why
+    DevicesStoreFailed = 117,   // {0} why
 };
 
 // The message items: box texts, status texts and log lines. "{0}".."{4}" are the arguments
@@ -159,7 +175,7 @@ enum class TMessage : int {
 class TKqLanguage
 {
 public:
-    static constexpr int kCaptionCount = 103;
+    static constexpr int kCaptionCount = 118;
     static constexpr int kMessageCount = 46;
 
     std::array<QString, kCaptionCount> m_arrControl;
