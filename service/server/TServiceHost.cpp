@@ -722,8 +722,9 @@ void TServiceHost::stopLan()
     if (!m_lanWatcher.directories().isEmpty())
         m_lanWatcher.removePaths(m_lanWatcher.directories());
     AddLog(QStringLiteral("[%1] Devices listener [%2] stopped").arg(LogTimeStamp()).arg(m_lanSettings.port));
-    // Its WebSockets are rows of this host and close with the others; the door goes once they have.
-    m_lanDoor.release()->deleteLater();
+    // Its WebSockets are rows of this host and close with the others; what the door still
+    // holds (handshakes under way) goes with it.
+    m_lanDoor.reset();
 }
 
 std::optional<QByteArray> TServiceHost::lanOpenPage(const THttpRequestHead& request, const QByteArray& body,
