@@ -746,9 +746,9 @@ std::optional<QByteArray> TServiceHost::lanOpenPage(const THttpRequestHead& requ
     if (path != "/pair")
         return std::nullopt;
     if (request.method != "POST")
-        return HttpTextResponse("405 Method Not Allowed", "GET or POST", request.origin);
+        return HttpTextResponse("405 Method Not Allowed", "GET or POST", QByteArray());
     if (!m_lanDesk)
-        return HttpTextResponse("503 Service Unavailable", "pairing is not open", request.origin);
+        return HttpTextResponse("503 Service Unavailable", "pairing is not open", QByteArray());
     const LanDesk::PairAnswer answer = m_lanDesk->pair(body, peer, QDateTime::currentDateTimeUtc());
     AddLog(QStringLiteral("[%1] %2").arg(LogTimeStamp(), answer.logLine));
     static const QHash<int, QByteArray> statusTexts{{200, "200 OK"},
@@ -756,7 +756,9 @@ std::optional<QByteArray> TServiceHost::lanOpenPage(const THttpRequestHead& requ
                                                     {403, "403 Forbidden"},
                                                     {429, "429 Too Many Requests"},
                                                     {500, "500 Internal Server Error"}};
-    return HttpJsonResponse(statusTexts.value(answer.status, "400 Bad Request"), answer.json, request.origin);
+    // No CORS headers: only the page of this port (same origin) reads the token; another site's
+    // script gets no answer it may read, and its JSON post never passes the browser's preflight.
+    return HttpJsonResponse(statusTexts.value(answer.status, "400 Bad Request"), answer.json, QByteArray());
 }
 
 void TServiceHost::onHello(QWebSocket* socket, const QString& message)

@@ -28,6 +28,7 @@ struct HttpAnswer
 {
     int status = 0;
     QByteArray body;
+    QByteArray allowOrigin;   // Access-Control-Allow-Origin
     QString error;
 };
 
@@ -122,10 +123,12 @@ private:
     QNetworkAccessManager network;
 
     HttpAnswer request(const QByteArray& method, const QString& path, const QString& bearer = {},
-                       const QByteArray& body = {})
+                       const QByteArray& body = {}, const QByteArray& origin = {})
     {
         QNetworkRequest req(QUrl(QStringLiteral("https://127.0.0.1:%1%2").arg(lanPort).arg(path)));
         req.setSslConfiguration(trusting(certificate));
+        if (!origin.isEmpty())
+            req.setRawHeader("Origin", origin);
         if (!bearer.isEmpty())
             req.setRawHeader("Authorization", "Bearer " + bearer.toLatin1());
         if (!body.isEmpty())
@@ -138,6 +141,7 @@ private:
         }
         answer.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         answer.body = reply->readAll();
+        answer.allowOrigin = reply->rawHeader("Access-Control-Allow-Origin");
         if (answer.status == 0)
             answer.error = reply->errorString();
         return answer;
@@ -349,6 +353,18 @@ private slots:
         const QString devices = QString::fromUtf8(list.readAllStandardOutput());
         QVERIFY2(devices.contains("Till 2\tlast seen at 127.0.0.1") && devices.contains("\t2 jobs"),
                  qPrintable(devices));
+    }
+
+    // Only the pairing page of this port reads a token: another site's script gets no CORS
+    // answer, so its browser neither sends the JSON post nor lets it read a reply.
+    void pairingIsSameOriginOnly()
+    {
+        const HttpAnswer preflight = request("OPTIONS", "/pair", {}, {}, "https://other.example");
+        QCOMPARE(preflight.status, 405);
+        QVERIFY(preflight.allowOrigin.isEmpty());
+        const HttpAnswer post = request("POST", "/pair", {}, pairBody("000000", "Site"), "https://other.example");
+        QCOMPARE(post.status, 403);
+        QVERIFY(post.allowOrigin.isEmpty());
     }
 
     // With its token a device's plain requests go where they go on this machine's own port.
