@@ -96,7 +96,6 @@ TCertificateNames CurrentMachineNames()
         if (!host.endsWith(QLatin1String(".local"), Qt::CaseInsensitive))
             names.dnsNames << host + QStringLiteral(".local");
     }
-    names.dnsNames << QStringLiteral("localhost");
     QSet<QString> seen;
     for (const QHostAddress& address : QNetworkInterface::allAddresses()) {
         if (address.isLinkLocal() || !address.scopeId().isEmpty())
@@ -143,10 +142,22 @@ bool MakeSelfSignedCertificate(const TCertificateNames& names, int days, QByteAr
         alternatives << QStringLiteral("DNS:") + name;
     for (const QHostAddress& address : names.addresses)
         alternatives << QStringLiteral("IP:") + addressText(address);
-    // Phones and browsers take a certificate the owner installs as an authority of its own;
-    // pathlen:0 keeps it from vouching for any other.
+    // Phones take a certificate the owner installs only as an authority of its own. Its name
+    // constraints keep such an authority from vouching for any other name, should its key
+    // ever leave this machine.
+    QStringList permitted;
+    for (const QString& name : names.dnsNames)
+        permitted << QStringLiteral("permitted;DNS:") + name;
+    for (const QHostAddress& address : names.addresses) {
+        const bool v4 = QHostAddress(addressText(address)).protocol() == QAbstractSocket::IPv4Protocol;
+        permitted << QStringLiteral("permitted;IP:%1/%2")
+                         .arg(addressText(address),
+                              v4 ? QStringLiteral("255.255.255.255")
+                                 : QStringLiteral("ffff:ffff:ffff:ffff:ffff:ffff:ffff:ffff"));
+    }
     if (alternatives.isEmpty() || !addExtension(cert.get(), NID_subject_alt_name, alternatives.join(u',').toUtf8()) ||
         !addExtension(cert.get(), NID_basic_constraints, "critical,CA:TRUE,pathlen:0") ||
+        !addExtension(cert.get(), NID_name_constraints, ("critical," + permitted.join(u',')).toUtf8()) ||
         !addExtension(cert.get(), NID_key_usage, "critical,digitalSignature,keyCertSign") ||
         !addExtension(cert.get(), NID_ext_key_usage, "serverAuth") ||
         !addExtension(cert.get(), NID_subject_key_identifier, "hash")) {

@@ -7,6 +7,7 @@
 #include "service/lan/PairingCodes.h"
 
 #include <QFile>
+#include <QSslCertificateExtension>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -67,6 +68,12 @@ private slots:
             addresses << QHostAddress(text).toString();
         addresses.sort();
         QCOMPARE(addresses, (QStringList{"192.0.2.7", "2001:db8::7"}));
+        // An authority for these names only.
+        bool constrained = false;
+        for (const QSslCertificateExtension& extension : cert.extensions())
+            if (extension.oid() == QLatin1String("2.5.29.30"))
+                constrained = extension.isCritical();
+        QVERIFY(constrained);
         const QSslKey key(keyPem, QSsl::Ec, QSsl::Pem);
         QVERIFY(!key.isNull());
         QCOMPARE(key.length(), 256);
