@@ -7,6 +7,8 @@
 #include "service/core/ServiceConfig.h"
 #include "service/engines/Endpoints.h"
 #include "service/engines/ResultCode.h"
+#include "service/lan/LanCertificate.h"
+#include "service/lan/LanDesk.h"
 #include "service/server/HttpFrontDoor.h"
 #include "service/server/HttpPages.h"
 #include "service/server/JobDesk.h"
@@ -16,8 +18,6 @@
 #include "service/server/PrinterListReply.h"
 #include "service/server/QueueBudget.h"
 #include "service/server/TPrintThread.h"
-#include "service/lan/LanCertificate.h"
-#include "service/lan/LanDesk.h"
 
 #include <QDateTime>
 #include <QHostInfo>
