@@ -19,8 +19,19 @@
 //   QvPrint --version | --help
 struct TCommandLine
 {
-    enum class Mode { Gui, Headless, Render, Help, Version, AllowSite, DisallowSite, PrintCalibration,
-                      Pair, ListDevices, RevokeDevice };
+    enum class Mode {
+        Gui,
+        Headless,
+        Render,
+        Help,
+        Version,
+        AllowSite,
+        DisallowSite,
+        PrintCalibration,
+        Pair,
+        ListDevices,
+        RevokeDevice
+    };
     Mode mode = Mode::Gui;
     QString configDir;
     std::optional<int> port;

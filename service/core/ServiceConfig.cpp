@@ -349,8 +349,10 @@ TLanSettings TServiceConfig::lanSettings() const
     const QString switchText = read(ConfigKeys::Lan).trimmed().toLower();
     if (switchText == QLatin1String("on") || switchText == QLatin1String("1") || switchText == QLatin1String("yes"))
         lan.on = true;
-    else if (switchText != QLatin1String("off") && switchText != QLatin1String("0") && switchText != QLatin1String("no"))
-        lan.problems << QStringLiteral("[Network] Lan=%1 is neither off nor on; off is used").arg(read(ConfigKeys::Lan));
+    else if (switchText != QLatin1String("off") && switchText != QLatin1String("0") &&
+             switchText != QLatin1String("no"))
+        lan.problems
+            << QStringLiteral("[Network] Lan=%1 is neither off nor on; off is used").arg(read(ConfigKeys::Lan));
     const QString portText = read(ConfigKeys::LanPort);
     qint32 port = 0;
     if (IsInteger(portText, &port) && port >= 1 && port <= 65535)
@@ -365,7 +367,8 @@ TLanSettings TServiceConfig::lanSettings() const
         if (parsed.setAddress(address))
             lan.address = address;
         else
-            lan.problems << QStringLiteral("[Network] LanAddress=%1 is no IPv4 or IPv6 address; every interface is used")
+            lan.problems << QStringLiteral(
+                                "[Network] LanAddress=%1 is no IPv4 or IPv6 address; every interface is used")
                                 .arg(address);
     }
     lan.certFile = read(ConfigKeys::CertFile).trimmed();

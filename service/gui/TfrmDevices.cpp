@@ -97,13 +97,15 @@ void TfrmDevices::refresh()
     if (lan.on) {
         // The certificate the service serves; its fingerprint is what a person compares on the device.
         QFile pem(lan.certFile.isEmpty() ? SelfSignedCertificatePath(ConfigDir()) : lan.certFile);
-        const QList<QSslCertificate> chain =
-            pem.open(QIODevice::ReadOnly) ? QSslCertificate::fromData(pem.readAll(), QSsl::Pem) : QList<QSslCertificate>();
+        const QList<QSslCertificate> chain = pem.open(QIODevice::ReadOnly)
+                                                 ? QSslCertificate::fromData(pem.readAll(), QSsl::Pem)
+                                                 : QList<QSslCertificate>();
         const QString fingerprint =
-            chain.isEmpty() ? QStringLiteral("-")
-                            : QString::fromLatin1(chain.first().digest(QCryptographicHash::Sha256).toHex(':').toUpper());
-        status = lng.GetCI(TCaption::DevicesListenerOn, QHostInfo::localHostName(), QString::number(lan.port),
-                           fingerprint);
+            chain.isEmpty()
+                ? QStringLiteral("-")
+                : QString::fromLatin1(chain.first().digest(QCryptographicHash::Sha256).toHex(':').toUpper());
+        status =
+            lng.GetCI(TCaption::DevicesListenerOn, QHostInfo::localHostName(), QString::number(lan.port), fingerprint);
     }
     m_tblDevices->setRowCount(0);
     DeviceRegistry registry;

@@ -108,9 +108,9 @@ std::optional<QString> DeviceRegistry::add(const QString& name, const QString& a
         return std::nullopt;
     std::array<quint32, 8> bits{};
     QRandomGenerator::system()->fillRange(bits.data(), bits.size());
-    const QString token = QString::fromLatin1(
-        QByteArray(reinterpret_cast<const char*>(bits.data()), sizeof(bits))
-            .toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
+    const QString token =
+        QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(bits.data()), sizeof(bits))
+                                .toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
     Statement insert(m_db, "INSERT INTO devices(name, token_hash, first_use, last_use, last_address) "
                            "VALUES(?, ?, ?, ?, ?)");
     if (!insert)

@@ -109,8 +109,8 @@ TCertificateNames CurrentMachineNames()
     return names;
 }
 
-bool MakeSelfSignedCertificate(const TCertificateNames& names, int days, QByteArray* certificatePem,
-                               QByteArray* keyPem, QString* error)
+bool MakeSelfSignedCertificate(const TCertificateNames& names, int days, QByteArray* certificatePem, QByteArray* keyPem,
+                               QString* error)
 {
     const PKey key(EVP_EC_gen("P-256"));
     const Cert cert(X509_new());
@@ -130,7 +130,8 @@ bool MakeSelfSignedCertificate(const TCertificateNames& names, int days, QByteAr
     X509_gmtime_adj(X509_getm_notAfter(cert.get()), long(days) * 86400L);
     X509_set_pubkey(cert.get(), key.get());
     X509_NAME* subject = X509_get_subject_name(cert.get());
-    const QByteArray commonName = (names.dnsNames.isEmpty() ? QStringLiteral("QvPrint") : names.dnsNames.first()).toUtf8();
+    const QByteArray commonName =
+        (names.dnsNames.isEmpty() ? QStringLiteral("QvPrint") : names.dnsNames.first()).toUtf8();
     X509_NAME_add_entry_by_txt(subject, "O", MBSTRING_UTF8, reinterpret_cast<const unsigned char*>("QvPrint"), -1, -1,
                                0);
     X509_NAME_add_entry_by_txt(subject, "CN", MBSTRING_UTF8,
@@ -151,9 +152,8 @@ bool MakeSelfSignedCertificate(const TCertificateNames& names, int days, QByteAr
     for (const QHostAddress& address : names.addresses) {
         const bool v4 = QHostAddress(addressText(address)).protocol() == QAbstractSocket::IPv4Protocol;
         permitted << QStringLiteral("permitted;IP:%1/%2")
-                         .arg(addressText(address),
-                              v4 ? QStringLiteral("255.255.255.255")
-                                 : QStringLiteral("ffff:ffff:ffff:ffff:ffff:ffff:ffff:ffff"));
+                         .arg(addressText(address), v4 ? QStringLiteral("255.255.255.255")
+                                                       : QStringLiteral("ffff:ffff:ffff:ffff:ffff:ffff:ffff:ffff"));
     }
     if (alternatives.isEmpty() || !addExtension(cert.get(), NID_subject_alt_name, alternatives.join(u',').toUtf8()) ||
         !addExtension(cert.get(), NID_basic_constraints, "critical,CA:TRUE,pathlen:0") ||

@@ -28,8 +28,8 @@ inline constexpr int kRenewDaysBefore = 30;
 
 // A new ECDSA P-256 key and a self-signed certificate for names, valid from an hour before now
 // for days; PEM texts in *certificatePem and *keyPem. False with the reason in *error.
-bool MakeSelfSignedCertificate(const TCertificateNames& names, int days, QByteArray* certificatePem,
-                               QByteArray* keyPem, QString* error);
+bool MakeSelfSignedCertificate(const TCertificateNames& names, int days, QByteArray* certificatePem, QByteArray* keyPem,
+                               QString* error);
 
 // Why a stored self-signed certificate has to be made again at now (empty when it serves):
 // it ends within kRenewDaysBefore days, or a current name or address is not among its own.

@@ -63,8 +63,7 @@ int RunListDevicesCommand()
     for (const TDevice& device : devices)
         say(stdout, QStringLiteral("%1\t%2\tlast seen at %3\tfirst used %4\tlast used %5\t%6 jobs")
                         .arg(device.id)
-                        .arg(device.name, device.lastAddress,
-                             device.firstUse.toLocalTime().toString(Qt::ISODate),
+                        .arg(device.name, device.lastAddress, device.firstUse.toLocalTime().toString(Qt::ISODate),
                              device.lastUse.toLocalTime().toString(Qt::ISODate))
                         .arg(device.jobs));
     return 0;
@@ -80,8 +79,8 @@ int RunRevokeDeviceCommand(qint64 deviceId)
     }
     const std::optional<TDevice> device = registry.byId(deviceId);
     if (!device || !registry.revoke(deviceId)) {
-        say(stderr, QStringLiteral("QvPrint: no paired device has the number %1 (see QvPrint --list-devices)")
-                        .arg(deviceId));
+        say(stderr,
+            QStringLiteral("QvPrint: no paired device has the number %1 (see QvPrint --list-devices)").arg(deviceId));
         return 1;
     }
     // A new file in the folder wakes the running service, which closes the device's connections.

@@ -27,7 +27,8 @@ bool usableName(const QString& name)
 }
 }   // namespace
 
-LanDesk::LanDesk(const QString& folder) : m_folder(folder), m_gate(folder) {}
+LanDesk::LanDesk(const QString& folder) : m_folder(folder), m_gate(folder)
+{}
 
 bool LanDesk::open(QString* error)
 {
@@ -51,8 +52,8 @@ LanDesk::PairAnswer LanDesk::pair(const QByteArray& body, const QString& peer, c
         return answer;
     }
     if (!usableName(name)) {
-        answer.json = errorJson(QStringLiteral("name must be 1 to %1 characters without control characters")
-                                    .arg(kMaxDeviceNameChars));
+        answer.json = errorJson(
+            QStringLiteral("name must be 1 to %1 characters without control characters").arg(kMaxDeviceNameChars));
         answer.logLine = QStringLiteral("%1: pairing request without a usable device name refused").arg(peer);
         return answer;
     }
@@ -80,7 +81,8 @@ LanDesk::PairAnswer LanDesk::pair(const QByteArray& body, const QString& peer, c
     const std::optional<QString> token = m_registry.add(name, peer, now);
     if (!token) {
         answer.status = 500;
-        answer.json = errorJson(QStringLiteral("the device could not be stored; make a new pairing code and try again"));
+        answer.json =
+            errorJson(QStringLiteral("the device could not be stored; make a new pairing code and try again"));
         answer.logLine = QStringLiteral("%1: device \"%2\" not paired: devices.sqlite could not be written: %3")
                              .arg(peer, name, m_registry.errorString());
         m_gate.consume();

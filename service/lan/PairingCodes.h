@@ -39,7 +39,7 @@ public:
     struct Answer
     {
         Verdict verdict = Verdict::Wrong;
-        QString message;        // for the device: what went wrong
+        QString message;          // for the device: what went wrong
         bool lockedNow = false;   // this wrong code locked pairing
     };
     // A Right code stays open until consume().

@@ -116,7 +116,7 @@ void HttpFrontDoor::onNewTcpConnection(QTcpSocket* socket)
     connect(socket, &QTcpSocket::readyRead, this, [this, socket] { inspectRequest(socket); });
     connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
     // On the listener for other devices this covers the TLS handshake as well.
-    startRequestDeadline(socket, m_lan  ? kLanHandshakeTimeoutMs
+    startRequestDeadline(socket, m_lan   ? kLanHandshakeTimeoutMs
                                  : local ? kRequestHeadTimeoutMs
                                          : ConnectionLimits::kRemoteHandshakeTimeoutMs);
     if (socket->bytesAvailable() > 0)

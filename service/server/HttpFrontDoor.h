@@ -56,8 +56,7 @@ public:
     static constexpr qsizetype kMaxOpenPostBytes = 4096;
     // A peer of the listener for other devices has this long for its TLS handshake and request.
     static constexpr int kLanHandshakeTimeoutMs = 10000;
-    bool listenLan(const QHostAddress& address, int port, const QSslConfiguration& tls, TLanGate gate,
-                   QString* reason);
+    bool listenLan(const QHostAddress& address, int port, const QSslConfiguration& tls, TLanGate gate, QString* reason);
     bool isLan() const { return m_lan; }
     // A renewed certificate, for the connections from now on.
     void setTls(const QSslConfiguration& tls);

@@ -187,8 +187,9 @@ QByteArray RenderResponse(const TRenderedJob& rendered, const QByteArray& allowO
 
 QByteArray RenderPreflightResponse(const QByteArray& allowOrigin)
 {
-    return response("204 No Content", "text/plain; charset=utf-8", {}, false,
-                    crossOriginHeaders(allowOrigin) +
-                        "Access-Control-Allow-Methods: POST\r\nAccess-Control-Allow-Headers: Content-Type, Authorization\r\n"
-                        "Access-Control-Allow-Private-Network: true\r\nAccess-Control-Max-Age: 600\r\n");
+    return response(
+        "204 No Content", "text/plain; charset=utf-8", {}, false,
+        crossOriginHeaders(allowOrigin) +
+            "Access-Control-Allow-Methods: POST\r\nAccess-Control-Allow-Headers: Content-Type, Authorization\r\n"
+            "Access-Control-Allow-Private-Network: true\r\nAccess-Control-Max-Age: 600\r\n");
 }

@@ -686,8 +686,8 @@ void TServiceHost::startLan()
         return lanOpenPage(request, body, peer);
     };
     gate.admits = [this](const QByteArray& token, const QString& peer) {
-        return m_lanDesk && m_lanDesk->deviceForToken(QString::fromLatin1(token), peer,
-                                                      QDateTime::currentDateTimeUtc());
+        return m_lanDesk &&
+               m_lanDesk->deviceForToken(QString::fromLatin1(token), peer, QDateTime::currentDateTimeUtc());
     };
     auto door = std::make_unique<HttpFrontDoor>(softwareName());
     connect(door.get(), &HttpFrontDoor::logLine, this, &TServiceHost::AddLog);
@@ -797,10 +797,9 @@ void TServiceHost::onHello(QWebSocket* socket, const QString& message)
     m_lanDoor->allowJobMessages(socket);
     AddLog(QStringLiteral("[%1] %2:%3/%4: device \"%5\"")
                .arg(LogTimeStamp(), row->IP, row->Port, row->Document, device->name));
-    socket->sendTextMessage(QString::fromUtf8(
-        QJsonDocument(QJsonObject{{QStringLiteral("op"), QStringLiteral("hello")},
-                                  {QStringLiteral("device"), device->name}})
-            .toJson(QJsonDocument::Compact)));
+    socket->sendTextMessage(QString::fromUtf8(QJsonDocument(QJsonObject{{QStringLiteral("op"), QStringLiteral("hello")},
+                                                                        {QStringLiteral("device"), device->name}})
+                                                  .toJson(QJsonDocument::Compact)));
 }
 
 void TServiceHost::closeDeviceConnection(TConnection& connection, const QString& reason)
@@ -852,8 +851,8 @@ bool TServiceHost::countDeviceJob(const TConnection& connection, const QString& 
 {
     const bool jobStream = endpointFor(connection.Document).kind == EndpointKind::JobStream;
     // Status and cancel requests of /jobs are no jobs.
-    if (jobStream &&
-        QJsonDocument::fromJson(text.toUtf8()).object().value(QStringLiteral("op")).toString() != QLatin1String("print"))
+    if (jobStream && QJsonDocument::fromJson(text.toUtf8()).object().value(QStringLiteral("op")).toString() !=
+                         QLatin1String("print"))
         return true;
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
     QList<qint64>& times = m_deviceJobTimes[connection.DeviceId];

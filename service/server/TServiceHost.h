@@ -53,8 +53,8 @@ struct TConnection
     QDeadlineTimer PrinterListWindow{0};                 // /printers: the second the count below belongs to
     int PrinterListRequests = 0;
     bool PrinterListLimitLogged = false;   // /printers: going over the rate is logged once
-    bool Lan = false;                       // came over the listener for other devices
-    qint64 DeviceId = 0;                    // Lan: the paired device, once its hello was right
+    bool Lan = false;                      // came over the listener for other devices
+    qint64 DeviceId = 0;                   // Lan: the paired device, once its hello was right
     QString DeviceName;
 };
 
@@ -151,8 +151,7 @@ private:
     void closeDeviceConnection(TConnection& connection, const QString& reason);
     // Held to [Network] DeviceJobsPerMinute; false (the job refused) past it.
     bool countDeviceJob(const TConnection& connection, const QString& text);
-    std::optional<QByteArray> lanOpenPage(const THttpRequestHead& request, const QByteArray& body,
-                                          const QString& peer);
+    std::optional<QByteArray> lanOpenPage(const THttpRequestHead& request, const QByteArray& body, const QString& peer);
     void onDisconnected(QWebSocket* socket);
     TConnection* connectionBySocket(const QWebSocket* socket);
     void onTextMessage(QWebSocket* socket, const QString& message);
@@ -193,7 +192,7 @@ private:
     std::unique_ptr<LanDesk> m_lanDesk;
     std::unique_ptr<TLanIdentity> m_lanIdentity;
     TLanSettings m_lanSettings;
-    QFileSystemWatcher m_lanWatcher;   // the configuration folder: a device revoked by another process
-    QTimer m_lanRenewal;               // the certificate's dates and names, twice a day
+    QFileSystemWatcher m_lanWatcher;                 // the configuration folder: a device revoked by another process
+    QTimer m_lanRenewal;                             // the certificate's dates and names, twice a day
     QHash<qint64, QList<qint64>> m_deviceJobTimes;   // ms since the epoch of each device's last minute of jobs
 };

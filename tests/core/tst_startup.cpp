@@ -68,8 +68,8 @@ private slots:
                                        << none << false;
         QTest::newRow("revoke device by name")
             << QStringList{"--revoke-device", "Tablet"} << M::Gui << "" << 0 << 203 << none << true;
-        QTest::newRow("revoke device zero") << QStringList{"--revoke-device", "0"} << M::Gui << "" << 0 << 203 << none
-                                            << true;
+        QTest::newRow("revoke device zero")
+            << QStringList{"--revoke-device", "0"} << M::Gui << "" << 0 << 203 << none << true;
         QTest::newRow("render with a fourth file")
             << QStringList{"--render", "PrintTicket", "job.txt", "out.pdf", "more.pdf"} << M::Gui << "" << 0 << 203
             << none << true;

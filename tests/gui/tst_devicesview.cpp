@@ -89,8 +89,8 @@ private slots:
         QTest::addColumn<bool>("withCertificate");
         QTest::addColumn<QString>("part");
         QTest::newRow("off") << QByteArray() << false << "their listener is off";
-        QTest::newRow("on, certificate made") << QByteArray("[Network]\nLan=on\nLanPort=9443\n") << true
-                                              << ":9443/ - certificate SHA-256 fingerprint: ";
+        QTest::newRow("on, certificate made")
+            << QByteArray("[Network]\nLan=on\nLanPort=9443\n") << true << ":9443/ - certificate SHA-256 fingerprint: ";
     }
     void listenerState()
     {

@@ -88,12 +88,12 @@ int main(int argc, char* argv[])
         if (event.value("op").toString() == "hello") {
             say(QStringLiteral("hello"));
             if (mode == "print")
-                socket.sendTextMessage(QString::fromUtf8(
-                    QJsonDocument(QJsonObject{{"op", "print"},
-                                              {"id", args.value(6)},
-                                              {"kind", "receipt"},
-                                              {"text", ReceiptWithText(args.value(7))}})
-                        .toJson(QJsonDocument::Compact)));
+                socket.sendTextMessage(
+                    QString::fromUtf8(QJsonDocument(QJsonObject{{"op", "print"},
+                                                                {"id", args.value(6)},
+                                                                {"kind", "receipt"},
+                                                                {"text", ReceiptWithText(args.value(7))}})
+                                          .toJson(QJsonDocument::Compact)));
             return;
         }
         say(QStringLiteral("event: %1").arg(text));

@@ -92,7 +92,7 @@ private slots:
     void renewalReason_data()
     {
         QTest::addColumn<int>("days");
-        QTest::addColumn<QStringList>("extraNames");       // names the machine has now besides those of the certificate
+        QTest::addColumn<QStringList>("extraNames");   // names the machine has now besides those of the certificate
         QTest::addColumn<QStringList>("droppedAddresses");   // addresses of the certificate the machine lost
         QTest::addColumn<QString>("reason");                 // part of the reason; empty: it serves
 
@@ -103,8 +103,8 @@ private slots:
                                      << "it does not name 192.0.2.9";
         QTest::newRow("new host name") << kSelfSignedDays << QStringList{"kitchen"} << QStringList()
                                        << "it does not name kitchen";
-        QTest::newRow("address gone, nothing new") << kSelfSignedDays << QStringList() << QStringList{"2001:db8::7"}
-                                                   << QString();
+        QTest::newRow("address gone, nothing new")
+            << kSelfSignedDays << QStringList() << QStringList{"2001:db8::7"} << QString();
     }
     void renewalReason()
     {
@@ -200,8 +200,8 @@ private slots:
         QVERIFY(!QFile::exists(SelfSignedCertificatePath(folder.path())));
 
         settings.keyFile = folder.filePath("missing.key");
-        QVERIFY(!LoadLanIdentity(settings, folder.path(), tillNames(), QDateTime::currentDateTimeUtc(), &notes,
-                                 &error));
+        QVERIFY(
+            !LoadLanIdentity(settings, folder.path(), tillNames(), QDateTime::currentDateTimeUtc(), &notes, &error));
         QVERIFY2(error.contains("missing.key"), qPrintable(error));
     }
 
@@ -214,9 +214,8 @@ private slots:
 
         QTest::newRow("right code") << QStringList{"right@0"} << QStringList{"right"};
         QTest::newRow("wrong, then right") << QStringList{"wrong@0", "right@1"} << QStringList{"wrong", "right"};
-        QTest::newRow("four wrong do not lock")
-            << QStringList{"wrong@0", "wrong@1", "wrong@2", "wrong@3", "right@4"}
-            << QStringList{"wrong", "wrong", "wrong", "wrong", "right"};
+        QTest::newRow("four wrong do not lock") << QStringList{"wrong@0", "wrong@1", "wrong@2", "wrong@3", "right@4"}
+                                                << QStringList{"wrong", "wrong", "wrong", "wrong", "right"};
         QTest::newRow("five wrong in a minute lock, even the right code")
             << QStringList{"wrong@0", "wrong@1", "wrong@2", "wrong@3", "wrong@4", "right@5", "right@30"}
             << QStringList{"wrong", "wrong", "wrong", "wrong", "wrong", "locked", "locked"};
@@ -227,8 +226,8 @@ private slots:
             << QStringList{"wrong@0", "wrong@20", "wrong@40", "wrong@59", "wrong@61", "right@62"}
             << QStringList{"wrong", "wrong", "wrong", "wrong", "wrong", "right"};
         QTest::newRow("code expired after five minutes") << QStringList{"right@301"} << QStringList{"wrong"};
-        QTest::newRow("one device per code") << QStringList{"right@0", "consume@0", "right@1"}
-                                             << QStringList{"right", "wrong"};
+        QTest::newRow("one device per code")
+            << QStringList{"right@0", "consume@0", "right@1"} << QStringList{"right", "wrong"};
     }
     void pairingGate()
     {

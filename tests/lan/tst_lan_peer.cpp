@@ -88,8 +88,9 @@ private slots:
                                    .arg(hostAddress)
                                    .toUtf8());
         service.start({QStringLiteral("--port"), QString::number(FreePort())});
-        QVERIFY2(service.waitForOutput(QStringLiteral("Devices listener [%1] started on %2").arg(lanPort).arg(hostAddress)),
-                 qPrintable(service.output() + service.errorOutput()));
+        QVERIFY2(
+            service.waitForOutput(QStringLiteral("Devices listener [%1] started on %2").arg(lanPort).arg(hostAddress)),
+            qPrintable(service.output() + service.errorOutput()));
         certificatePath = service.configDir() + "/lan-certificate.pem";
         QFile pem(certificatePath);
         QVERIFY(pem.open(QIODevice::ReadOnly));
@@ -102,7 +103,8 @@ private slots:
         out = probeOutput({"get", "/certificate.crt"});
         QVERIFY2(out.contains("status=200"), qPrintable(out));
 
-        const QString code = QRegularExpression("Pairing code (\\d{6})").match(cli(service.configDir(), {"--pair"})).captured(1);
+        const QString code =
+            QRegularExpression("Pairing code (\\d{6})").match(cli(service.configDir(), {"--pair"})).captured(1);
         QVERIFY(!code.isEmpty());
         out = probeOutput({"pair", code, "Tablet in the hall"});
         const QString token = QRegularExpression("token=([A-Za-z0-9_-]{43})").match(out).captured(1);
@@ -131,8 +133,8 @@ private slots:
                  qPrintable(service.output()));
         QVERIFY2(service.waitForOutput(QStringLiteral("/jobs: connection closed: wrong or revoked device token")),
                  qPrintable(service.output()));
-        const QStringList refusals =
-            LinesContaining(service.output().split('\n'), QStringLiteral("connection closed: wrong or revoked device token"));
+        const QStringList refusals = LinesContaining(
+            service.output().split('\n'), QStringLiteral("connection closed: wrong or revoked device token"));
         QVERIFY(!refusals.isEmpty() && refusals.first().contains("] " + peerAddress + ":"));
         QVERIFY(!service.output().contains(token));
     }

@@ -71,7 +71,10 @@ public:
     }
     void sendText(const QString& text) { m_socket.sendTextMessage(text); }
     void hello(const QString& token) { send({{"op", "hello"}, {"token", token}}); }
-    bool waitClosed(int timeoutMs) { return QTest::qWaitFor([this] { return m_closed; }, timeoutMs); }
+    bool waitClosed(int timeoutMs)
+    {
+        return QTest::qWaitFor([this] { return m_closed; }, timeoutMs);
+    }
     bool waitHeard(qsizetype count, int timeoutMs = 10000)
     {
         return QTest::qWaitFor([&] { return m_heard.size() >= count; }, timeoutMs);
@@ -382,8 +385,8 @@ private slots:
                                    << QByteArray("\"state\":\"unknown\"");
         QTest::newRow("jobs since") << QByteArray("GET") << "/jobs?since=2000-01-01T00:00:00Z" << QByteArray() << 200
                                     << QByteArray("[");
-        QTest::newRow("preview") << QByteArray("POST") << "/render?document=PrintReceipt" << ReceiptWithText("preview").toUtf8()
-                                 << 200 << QByteArray("\x89PNG");
+        QTest::newRow("preview") << QByteArray("POST") << "/render?document=PrintReceipt"
+                                 << ReceiptWithText("preview").toUtf8() << 200 << QByteArray("\x89PNG");
     }
     void requestsWithToken()
     {
@@ -411,22 +414,25 @@ private slots:
         QTest::addColumn<int>("withinMs");
         QTest::addColumn<QString>("logPart");
 
-        const QString print =
-            QStringLiteral("{\"op\":\"print\",\"id\":\"sneak\",\"kind\":\"receipt\",\"text\":\"%1\"}")
-                .arg(ReceiptWithText("SNEAK"));
+        const QString print = QStringLiteral("{\"op\":\"print\",\"id\":\"sneak\",\"kind\":\"receipt\",\"text\":\"%1\"}")
+                                  .arg(ReceiptWithText("SNEAK"));
         QTest::newRow("no hello within 5 s") << "jobs" << QString() << 1008 << 8000 << "no hello within 5 s";
-        QTest::newRow("wrong token") << "jobs" << "{\"op\":\"hello\",\"token\":\"" + kWrongToken + "\"}" << 1008
-                                     << 3000 << "wrong or revoked device token";
-        QTest::newRow("empty token") << "jobs" << "{\"op\":\"hello\",\"token\":\"\"}" << 1008 << 3000
+        QTest::newRow("wrong token") << "jobs"
+                                     << "{\"op\":\"hello\",\"token\":\"" + kWrongToken + "\"}" << 1008 << 3000
+                                     << "wrong or revoked device token";
+        QTest::newRow("empty token") << "jobs"
+                                     << "{\"op\":\"hello\",\"token\":\"\"}" << 1008 << 3000
                                      << "wrong or revoked device token";
         QTest::newRow("a job first") << "jobs" << print << 1008 << 3000 << "the first message was no hello";
-        QTest::newRow("version asked first") << "version" << "version" << 1008 << 3000
-                                             << "the first message was no hello";
-        QTest::newRow("printers asked first") << "printers" << "{}" << 1008 << 3000 << "the first message was no hello";
-        QTest::newRow("old endpoint, a job first") << "PrintReceipt" << ReceiptWithText("SNEAK") + "`" << 1008 << 3000
-                                                   << "the first message was no hello";
-        QTest::newRow("frame over 4 kB") << "jobs" << "{\"op\":\"hello\",\"token\":\"" + QString(5000, u'A') + "\"}"
-                                         << 1009 << 3000 << "sent a message over 4096 bytes";
+        QTest::newRow("version asked first") << "version"
+                                             << "version" << 1008 << 3000 << "the first message was no hello";
+        QTest::newRow("printers asked first") << "printers"
+                                              << "{}" << 1008 << 3000 << "the first message was no hello";
+        QTest::newRow("old endpoint, a job first")
+            << "PrintReceipt" << ReceiptWithText("SNEAK") + "`" << 1008 << 3000 << "the first message was no hello";
+        QTest::newRow("frame over 4 kB") << "jobs"
+                                         << "{\"op\":\"hello\",\"token\":\"" + QString(5000, u'A') + "\"}" << 1009
+                                         << 3000 << "sent a message over 4096 bytes";
     }
     void refusedBeforeHello()
     {
@@ -470,8 +476,11 @@ private slots:
         QTest::addColumn<QString>("origin");
         QTest::addColumn<QString>("state");
         QTest::addColumn<QString>("messagePart");
-        QTest::newRow("allowed site") << "https://pos.example" << "spooled" << QString();
-        QTest::newRow("unknown site") << "https://other.example" << "failed" << "is not allowed in [Security]";
+        QTest::newRow("allowed site") << "https://pos.example"
+                                      << "spooled" << QString();
+        QTest::newRow("unknown site") << "https://other.example"
+                                      << "failed"
+                                      << "is not allowed in [Security]";
     }
     void originRulesHoldForDevices()
     {
@@ -483,12 +492,14 @@ private slots:
         QVERIFY(page.waitConnected());
         page.hello(token);
         QVERIFY(page.waitFor("op", "hello", 10000));
-        const QString id = QStringLiteral("origin-%1-%2").arg(QCoreApplication::applicationPid()).arg(QTest::currentDataTag());
+        const QString id =
+            QStringLiteral("origin-%1-%2").arg(QCoreApplication::applicationPid()).arg(QTest::currentDataTag());
         page.send({{"op", "print"}, {"id", id}, {"kind", "receipt"}, {"text", ReceiptWithText("origin test")}});
         const auto event = page.waitFor("state", state);
         QVERIFY2(event, qPrintable(page.heard().join('\n')));
         QCOMPARE(event->value("id").toString(), id);
-        QVERIFY2(event->value("message").toString().contains(messagePart), qPrintable(event->value("message").toString()));
+        QVERIFY2(event->value("message").toString().contains(messagePart),
+                 qPrintable(event->value("message").toString()));
     }
 
     // A second device with caps of its own: three connections, three jobs a minute.
@@ -511,8 +522,9 @@ private slots:
         fourth.hello(phone);
         QVERIFY(fourth.waitClosed(5000));
         QCOMPARE(fourth.closeCode(), 1008);
-        QVERIFY2(service->waitForOutput("device \"Phone\" has 3 connections open already ([Network] DeviceConnections)"),
-                 qPrintable(service->output()));
+        QVERIFY2(
+            service->waitForOutput("device \"Phone\" has 3 connections open already ([Network] DeviceConnections)"),
+            qPrintable(service->output()));
         // Another device is not held to Phone's connections.
         DeviceSocket till(certificate, lanPort, "jobs");
         QVERIFY(till.waitConnected());
@@ -522,7 +534,9 @@ private slots:
         DeviceSocket& jobs = *sockets.front();
         const QString base = QStringLiteral("cap-%1-").arg(QCoreApplication::applicationPid());
         for (int i = 1; i <= 4; ++i)
-            jobs.send({{"op", "print"}, {"id", base + QString::number(i)}, {"kind", "receipt"},
+            jobs.send({{"op", "print"},
+                       {"id", base + QString::number(i)},
+                       {"kind", "receipt"},
                        {"text", ReceiptWithText(QStringLiteral("cap %1").arg(i))}});
         const auto refused = jobs.waitFor("id", base + "4");
         QVERIFY2(refused, qPrintable(jobs.heard().join('\n')));
@@ -532,14 +546,16 @@ private slots:
                  qPrintable(refused->value("message").toString()));
         for (int i = 1; i <= 3; ++i) {
             const QString id = base + QString::number(i);
-            QVERIFY2(QTest::qWaitFor([&] {
-                         for (const QString& text : jobs.heard()) {
-                             const QJsonObject event = QJsonDocument::fromJson(text.toUtf8()).object();
-                             if (event.value("id").toString() == id && event.value("state").toString() == "spooled")
-                                 return true;
-                         }
-                         return false;
-                     }, 30000),
+            QVERIFY2(QTest::qWaitFor(
+                         [&] {
+                             for (const QString& text : jobs.heard()) {
+                                 const QJsonObject event = QJsonDocument::fromJson(text.toUtf8()).object();
+                                 if (event.value("id").toString() == id && event.value("state").toString() == "spooled")
+                                     return true;
+                             }
+                             return false;
+                         },
+                         30000),
                      qPrintable(id + "\n" + jobs.heard().join('\n')));
         }
     }
