@@ -183,12 +183,26 @@ bool HttpFrontDoor::passLanRequest(QTcpSocket* socket, const THttpRequestHead& r
     const bool preflight = request.method == "OPTIONS" && RequestPath(request.target) == "/render";
     if (preflight || m_lanGate.admits(request.bearerToken, peer))
         return true;
-    emit logLine(QStringLiteral("[%1] %2:%3: %4 %5 refused: %6")
-                     .arg(LogTimeStamp(), peer)
-                     .arg(socket->peerPort())
-                     .arg(QString::fromLatin1(request.method), QString::fromUtf8(RequestPath(request.target)).left(200),
-                          request.bearerToken.isEmpty() ? QStringLiteral("no device token")
-                                                        : QStringLiteral("wrong or revoked device token")));
+    // A scanner on the network gets a few lines a minute, not one per request.
+    if (m_refusalLog.size() > 1024 && !m_refusalLog.contains(peer))   // bounded, whatever the number of peers
+        m_refusalLog.removeIf([](const auto& entry) { return entry.value().window.hasExpired(); });
+    RefusalLog& refusals = m_refusalLog[peer];
+    if (refusals.window.hasExpired()) {
+        if (refusals.count > kMaxRefusalLinesPerMinute)
+            emit logLine(QStringLiteral("[%1] %2: %3 more requests without a paired device refused in the last minute")
+                             .arg(LogTimeStamp(), peer)
+                             .arg(refusals.count - kMaxRefusalLinesPerMinute));
+        refusals = RefusalLog{};
+        refusals.window.setRemainingTime(60000);
+    }
+    if (++refusals.count <= kMaxRefusalLinesPerMinute)
+        emit logLine(QStringLiteral("[%1] %2:%3: %4 %5 refused: %6")
+                         .arg(LogTimeStamp(), peer)
+                         .arg(socket->peerPort())
+                         .arg(QString::fromLatin1(request.method),
+                              QString::fromUtf8(RequestPath(request.target)).left(200),
+                              request.bearerToken.isEmpty() ? QStringLiteral("no device token")
+                                                            : QStringLiteral("wrong or revoked device token")));
     answer(HttpBodyResponse("401 Unauthorized", "application/json",
                             "{\"error\":\"this device is not paired: pair it at /pair\"}\n",
                             "WWW-Authenticate: Bearer realm=\"QvPrint\"\r\n" + CrossOriginHeaders(request.origin)));

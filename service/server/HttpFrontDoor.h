@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDeadlineTimer>
 #include <QHash>
 #include <QObject>
 #include <QPointer>
@@ -117,6 +118,14 @@ private:
     JobQueries m_jobQueries;
     bool m_lan = false;
     TLanGate m_lanGate;
+    // Log lines of requests refused for want of a device, per peer address and minute.
+    static constexpr int kMaxRefusalLinesPerMinute = 30;
+    struct RefusalLog
+    {
+        QDeadlineTimer window{0};
+        int count = 0;
+    };
+    QHash<QString, RefusalLog> m_refusalLog;
     // The request target and Origin of each upgrade handed to the WebSocket server, by peer
     // address and port, until its handshake completes: the document is made from the target as
     // it was sent, and the Origin is read as plain HTTP reads it.

@@ -655,6 +655,30 @@ private slots:
         QVERIFY(device.waitConnected());
     }
 
+    // A scanner's refused requests cost at most 30 log lines a minute per address.
+    void refusalsAreLoggedBoundedly()
+    {
+        HeadlessService fresh;
+        const quint16 freshLanPort = FreePort();
+        fresh.writeConfigIni(QStringLiteral("[Network]\nLan=on\nLanPort=%1\n").arg(freshLanPort).toUtf8());
+        fresh.start({QStringLiteral("--port"), QString::number(FreePort())});
+        QVERIFY2(fresh.waitForOutput(QStringLiteral("Devices listener [%1] started").arg(freshLanPort)),
+                 qPrintable(fresh.output()));
+        const quint16 mainLanPort = std::exchange(lanPort, freshLanPort);
+        const QSslCertificate mainCertificate = certificate;
+        auto restore = qScopeGuard([&] {
+            lanPort = mainLanPort;
+            certificate = mainCertificate;
+        });
+        QFile pem(fresh.configDir() + "/lan-certificate.pem");
+        QVERIFY(pem.open(QIODevice::ReadOnly));
+        certificate = QSslCertificate(pem.readAll(), QSsl::Pem);
+        for (int i = 0; i < 40; ++i)
+            QCOMPARE(request("GET", "/version").status, 401);
+        QTest::qWait(200);
+        QCOMPARE(LinesContaining(fresh.output().split('\n'), "GET /version refused: no device token").size(), 30);
+    }
+
     // A service of its own: the wrong codes of the cases above must not count here.
     void wrongCodesLockPairing()
     {
