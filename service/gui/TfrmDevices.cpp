@@ -37,7 +37,7 @@ TfrmDevices::TfrmDevices(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmDevices"));
     setModal(true);
-    resize(640, 360);
+    resize(720, 360);
     m_lblStatus = named(new QLabel(this), "lblStatus");
     m_lblStatus->setWordWrap(true);
     m_lblStatus->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -46,6 +46,7 @@ TfrmDevices::TfrmDevices(QWidget* parent) : QDialog(parent)
     m_tblDevices->setSelectionMode(QAbstractItemView::SingleSelection);
     m_tblDevices->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_tblDevices->verticalHeader()->hide();
+    m_tblDevices->setWordWrap(false);
     m_tblDevices->horizontalHeader()->setStretchLastSection(true);
     m_lblCode = named(new QLabel(this), "lblCode");
     m_lblCode->setWordWrap(true);
@@ -125,6 +126,7 @@ void TfrmDevices::refresh()
             }
         }
     }
+    m_tblDevices->resizeColumnsToContents();
     m_lblStatus->setText(status);
     m_btnRevoke->setEnabled(!m_tblDevices->selectedItems().isEmpty());
 }
