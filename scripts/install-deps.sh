@@ -28,6 +28,8 @@ PACKAGES=(
   clang
   # the local-network browser test makes its HTTPS page's certificate
   openssl
+  # the listener for other devices: its certificate (libcrypto); Qt's TLS plugin loads libssl
+  libssl-dev
 )
 
 missing=()

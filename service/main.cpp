@@ -8,6 +8,7 @@
 #include "service/engines/JobLayout.h"
 #include "service/gui/GuiMain.h"
 #include "service/gui/MessageBoxes.h"
+#include "service/lan/LanCommands.h"
 #include "service/server/CalibrationCommand.h"
 #include "service/server/HeadlessMain.h"
 
@@ -70,6 +71,13 @@ int main(int argc, char* argv[])
         return RunSitePolicyCommand(commandLine.siteOrigin, commandLine.mode == TCommandLine::Mode::AllowSite
                                                                 ? TSiteEdit::Allow
                                                                 : TSiteEdit::Disallow);
+
+    if (commandLine.mode == TCommandLine::Mode::Pair)
+        return RunPairCommand();
+    if (commandLine.mode == TCommandLine::Mode::ListDevices)
+        return RunListDevicesCommand();
+    if (commandLine.mode == TCommandLine::Mode::RevokeDevice)
+        return RunRevokeDeviceCommand(commandLine.deviceId);
 
     TSingleInstance instance;
     if (!instance.tryAcquire()) {

@@ -43,7 +43,7 @@ struct ValueOption
     bool (*apply)(const QString& value, TCommandLine& cl);
 };
 
-const std::array<ValueOption, 14> kValueOptions{{
+const std::array<ValueOption, 15> kValueOptions{{
     {QLatin1StringView("config-dir"), QLatin1StringView("DIR"), QLatin1StringView("--config-dir needs a folder"),
      [](const QString& value, TCommandLine& cl) {
          cl.configDir = value;
@@ -104,6 +104,16 @@ const std::array<ValueOption, 14> kValueOptions{{
     {QLatin1StringView("disallow-site"), QLatin1StringView("ORIGIN"),
      QLatin1StringView("--disallow-site needs a web origin such as https://pos.example.com"),
      setSite<TCommandLine::Mode::DisallowSite>},
+    {QLatin1StringView("revoke-device"), QLatin1StringView("ID"),
+     QLatin1StringView("--revoke-device needs the number QvPrint --list-devices shows"),
+     [](const QString& value, TCommandLine& cl) {
+         qint32 id = 0;
+         if (!IsInteger(value, &id) || id < 1)
+             return false;
+         cl.mode = TCommandLine::Mode::RevokeDevice;
+         cl.deviceId = id;
+         return true;
+     }},
 }};
 
 const ValueOption* findValueOption(QStringView name)
@@ -127,6 +137,8 @@ const QList<FlagOption>& flagOptions()
         {{QStringLiteral("headless")}, TCommandLine::Mode::Headless},
         {{QStringLiteral("h"), QStringLiteral("help")}, TCommandLine::Mode::Help},
         {{QStringLiteral("version")}, TCommandLine::Mode::Version},
+        {{QStringLiteral("pair")}, TCommandLine::Mode::Pair},
+        {{QStringLiteral("list-devices")}, TCommandLine::Mode::ListDevices},
     };
     return flags;
 }
@@ -203,6 +215,7 @@ QString CommandLineUsage()
         "          [--config-dir DIR]\n"
         "  QvPrint --print-calibration PRINTER [--config-dir DIR]\n"
         "  QvPrint --allow-site ORIGIN | --disallow-site ORIGIN [--config-dir DIR]   (as root)\n"
+        "  QvPrint --pair | --list-devices | --revoke-device ID [--config-dir DIR]\n"
         "  QvPrint --version\n"
         "  QvPrint --help | -h\n");
 }

@@ -15,10 +15,23 @@
 //            [--media gap|mark|continuous] [--after tear|cut|peel])
 //   QvPrint --print-calibration PRINTER [--config-dir DIR]
 //   QvPrint --allow-site ORIGIN | --disallow-site ORIGIN [--config-dir DIR]
+//   QvPrint --pair | --list-devices | --revoke-device ID [--config-dir DIR]
 //   QvPrint --version | --help
 struct TCommandLine
 {
-    enum class Mode { Gui, Headless, Render, Help, Version, AllowSite, DisallowSite, PrintCalibration };
+    enum class Mode {
+        Gui,
+        Headless,
+        Render,
+        Help,
+        Version,
+        AllowSite,
+        DisallowSite,
+        PrintCalibration,
+        Pair,
+        ListDevices,
+        RevokeDevice
+    };
     Mode mode = Mode::Gui;
     QString configDir;
     std::optional<int> port;
@@ -35,6 +48,7 @@ struct TCommandLine
     TLabelAfter renderAfter = TLabelAfter::Tear;
     QString calibrationPrinter;   // of --print-calibration
     QString siteOrigin;           // of --allow-site and --disallow-site
+    qint64 deviceId = 0;          // of --revoke-device
     QString error;                // non-empty when the arguments could not be understood
 };
 

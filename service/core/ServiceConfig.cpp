@@ -6,6 +6,7 @@
 #include "service/core/TKqLanguage.h"
 
 #include <QFileInfo>
+#include <QHostAddress>
 
 namespace {
 QString pathOrDefault(const QString& path)
@@ -340,4 +341,50 @@ bool WriteConfigValue(const TConfigKey& key, const QString& value, const QString
     TServiceConfig config(path);
     config.write(key, value);
     return config.save();
+}
+
+TLanSettings TServiceConfig::lanSettings() const
+{
+    TLanSettings lan;
+    const QString switchText = read(ConfigKeys::Lan).trimmed().toLower();
+    if (switchText == QLatin1String("on") || switchText == QLatin1String("1") || switchText == QLatin1String("yes"))
+        lan.on = true;
+    else if (switchText != QLatin1String("off") && switchText != QLatin1String("0") &&
+             switchText != QLatin1String("no"))
+        lan.problems
+            << QStringLiteral("[Network] Lan=%1 is neither off nor on; off is used").arg(read(ConfigKeys::Lan));
+    const QString portText = read(ConfigKeys::LanPort);
+    qint32 port = 0;
+    if (IsInteger(portText, &port) && port >= 1 && port <= 65535)
+        lan.port = port;
+    else
+        lan.problems << QStringLiteral("[Network] LanPort=%1 is not a port from 1 to 65535; %2 is used")
+                            .arg(portText)
+                            .arg(TLanSettings::kDefaultPort);
+    const QString address = read(ConfigKeys::LanAddress).trimmed();
+    if (!address.isEmpty()) {
+        QHostAddress parsed;
+        if (parsed.setAddress(address))
+            lan.address = address;
+        else
+            lan.problems << QStringLiteral(
+                                "[Network] LanAddress=%1 is no IPv4 or IPv6 address; every interface is used")
+                                .arg(address);
+    }
+    lan.certFile = read(ConfigKeys::CertFile).trimmed();
+    lan.keyFile = read(ConfigKeys::KeyFile).trimmed();
+    if (lan.certFile.isEmpty() != lan.keyFile.isEmpty()) {
+        lan.problems << QStringLiteral("[Network] CertFile and KeyFile go together; with only one of them set, the "
+                                       "self-signed certificate is used");
+        lan.certFile.clear();
+        lan.keyFile.clear();
+    }
+    const TLimitSetting connections = limit(ConfigKeys::DeviceConnections, 1, kMaxDeviceConnections, "connections");
+    const TLimitSetting perMinute = limit(ConfigKeys::DeviceJobsPerMinute, 1, kMaxDeviceJobsPerMinute, "jobs");
+    lan.deviceConnections = int(connections.value);
+    lan.deviceJobsPerMinute = int(perMinute.value);
+    for (const TLimitSetting* setting : {&connections, &perMinute})
+        if (!setting->problem.isEmpty())
+            lan.problems << setting->problem;
+    return lan;
 }

@@ -112,12 +112,26 @@ inline constexpr TConfigKey MaxJournalMB{u"Jobs", u"MaxJournalMB", u"64"};
 // a web page reads none and printing reads any; set, both read only these.
 inline constexpr TConfigKey LocalPictureFolders{u"Security", u"LocalPictureFolders", u""};
 
+// [Network]: the listener for other devices of the shop (TLS, paired devices only); off unless
+// Lan=on. LanAddress empty: every interface. CertFile/KeyFile empty: a self-signed certificate
+// made in the configuration folder.
+inline constexpr TConfigKey Lan{u"Network", u"Lan", u"off"};
+inline constexpr TConfigKey LanPort{u"Network", u"LanPort", u"8919"};
+inline constexpr TConfigKey LanAddress{u"Network", u"LanAddress", u""};
+inline constexpr TConfigKey CertFile{u"Network", u"CertFile", u""};
+inline constexpr TConfigKey KeyFile{u"Network", u"KeyFile", u""};
+// What one paired device may have at once: open connections, and jobs sent in one minute.
+inline constexpr TConfigKey DeviceConnections{u"Network", u"DeviceConnections", u"16"};
+inline constexpr TConfigKey DeviceJobsPerMinute{u"Network", u"DeviceJobsPerMinute", u"600"};
+
 inline constexpr std::array kAll{ServerPort,           AutoRun,          AutoStart,         Language,
                                  PdfOutputDir,         JobGapMs,         ReceiptPauseMs,    MaxQueuedJobs,
                                  MaxQueuedBytes,       CupsTimeoutSec,   PictureTimeoutSec, MaxJobBytes,
                                  MaxRemoteConnections, AllowedOrigins,   DeniedOrigins,     UnknownOrigins,
                                  AskTimeoutSec,        KeepDays,         MaxJournalMB,      LocalPictureFolders,
-                                 MaxPageDots,          MaxTicketLengthMm};
+                                 MaxPageDots,          MaxTicketLengthMm, Lan,              LanPort,
+                                 LanAddress,           CertFile,         KeyFile,           DeviceConnections,
+                                 DeviceJobsPerMinute};
 }   // namespace ConfigKeys
 
 // A pause read from config.ini: the milliseconds to use and, when the stored text was not
@@ -134,6 +148,21 @@ struct TLimitSetting
 {
     qint64 value = 0;
     QString problem;
+};
+
+// [Network] as read from config.ini: the values to use and, for each stored text that was not
+// usable, why (its default is used then).
+struct TLanSettings
+{
+    static constexpr int kDefaultPort = 8919;
+    bool on = false;
+    int port = kDefaultPort;
+    QString address;   // empty: every interface; else an IPv4 or IPv6 address as QHostAddress reads it
+    QString certFile;
+    QString keyFile;
+    int deviceConnections = 16;
+    int deviceJobsPerMinute = 600;
+    QStringList problems;
 };
 
 // A list of folders read from config.ini: set is false while the key is missing or empty; an
@@ -230,6 +259,13 @@ public:
     static constexpr qint64 kMaxJournalMB = 65536;
     TLimitSetting keepDays() const;
     TLimitSetting maxJournalMB() const;
+
+    // [Network]: Lan is off or on (also 0/1, no/yes), LanPort 1..65535, LanAddress an address
+    // or empty, CertFile and KeyFile both set or both empty, DeviceConnections 1..kMaxDeviceConnections,
+    // DeviceJobsPerMinute 1..kMaxDeviceJobsPerMinute.
+    static constexpr qint64 kMaxDeviceConnections = 1000;
+    static constexpr qint64 kMaxDeviceJobsPerMinute = 100000;
+    TLanSettings lanSettings() const;
 
     // [Security] as rules (see ReadOriginRules), with the look-up sets of the shared snapshot
     // while nothing was written.

@@ -115,6 +115,22 @@ enum class TCaption : int {
     JobsStateFailed = 108,
     JobsStateCancelled = 109,
     JobsStateInterrupted = 110,
+    // The devices dialog (Options → Devices…).
+    OptionDevicesButton = 111,
+    DevicesTitle = 112,
+    DevicesNameColumn = 113,
+    DevicesAddressColumn = 114,
+    DevicesFirstUseColumn = 115,
+    DevicesLastUseColumn = 116,
+    DevicesJobsColumn = 117,
+    DevicesPair = 118,
+    DevicesRevoke = 119,
+    DevicesClose = 120,
+    DevicesListenerOff = 121,
+    DevicesListenerOn = 122,    // {0} host, {1} port, {2} the certificate's fingerprint
+    DevicesPairCode = 123,      // {0} code, {1} until, {2} host, {3} port
+    DevicesPairFailed = 124,    // {0} why
+    DevicesStoreFailed = 125,   // {0} why
 };
 
 // The message items: box texts, status texts and log lines. "{0}".."{4}" are the arguments
@@ -168,7 +184,7 @@ enum class TMessage : int {
 class TKqLanguage
 {
 public:
-    static constexpr int kCaptionCount = 111;
+    static constexpr int kCaptionCount = 126;
     static constexpr int kMessageCount = 46;
 
     std::array<QString, kCaptionCount> m_arrControl;

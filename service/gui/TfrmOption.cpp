@@ -5,6 +5,7 @@
 #include "service/gui/GuiTexts.h"
 #include "service/gui/MessageBoxes.h"
 #include "service/gui/OptionSettings.h"
+#include "service/gui/TfrmDevices.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -45,6 +46,7 @@ TfrmOption::TfrmOption(QWidget* parent)
     m_chkAutoStart = named(new QCheckBox(QStringLiteral("自动启动"), this), "chkAutoStart");
     m_btnSave = named(new QPushButton(QStringLiteral("保存(&S)"), this), "btnSave");
     m_btnClose = named(new QPushButton(QStringLiteral("关闭(&C)"), this), "btnClose");
+    m_btnDevices = named(new QPushButton(QStringLiteral("设备…"), this), "btnDevices");
     m_lblLogs = named(new QLabel(QStringLiteral("设置消息："), this), "lblLogs");
     m_memLogs = named(new QPlainTextEdit(this), "memLogs");
     m_memLogs->setReadOnly(true);
@@ -104,6 +106,7 @@ TfrmOption::TfrmOption(QWidget* parent)
     fields->setColumnStretch(1, 1);
 
     auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_btnDevices);
     buttons->addStretch(1);
     buttons->addWidget(m_btnSave);
     buttons->addWidget(m_btnClose);
@@ -119,6 +122,12 @@ TfrmOption::TfrmOption(QWidget* parent)
     connect(m_btnSave, &QPushButton::clicked, this, &TfrmOption::btnSaveClick);
     connect(m_btnClose, &QPushButton::clicked, this, &TfrmOption::btnCloseClick);
     connect(m_btnAddOrigin, &QPushButton::clicked, this, &TfrmOption::addOrigin);
+    connect(m_btnDevices, &QPushButton::clicked, this, [this] {
+        auto* devices = new TfrmDevices(this);
+        devices->setAttribute(Qt::WA_DeleteOnClose);
+        devices->setLanguage(m_language);
+        devices->open();
+    });
     connect(m_edtOrigin, &QLineEdit::returnPressed, this, &TfrmOption::addOrigin);
     connect(m_btnRemoveOrigin, &QPushButton::clicked, this, [this] { delete m_lstAllowedOrigins->currentItem(); });
     // A refused site taken off the list is treated as any other site again (asked, allowed or denied).
@@ -163,6 +172,7 @@ void TfrmOption::setLanguage(int p_intLanguage)
     m_chkAutoStart->setText(lng.GetCI(TCaption::OptionAutoStartCheck));
     m_btnSave->setText(lng.GetCI(TCaption::OptionSave));
     m_btnClose->setText(lng.GetCI(TCaption::OptionClose));
+    m_btnDevices->setText(lng.GetCI(TCaption::OptionDevicesButton));
     m_lblLogs->setText(lng.GetCI(TCaption::OptionLogsLabel));
 }
 

@@ -39,6 +39,7 @@ private:
     QCheckBox* m_chkAutoStart;
     QPushButton* m_btnSave;
     QPushButton* m_btnClose;
+    QPushButton* m_btnDevices;   // the devices dialog (TfrmDevices)
     QLabel* m_lblLogs;
     QPlainTextEdit* m_memLogs;
     // [Security]: which web sites may print.

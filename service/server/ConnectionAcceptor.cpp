@@ -4,6 +4,7 @@
 #include "service/server/ConnectionLimits.h"
 
 #include <QSocketNotifier>
+#include <QSslSocket>
 #include <QTcpSocket>
 
 #include <cerrno>
@@ -32,7 +33,12 @@ ConnectionAcceptor::~ConnectionAcceptor()
 
 bool ConnectionAcceptor::listen(quint16 port, QString* reason)
 {
-    if (!m_server.listen(QHostAddress::Any, port)) {
+    return listen(QHostAddress::Any, port, reason);
+}
+
+bool ConnectionAcceptor::listen(const QHostAddress& address, quint16 port, QString* reason)
+{
+    if (!m_server.listen(address, port)) {
         *reason = m_server.errorString();
         return false;
     }
@@ -73,11 +79,21 @@ void ConnectionAcceptor::acceptWaiting()
             m_resting = false;
             emit logLine(QStringLiteral("[%1] Accepting connections again").arg(LogTimeStamp()));
         }
-        auto* socket = new QTcpSocket(this);
+        QTcpSocket* socket = m_tls ? new QSslSocket(this) : new QTcpSocket(this);
         if (!socket->setSocketDescriptor(descriptor)) {
             ::close(descriptor);
             delete socket;
             continue;
+        }
+        if (m_tls) {
+            auto* tls = static_cast<QSslSocket*>(socket);
+            tls->setSslConfiguration(*m_tls);
+            // A peer that fails the handshake (an untrusted certificate, plain HTTP) is dropped.
+            connect(tls, &QSslSocket::errorOccurred, tls, [tls](QAbstractSocket::SocketError error) {
+                if (error == QAbstractSocket::SslHandshakeFailedError || error == QAbstractSocket::SslInternalError)
+                    tls->abort();
+            });
+            tls->startServerEncryption();
         }
         emit accepted(socket);
     }

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <QHostAddress>
 #include <QObject>
+#include <QSslConfiguration>
 #include <QString>
 #include <QTcpServer>
 #include <QTimer>
 
 #include <memory>
+#include <optional>
 
 class QSocketNotifier;
 class QTcpSocket;
@@ -24,8 +27,13 @@ public:
     explicit ConnectionAcceptor(QObject* parent = nullptr);
     ~ConnectionAcceptor() override;
 
-    // On all interfaces; false with the reason in *reason.
+    // On all interfaces, or on address; false with the reason in *reason.
     bool listen(quint16 port, QString* reason);
+    bool listen(const QHostAddress& address, quint16 port, QString* reason);
+    // With a configuration, every connection is a QSslSocket whose server handshake starts at
+    // once; accepted() comes before the handshake ends, so that the receiver's limits and
+    // deadlines hold for the handshake too. Takes effect for connections accepted from then on.
+    void setTls(std::optional<QSslConfiguration> configuration) { m_tls = std::move(configuration); }
     // Stops listening; connections accepted and not yet handed on are this object's children.
     void close();
     bool isListening() const;
@@ -42,5 +50,6 @@ private:
     QTcpServer m_server;
     std::unique_ptr<QSocketNotifier> m_notifier;
     QTimer m_rest;
+    std::optional<QSslConfiguration> m_tls;
     bool m_resting = false;   // since the last refused descriptor, until a connection is accepted
 };

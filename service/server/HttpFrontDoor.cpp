@@ -11,6 +11,7 @@
 #include "service/server/RenderRequests.h"
 #include "service/server/TextFrameMender.h"
 
+#include <QSslConfiguration>
 #include <QTcpSocket>
 #include <QWebSocket>
 #include <QWebSocketServer>
@@ -58,6 +59,37 @@ bool HttpFrontDoor::listen(int port, QString* reason)
     return isListening();
 }
 
+bool HttpFrontDoor::listenLan(const QHostAddress& address, int port, const QSslConfiguration& tls, TLanGate gate,
+                              QString* reason)
+{
+    m_lan = true;
+    m_lanGate = std::move(gate);
+    m_acceptor->setTls(tls);
+    RaiseOpenFileLimit();
+    readPeerLimits();
+    if (port < 1 || port > 65535)
+        *reason = QStringLiteral("port %1 is outside 1..65535").arg(port);
+    else if (m_acceptor->listen(address.isNull() ? QHostAddress(QHostAddress::Any) : address, quint16(port), reason))
+        m_renders->setServerPort(port);
+    return isListening();
+}
+
+void HttpFrontDoor::setTls(const QSslConfiguration& tls)
+{
+    m_acceptor->setTls(tls);
+}
+
+void HttpFrontDoor::allowJobMessages(QWebSocket* socket)
+{
+    socket->setMaxAllowedIncomingFrameSize(quint64(m_maxJobBytes));
+    socket->setMaxAllowedIncomingMessageSize(quint64(m_maxJobBytes));
+}
+
+bool HttpFrontDoor::isLocalPeer(const QHostAddress& peer) const
+{
+    return !m_lan && IsAcceptedPeer(PeerAddressText(peer));
+}
+
 void HttpFrontDoor::close()
 {
     m_acceptor->close();
@@ -78,12 +110,15 @@ void HttpFrontDoor::setPreviewLanguage(int language)
 
 void HttpFrontDoor::onNewTcpConnection(QTcpSocket* socket)
 {
-    const bool local = IsAcceptedPeer(PeerAddressText(socket->peerAddress()));
+    const bool local = isLocalPeer(socket->peerAddress());
     if (!admitPeer(socket))
         return;
     connect(socket, &QTcpSocket::readyRead, this, [this, socket] { inspectRequest(socket); });
     connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-    startRequestDeadline(socket, local ? kRequestHeadTimeoutMs : ConnectionLimits::kRemoteHandshakeTimeoutMs);
+    // On the listener for other devices this covers the TLS handshake as well.
+    startRequestDeadline(socket, m_lan   ? kLanHandshakeTimeoutMs
+                                 : local ? kRequestHeadTimeoutMs
+                                         : ConnectionLimits::kRemoteHandshakeTimeoutMs);
     if (socket->bytesAvailable() > 0)
         inspectRequest(socket);
 }
@@ -103,17 +138,75 @@ void HttpFrontDoor::inspectRequest(QTcpSocket* socket)
         handToWebSocketServer(socket, request.target, request.origin);
         return;
     }
+    if (m_lan && !passLanRequest(socket, request, end + 4))
+        return;
     disconnect(socket, &QTcpSocket::readyRead, this, nullptr);
     if (RequestPath(request.target) == "/render" && (request.method == "POST" || request.method == "OPTIONS")) {
-        m_renders->take(socket, request, end + 4);
+        m_renders->take(socket, request, end + 4, m_lan);
         return;
     }
     socket->read(end + 4);
     std::optional<QByteArray> jobsAnswer;
     if (m_jobQueries)
-        jobsAnswer = m_jobQueries(request, IsAcceptedPeer(PeerAddressText(socket->peerAddress())));
+        jobsAnswer = m_jobQueries(request, m_lan || isLocalPeer(socket->peerAddress()));
     socket->write(jobsAnswer ? *jobsAnswer : HttpResponseFor(request));
     socket->disconnectFromHost();
+}
+
+bool HttpFrontDoor::passLanRequest(QTcpSocket* socket, const THttpRequestHead& request, qsizetype headBytes)
+{
+    const QString peer = PeerAddressText(socket->peerAddress());
+    const auto answer = [this, socket](const QByteArray& response) {
+        disconnect(socket, &QTcpSocket::readyRead, this, nullptr);
+        endRequestDeadline(socket);
+        socket->readAll();
+        socket->write(response);
+        socket->disconnectFromHost();
+    };
+    QByteArray body;
+    if (request.method == "POST" && RequestPath(request.target) == "/pair") {
+        // Only the pages anyone may use take a body before pairing, and a small one.
+        if (request.contentLength < 0 || request.contentLength > kMaxOpenPostBytes) {
+            answer(HttpTextResponse(request.contentLength < 0 ? "411 Length Required" : "413 Content Too Large",
+                                    "a body of at most 4096 bytes with its Content-Length", request.origin));
+            return false;
+        }
+        if (socket->bytesAvailable() < headBytes + request.contentLength)
+            return false;   // the rest of the body comes with a later readyRead
+        body = socket->peek(headBytes + request.contentLength).mid(headBytes);
+    }
+    if (const std::optional<QByteArray> page = m_lanGate.openPage(request, body, peer)) {
+        answer(*page);
+        return false;
+    }
+    // A preflight carries no token; it grants nothing by itself.
+    const bool preflight = request.method == "OPTIONS" && RequestPath(request.target) == "/render";
+    if (preflight || m_lanGate.admits(request.bearerToken, peer))
+        return true;
+    // A scanner on the network gets a few lines a minute, not one per request.
+    if (m_refusalLog.size() > 1024 && !m_refusalLog.contains(peer))   // bounded, whatever the number of peers
+        m_refusalLog.removeIf([](const auto& entry) { return entry.value().window.hasExpired(); });
+    RefusalLog& refusals = m_refusalLog[peer];
+    if (refusals.window.hasExpired()) {
+        if (refusals.count > kMaxRefusalLinesPerMinute)
+            emit logLine(QStringLiteral("[%1] %2: %3 more requests without a paired device refused in the last minute")
+                             .arg(LogTimeStamp(), peer)
+                             .arg(refusals.count - kMaxRefusalLinesPerMinute));
+        refusals = RefusalLog{};
+        refusals.window.setRemainingTime(60000);
+    }
+    if (++refusals.count <= kMaxRefusalLinesPerMinute)
+        emit logLine(QStringLiteral("[%1] %2:%3: %4 %5 refused: %6")
+                         .arg(LogTimeStamp(), peer)
+                         .arg(socket->peerPort())
+                         .arg(QString::fromLatin1(request.method),
+                              QString::fromUtf8(RequestPath(request.target)).left(200),
+                              request.bearerToken.isEmpty() ? QStringLiteral("no device token")
+                                                            : QStringLiteral("wrong or revoked device token")));
+    answer(HttpBodyResponse("401 Unauthorized", "application/json",
+                            "{\"error\":\"this device is not paired: pair it at /pair\"}\n",
+                            "WWW-Authenticate: Bearer realm=\"QvPrint\"\r\n" + CrossOriginHeaders(request.origin)));
+    return false;
 }
 
 void HttpFrontDoor::handToWebSocketServer(QTcpSocket* socket, const QByteArray& target, const QByteArray& origin)
@@ -174,7 +267,7 @@ void HttpFrontDoor::readPeerLimits()
 
 bool HttpFrontDoor::admitPeer(QTcpSocket* socket)
 {
-    if (IsAcceptedPeer(PeerAddressText(socket->peerAddress())))
+    if (isLocalPeer(socket->peerAddress()))
         return true;
     if (m_remoteConnections >= m_maxRemoteConnections) {
         if (!m_remoteLimitLogged)
@@ -220,7 +313,7 @@ void HttpFrontDoor::watchUnsentData(QTcpSocket* socket)
 
 qint64 HttpFrontDoor::messageLimitFor(const QHostAddress& peer) const
 {
-    return IsAcceptedPeer(PeerAddressText(peer)) ? m_maxJobBytes : ConnectionLimits::kInformationMessageBytes;
+    return isLocalPeer(peer) ? m_maxJobBytes : ConnectionLimits::kInformationMessageBytes;
 }
 
 void HttpFrontDoor::applyMessageLimits(QWebSocket* socket)

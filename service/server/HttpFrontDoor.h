@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDeadlineTimer>
 #include <QHash>
 #include <QObject>
 #include <QPointer>
@@ -11,6 +12,7 @@
 
 class ConnectionAcceptor;
 class QHostAddress;
+class QSslConfiguration;
 class QTcpSocket;
 class QWebSocket;
 class QWebSocketServer;
@@ -37,6 +39,31 @@ public:
     // Reads [Limits] of config.ini, then listens on port on all interfaces; false with the
     // reason in *reason when the port cannot be opened.
     bool listen(int port, QString* reason);
+    // The listener for other devices instead: TLS only, on address (null: every interface). Every
+    // peer, whatever its address, is held to the limits of another host and needs a device:
+    // plain requests carry "Authorization: Bearer TOKEN" (gate.admits) except for the pages
+    // gate.openPage answers; WebSockets may send only frames of kInformationMessageBytes until
+    // the host calls allowJobMessages for them (the first frame is the device's hello).
+    struct TLanGate
+    {
+        // The whole answer for a page anyone may read, or nothing for another target. body: what
+        // followed the head of a POST (at most kMaxOpenPostBytes).
+        std::function<std::optional<QByteArray>(const THttpRequestHead& request, const QByteArray& body,
+                                                const QString& peer)>
+            openPage;
+        // Whether the token belongs to a paired device that may send this request now.
+        std::function<bool(const QByteArray& token, const QString& peer)> admits;
+    };
+    static constexpr qsizetype kMaxOpenPostBytes = 4096;
+    // A peer of the listener for other devices has this long for its TLS handshake and request.
+    static constexpr int kLanHandshakeTimeoutMs = 10000;
+    bool listenLan(const QHostAddress& address, int port, const QSslConfiguration& tls, TLanGate gate, QString* reason);
+    bool isLan() const { return m_lan; }
+    // A renewed certificate, for the connections from now on.
+    void setTls(const QSslConfiguration& tls);
+    // A WebSocket of the listener for other devices whose device said hello: it may send jobs.
+    void allowJobMessages(QWebSocket* socket);
+
     // Stops listening and drops the requests still being read. Open WebSockets are not its own.
     void close();
     bool isListening() const;
@@ -60,6 +87,11 @@ private:
     void inspectRequest(QTcpSocket* socket);
     void handToWebSocketServer(QTcpSocket* socket, const QByteArray& target, const QByteArray& origin);
     void onNewWebSocket();
+    // The listener for other devices: pages before pairing, then a device's requests only.
+    // False when the request was answered here (or waits for its body).
+    bool passLanRequest(QTcpSocket* socket, const THttpRequestHead& request, qsizetype headBytes);
+    // Whether the peer is this machine as the loopback port sees it (never on the LAN listener).
+    bool isLocalPeer(const QHostAddress& peer) const;
 
     // Limits on peers ([Limits] of config.ini and ConnectionLimits), read at each start.
     void readPeerLimits();
@@ -84,6 +116,16 @@ private:
     std::unique_ptr<QWebSocketServer> m_webSocketServer;
     std::unique_ptr<RenderRequests> m_renders;
     JobQueries m_jobQueries;
+    bool m_lan = false;
+    TLanGate m_lanGate;
+    // Log lines of requests refused for want of a device, per peer address and minute.
+    static constexpr int kMaxRefusalLinesPerMinute = 30;
+    struct RefusalLog
+    {
+        QDeadlineTimer window{0};
+        int count = 0;
+    };
+    QHash<QString, RefusalLog> m_refusalLog;
     // The request target and Origin of each upgrade handed to the WebSocket server, by peer
     // address and port, until its handshake completes: the document is made from the target as
     // it was sent, and the Origin is read as plain HTTP reads it.

@@ -91,6 +91,8 @@ THttpRequestHead ParseHttpRequestHead(const QByteArray& head)
             request.isWebSocketUpgrade = true;
         else if (name == "origin")
             request.origin = value;
+        else if (name == "authorization" && value.size() > 7 && value.left(7).toLower() == "bearer ")
+            request.bearerToken = value.mid(7).trimmed();
         else if (name == "content-length") {
             bool ok = false;
             const qint64 length = value.toLongLong(&ok);
@@ -99,6 +101,17 @@ THttpRequestHead ParseHttpRequestHead(const QByteArray& head)
         }
     }
     return request;
+}
+
+QByteArray HttpBodyResponse(const QByteArray& status, const QByteArray& contentType, const QByteArray& body,
+                            const QByteArray& extraHeaders)
+{
+    return response(status, contentType, body, true, extraHeaders);
+}
+
+QByteArray CrossOriginHeaders(const QByteArray& allowOrigin)
+{
+    return crossOriginHeaders(allowOrigin);
 }
 
 QByteArray HttpResponseFor(const THttpRequestHead& request)
@@ -174,8 +187,9 @@ QByteArray RenderResponse(const TRenderedJob& rendered, const QByteArray& allowO
 
 QByteArray RenderPreflightResponse(const QByteArray& allowOrigin)
 {
-    return response("204 No Content", "text/plain; charset=utf-8", {}, false,
-                    crossOriginHeaders(allowOrigin) +
-                        "Access-Control-Allow-Methods: POST\r\nAccess-Control-Allow-Headers: Content-Type\r\n"
-                        "Access-Control-Allow-Private-Network: true\r\nAccess-Control-Max-Age: 600\r\n");
+    return response(
+        "204 No Content", "text/plain; charset=utf-8", {}, false,
+        crossOriginHeaders(allowOrigin) +
+            "Access-Control-Allow-Methods: POST\r\nAccess-Control-Allow-Headers: Content-Type, Authorization\r\n"
+            "Access-Control-Allow-Private-Network: true\r\nAccess-Control-Max-Age: 600\r\n");
 }

@@ -14,6 +14,7 @@ struct THttpRequestHead
     QByteArray target;
     bool isWebSocketUpgrade = false;
     QByteArray origin;           // the Origin header; empty when the request has none
+    QByteArray bearerToken;      // of "Authorization: Bearer TOKEN"; empty without one
     qint64 contentLength = -1;   // -1 when the request has no usable Content-Length
 };
 
@@ -52,6 +53,12 @@ QByteArray RenderPreflightResponse(const QByteArray& allowOrigin);
 
 // head: the request line and header lines, without the blank line that ends them.
 THttpRequestHead ParseHttpRequestHead(const QByteArray& head);
+
+// A complete answer with a body of contentType; extraHeaders are whole header lines.
+QByteArray HttpBodyResponse(const QByteArray& status, const QByteArray& contentType, const QByteArray& body,
+                            const QByteArray& extraHeaders = {});
+// allowOrigin's CORS headers as HttpTextResponse adds them (empty for an unusable origin).
+QByteArray CrossOriginHeaders(const QByteArray& allowOrigin);
 
 // The complete response (status line, headers, body) for a request that asks for no upgrade.
 // A document of the WebSocket endpoints (/printers, /version, ...) is not found here either,

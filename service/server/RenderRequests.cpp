@@ -31,12 +31,12 @@ RenderRequests::~RenderRequests()
     }
 }
 
-void RenderRequests::take(QTcpSocket* socket, const THttpRequestHead& request, qsizetype headBytes)
+void RenderRequests::take(QTcpSocket* socket, const THttpRequestHead& request, qsizetype headBytes, bool pairedDevice)
 {
     // Every answer, refusals included, names the page's origin, so that the page's script can
     // read why (without it the page sees only "Failed to fetch").
     const QByteArray& page = request.origin;
-    if (!IsAcceptedPeer(PeerAddressText(socket->peerAddress()))) {
+    if (!pairedDevice && !IsAcceptedPeer(PeerAddressText(socket->peerAddress()))) {
         answer(socket, HttpTextResponse("403 Forbidden", "only this computer may ask for a preview", page));
         return;
     }

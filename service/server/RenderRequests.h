@@ -39,7 +39,8 @@ public:
 
     // Takes a request whose head (headBytes long, still unread) has arrived: answers a refusal
     // at once, or reads the body as it comes and lays the job out.
-    void take(QTcpSocket* socket, const THttpRequestHead& request, qsizetype headBytes);
+    // pairedDevice: the request came over the listener for other devices with a device's token.
+    void take(QTcpSocket* socket, const THttpRequestHead& request, qsizetype headBytes, bool pairedDevice = false);
 
 signals:
     void logLine(const QString& line);

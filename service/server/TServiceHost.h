@@ -4,19 +4,29 @@
 #include "service/core/TKqLanguage.h"
 
 #include <QDeadlineTimer>
+#include <QFileSystemWatcher>
+#include <QHash>
 #include <QObject>
 #include <QSet>
 #include <QString>
 #include <QTimer>
 #include <QVector>
 #include <memory>
+#include <optional>
 
 class HttpFrontDoor;
 class JobDesk;
+class LanDesk;
+struct TLanIdentity;
+struct THttpRequestHead;
 class PrinterListReply;
 class QWebSocket;
 class TOriginQuestion;
 class TPrintThread;
+
+// A connection of the listener for other devices sends its hello ({"op":"hello","token":…})
+// within this time, or is closed.
+inline constexpr int kLanHelloTimeoutMs = 5000;
 
 // Where a connection stands with [Security] of config.ini: decided at its first job and kept
 // for the connection, so that its answers stay in the order of its jobs.
@@ -43,6 +53,9 @@ struct TConnection
     QDeadlineTimer PrinterListWindow{0};                 // /printers: the second the count below belongs to
     int PrinterListRequests = 0;
     bool PrinterListLimitLogged = false;   // /printers: going over the rate is logged once
+    bool Lan = false;                      // came over the listener for other devices
+    qint64 DeviceId = 0;                   // Lan: the paired device, once its hello was right
+    QString DeviceName;
 };
 
 // Everything the service owns for its whole run apart from the widgets: the port and its
@@ -94,6 +107,14 @@ public:
     // Sends a text message to the connection with this identifier; dropped when it has gone.
     void SendData(const QString& p_strClientGuid, const QString& p_strData);
 
+    // The listener for other devices ([Network] of config.ini), started and stopped with the
+    // service when Lan=on; its port, or 0 while it is not listening.
+    int lanPort() const;
+    // SHA-256 of the listener's certificate; empty while it is not listening.
+    QString lanFingerprint() const;
+    // Forgets a paired device and closes its open connections at once; false when unknown.
+    bool revokeDevice(qint64 deviceId);
+
     TPrintThread* printThread() const { return m_printThread.get(); }
     // The job journal's desk; null before CreateWorker.
     JobDesk* jobDesk() const { return m_jobDesk.get(); }
@@ -119,7 +140,18 @@ signals:
 
 private:
     // A finished handshake from the front door: the connection gets its row.
-    void onWebSocketOpened(QWebSocket* socket, const QString& target, const QString& origin);
+    void onWebSocketOpened(QWebSocket* socket, const QString& target, const QString& origin, bool lan = false);
+    // Lan=on: the TLS listener with its certificate, device desk and change watcher.
+    void startLan();
+    void stopLan();
+    // The first frame of a connection of the listener for other devices.
+    void onHello(QWebSocket* socket, const QString& message);
+    // Connections of devices no longer paired are closed with 1008.
+    void closeConnectionsOfUnpairedDevices();
+    void closeDeviceConnection(TConnection& connection, const QString& reason);
+    // Held to [Network] DeviceJobsPerMinute; false (the job refused) past it.
+    bool countDeviceJob(const TConnection& connection, const QString& text);
+    std::optional<QByteArray> lanOpenPage(const THttpRequestHead& request, const QByteArray& body, const QString& peer);
     void onDisconnected(QWebSocket* socket);
     TConnection* connectionBySocket(const QWebSocket* socket);
     void onTextMessage(QWebSocket* socket, const QString& message);
@@ -156,4 +188,11 @@ private:
     QSet<QString> m_originsAsked;   // questions shown and not yet answered
     QTimer m_askTimer;              // the earliest HeldUntil of all connections
     std::unique_ptr<PrinterListReply> m_printerList;
+    std::unique_ptr<HttpFrontDoor> m_lanDoor;
+    std::unique_ptr<LanDesk> m_lanDesk;
+    std::unique_ptr<TLanIdentity> m_lanIdentity;
+    TLanSettings m_lanSettings;
+    QFileSystemWatcher m_lanWatcher;                 // the configuration folder: a device revoked by another process
+    QTimer m_lanRenewal;                             // the certificate's dates and names, twice a day
+    QHash<qint64, QList<qint64>> m_deviceJobTimes;   // ms since the epoch of each device's last minute of jobs
 };

@@ -60,6 +60,16 @@ private slots:
                                          << QStringList{"PrintTicket", "job.txt", "out.pdf"} << false;
         QTest::newRow("later value wins") << QStringList{"--port", "9000", "--headless", "--port", "9001"}
                                           << M::Headless << "" << 9001 << 203 << none << false;
+        QTest::newRow("pair") << QStringList{"--pair", "--config-dir", "c"} << M::Pair << "c" << 0 << 203 << none
+                              << false;
+        QTest::newRow("list devices") << QStringList{"--list-devices"} << M::ListDevices << "" << 0 << 203 << none
+                                      << false;
+        QTest::newRow("revoke device") << QStringList{"--revoke-device", "3"} << M::RevokeDevice << "" << 0 << 203
+                                       << none << false;
+        QTest::newRow("revoke device by name")
+            << QStringList{"--revoke-device", "Tablet"} << M::Gui << "" << 0 << 203 << none << true;
+        QTest::newRow("revoke device zero")
+            << QStringList{"--revoke-device", "0"} << M::Gui << "" << 0 << 203 << none << true;
         QTest::newRow("render with a fourth file")
             << QStringList{"--render", "PrintTicket", "job.txt", "out.pdf", "more.pdf"} << M::Gui << "" << 0 << 203
             << none << true;

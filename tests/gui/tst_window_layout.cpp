@@ -2,6 +2,7 @@
 // window, and none is left in another language.
 #include "service/core/TKqLanguage.h"
 #include "service/gui/TfrmAbout.h"
+#include "service/gui/TfrmDevices.h"
 #include "service/gui/TfrmMain.h"
 #include "service/gui/TfrmOption.h"
 #include "service/gui/TfrmPrinterOutput.h"
@@ -219,7 +220,15 @@ void TestServiceWindowLayout::visitWindows(int language, const std::function<voi
         QVERIFY2(seen, trigger);
     };
     viaModal("mmiAbout");
-    viaModal("mmiOption");
+    viaModal("mmiOption", [&](QWidget* options) {
+        options->findChild<QPushButton*>(QStringLiteral("btnDevices"))->click();
+        auto* devices = options->findChild<TfrmDevices*>();
+        QVERIFY(devices);
+        QVERIFY(QTest::qWaitForWindowExposed(devices));
+        QApplication::processEvents();
+        visit(devices);
+        devices->close();
+    });
     viaModal("mmiPrinterRelevance", [&](QWidget* aliases) {
         aliases->findChild<QPushButton*>(QStringLiteral("btnPrinterOutput"))->click();
         auto* output = aliases->findChild<TfrmPrinterOutput*>();
@@ -255,7 +264,7 @@ void TestServiceWindowLayout::captionsShowWhole()
         for (const QString& fault : LayoutFaults(window))
             faults << window->objectName() + ": " + fault;
     });
-    QCOMPARE(windows, 6);
+    QCOMPARE(windows, 7);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n"))));
 }
 
