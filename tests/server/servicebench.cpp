@@ -357,7 +357,8 @@ int runStream(int port, int connections, int jobsPerConnection, bool jobs)
         });
         QObject::connect(raw, &QWebSocket::connected, [raw, i, jobsPerConnection, jobs] {
             for (int j = 0; j < jobsPerConnection; ++j) {
-                const int order = i * 1000 + j;
+                // Numbers of at most five digits: a longer one would push the barcode past the page's edge.
+                const int order = i * jobsPerConnection + j;
                 raw->sendTextMessage(jobs ? jobsPrint(newJobId(order), QStringLiteral("Counter"), order)
                                           : receiptJob(QStringLiteral("Counter"), order));
             }
