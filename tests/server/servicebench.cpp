@@ -229,20 +229,33 @@ int runJobsIdle(int port, const QString& alias, int count, int pauseMs)
     }
     QString current;
     std::optional<TJobEvent> ended;
+    QElapsedTimer clock;
+    // When the job was heard queued (written and synced) and printing (taken by the worker):
+    // where its time goes, seen from the page.
+    double queuedMs = -1;
+    double printingMs = -1;
     // Later events of earlier ids (printed, from CUPS) are not this job's answer.
     QObject::connect(&socket, &QWebSocket::textMessageReceived, [&](const QString& text) {
         const TJobEvent event = readJobEvent(text);
-        if (event.id == current && event.final() && !ended)
+        if (event.id != current || ended)
+            return;
+        if (event.state == u"queued" && queuedMs < 0)
+            queuedMs = clock.nsecsElapsed() / 1e6;
+        else if (event.state == u"printing" && printingMs < 0)
+            printingMs = clock.nsecsElapsed() / 1e6;
+        else if (event.final())
             ended = event;
     });
     std::vector<double> times;
+    std::vector<double> toQueued;
+    std::vector<double> toPrinting;
     for (int i = 0; i < count; ++i) {
         QThread::msleep(pauseMs);
         // Whatever arrived during the pause belongs to earlier jobs.
         QCoreApplication::processEvents();
         current = newJobId(i);
         ended.reset();
-        QElapsedTimer clock;
+        queuedMs = printingMs = -1;
         clock.start();
         socket.sendTextMessage(jobsPrint(current, alias, i));
         while (!ended && clock.elapsed() < 60000)
@@ -253,8 +266,14 @@ int runJobsIdle(int port, const QString& alias, int count, int pauseMs)
             return 1;
         }
         times.push_back(clock.nsecsElapsed() / 1e6);
+        if (queuedMs >= 0)
+            toQueued.push_back(queuedMs);
+        if (printingMs >= 0)
+            toPrinting.push_back(printingMs);
     }
     printPercentiles(qPrintable(QStringLiteral("idle job spooled over /jobs (%1)").arg(alias)), times);
+    printPercentiles("  of which until queued", toQueued);
+    printPercentiles("  of which until printing", toPrinting);
     return 0;
 }
 
@@ -371,8 +390,18 @@ int runStream(int port, int connections, int jobsPerConnection, bool jobs)
     std::vector<double> roundTrips;
     QElapsedTimer roundTrip;
     bool waiting = false;
+    // When the longest round trip began, and how many jobs had been answered by then: a stall
+    // at the start is the connections' opening, one later the jobs'.
+    double longestAtSeconds = 0;
+    int longestAtAnswered = 0;
+    int answeredWhenAsked = 0;
     QObject::connect(&version, &QWebSocket::textMessageReceived, [&](const QString&) {
-        roundTrips.push_back(roundTrip.nsecsElapsed() / 1e6);
+        const double ms = roundTrip.nsecsElapsed() / 1e6;
+        if (roundTrips.empty() || ms > *std::max_element(roundTrips.begin(), roundTrips.end())) {
+            longestAtSeconds = (clock.nsecsElapsed() / 1e6 - ms) / 1e3;
+            longestAtAnswered = answeredWhenAsked;
+        }
+        roundTrips.push_back(ms);
         waiting = false;
     });
     QTimer ask;
@@ -380,6 +409,7 @@ int runStream(int port, int connections, int jobsPerConnection, bool jobs)
         if (waiting)
             return;
         waiting = true;
+        answeredWhenAsked = answered;
         roundTrip.start();
         version.sendTextMessage(QStringLiteral("v"));
     });
@@ -393,6 +423,8 @@ int runStream(int port, int connections, int jobsPerConnection, bool jobs)
                 jobs ? " over /jobs" : "", total, connections, answered, wrong,
                 jobs ? "\"spooled\"" : "\"1\"", seconds, answered / seconds);
     printPercentiles("/version round trip while jobs stream", roundTrips);
+    std::printf("the longest round trip was asked %.2f s into the stream, with %d jobs answered\n", longestAtSeconds,
+                longestAtAnswered);
     return answered == total && wrong == 0 ? 0 : 1;
 }
 }   // namespace
