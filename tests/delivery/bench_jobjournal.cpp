@@ -56,8 +56,8 @@ struct TOpenJournal
 };
 
 const JobChange kPrinting{JobState::Printing, {}, {}, {}, {}};
-const JobChange kSpooled{JobState::Spooled, QStringLiteral("1"), {}, QStringLiteral("QvCapture"),
-                         QStringLiteral("QvCapture-1")};
+const JobChange kSpooled{
+    JobState::Spooled, QStringLiteral("1"), {}, QStringLiteral("QvCapture"), QStringLiteral("QvCapture-1")};
 }   // namespace
 
 // A job's whole life in the journal: accepted (synced), printing, spooled.

@@ -21,8 +21,8 @@
 //       a job for ALIAS waits on a picture server that accepts and never answers; prints both,
 //       and how long the job took to be answered without its picture.
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -56,9 +56,8 @@ QString receiptJob(const QString& alias, int order)
 // known one without printing it.
 QString newJobId(int n)
 {
-    static const QString run = QStringLiteral("bench-%1-%2-")
-                                   .arg(QDateTime::currentMSecsSinceEpoch())
-                                   .arg(QCoreApplication::applicationPid());
+    static const QString run =
+        QStringLiteral("bench-%1-%2-").arg(QDateTime::currentMSecsSinceEpoch()).arg(QCoreApplication::applicationPid());
     return run + QString::number(n);
 }
 
@@ -420,8 +419,8 @@ int runStream(int port, int connections, int jobsPerConnection, bool jobs)
     ask.stop();
 
     std::printf("jobs%s: %d sent over %d connections, %d answered, %d not %s, %.1f s, %.1f jobs/s\n",
-                jobs ? " over /jobs" : "", total, connections, answered, wrong,
-                jobs ? "\"spooled\"" : "\"1\"", seconds, answered / seconds);
+                jobs ? " over /jobs" : "", total, connections, answered, wrong, jobs ? "\"spooled\"" : "\"1\"", seconds,
+                answered / seconds);
     printPercentiles("/version round trip while jobs stream", roundTrips);
     std::printf("the longest round trip was asked %.2f s into the stream, with %d jobs answered\n", longestAtSeconds,
                 longestAtAnswered);
