@@ -11,14 +11,23 @@
 //       opens CONNECTIONS connections sending JOBS_PER_CONNECTION jobs each (alias Counter) while
 //       one more connection asks /version every 10 ms; prints the job rate and the /version
 //       round trips.
+//   qvprint_servicebench jobs-idle PORT ALIAS COUNT PAUSE_MS
+//       the same as idle over /jobs: each job a JSON print with an id of its own, timed from the
+//       send to its "spooled" event.
+//   qvprint_servicebench jobs-stream PORT CONNECTIONS JOBS_PER_CONNECTION
+//       the same as stream over /jobs: a job is answered by its id's "spooled" event.
 //   qvprint_servicebench hang PORT ALIAS SAMPLES
 //       times SAMPLES /version round trips (one every 10 ms) at an idle service, then again while
 //       a job for ALIAS waits on a picture server that accepts and never answers; prints both,
 //       and how long the job took to be answered without its picture.
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
+#include <QSet>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QThread>
@@ -28,6 +37,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -36,6 +46,52 @@ const QString kReceiptJob = QStringLiteral(
     "QvPrintPaper|%1|Custom|80|60|1&label|5|4|70|8|Arial|12|#000000||1|1|Order %2"
     "&horizontalline|5|14|70|1|#000000&rectangle|5|17|30|20|FFFFFF|1|000000&qrcode|45|17|4|#000000|#FFFFFF|ORDER-%2"
     "&barcode|5|40|6|40|2|0|0|#000000|#FFFFFF|ABC-%2`");
+
+QString receiptJob(const QString& alias, int order)
+{
+    return kReceiptJob.arg(alias).arg(order);
+}
+
+// Ids no earlier run has used: the service keeps every id it has seen for days and answers a
+// known one without printing it.
+QString newJobId(int n)
+{
+    static const QString run =
+        QStringLiteral("bench-%1-%2-").arg(QDateTime::currentMSecsSinceEpoch()).arg(QCoreApplication::applicationPid());
+    return run + QString::number(n);
+}
+
+// A /jobs print request for the receipt job: the text without the grave accent that ends it
+// on the old endpoints.
+QString jobsPrint(const QString& id, const QString& alias, int order)
+{
+    const QJsonObject request{{QStringLiteral("op"), QStringLiteral("print")},
+                              {QStringLiteral("id"), id},
+                              {QStringLiteral("kind"), QStringLiteral("receipt")},
+                              {QStringLiteral("text"), receiptJob(alias, order).chopped(1)}};
+    return QString::fromUtf8(QJsonDocument(request).toJson(QJsonDocument::Compact));
+}
+
+// One /jobs event, as far as a benchmark cares.
+struct TJobEvent
+{
+    QString id;
+    QString state;
+    bool duplicate = false;
+    bool final() const
+    {
+        return state == u"spooled" || state == u"printed" || state == u"failed" || state == u"cancelled" ||
+               state == u"unknown";
+    }
+    bool good() const { return (state == u"spooled" || state == u"printed") && !duplicate; }
+};
+
+TJobEvent readJobEvent(const QString& text)
+{
+    const QJsonObject event = QJsonDocument::fromJson(text.toUtf8()).object();
+    return {event.value(QLatin1String("id")).toString(), event.value(QLatin1String("state")).toString(),
+            event.value(QLatin1String("duplicate")).toBool()};
+}
 
 struct TPercentiles
 {
@@ -151,7 +207,7 @@ int runIdle(int port, const QString& alias, int count, int pauseMs)
         QThread::msleep(pauseMs);
         QElapsedTimer clock;
         clock.start();
-        socket.sendTextMessage(kReceiptJob.arg(alias).arg(i));
+        socket.sendTextMessage(receiptJob(alias, i));
         QString reply;
         if (!waitForReply(socket, &reply, 60000) || reply != u"1") {
             std::fprintf(stderr, "job %d: reply \"%s\"\n", i, qPrintable(reply));
@@ -160,6 +216,63 @@ int runIdle(int port, const QString& alias, int count, int pauseMs)
         times.push_back(clock.nsecsElapsed() / 1e6);
     }
     printPercentiles(qPrintable(QStringLiteral("idle job answered (%1)").arg(alias)), times);
+    return 0;
+}
+
+int runJobsIdle(int port, const QString& alias, int count, int pauseMs)
+{
+    QWebSocket socket;
+    if (!openSocket(socket, port, QStringLiteral("jobs"))) {
+        std::fputs("cannot connect to /jobs\n", stderr);
+        return 1;
+    }
+    QString current;
+    std::optional<TJobEvent> ended;
+    QElapsedTimer clock;
+    // When the job was heard queued (written and synced) and printing (taken by the worker):
+    // where its time goes, seen from the page.
+    double queuedMs = -1;
+    double printingMs = -1;
+    // Later events of earlier ids (printed, from CUPS) are not this job's answer.
+    QObject::connect(&socket, &QWebSocket::textMessageReceived, [&](const QString& text) {
+        const TJobEvent event = readJobEvent(text);
+        if (event.id != current || ended)
+            return;
+        if (event.state == u"queued" && queuedMs < 0)
+            queuedMs = clock.nsecsElapsed() / 1e6;
+        else if (event.state == u"printing" && printingMs < 0)
+            printingMs = clock.nsecsElapsed() / 1e6;
+        else if (event.final())
+            ended = event;
+    });
+    std::vector<double> times;
+    std::vector<double> toQueued;
+    std::vector<double> toPrinting;
+    for (int i = 0; i < count; ++i) {
+        QThread::msleep(pauseMs);
+        // Whatever arrived during the pause belongs to earlier jobs.
+        QCoreApplication::processEvents();
+        current = newJobId(i);
+        ended.reset();
+        queuedMs = printingMs = -1;
+        clock.start();
+        socket.sendTextMessage(jobsPrint(current, alias, i));
+        while (!ended && clock.elapsed() < 60000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        if (!ended || !ended->good()) {
+            std::fprintf(stderr, "job %s: %s\n", qPrintable(current),
+                         ended ? qPrintable(ended->state) : "no final event within 60 s");
+            return 1;
+        }
+        times.push_back(clock.nsecsElapsed() / 1e6);
+        if (queuedMs >= 0)
+            toQueued.push_back(queuedMs);
+        if (printingMs >= 0)
+            toPrinting.push_back(printingMs);
+    }
+    printPercentiles(qPrintable(QStringLiteral("idle job spooled over /jobs (%1)").arg(alias)), times);
+    printPercentiles("  of which until queued", toQueued);
+    printPercentiles("  of which until printing", toPrinting);
     return 0;
 }
 
@@ -229,7 +342,8 @@ int runHang(int port, const QString& alias, int samples)
     return answered && stillHanging ? 0 : 1;
 }
 
-int runStream(int port, int connections, int jobsPerConnection)
+// jobs: over /jobs, each job with its own id, answered by the id's first final event.
+int runStream(int port, int connections, int jobsPerConnection, bool jobs)
 {
     QWebSocket version;
     if (!openSocket(version, port, QStringLiteral("version"))) {
@@ -240,20 +354,34 @@ int runStream(int port, int connections, int jobsPerConnection)
     std::vector<std::unique_ptr<QWebSocket>> sockets;
     int answered = 0;
     int wrong = 0;
+    QSet<QString> ended;
     QElapsedTimer clock;
     clock.start();
     for (int i = 0; i < connections; ++i) {
         auto socket = std::make_unique<QWebSocket>();
         QWebSocket* raw = socket.get();
-        QObject::connect(raw, &QWebSocket::textMessageReceived, [&](const QString& text) {
+        QObject::connect(raw, &QWebSocket::textMessageReceived, [&, jobs](const QString& text) {
+            if (!jobs) {
+                ++answered;
+                wrong += text != u"1" ? 1 : 0;
+                return;
+            }
+            const TJobEvent event = readJobEvent(text);
+            if (!event.final() || ended.contains(event.id))
+                return;
+            ended.insert(event.id);
             ++answered;
-            wrong += text != u"1" ? 1 : 0;
+            wrong += event.good() ? 0 : 1;
         });
-        QObject::connect(raw, &QWebSocket::connected, [raw, i, jobsPerConnection] {
-            for (int j = 0; j < jobsPerConnection; ++j)
-                raw->sendTextMessage(kReceiptJob.arg(QStringLiteral("Counter")).arg(i * 1000 + j));
+        QObject::connect(raw, &QWebSocket::connected, [raw, i, jobsPerConnection, jobs] {
+            for (int j = 0; j < jobsPerConnection; ++j) {
+                // Numbers of at most five digits: a longer one would push the barcode past the page's edge.
+                const int order = i * jobsPerConnection + j;
+                raw->sendTextMessage(jobs ? jobsPrint(newJobId(order), QStringLiteral("Counter"), order)
+                                          : receiptJob(QStringLiteral("Counter"), order));
+            }
         });
-        raw->open(QUrl(QStringLiteral("ws://127.0.0.1:%1/PrintReceipt").arg(port)));
+        raw->open(QUrl(QStringLiteral("ws://127.0.0.1:%1/%2").arg(port).arg(jobs ? "jobs" : "PrintReceipt")));
         sockets.push_back(std::move(socket));
     }
 
@@ -261,8 +389,18 @@ int runStream(int port, int connections, int jobsPerConnection)
     std::vector<double> roundTrips;
     QElapsedTimer roundTrip;
     bool waiting = false;
+    // When the longest round trip began, and how many jobs had been answered by then: a stall
+    // at the start is the connections' opening, one later the jobs'.
+    double longestAtSeconds = 0;
+    int longestAtAnswered = 0;
+    int answeredWhenAsked = 0;
     QObject::connect(&version, &QWebSocket::textMessageReceived, [&](const QString&) {
-        roundTrips.push_back(roundTrip.nsecsElapsed() / 1e6);
+        const double ms = roundTrip.nsecsElapsed() / 1e6;
+        if (roundTrips.empty() || ms > *std::max_element(roundTrips.begin(), roundTrips.end())) {
+            longestAtSeconds = (clock.nsecsElapsed() / 1e6 - ms) / 1e3;
+            longestAtAnswered = answeredWhenAsked;
+        }
+        roundTrips.push_back(ms);
         waiting = false;
     });
     QTimer ask;
@@ -270,6 +408,7 @@ int runStream(int port, int connections, int jobsPerConnection)
         if (waiting)
             return;
         waiting = true;
+        answeredWhenAsked = answered;
         roundTrip.start();
         version.sendTextMessage(QStringLiteral("v"));
     });
@@ -279,9 +418,12 @@ int runStream(int port, int connections, int jobsPerConnection)
     const double seconds = clock.nsecsElapsed() / 1e9;
     ask.stop();
 
-    std::printf("jobs: %d sent over %d connections, %d answered, %d not \"1\", %.1f s, %.1f jobs/s\n", total,
-                connections, answered, wrong, seconds, answered / seconds);
+    std::printf("jobs%s: %d sent over %d connections, %d answered, %d not %s, %.1f s, %.1f jobs/s\n",
+                jobs ? " over /jobs" : "", total, connections, answered, wrong, jobs ? "\"spooled\"" : "\"1\"", seconds,
+                answered / seconds);
     printPercentiles("/version round trip while jobs stream", roundTrips);
+    std::printf("the longest round trip was asked %.2f s into the stream, with %d jobs answered\n", longestAtSeconds,
+                longestAtAnswered);
     return answered == total && wrong == 0 ? 0 : 1;
 }
 }   // namespace
@@ -297,12 +439,18 @@ int main(int argc, char* argv[])
     if (mode == u"idle" && args.size() == 6)
         return runIdle(port, args.at(3), args.at(4).toInt(), args.at(5).toInt());
     if (mode == u"stream" && args.size() == 5)
-        return runStream(port, args.at(3).toInt(), args.at(4).toInt());
+        return runStream(port, args.at(3).toInt(), args.at(4).toInt(), false);
+    if (mode == u"jobs-idle" && args.size() == 6)
+        return runJobsIdle(port, args.at(3), args.at(4).toInt(), args.at(5).toInt());
+    if (mode == u"jobs-stream" && args.size() == 5)
+        return runStream(port, args.at(3).toInt(), args.at(4).toInt(), true);
     if (mode == u"hang" && args.size() == 5)
         return runHang(port, args.at(3), args.at(4).toInt());
     std::fputs("usage: qvprint_servicebench startup PORT PROGRAM [ARGS...]\n"
                "       qvprint_servicebench idle PORT ALIAS COUNT PAUSE_MS\n"
                "       qvprint_servicebench stream PORT CONNECTIONS JOBS_PER_CONNECTION\n"
+               "       qvprint_servicebench jobs-idle PORT ALIAS COUNT PAUSE_MS\n"
+               "       qvprint_servicebench jobs-stream PORT CONNECTIONS JOBS_PER_CONNECTION\n"
                "       qvprint_servicebench hang PORT ALIAS SAMPLES\n",
                stderr);
     return 2;
