@@ -329,8 +329,10 @@ std::optional<qint64> JobJournal::add(const JobRecord& job, QString* error)
             *error = QStringLiteral("no journal is open");
         return std::nullopt;
     }
-    // An acknowledged job must survive a power cut: this commit is synced to the disk.
-    if (!setSynchronousFull(true)) {
+    // A job acknowledged as queued must survive a power cut: this commit is synced to the disk.
+    // A job of the old endpoints hears nothing before its result and is never printed again on
+    // its own, so the sync (a few milliseconds on a busy disk, per job) would buy it nothing.
+    if (!setSynchronousFull(!job.clientId.isEmpty())) {
         if (error)
             *error = lastError();
         return std::nullopt;

@@ -13,9 +13,10 @@ struct sqlite3;
 struct sqlite3_stmt;
 
 // The crash-safe record of every accepted job: jobs.sqlite in the configuration folder, an
-// SQLite database in WAL mode. A new job is committed with synchronous=FULL (the WAL is synced
-// to the disk before the job is acknowledged), so that neither a crash of the service nor a
-// power cut loses it. Changes of state are committed before their events are sent, but with
+// SQLite database in WAL mode. A new job with a client id is committed with synchronous=FULL
+// (the WAL is synced to the disk before the job is acknowledged), so that neither a crash of
+// the service nor a power cut loses it. A job of the old endpoints is acknowledged only by its
+// result, which is a change of state: its row is committed as the changes are. Changes of state are committed before their events are sent, but with
 // synchronous=NORMAL unless asked otherwise: a crash of the service keeps them (they are in
 // the system's cache), a power cut may lose the last of them, and the start after a reboot
 // asks the printers instead (rebooted()). One connection, shared by the main thread and the
