@@ -18,6 +18,19 @@
 
 #include <utility>
 
+namespace {
+QSslConfiguration tlsOf(const TLanIdentity& identity)
+{
+    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    tls.setLocalCertificate(identity.certificate);
+    tls.setPrivateKey(identity.key);
+    // Devices prove themselves with their token; a server that asked for a client certificate
+    // would have browsers offer one.
+    tls.setPeerVerifyMode(QSslSocket::VerifyNone);
+    return tls;
+}
+}   // namespace
+
 LanListener::LanListener(HttpFrontDoor::JobQueries jobQueries, QObject* parent)
     : QObject(parent)
     , m_jobQueries(std::move(jobQueries))
@@ -75,10 +88,6 @@ void LanListener::start()
         fail(error);
         return;
     }
-    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
-    tls.setLocalCertificate(identity->certificate);
-    tls.setPrivateKey(identity->key);
-    tls.setPeerVerifyMode(QSslSocket::VerifyNone);   // devices prove themselves with their token
     HttpFrontDoor::TLanGate gate;
     gate.openPage = [this](const THttpRequestHead& request, const QByteArray& body, const QString& peer) {
         return openPage(request, body, peer);
@@ -90,7 +99,8 @@ void LanListener::start()
     connect(door.get(), &HttpFrontDoor::logLine, this, &LanListener::logLine);
     connect(door.get(), &HttpFrontDoor::webSocketOpened, this, &LanListener::webSocketOpened);
     door->setJobQueries(m_jobQueries);
-    if (!door->listenLan(QHostAddress(m_settings.address), m_settings.port, tls, std::move(gate), &error)) {
+    if (!door->listenLan(QHostAddress(m_settings.address), m_settings.port, tlsOf(*identity), std::move(gate),
+                         &error)) {
         fail(error);
         return;
     }
@@ -132,10 +142,7 @@ void LanListener::renewCertificate()
     if (!identity || identity->certificate == m_identity->certificate)
         return;
     *m_identity = *identity;
-    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
-    tls.setLocalCertificate(identity->certificate);
-    tls.setPrivateKey(identity->key);
-    m_door->setTls(tls);
+    m_door->setTls(tlsOf(*identity));
     emit logLine(QStringLiteral("[%1] Devices listener: certificate SHA-256 fingerprint %2")
                      .arg(LogTimeStamp(), identity->fingerprint()));
 }
