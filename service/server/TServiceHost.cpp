@@ -7,11 +7,9 @@
 #include "service/core/ServiceConfig.h"
 #include "service/engines/Endpoints.h"
 #include "service/engines/ResultCode.h"
-#include "service/lan/LanCertificate.h"
-#include "service/lan/LanDesk.h"
 #include "service/server/HttpFrontDoor.h"
-#include "service/server/HttpPages.h"
 #include "service/server/JobDesk.h"
+#include "service/server/LanListener.h"
 #include "service/server/MessageFraming.h"
 #include "service/server/OriginQuestion.h"
 #include "service/server/PeerAddress.h"
@@ -19,12 +17,10 @@
 #include "service/server/QueueBudget.h"
 #include "service/server/TPrintThread.h"
 
-#include <QDateTime>
-#include <QHostInfo>
+#include <QHash>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPointer>
-#include <QSslConfiguration>
 #include <QThread>
 #include <QUuid>
 #include <QWebSocket>
@@ -33,6 +29,14 @@
 #include <limits>
 #include <optional>
 #include <utility>
+
+namespace {
+// How log lines name a connection, also those of the listener for other devices.
+QString connectionName(const TConnection& connection)
+{
+    return QStringLiteral("%1:%2/%3").arg(connection.IP, connection.Port, connection.Document);
+}
+}   // namespace
 
 TServiceHost::TServiceHost(QObject* parent)
     : QObject(parent)
@@ -47,29 +51,15 @@ TServiceHost::TServiceHost(QObject* parent)
             [this](QWebSocket* socket, const QString& target, const QString& origin) {
                 onWebSocketOpened(socket, target, origin, false);
             });
-    connect(&m_lanWatcher, &QFileSystemWatcher::directoryChanged, this,
-            [this] { closeConnectionsOfUnpairedDevices(); });
-    // Well before kRenewDaysBefore runs out, also on a machine that runs for months.
-    m_lanRenewal.setInterval(12 * 3600 * 1000);
-    connect(&m_lanRenewal, &QTimer::timeout, this, [this] {
-        if (!m_lanDoor || !m_lanIdentity || !m_lanIdentity->selfSigned)
-            return;
-        QStringList notes;
-        QString error;
-        const std::optional<TLanIdentity> identity = LoadLanIdentity(m_lanSettings, ConfigDir(), CurrentMachineNames(),
-                                                                     QDateTime::currentDateTimeUtc(), &notes, &error);
-        for (const QString& note : notes)
-            AddLog(QStringLiteral("[%1] Devices listener: %2").arg(LogTimeStamp(), note));
-        if (!identity || identity->certificate == m_lanIdentity->certificate)
-            return;
-        *m_lanIdentity = *identity;
-        QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
-        tls.setLocalCertificate(identity->certificate);
-        tls.setPrivateKey(identity->key);
-        m_lanDoor->setTls(tls);
-        AddLog(QStringLiteral("[%1] Devices listener: certificate SHA-256 fingerprint %2")
-                   .arg(LogTimeStamp(), identity->fingerprint()));
+    m_lan = std::make_unique<LanListener>([this](const THttpRequestHead& request, bool localPeer) {
+        return m_jobDesk ? m_jobDesk->httpAnswer(request, localPeer, m_lan->port()) : std::nullopt;
     });
+    connect(m_lan.get(), &LanListener::logLine, this, &TServiceHost::AddLog);
+    connect(m_lan.get(), &LanListener::webSocketOpened, this,
+            [this](QWebSocket* socket, const QString& target, const QString& origin) {
+                onWebSocketOpened(socket, target, origin, true);
+            });
+    connect(m_lan.get(), &LanListener::devicesChanged, this, &TServiceHost::closeConnectionsOfUnpairedDevices);
 }
 
 TServiceHost::~TServiceHost()
@@ -90,7 +80,7 @@ void TServiceHost::Shutdown()
     // connections are still open.
     const bool wasStarted = isStarted();
     m_frontDoor->close();
-    stopLan();
+    m_lan->stop();
     if (m_printThread) {
         m_printThread->Stop();
         if (m_jobDesk)
@@ -220,7 +210,7 @@ void TServiceHost::StartService()
     }
     emit started(m_intServerPort);
     AddLog(m_lng.GetSI(TMessage::LogStarted, LogTimeStamp(), QString::number(m_intServerPort)));
-    startLan();
+    m_lan->start();
 }
 
 void TServiceHost::StopService()
@@ -228,7 +218,7 @@ void TServiceHost::StopService()
     if (!isStarted())
         return;
     m_frontDoor->close();
-    stopLan();
+    m_lan->stop();
     closeAllConnections();
     emit stopped(m_intServerPort);
     AddLog(m_lng.GetSI(TMessage::LogStopped, LogTimeStamp(), QString::number(m_intServerPort)));
@@ -271,7 +261,8 @@ void TServiceHost::onWebSocketOpened(QWebSocket* socket, const QString& target, 
         QTimer::singleShot(kLanHelloTimeoutMs, socket, [this, socket] {
             TConnection* row = connectionBySocket(socket);
             if (row && row->DeviceId == 0)
-                closeDeviceConnection(*row, QStringLiteral("no hello within %1 s").arg(kLanHelloTimeoutMs / 1000));
+                m_lan->closeConnection(socket, connectionName(*row),
+                                       QStringLiteral("no hello within %1 s").arg(kLanHelloTimeoutMs / 1000));
         });
     }
     auto freeRow =
@@ -310,9 +301,9 @@ void TServiceHost::onTextMessage(QWebSocket* socket, const QString& message)
         return;
     }
     // Also without word from the folder's watcher, a revoked device sends nothing more.
-    if (row->Lan && (!m_lanDesk || !m_lanDesk->registry().byId(row->DeviceId))) {
-        closeDeviceConnection(*connectionBySocket(socket),
-                              QStringLiteral("device \"%1\" was revoked").arg(row->DeviceName));
+    if (row->Lan && !m_lan->isPaired(row->DeviceId)) {
+        m_lan->closeConnection(socket, connectionName(*row),
+                               QStringLiteral("device \"%1\" was revoked").arg(row->DeviceName));
         return;
     }
     // A copy: a reply may close the connection and free its row.
@@ -608,7 +599,7 @@ void TServiceHost::EnqueueJob(const TConnection& connection, const QString& text
 {
     if (!m_jobDesk)
         return;
-    if (connection.Lan && !countDeviceJob(connection, text))
+    if (connection.Lan && !admitDeviceJob(connection, text))
         return;
     if (endpointFor(connection.Document).kind == EndpointKind::JobStream)
         m_jobDesk->takeFrame(connection.Guid, connection.IP, connection.Port, connection.Origin, text);
@@ -634,131 +625,17 @@ bool TServiceHost::closeIfBufferTooLarge(QWebSocket* socket, TConnection& connec
 
 int TServiceHost::lanPort() const
 {
-    return m_lanDoor && m_lanDoor->isListening() ? m_lanSettings.port : 0;
+    return m_lan->port();
 }
 
 QString TServiceHost::lanFingerprint() const
 {
-    return m_lanDoor && m_lanDoor->isListening() && m_lanIdentity ? m_lanIdentity->fingerprint() : QString();
+    return m_lan->fingerprint();
 }
 
-void TServiceHost::startLan()
+bool TServiceHost::revokeDevice(qint64 deviceId)
 {
-    if (m_lanDoor)
-        return;
-    const TServiceConfig config;
-    m_lanSettings = config.lanSettings();
-    for (const QString& problem : m_lanSettings.problems)
-        AddLog(QStringLiteral("[%1] %2: %3").arg(LogTimeStamp(), config.fileName(), problem));
-    if (!m_lanSettings.on)
-        return;
-    const QString folder = ConfigDir();
-    const auto fail = [this](const QString& why) {
-        AddLog(QStringLiteral("[%1] Devices listener [%2] could not start: %3; only this machine can print")
-                   .arg(LogTimeStamp())
-                   .arg(m_lanSettings.port)
-                   .arg(why));
-        m_lanDesk.reset();
-        m_lanIdentity.reset();
-    };
-    QStringList notes;
-    QString error;
-    std::optional<TLanIdentity> identity =
-        LoadLanIdentity(m_lanSettings, folder, CurrentMachineNames(), QDateTime::currentDateTimeUtc(), &notes, &error);
-    for (const QString& note : notes)
-        AddLog(QStringLiteral("[%1] Devices listener: %2").arg(LogTimeStamp(), note));
-    if (!identity) {
-        fail(error);
-        return;
-    }
-    m_lanIdentity = std::make_unique<TLanIdentity>(*identity);
-    m_lanDesk = std::make_unique<LanDesk>(folder);
-    if (!m_lanDesk->open(&error)) {
-        fail(error);
-        return;
-    }
-    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
-    tls.setLocalCertificate(identity->certificate);
-    tls.setPrivateKey(identity->key);
-    tls.setPeerVerifyMode(QSslSocket::VerifyNone);   // devices prove themselves with their token
-    HttpFrontDoor::TLanGate gate;
-    gate.openPage = [this](const THttpRequestHead& request, const QByteArray& body, const QString& peer) {
-        return lanOpenPage(request, body, peer);
-    };
-    gate.admits = [this](const QByteArray& token, const QString& peer) {
-        return m_lanDesk &&
-               m_lanDesk->deviceForToken(QString::fromLatin1(token), peer, QDateTime::currentDateTimeUtc());
-    };
-    auto door = std::make_unique<HttpFrontDoor>(softwareName());
-    connect(door.get(), &HttpFrontDoor::logLine, this, &TServiceHost::AddLog);
-    connect(door.get(), &HttpFrontDoor::webSocketOpened, this,
-            [this](QWebSocket* socket, const QString& target, const QString& origin) {
-                onWebSocketOpened(socket, target, origin, true);
-            });
-    door->setJobQueries([this](const THttpRequestHead& request, bool localPeer) {
-        return m_jobDesk ? m_jobDesk->httpAnswer(request, localPeer, m_lanSettings.port) : std::nullopt;
-    });
-    if (!door->listenLan(QHostAddress(m_lanSettings.address), m_lanSettings.port, tls, std::move(gate), &error)) {
-        fail(error);
-        return;
-    }
-    m_lanDoor = std::move(door);
-    m_lanWatcher.addPath(folder);
-    m_lanRenewal.start();
-    AddLog(QStringLiteral("[%1] Devices listener [%2] started on %3 (TLS, paired devices only): "
-                          "https://%4:%2/ ; certificate SHA-256 fingerprint %5")
-               .arg(LogTimeStamp())
-               .arg(m_lanSettings.port)
-               .arg(m_lanSettings.address.isEmpty() ? QStringLiteral("every interface") : m_lanSettings.address,
-                    QHostInfo::localHostName(), identity->fingerprint()));
-}
-
-void TServiceHost::stopLan()
-{
-    if (!m_lanDoor)
-        return;
-    m_lanDoor->close();
-    m_lanRenewal.stop();
-    if (!m_lanWatcher.directories().isEmpty())
-        m_lanWatcher.removePaths(m_lanWatcher.directories());
-    AddLog(QStringLiteral("[%1] Devices listener [%2] stopped").arg(LogTimeStamp()).arg(m_lanSettings.port));
-    // Its WebSockets are rows of this host and close with the others; what the door still
-    // holds (handshakes under way) goes with it.
-    m_lanDoor.reset();
-}
-
-std::optional<QByteArray> TServiceHost::lanOpenPage(const THttpRequestHead& request, const QByteArray& body,
-                                                    const QString& peer)
-{
-    const QByteArray path = RequestPath(request.target);
-    const bool get = request.method == "GET" || request.method == "HEAD";
-    const auto page = [&request](const QByteArray& type, const QByteArray& body, const QByteArray& headers = {}) {
-        const QByteArray whole = HttpBodyResponse("200 OK", type, body, headers);
-        return request.method == "HEAD" ? whole.left(whole.indexOf("\r\n\r\n") + 4) : whole;
-    };
-    if (get && (path == "/" || path == "/index.html") && m_lanIdentity)
-        return page("text/html; charset=utf-8", LanTrustPage(m_lanIdentity->fingerprint()));
-    if (get && path == "/certificate.crt" && m_lanIdentity)
-        return page("application/x-x509-ca-cert", m_lanIdentity->certificate.toPem(),
-                    "Content-Disposition: attachment; filename=\"qvprint.crt\"\r\n");
-    if (get && path == "/pair")
-        return page("text/html; charset=utf-8", LanPairPage());
-    if (path != "/pair")
-        return std::nullopt;
-    if (request.method != "POST")
-        return HttpTextResponse("405 Method Not Allowed", "GET or POST", QByteArray());
-    if (!m_lanDesk)
-        return HttpTextResponse("503 Service Unavailable", "pairing is not open", QByteArray());
-    const LanDesk::PairAnswer answer = m_lanDesk->pair(body, peer, QDateTime::currentDateTimeUtc());
-    AddLog(QStringLiteral("[%1] %2").arg(LogTimeStamp(), answer.logLine));
-    static const QHash<int, QByteArray> statusTexts{{200, "200 OK"},
-                                                    {400, "400 Bad Request"},
-                                                    {403, "403 Forbidden"},
-                                                    {429, "429 Too Many Requests"},
-                                                    {500, "500 Internal Server Error"}};
-    // No CORS headers: only the page of this port (same origin) reads the token; another site's
-    // script gets no answer it may read, and its JSON post never passes the browser's preflight.
-    return HttpJsonResponse(statusTexts.value(answer.status, "400 Bad Request"), answer.json, QByteArray());
+    return m_lan->revokeDevice(deviceId);
 }
 
 void TServiceHost::onHello(QWebSocket* socket, const QString& message)
@@ -766,55 +643,21 @@ void TServiceHost::onHello(QWebSocket* socket, const QString& message)
     TConnection* row = connectionBySocket(socket);
     if (!row)
         return;
-    if (!m_lanDesk || !m_lanDoor) {
-        closeDeviceConnection(*row, QStringLiteral("the listener for other devices has stopped"));
-        return;
-    }
-    const QJsonObject hello = QJsonDocument::fromJson(message.toUtf8()).object();
-    if (hello.value(QStringLiteral("op")).toString() != QLatin1String("hello") ||
-        !hello.value(QStringLiteral("token")).isString()) {
-        closeDeviceConnection(*row, QStringLiteral("the first message was no hello with a device token"));
-        return;
-    }
-    const std::optional<TDevice> device = m_lanDesk->deviceForToken(hello.value(QStringLiteral("token")).toString(),
-                                                                    row->IP, QDateTime::currentDateTimeUtc());
-    if (!device) {
-        closeDeviceConnection(*row, QStringLiteral("wrong or revoked device token"));
-        return;
-    }
-    const auto open = std::count_if(m_connections.cbegin(), m_connections.cend(), [&](const TConnection& other) {
-        return other.Socket && other.DeviceId == device->id;
+    const std::optional<TDevice> device = m_lan->hello(socket, connectionName(*row), message, [this](qint64 deviceId) {
+        return std::count_if(m_connections.cbegin(), m_connections.cend(), [deviceId](const TConnection& other) {
+            return other.Socket && other.DeviceId == deviceId;
+        });
     });
-    if (open >= m_lanSettings.deviceConnections) {
-        closeDeviceConnection(*row, QStringLiteral("device \"%1\" has %2 connections open already "
-                                                   "([Network] DeviceConnections)")
-                                        .arg(device->name)
-                                        .arg(open));
+    // The answer to the hello may have closed the connection.
+    row = connectionBySocket(socket);
+    if (!device || !row)
         return;
-    }
     row->DeviceId = device->id;
     row->DeviceName = device->name;
-    m_lanDoor->allowJobMessages(socket);
-    AddLog(QStringLiteral("[%1] %2:%3/%4: device \"%5\"")
-               .arg(LogTimeStamp(), row->IP, row->Port, row->Document, device->name));
-    socket->sendTextMessage(QString::fromUtf8(QJsonDocument(QJsonObject{{QStringLiteral("op"), QStringLiteral("hello")},
-                                                                        {QStringLiteral("device"), device->name}})
-                                                  .toJson(QJsonDocument::Compact)));
-}
-
-void TServiceHost::closeDeviceConnection(TConnection& connection, const QString& reason)
-{
-    // The address, never the token.
-    AddLog(QStringLiteral("[%1] %2:%3/%4: connection closed: %5")
-               .arg(LogTimeStamp(), connection.IP, connection.Port, connection.Document, reason));
-    if (connection.Socket)
-        connection.Socket->close(QWebSocketProtocol::CloseCodePolicyViolated, reason.left(120));
 }
 
 void TServiceHost::closeConnectionsOfUnpairedDevices()
 {
-    if (!m_lanDesk)
-        return;
     QList<QWebSocket*> gone;
     QHash<qint64, bool> paired;
     for (const TConnection& connection : m_connections) {
@@ -822,59 +665,30 @@ void TServiceHost::closeConnectionsOfUnpairedDevices()
             continue;
         auto known = paired.find(connection.DeviceId);
         if (known == paired.end())
-            known = paired.insert(connection.DeviceId, m_lanDesk->registry().byId(connection.DeviceId).has_value());
+            known = paired.insert(connection.DeviceId, m_lan->isPaired(connection.DeviceId));
         if (!*known)
             gone << connection.Socket;
     }
     for (QWebSocket* socket : gone)
-        if (TConnection* row = connectionBySocket(socket))
-            closeDeviceConnection(*row, QStringLiteral("device \"%1\" was revoked").arg(row->DeviceName));
+        if (const TConnection* row = connectionBySocket(socket))
+            m_lan->closeConnection(socket, connectionName(*row),
+                                   QStringLiteral("device \"%1\" was revoked").arg(row->DeviceName));
 }
 
-bool TServiceHost::revokeDevice(qint64 deviceId)
-{
-    if (!m_lanDesk) {
-        DeviceRegistry registry;
-        if (!registry.open(ConfigDir() + QStringLiteral("/devices.sqlite")) || !registry.revoke(deviceId))
-            return false;
-        AddLog(QStringLiteral("[%1] Device %2 revoked").arg(LogTimeStamp()).arg(deviceId));
-        return true;
-    }
-    if (!m_lanDesk->registry().revoke(deviceId))
-        return false;
-    AddLog(QStringLiteral("[%1] Device %2 revoked").arg(LogTimeStamp()).arg(deviceId));
-    closeConnectionsOfUnpairedDevices();
-    return true;
-}
-
-bool TServiceHost::countDeviceJob(const TConnection& connection, const QString& text)
+bool TServiceHost::admitDeviceJob(const TConnection& connection, const QString& text)
 {
     const bool jobStream = endpointFor(connection.Document).kind == EndpointKind::JobStream;
     // Status and cancel requests of /jobs are no jobs.
     if (jobStream && QJsonDocument::fromJson(text.toUtf8()).object().value(QStringLiteral("op")).toString() !=
                          QLatin1String("print"))
         return true;
-    const qint64 now = QDateTime::currentMSecsSinceEpoch();
-    QList<qint64>& times = m_deviceJobTimes[connection.DeviceId];
-    while (!times.isEmpty() && now - times.first() >= 60000)
-        times.removeFirst();
-    if (times.size() >= m_lanSettings.deviceJobsPerMinute) {
-        const QString why = QStringLiteral("device \"%1\" sent %2 jobs within a minute ([Network] DeviceJobsPerMinute)")
-                                .arg(connection.DeviceName)
-                                .arg(times.size());
-        if (times.size() == m_lanSettings.deviceJobsPerMinute) {
-            AddLog(QStringLiteral("[%1] %2:%3/%4: jobs refused: %5")
-                       .arg(LogTimeStamp(), connection.IP, connection.Port, connection.Document, why));
-            times << now;   // one line per stretch over the limit
-        }
-        if (jobStream)
-            m_jobDesk->refuseFrame(connection.Guid, text, why);
-        else if (m_printThread)
-            m_printThread->doRefuse(connection.Guid, 1);   // after the replies of its queued jobs
-        return false;
-    }
-    times << now;
-    if (m_lanDesk)
-        m_lanDesk->registry().noteJob(connection.DeviceId);
-    return true;
+    const std::optional<QString> why =
+        m_lan->jobRefusal(connection.DeviceId, connection.DeviceName, connectionName(connection));
+    if (!why)
+        return true;
+    if (jobStream)
+        m_jobDesk->refuseFrame(connection.Guid, text, *why);
+    else if (m_printThread)
+        m_printThread->doRefuse(connection.Guid, 1);   // after the replies of its queued jobs
+    return false;
 }

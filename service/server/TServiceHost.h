@@ -4,29 +4,20 @@
 #include "service/core/TKqLanguage.h"
 
 #include <QDeadlineTimer>
-#include <QFileSystemWatcher>
-#include <QHash>
 #include <QObject>
 #include <QSet>
 #include <QString>
 #include <QTimer>
 #include <QVector>
 #include <memory>
-#include <optional>
 
 class HttpFrontDoor;
 class JobDesk;
-class LanDesk;
-struct TLanIdentity;
-struct THttpRequestHead;
+class LanListener;
 class PrinterListReply;
 class QWebSocket;
 class TOriginQuestion;
 class TPrintThread;
-
-// A connection of the listener for other devices sends its hello ({"op":"hello","token":…})
-// within this time, or is closed.
-inline constexpr int kLanHelloTimeoutMs = 5000;
 
 // Where a connection stands with [Security] of config.ini: decided at its first job and kept
 // for the connection, so that its answers stay in the order of its jobs.
@@ -59,10 +50,11 @@ struct TConnection
 };
 
 // Everything the service owns for its whole run apart from the widgets: the port and its
-// front door (HttpFrontDoor), the table of open WebSocket connections with the Origin rules
-// they are held to, and the worker with both engines. The main window and headless mode both
-// drive the service through this class; all of it runs on the main thread, while the worker
-// lays out and prints jobs on its own thread.
+// front door (HttpFrontDoor), the listener for other devices (LanListener), the table of open
+// WebSocket connections of both with the Origin rules they are held to, and the worker with
+// both engines. The main window and headless mode both drive the service through this class;
+// all of it runs on the main thread, while the worker lays out and prints jobs on its own
+// thread.
 class TServiceHost : public QObject
 {
     Q_OBJECT
@@ -141,17 +133,12 @@ signals:
 private:
     // A finished handshake from the front door: the connection gets its row.
     void onWebSocketOpened(QWebSocket* socket, const QString& target, const QString& origin, bool lan = false);
-    // Lan=on: the TLS listener with its certificate, device desk and change watcher.
-    void startLan();
-    void stopLan();
     // The first frame of a connection of the listener for other devices.
     void onHello(QWebSocket* socket, const QString& message);
     // Connections of devices no longer paired are closed with 1008.
     void closeConnectionsOfUnpairedDevices();
-    void closeDeviceConnection(TConnection& connection, const QString& reason);
-    // Held to [Network] DeviceJobsPerMinute; false (the job refused) past it.
-    bool countDeviceJob(const TConnection& connection, const QString& text);
-    std::optional<QByteArray> lanOpenPage(const THttpRequestHead& request, const QByteArray& body, const QString& peer);
+    // A device's job held to its rate; false when the job was refused.
+    bool admitDeviceJob(const TConnection& connection, const QString& text);
     void onDisconnected(QWebSocket* socket);
     TConnection* connectionBySocket(const QWebSocket* socket);
     void onTextMessage(QWebSocket* socket, const QString& message);
@@ -188,11 +175,5 @@ private:
     QSet<QString> m_originsAsked;   // questions shown and not yet answered
     QTimer m_askTimer;              // the earliest HeldUntil of all connections
     std::unique_ptr<PrinterListReply> m_printerList;
-    std::unique_ptr<HttpFrontDoor> m_lanDoor;
-    std::unique_ptr<LanDesk> m_lanDesk;
-    std::unique_ptr<TLanIdentity> m_lanIdentity;
-    TLanSettings m_lanSettings;
-    QFileSystemWatcher m_lanWatcher;                 // the configuration folder: a device revoked by another process
-    QTimer m_lanRenewal;                             // the certificate's dates and names, twice a day
-    QHash<qint64, QList<qint64>> m_deviceJobTimes;   // ms since the epoch of each device's last minute of jobs
+    std::unique_ptr<LanListener> m_lan;
 };
