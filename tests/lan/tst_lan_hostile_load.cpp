@@ -14,6 +14,7 @@
 #include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QScopeGuard>
 #include <QSslCertificate>
 #include <QSslConfiguration>
 #include <QWebSocket>
@@ -229,7 +230,7 @@ private slots:
         QTest::newRow("1000 TLS handshakes at once, half of them never finished")
             << QStringList{"tls-handshakes", "1000", "12000"}
             << "tls opened=(\\d+) failed=(\\d+) finished=[1-9]\\d* closed=(\\d+)" << true
-            << "connections from other hosts are open;";
+            << "has 16 connections open; later ones from that address are refused";
         QTest::newRow("slow handshakes, a byte a second")
             << QStringList{"slow-tls", "40"} << "slowtls opened=40 sent=\\d+ of=\\d+ closed=40" << true << "";
         QTest::newRow("pre-hello frame of 4096 bytes, at the limit")
@@ -267,6 +268,12 @@ private slots:
                                      QString::number(lanPort)} +
                              args);
         QVERIFY(peer.waitForStarted(5000));
+        auto stopPeer = qScopeGuard([&] {
+            if (peer.state() != QProcess::NotRunning) {
+                peer.kill();
+                peer.waitForFinished(5000);
+            }
+        });
         // The modes that hold connections say so once they all are open.
         QVERIFY(QTest::qWaitFor([&] { return peerOutput.contains("holding") || peer.state() == QProcess::NotRunning; },
                                 20000));
@@ -275,13 +282,14 @@ private slots:
         QString failure = pagePrints();
         QVERIFY2(failure.isEmpty(), qPrintable("page on the loopback port: " + failure));
         failure = devicePrints(QStringLiteral("during %1").arg(QTest::currentDataTag()));
-        QVERIFY2(failure.isEmpty(), qPrintable("paired device: " + failure + "\n" + service->output().mid(logBefore).right(3000)));
+        QVERIFY2(failure.isEmpty(),
+                 qPrintable("paired device: " + failure + "\n" + service->output().mid(logBefore).right(3000)));
 
         QVERIFY2(QTest::qWaitFor([&] { return peer.state() == QProcess::NotRunning; }, 40000),
                  "the hostile peer did not finish");
         sampler.stop();
         peerOutput += peer.readAllStandardOutput();
-        const QString line = QString::fromUtf8(peerOutput).trimmed();
+        const QString line = QString::fromUtf8(peerOutput).trimmed().split(u'\n').last();
         qInfo("%s; service resident memory %lld MB before, at most %lld MB during", qPrintable(line),
               baselineKb / 1024, peakRssKb / 1024);
         QCOMPARE(service->process().state(), QProcess::Running);
