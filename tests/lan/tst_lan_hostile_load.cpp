@@ -17,6 +17,7 @@
 #include <QScopeGuard>
 #include <QSslCertificate>
 #include <QSslConfiguration>
+#include <QTcpSocket>
 #include <QWebSocket>
 #include <QtTest>
 
@@ -168,25 +169,22 @@ private:
 private slots:
     void initTestCase()
     {
-        if (::geteuid() != 0)
-            QSKIP("creating a network namespace needs root");
+        // The peer's namespace needs root; the service and its paired device do not.
         const qint64 pid = QCoreApplication::applicationPid();
-        ns = QStringLiteral("qvlanload%1").arg(pid);
-        hostSide = QStringLiteral("qvlgh%1").arg(pid % 100000);
-        const QString nsSide = QStringLiteral("qvlgn%1").arg(pid % 100000);
-        hostAddress = QStringLiteral("10.234.%1.1").arg(pid % 250);
-        const QString peerAddress = QStringLiteral("10.234.%1.2").arg(pid % 250);
-        if (!run("ip", {"netns", "add", ns})) {
-            ns.clear();
-            QSKIP("ip netns add failed: network namespaces are not available here");
+        if (::geteuid() == 0 && run("ip", {"netns", "add", QStringLiteral("qvlanload%1").arg(pid)})) {
+            ns = QStringLiteral("qvlanload%1").arg(pid);
+            hostSide = QStringLiteral("qvlgh%1").arg(pid % 100000);
+            const QString nsSide = QStringLiteral("qvlgn%1").arg(pid % 100000);
+            hostAddress = QStringLiteral("10.234.%1.1").arg(pid % 250);
+            const QString peerAddress = QStringLiteral("10.234.%1.2").arg(pid % 250);
+            QVERIFY(run("ip", {"link", "add", hostSide, "type", "veth", "peer", "name", nsSide}));
+            QVERIFY(run("ip", {"link", "set", nsSide, "netns", ns}));
+            QVERIFY(run("ip", {"addr", "add", hostAddress + "/30", "dev", hostSide}));
+            QVERIFY(run("ip", {"link", "set", hostSide, "up"}));
+            QVERIFY(run("ip", {"-n", ns, "addr", "add", peerAddress + "/30", "dev", nsSide}));
+            QVERIFY(run("ip", {"-n", ns, "link", "set", nsSide, "up"}));
+            QVERIFY(run("ip", {"-n", ns, "link", "set", "lo", "up"}));
         }
-        QVERIFY(run("ip", {"link", "add", hostSide, "type", "veth", "peer", "name", nsSide}));
-        QVERIFY(run("ip", {"link", "set", nsSide, "netns", ns}));
-        QVERIFY(run("ip", {"addr", "add", hostAddress + "/30", "dev", hostSide}));
-        QVERIFY(run("ip", {"link", "set", hostSide, "up"}));
-        QVERIFY(run("ip", {"-n", ns, "addr", "add", peerAddress + "/30", "dev", nsSide}));
-        QVERIFY(run("ip", {"-n", ns, "link", "set", nsSide, "up"}));
-        QVERIFY(run("ip", {"-n", ns, "link", "set", "lo", "up"}));
 
         // Every interface, so that the device on the loopback address and the peer on the veth
         // pair reach the same listener.
@@ -218,6 +216,33 @@ private slots:
         token = QJsonDocument::fromJson(reply->readAll()).object().value("token").toString();
         QVERIFY2(!token.isEmpty(), qPrintable(reply->errorString() + service->output()));
         QCOMPARE(devicePrints(QStringLiteral("before the attacks")), QString());
+    }
+
+    // Connections that never send a byte from one address (127.0.0.2, still this machine's
+    // loopback, held to a device on this port as any other): the seventeenth is refused at once,
+    // and a device at another address still gets in.
+    void oneAddressCannotCrowdOutTheOthers()
+    {
+        const qsizetype logBefore = service->output().size();
+        std::vector<std::unique_ptr<QTcpSocket>> silent;
+        for (int i = 0; i < 17; ++i) {
+            auto socket = std::make_unique<QTcpSocket>();
+            QVERIFY(socket->bind(QHostAddress(QStringLiteral("127.0.0.2"))));
+            socket->connectToHost(QHostAddress::LocalHost, lanPort);
+            QVERIFY(socket->waitForConnected(5000));
+            silent.push_back(std::move(socket));
+            QTest::qWait(20);   // in order, so that the last one is the one refused
+        }
+        QTcpSocket& seventeenth = *silent.back();
+        QVERIFY2(QTest::qWaitFor([&] { return seventeenth.state() == QAbstractSocket::UnconnectedState; }, 3000),
+                 "the seventeenth connection from one address stayed open");
+        for (int i = 0; i < 16; ++i)
+            QCOMPARE(silent.at(size_t(i))->state(), QAbstractSocket::ConnectedState);
+        QVERIFY2(service->waitForOutput(
+                     "127.0.0.2 has 16 connections open; later ones from that address are refused (a quarter of "
+                     "[Limits] MaxRemoteConnections)"),
+                 qPrintable(service->output().mid(logBefore)));
+        QCOMPARE(devicePrints(QStringLiteral("beside a crowded address")), QString());
     }
 
     void attack_data()
@@ -252,6 +277,8 @@ private slots:
         QFETCH(QString, result);
         QFETCH(bool, allClosed);
         QFETCH(QString, logPart);
+        if (ns.isEmpty())
+            QSKIP("the hostile peer's network namespace needs root");
         const qsizetype logBefore = service->output().size();
 
         const qint64 baselineKb = statusKb(servicePid(), "VmRSS:");
