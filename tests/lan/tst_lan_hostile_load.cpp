@@ -209,9 +209,9 @@ private slots:
         QNetworkRequest request(QUrl(QStringLiteral("https://127.0.0.1:%1/pair").arg(lanPort)));
         request.setSslConfiguration(trusting(certificate));
         request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
-        std::unique_ptr<QNetworkReply> reply(
-            network.post(request, QJsonDocument(QJsonObject{{"code", code}, {"name", "Till under load"}})
-                                      .toJson(QJsonDocument::Compact)));
+        std::unique_ptr<QNetworkReply> reply(network.post(
+            request,
+            QJsonDocument(QJsonObject{{"code", code}, {"name", "Till under load"}}).toJson(QJsonDocument::Compact)));
         QVERIFY(QTest::qWaitFor([&] { return reply->isFinished(); }, 15000));
         token = QJsonDocument::fromJson(reply->readAll()).object().value("token").toString();
         QVERIFY2(!token.isEmpty(), qPrintable(reply->errorString() + service->output()));
@@ -317,8 +317,8 @@ private slots:
         sampler.stop();
         peerOutput += peer.readAllStandardOutput();
         const QString line = QString::fromUtf8(peerOutput).trimmed().split(u'\n').last();
-        qInfo("%s; service resident memory %lld MB before, at most %lld MB during", qPrintable(line),
-              baselineKb / 1024, peakRssKb / 1024);
+        qInfo("%s; service resident memory %lld MB before, at most %lld MB during", qPrintable(line), baselineKb / 1024,
+              peakRssKb / 1024);
         QCOMPARE(service->process().state(), QProcess::Running);
         QCOMPARE(peer.exitCode(), 0);
         const QRegularExpressionMatch match = QRegularExpression(result).match(line);
