@@ -288,7 +288,7 @@ bool HttpFrontDoor::admitPeer(QTcpSocket* socket)
         if (fromAddress.open >= lanConnectionsPerAddress()) {
             if (!std::exchange(fromAddress.limitLogged, true))
                 emit logLine(QStringLiteral("[%1] %2 has %3 connections open; later ones from that address are "
-                                            "refused (a quarter of [Limits] MaxRemoteConnections)")
+                                            "refused (a quarter of [Limits] MaxRemoteConnections, at least 16)")
                                  .arg(LogTimeStamp(), address)
                                  .arg(fromAddress.open));
             socket->abort();

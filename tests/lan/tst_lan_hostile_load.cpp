@@ -240,7 +240,7 @@ private slots:
             QCOMPARE(silent.at(size_t(i))->state(), QAbstractSocket::ConnectedState);
         QVERIFY2(service->waitForOutput(
                      "127.0.0.2 has 16 connections open; later ones from that address are refused (a quarter of "
-                     "[Limits] MaxRemoteConnections)"),
+                     "[Limits] MaxRemoteConnections, at least 16)"),
                  qPrintable(service->output().mid(logBefore)));
         QCOMPARE(devicePrints(QStringLiteral("beside a crowded address")), QString());
     }
