@@ -16,6 +16,7 @@
 #include <QWebSocket>
 #include <QWebSocketServer>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -281,20 +282,47 @@ bool HttpFrontDoor::admitPeer(QTcpSocket* socket)
         socket->deleteLater();
         return false;
     }
+    const QString address = m_lan ? PeerAddressText(socket->peerAddress()) : QString();
+    if (m_lan) {
+        AddressConnections& fromAddress = m_lanConnectionsByAddress[address];
+        if (fromAddress.open >= lanConnectionsPerAddress()) {
+            if (!std::exchange(fromAddress.limitLogged, true))
+                emit logLine(QStringLiteral("[%1] %2 has %3 connections open; later ones from that address are "
+                                            "refused (a quarter of [Limits] MaxRemoteConnections, at least 16)")
+                                 .arg(LogTimeStamp(), address)
+                                 .arg(fromAddress.open));
+            socket->abort();
+            socket->deleteLater();
+            return false;
+        }
+        ++fromAddress.open;
+    }
     ++m_remoteConnections;
     // The socket ends by a disconnect or by being deleted (a failed handshake): count it once.
     auto counted = std::make_shared<bool>(true);
-    const auto release = [this, counted] {
+    const auto release = [this, counted, address] {
         if (!std::exchange(*counted, false))
             return;
         --m_remoteConnections;
         m_remoteLimitLogged = false;
+        if (!m_lan)
+            return;
+        const auto fromAddress = m_lanConnectionsByAddress.find(address);
+        if (fromAddress != m_lanConnectionsByAddress.end() && --fromAddress->open <= 0)
+            m_lanConnectionsByAddress.erase(fromAddress);   // bounded by the connections open
+        else if (fromAddress != m_lanConnectionsByAddress.end())
+            fromAddress->limitLogged = false;
     };
     // Tied to the server rather than to this object: the hand-over to the WebSocket server cuts
     // the socket's links to this object.
     connect(socket, &QTcpSocket::disconnected, m_acceptor.get(), release);
     connect(socket, &QObject::destroyed, m_acceptor.get(), release);
     return true;
+}
+
+qint64 HttpFrontDoor::lanConnectionsPerAddress() const
+{
+    return std::min(m_maxRemoteConnections, std::max(kMinLanConnectionsPerAddress, m_maxRemoteConnections / 4));
 }
 
 void HttpFrontDoor::watchUnsentData(QTcpSocket* socket)

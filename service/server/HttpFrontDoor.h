@@ -111,6 +111,17 @@ private:
     qint64 m_maxRemoteConnections = 64;
     int m_remoteConnections = 0;
     bool m_remoteLimitLogged = false;   // once per stretch at the limit
+    // On the listener for other devices one address may hold only a share of
+    // MaxRemoteConnections (a quarter, at least this many), so that a peer opening handshakes
+    // as fast as they are dropped cannot keep every paired device out.
+    static constexpr qint64 kMinLanConnectionsPerAddress = 16;
+    qint64 lanConnectionsPerAddress() const;
+    struct AddressConnections
+    {
+        int open = 0;
+        bool limitLogged = false;   // once per stretch at the limit
+    };
+    QHash<QString, AddressConnections> m_lanConnectionsByAddress;
 
     std::unique_ptr<ConnectionAcceptor> m_acceptor;
     std::unique_ptr<QWebSocketServer> m_webSocketServer;
