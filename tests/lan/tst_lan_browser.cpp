@@ -1,8 +1,10 @@
-// A device's browser against the listener for other devices: headless Chromium on this machine
-// (LanAddress 127.0.0.1) trusts the service's self-signed certificate through an NSS database of
-// its own, as the trust page tells a Linux user to, with no switch that skips certificate
-// checks. It pairs through the client script from another site and through the /pair page,
-// prints over wss with its token into the CUPS capture queue, and hears the revoke at once.
+// A device's browser against the listener for other devices: headless Chromium in a network
+// namespace of its own, joined to this one by a veth pair (as root; elsewhere on this machine
+// against LanAddress 127.0.0.1), trusts the service's self-signed certificate through an NSS
+// database of its own, as the trust page tells a Linux user to, with no switch that skips
+// certificate checks. It pairs through the client script from a web app of another site (served
+// here, with its own copy of the script) and through the /pair page, prints over wss with its
+// token into the CUPS capture queue, and hears the revoke at once.
 #include "tests/server/HeadlessService.h"
 #include "tests/server/JobStreamClient.h"
 #include "tests/server/ServerTestSupport.h"
@@ -13,11 +15,17 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QRegularExpression>
+#include <QScopeGuard>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QWebSocket>
 #include <QtTest>
 
+#include <fcntl.h>
 #include <memory>
+#include <sched.h>
+#include <unistd.h>
 
 namespace {
 const QString kChromium = QStringLiteral("/usr/bin/chromium");
@@ -29,14 +37,95 @@ QString jsString(const QString& text)
     return QString::fromUtf8(QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact)).mid(1).chopped(1);
 }
 
-QJsonDocument getJson(const QUrl& url)
+bool run(const QString& program, const QStringList& arguments)
 {
-    QNetworkAccessManager network;
-    std::unique_ptr<QNetworkReply> reply(network.get(QNetworkRequest(url)));
-    if (!QTest::qWaitFor([&] { return reply->isFinished(); }, 10000))
-        return {};
-    return QJsonDocument::fromJson(reply->readAll());
+    QProcess process;
+    process.start(program, arguments);
+    return process.waitForFinished(10000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
 }
+
+// Runs make with this thread in the network namespace ns (none: this one): a socket belongs to
+// the namespace it was made in, so the browser's debugging port, which listens on the loopback
+// address of its own namespace, is reached from here. make waits for its connection there.
+template<typename Make>
+void inNamespace(const QString& ns, Make make)
+{
+    if (ns.isEmpty()) {
+        make();
+        return;
+    }
+    const int home = ::open("/proc/self/ns/net", O_RDONLY | O_CLOEXEC);
+    const int there = ::open(QFile::encodeName("/run/netns/" + ns).constData(), O_RDONLY | O_CLOEXEC);
+    const bool entered = home >= 0 && there >= 0 && ::setns(there, CLONE_NEWNET) == 0;
+    if (entered)
+        make();
+    if (home >= 0 && ::setns(home, CLONE_NEWNET) != 0)
+        qFatal("could not return to the test's network namespace");
+    if (home >= 0)
+        ::close(home);
+    if (there >= 0)
+        ::close(there);
+}
+
+// GET of the browser's debugging port (it answers HTTP/1.1 only), on a socket made in its namespace.
+QJsonDocument getJson(const QString& ns, quint16 port, const QByteArray& path)
+{
+    QTcpSocket socket;
+    bool connected = false;
+    inNamespace(ns, [&] {
+        socket.connectToHost(QHostAddress::LocalHost, port);
+        connected = socket.waitForConnected(5000);
+    });
+    if (!connected)
+        return {};
+    // The debugger URLs it answers name the host as this request does.
+    socket.write("GET " + path + " HTTP/1.1\r\nHost: 127.0.0.1:" + QByteArray::number(port) +
+                 "\r\nConnection: close\r\n\r\n");
+    QByteArray answer;
+    while (socket.state() == QAbstractSocket::ConnectedState && socket.waitForReadyRead(5000))
+        answer += socket.readAll();
+    answer += socket.readAll();
+    return QJsonDocument::fromJson(answer.mid(answer.indexOf("\r\n\r\n") + 4));
+}
+
+// The web app of a shop's site: a page with its own copy of the client script, over plain HTTP.
+class WebApp : public QTcpServer
+{
+public:
+    WebApp()
+    {
+        QFile script(QStringLiteral(QV_SOURCE_DIR "/service/server/web/qvprint.js"));
+        if (script.open(QIODevice::ReadOnly))
+            m_script = script.readAll();
+        connect(this, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* socket = nextPendingConnection()) {
+                connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+                connect(socket, &QTcpSocket::readyRead, socket, [this, socket] { answer(socket); });
+            }
+        });
+    }
+
+private:
+    void answer(QTcpSocket* socket)
+    {
+        const QByteArray head = socket->peek(8192);
+        if (!head.contains("\r\n\r\n"))
+            return;
+        socket->readAll();
+        const bool script = head.startsWith("GET /qvprint.js ");
+        const QByteArray body = script ? m_script
+                                       : QByteArray("<!DOCTYPE html><html><head><meta charset=\"utf-8\">"
+                                                    "<title>Orders</title><script src=\"/qvprint.js\"></script>"
+                                                    "</head><body>Orders</body></html>");
+        socket->write("HTTP/1.1 200 OK\r\nContent-Type: " +
+                      QByteArray(script ? "text/javascript" : "text/html; charset=utf-8") +
+                      "\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" +
+                      body);
+        socket->disconnectFromHost();
+    }
+
+    QByteArray m_script;
+};
 
 QString runQvPrint(const QString& configDir, QStringList arguments)
 {
@@ -76,23 +165,49 @@ private:
     int m_nextId = 1;
     QHash<int, QJsonObject> m_answers;
     QString m_unusedCode;   // a code the denied site could not use
+    QString m_ns;           // the browser's network namespace; empty: this one
+    QString m_hostSide;     // this namespace's end of the veth pair
+    QString m_hostAddress = QStringLiteral("127.0.0.1");   // the service's address as the browser reaches it
+    QString m_peerAddress = QStringLiteral("127.0.0.1");   // the browser's address as the service sees it
+    WebApp m_site;          // a site the origin rules allow
+    WebApp m_deniedSite;    // a site they deny
 };
 
 void TestLanBrowser::initTestCase()
 {
     QVERIFY2(QFile::exists(kChromium), "chromium is installed by scripts/install-deps.sh");
     QVERIFY2(QFile::exists(kCertutil), "certutil (libnss3-tools) is installed by scripts/install-deps.sh");
+    const qint64 pid = QCoreApplication::applicationPid();
+    if (::geteuid() == 0 && run("ip", {"netns", "add", QStringLiteral("qvlb%1").arg(pid)})) {
+        m_ns = QStringLiteral("qvlb%1").arg(pid);
+        m_hostSide = QStringLiteral("qvbh%1").arg(pid % 100000);
+        const QString nsSide = QStringLiteral("qvbn%1").arg(pid % 100000);
+        m_hostAddress = QStringLiteral("10.234.%1.1").arg(pid % 250);
+        m_peerAddress = QStringLiteral("10.234.%1.2").arg(pid % 250);
+        const QString& peerAddress = m_peerAddress;
+        QVERIFY(run("ip", {"link", "add", m_hostSide, "type", "veth", "peer", "name", nsSide}));
+        QVERIFY(run("ip", {"link", "set", nsSide, "netns", m_ns}));
+        QVERIFY(run("ip", {"addr", "add", m_hostAddress + "/30", "dev", m_hostSide}));
+        QVERIFY(run("ip", {"link", "set", m_hostSide, "up"}));
+        QVERIFY(run("ip", {"-n", m_ns, "addr", "add", peerAddress + "/30", "dev", nsSide}));
+        QVERIFY(run("ip", {"-n", m_ns, "link", "set", nsSide, "up"}));
+        QVERIFY(run("ip", {"-n", m_ns, "link", "set", "lo", "up"}));
+    } else {
+        qInfo("no network namespace (needs root): the browser runs in this one, against 127.0.0.1");
+    }
+    QVERIFY(m_site.listen(QHostAddress(m_hostAddress)));
+    QVERIFY(m_deniedSite.listen(QHostAddress(m_hostAddress)));
     m_port = FreePort();
     m_lanPort = FreePort();
     while (m_lanPort == m_port)
         m_lanPort = FreePort();
     m_service = std::make_unique<HeadlessService>();
-    // http://localhost:PORT is this machine's own page, yet as a site asking the devices' port
-    // it is held to the rules like any other.
+    // The veth address exists before the service starts, so its certificate names it.
     m_service->writeConfigIni(QStringLiteral("[Queue]\nJobGapMs=0\n[Network]\nLan=on\nLanPort=%1\n"
-                                             "LanAddress=127.0.0.1\n[Security]\nDeniedOrigins=http://localhost:%2\n")
+                                             "LanAddress=%2\n[Security]\nDeniedOrigins=http://%2:%3\n")
                                   .arg(m_lanPort)
-                                  .arg(m_port)
+                                  .arg(m_hostAddress)
+                                  .arg(m_deniedSite.serverPort())
                                   .toUtf8());
     m_service->start({QStringLiteral("--port"), QString::number(m_port)});
     QVERIFY2(m_service->waitForOutput(QStringLiteral("Devices listener [%1] started").arg(m_lanPort)),
@@ -100,7 +215,7 @@ void TestLanBrowser::initTestCase()
 
     // The certificate as a device downloads it, trusted as the trust page says for Chromium.
     QNetworkAccessManager network;
-    QNetworkRequest certificateRequest(QUrl(QStringLiteral("https://127.0.0.1:%1/certificate.crt").arg(m_lanPort)));
+    QNetworkRequest certificateRequest(QUrl(QStringLiteral("https://%1:%2/certificate.crt").arg(m_hostAddress).arg(m_lanPort)));
     QSslConfiguration anyCertificate = QSslConfiguration::defaultConfiguration();
     anyCertificate.setPeerVerifyMode(QSslSocket::VerifyNone);   // the download the person then checks by fingerprint
     certificateRequest.setSslConfiguration(anyCertificate);
@@ -125,9 +240,10 @@ void TestLanBrowser::initTestCase()
     m_browser.setProcessEnvironment(environment);
     m_browser.setProcessChannelMode(QProcess::MergedChannels);
     const QString profile = m_home.filePath("profile");
-    const QString firstPage = QStringLiteral("http://127.0.0.1:%1/").arg(m_port);
+    const QString firstPage = QStringLiteral("http://%1:%2/").arg(m_hostAddress).arg(m_site.serverPort());
     // A phone-sized window; no switch loosens certificate checks.
-    m_browser.start(kChromium, {"--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
+    const QStringList inNs = m_ns.isEmpty() ? QStringList() : QStringList{"netns", "exec", m_ns, kChromium};
+    m_browser.start(m_ns.isEmpty() ? kChromium : QStringLiteral("ip"), inNs + QStringList{"--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
                                 "--disable-background-networking", "--disable-component-update", "--disable-sync",
                                 "--window-size=390,844", "--user-data-dir=" + profile, "--remote-debugging-port=0",
                                 "--remote-allow-origins=*", firstPage});
@@ -140,8 +256,7 @@ void TestLanBrowser::initTestCase()
     QString debuggerUrl;
     QVERIFY(QTest::qWaitFor(
         [&] {
-            const QUrl list(QStringLiteral("http://127.0.0.1:%1/json/list").arg(debugPort));
-            for (const QJsonValue& target : getJson(list).array()) {
+            for (const QJsonValue& target : getJson(m_ns, quint16(debugPort), "/json/list").array()) {
                 const QJsonObject t = target.toObject();
                 if (t.value("type").toString() == "page")
                     debuggerUrl = t.value("webSocketDebuggerUrl").toString();
@@ -154,8 +269,12 @@ void TestLanBrowser::initTestCase()
         if (message.contains("id"))
             m_answers.insert(message.value("id").toInt(), message);
     });
-    m_devtools.open(QUrl(debuggerUrl));
-    QVERIFY(QTest::qWaitFor([&] { return m_devtools.state() == QAbstractSocket::ConnectedState; }, 10000));
+    // Nothing else makes sockets while this waits, so only this one is made in the namespace.
+    inNamespace(m_ns, [&] {
+        m_devtools.open(QUrl(debuggerUrl));
+        (void)QTest::qWaitFor([&] { return m_devtools.state() == QAbstractSocket::ConnectedState; }, 10000);
+    });
+    QVERIFY2(m_devtools.state() == QAbstractSocket::ConnectedState, qPrintable(debuggerUrl + ": " + m_devtools.errorString()));
     QVERIFY(navigate(firstPage));
 }
 
@@ -170,6 +289,10 @@ void TestLanBrowser::cleanupTestCase()
     // Chromium leaves read-only files in its profile.
     QProcess::execute(QStringLiteral("chmod"), {QStringLiteral("-R"), QStringLiteral("u+w"), m_home.path()});
     m_service.reset();
+    if (!m_ns.isEmpty()) {
+        run("ip", {"link", "del", m_hostSide});
+        run("ip", {"netns", "del", m_ns});
+    }
 }
 
 QString TestLanBrowser::evaluate(const QString& expression, int timeoutMs)
@@ -234,14 +357,14 @@ QString TestLanBrowser::jobScript(const QString& clientOptions, const QString& w
         .arg(clientOptions, jsString(ReceiptWithText(words + " old")), jsString(ReceiptWithText(words + " id")));
 }
 
-// A web app of another site (here this machine's own page, a site of its own to the devices'
-// port) pairs through the client script, which needs the CORS answer of an allowed origin.
+// A web app of another site pairs through its copy of the client script, which needs the CORS
+// answer of an allowed origin.
 void TestLanBrowser::pairsFromAnotherSiteAndPrints()
 {
     const QString code = newCode();
     QVERIFY(!code.isEmpty());
     const QString wrong = QString::number((code.left(1).toInt() + 1) % 10) + code.mid(1);
-    const QString host = QStringLiteral("127.0.0.1:%1").arg(m_lanPort);
+    const QString host = QStringLiteral("%1:%2").arg(m_hostAddress).arg(m_lanPort);
     const QString pairing = evaluate(QStringLiteral(R"JS(
 (async () => {
   const wrong = await QvPrintClient.pair("%1", "%2", "Tablet 1").then(() => "paired", (e) => e.name);
@@ -259,7 +382,10 @@ void TestLanBrowser::pairsFromAnotherSiteAndPrints()
              QStringLiteral("1,spooled,Tablet 1"));
     QVERIFY2(WaitForCapturedText(since, words + " old"), "the old endpoint's job did not reach the capture queue");
     QVERIFY2(WaitForCapturedText(since, words + " id"), "the job with an id did not reach the capture queue");
-    QVERIFY2(m_service->waitForOutput("127.0.0.1: device \"Tablet 1\" paired"), qPrintable(m_service->output()));
+    QVERIFY2(m_service->waitForOutput(": device \"Tablet 1\" paired"), qPrintable(m_service->output()));
+    // The device's own address, from the other namespace when there is one.
+    QVERIFY2(m_service->output().contains(m_peerAddress + ": device \"Tablet 1\" paired"),
+             qPrintable(m_service->output()));
     evaluate("window.lanClient.close(), 'closed'");
 }
 
@@ -267,14 +393,14 @@ void TestLanBrowser::pairsFromAnotherSiteAndPrints()
 // the code stays unused and the page hears why it could not pair.
 void TestLanBrowser::deniedSiteGetsNoPairing()
 {
-    QVERIFY(navigate(QStringLiteral("http://localhost:%1/").arg(m_port)));
+    QVERIFY(navigate(QStringLiteral("http://%1:%2/").arg(m_hostAddress).arg(m_deniedSite.serverPort())));
     m_unusedCode = newCode();
     QVERIFY(!m_unusedCode.isEmpty());
     const QString answer = evaluate(QStringLiteral(R"JS(
-QvPrintClient.pair("127.0.0.1:%1", "%2", "Denied site").then((p) => "paired " + p.device, (e) => e.name + ": " + e.message)
+QvPrintClient.pair("%3:%1", "%2", "Denied site").then((p) => "paired " + p.device, (e) => e.name + ": " + e.message)
 )JS")
                                         .arg(m_lanPort)
-                                        .arg(m_unusedCode));
+                                        .arg(m_unusedCode, m_hostAddress));
     QVERIFY2(answer.startsWith("QvPrintUnreachableError: ") && answer.contains("origin rules"), qPrintable(answer));
     QVERIFY(!m_service->output().contains("Denied site"));
 }
@@ -284,7 +410,7 @@ QvPrintClient.pair("127.0.0.1:%1", "%2", "Denied site").then((p) => "paired " + 
 void TestLanBrowser::pairingPageOverTrustedTls()
 {
     QVERIFY(!m_unusedCode.isEmpty());
-    const QString pairPage = QStringLiteral("https://127.0.0.1:%1/pair").arg(m_lanPort);
+    const QString pairPage = QStringLiteral("https://%1:%2/pair").arg(m_hostAddress).arg(m_lanPort);
     QVERIFY2(navigate(pairPage), qPrintable(evaluate("location.href + ' ' + document.title", 3000)));
     // An untrusted certificate would show the browser's warning in place of the page.
     QCOMPARE(evaluate("document.title"), QStringLiteral("Pair a device with QvPrint"));
