@@ -176,11 +176,10 @@ std::optional<QByteArray> LanListener::openPage(const THttpRequestHead& request,
         allowOrigin = request.origin;
     if (request.method == "OPTIONS" && !allowOrigin.isEmpty())
         return HttpBodyResponse("204 No Content", "text/plain; charset=utf-8", QByteArray(),
-                                CrossOriginHeaders(allowOrigin) +
-                                    "Access-Control-Allow-Methods: POST\r\n"
-                                    "Access-Control-Allow-Headers: Content-Type\r\n"
-                                    "Access-Control-Allow-Private-Network: true\r\n"
-                                    "Access-Control-Max-Age: 600\r\n");
+                                CrossOriginHeaders(allowOrigin) + "Access-Control-Allow-Methods: POST\r\n"
+                                                                  "Access-Control-Allow-Headers: Content-Type\r\n"
+                                                                  "Access-Control-Allow-Private-Network: true\r\n"
+                                                                  "Access-Control-Max-Age: 600\r\n");
     if (request.method != "POST")
         return HttpTextResponse("405 Method Not Allowed", "GET or POST", QByteArray());
     if (!m_desk)

@@ -47,7 +47,7 @@ bool run(const QString& program, const QStringList& arguments)
 // Runs make with this thread in the network namespace ns (none: this one): a socket belongs to
 // the namespace it was made in, so the browser's debugging port, which listens on the loopback
 // address of its own namespace, is reached from here. make waits for its connection there.
-template<typename Make>
+template <typename Make>
 void inNamespace(const QString& ns, Make make)
 {
     if (ns.isEmpty()) {
@@ -117,10 +117,9 @@ private:
                                        : QByteArray("<!DOCTYPE html><html><head><meta charset=\"utf-8\">"
                                                     "<title>Orders</title><script src=\"/qvprint.js\"></script>"
                                                     "</head><body>Orders</body></html>");
-        socket->write("HTTP/1.1 200 OK\r\nContent-Type: " +
-                      QByteArray(script ? "text/javascript" : "text/html; charset=utf-8") +
-                      "\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" +
-                      body);
+        socket->write(
+            "HTTP/1.1 200 OK\r\nContent-Type: " + QByteArray(script ? "text/javascript" : "text/html; charset=utf-8") +
+            "\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
         socket->disconnectFromHost();
     }
 
@@ -164,13 +163,13 @@ private:
     QWebSocket m_devtools;
     int m_nextId = 1;
     QHash<int, QJsonObject> m_answers;
-    QString m_unusedCode;   // a code the denied site could not use
-    QString m_ns;           // the browser's network namespace; empty: this one
-    QString m_hostSide;     // this namespace's end of the veth pair
+    QString m_unusedCode;                                  // a code the denied site could not use
+    QString m_ns;                                          // the browser's network namespace; empty: this one
+    QString m_hostSide;                                    // this namespace's end of the veth pair
     QString m_hostAddress = QStringLiteral("127.0.0.1");   // the service's address as the browser reaches it
     QString m_peerAddress = QStringLiteral("127.0.0.1");   // the browser's address as the service sees it
-    WebApp m_site;          // a site the origin rules allow
-    WebApp m_deniedSite;    // a site they deny
+    WebApp m_site;                                         // a site the origin rules allow
+    WebApp m_deniedSite;                                   // a site they deny
 };
 
 void TestLanBrowser::initTestCase()
@@ -215,7 +214,8 @@ void TestLanBrowser::initTestCase()
 
     // The certificate as a device downloads it, trusted as the trust page says for Chromium.
     QNetworkAccessManager network;
-    QNetworkRequest certificateRequest(QUrl(QStringLiteral("https://%1:%2/certificate.crt").arg(m_hostAddress).arg(m_lanPort)));
+    QNetworkRequest certificateRequest(
+        QUrl(QStringLiteral("https://%1:%2/certificate.crt").arg(m_hostAddress).arg(m_lanPort)));
     QSslConfiguration anyCertificate = QSslConfiguration::defaultConfiguration();
     anyCertificate.setPeerVerifyMode(QSslSocket::VerifyNone);   // the download the person then checks by fingerprint
     certificateRequest.setSslConfiguration(anyCertificate);
@@ -232,8 +232,9 @@ void TestLanBrowser::initTestCase()
     const QString nssdb = m_home.filePath(".pki/nssdb");
     QVERIFY(QDir().mkpath(nssdb));
     QCOMPARE(QProcess::execute(kCertutil, {"-d", "sql:" + nssdb, "-N", "--empty-password"}), 0);
-    QCOMPARE(QProcess::execute(kCertutil, {"-d", "sql:" + nssdb, "-A", "-t", "C,,", "-n", "qvprint", "-i", crt.fileName()}),
-             0);
+    QCOMPARE(
+        QProcess::execute(kCertutil, {"-d", "sql:" + nssdb, "-A", "-t", "C,,", "-n", "qvprint", "-i", crt.fileName()}),
+        0);
 
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("HOME", m_home.path());
@@ -243,10 +244,12 @@ void TestLanBrowser::initTestCase()
     const QString firstPage = QStringLiteral("http://%1:%2/").arg(m_hostAddress).arg(m_site.serverPort());
     // A phone-sized window; no switch loosens certificate checks.
     const QStringList inNs = m_ns.isEmpty() ? QStringList() : QStringList{"netns", "exec", m_ns, kChromium};
-    m_browser.start(m_ns.isEmpty() ? kChromium : QStringLiteral("ip"), inNs + QStringList{"--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
-                                "--disable-background-networking", "--disable-component-update", "--disable-sync",
-                                "--window-size=390,844", "--user-data-dir=" + profile, "--remote-debugging-port=0",
-                                "--remote-allow-origins=*", firstPage});
+    m_browser.start(m_ns.isEmpty() ? kChromium : QStringLiteral("ip"),
+                    inNs + QStringList{"--headless", "--no-sandbox", "--disable-gpu", "--disable-quic",
+                                       "--no-first-run", "--disable-background-networking",
+                                       "--disable-component-update", "--disable-sync", "--window-size=390,844",
+                                       "--user-data-dir=" + profile, "--remote-debugging-port=0",
+                                       "--remote-allow-origins=*", firstPage});
     QFile portFile(profile + "/DevToolsActivePort");
     QVERIFY2(QTest::qWaitFor([&] { return portFile.exists() && portFile.size() > 0; }, 30000),
              qPrintable(QString::fromUtf8(m_browser.readAll())));
@@ -274,7 +277,8 @@ void TestLanBrowser::initTestCase()
         m_devtools.open(QUrl(debuggerUrl));
         (void)QTest::qWaitFor([&] { return m_devtools.state() == QAbstractSocket::ConnectedState; }, 10000);
     });
-    QVERIFY2(m_devtools.state() == QAbstractSocket::ConnectedState, qPrintable(debuggerUrl + ": " + m_devtools.errorString()));
+    QVERIFY2(m_devtools.state() == QAbstractSocket::ConnectedState,
+             qPrintable(debuggerUrl + ": " + m_devtools.errorString()));
     QVERIFY(navigate(firstPage));
 }
 
@@ -312,8 +316,9 @@ QString TestLanBrowser::evaluate(const QString& expression, int timeoutMs)
         if (!answer.contains("error") && !result.contains("exceptionDetails"))
             return result.value("result").toObject().value("value").toString();
         if (result.contains("exceptionDetails"))
-            return "exception: " + QString::fromUtf8(QJsonDocument(result.value("exceptionDetails").toObject())
-                                                         .toJson(QJsonDocument::Compact));
+            return "exception: " +
+                   QString::fromUtf8(
+                       QJsonDocument(result.value("exceptionDetails").toObject()).toJson(QJsonDocument::Compact));
         QTest::qWait(200);
     }
     return QStringLiteral("no answer from the page");
@@ -432,7 +437,8 @@ new Promise((resolve) => {
 })
 )JS")
                                         .arg(m_unusedCode));
-    QCOMPARE(paired, QStringLiteral("Paired. This device's token is shown only now; the print apps of this device need it|43"));
+    QCOMPARE(paired,
+             QStringLiteral("Paired. This device's token is shown only now; the print apps of this device need it|43"));
 
     const QString loaded = evaluate(QStringLiteral(R"JS(
 (async () => {
@@ -447,9 +453,10 @@ new Promise((resolve) => {
     QCOMPARE(loaded, QStringLiteral("function"));
     const QDateTime since = QDateTime::currentDateTime().addSecs(-2);
     const QString words = QStringLiteral("Phone%1").arg(QCoreApplication::applicationPid());
-    QCOMPARE(evaluate(jobScript(QStringLiteral("{ host: location.host, token: localStorage.getItem(QvPrintClient.tokenKey) }"),
-                                words)),
-             QStringLiteral("1,spooled,Phone 2"));
+    QCOMPARE(
+        evaluate(jobScript(
+            QStringLiteral("{ host: location.host, token: localStorage.getItem(QvPrintClient.tokenKey) }"), words)),
+        QStringLiteral("1,spooled,Phone 2"));
     QVERIFY2(WaitForCapturedText(since, words + " old"), "the old endpoint's job did not reach the capture queue");
     QVERIFY2(WaitForCapturedText(since, words + " id"), "the job with an id did not reach the capture queue");
 }

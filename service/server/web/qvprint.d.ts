@@ -70,6 +70,17 @@ export interface QvPrintPreview extends Blob {
   log: string[];
 }
 
+/** A printer of QvPrintClient.printers(). */
+export interface QvPrintPrinter {
+  name: string;
+  aliases: string[];
+  default: boolean;
+  state: string;
+  stateReasons: string[];
+  language: string;
+  jobsWaiting: number;
+}
+
 /** What QvPrintClient.pair resolves with. */
 export interface QvPrintPairing {
   /** The device token: shown once by the print machine, which keeps only its hash. */
@@ -94,7 +105,8 @@ export declare class QvPrintClient {
   static pair(host: string, code: string, deviceName: string, options?: QvPrintPairOptions): Promise<QvPrintPairing>;
   /** The localStorage key of the token pair() keeps: "qvprint.token". */
   static readonly tokenKey: string;
-  static printers(options?: { host?: string; port?: number; url?: string; token?: string | null }): Promise<unknown[]>;
+  /** The printers the service can print to; with token, those of the print machine at host. */
+  static printers(options?: { host?: string; port?: number; url?: string; token?: string | null }): Promise<QvPrintPrinter[]>;
   constructor(documentName?: "PrintReceipt" | "PrintTicket", options?: QvPrintClientOptions);
   static permission(): Promise<QvPrintPermission>;
   permission(): Promise<QvPrintPermission>;
