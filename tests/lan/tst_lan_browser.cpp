@@ -148,6 +148,7 @@ private slots:
     void deniedSiteGetsNoPairing();
     void pairingPageOverTrustedTls();
     void revokeReachesThePageAtOnce();
+    void unreachableAndLockedAreTold();
 
 private:
     QString evaluate(const QString& expression, int timeoutMs = 40000);
@@ -497,6 +498,51 @@ new Promise((resolve) => {
 })()
 )JS"));
     QCOMPARE(later, QStringLiteral("QvPrintNotPairedError,QvPrintNotPairedError"));
+}
+
+// What a page hears when no listener answers (as when its certificate is not trusted yet: the
+// browser gives the page no more than that), and while pairing is locked. Last, as the lock
+// holds for a minute.
+void TestLanBrowser::unreachableAndLockedAreTold()
+{
+    QTcpServer closed;   // a port of the service's address where nothing answers
+    QVERIFY(closed.listen(QHostAddress(m_hostAddress)));
+    const quint16 nowhere = closed.serverPort();
+    closed.close();
+    const QString unreachable = evaluate(QStringLiteral(R"JS(
+(async () => {
+  const where = location.hostname + ":%1";
+  const pairing = await QvPrintClient.pair(where, "123456", "Nowhere").then(() => "paired", (e) => e.name + ": " + e.message);
+  const told = await new Promise((resolve) => {
+    const client = new QvPrintClient("PrintReceipt", { host: where, token: "x", reconnectDelayMs: 60000,
+      onerror: (e) => { client.close(); resolve(e.name); } });
+    setTimeout(() => resolve("nothing told"), 10000);
+  });
+  return pairing + "|" + told;
+})()
+)JS")
+                                             .arg(nowhere));
+    const QString expected = QStringLiteral("QvPrintUnreachableError: Could not reach the print service at "
+                                            "https://%1:%2/: if this device has not trusted")
+                                 .arg(m_hostAddress)
+                                 .arg(nowhere);
+    QVERIFY2(unreachable.startsWith(expected) && unreachable.endsWith("|QvPrintUnreachableError"),
+             qPrintable(unreachable));
+
+    QVERIFY(!newCode().isEmpty());
+    // The wrong code of the first case counts within the same minute.
+    const QString locked = evaluate(QStringLiteral(R"JS(
+(async () => {
+  const names = [];
+  for (let i = 0; i < 7 && names[names.length - 1] !== "QvPrintPairingLockedError"; ++i)
+    names.push(await QvPrintClient.pair(location.host, "00000" + i, "Guess").then(() => "paired", (e) => e.name));
+  return names.join(",");
+})()
+)JS"));
+    QVERIFY2(QRegularExpression(QStringLiteral("^(QvPrintPairingCodeError,){4,5}QvPrintPairingLockedError$"))
+                 .match(locked)
+                 .hasMatch(),
+             qPrintable(locked));
 }
 
 QTEST_MAIN(TestLanBrowser)
