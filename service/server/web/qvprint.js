@@ -251,7 +251,6 @@
       this._unreachableSaid = false;
       if (this._device && !this.token) {
         this.lastError = notPairedError(where, "no device token: pair it first");
-        this._closed = true;
         return;
       }
       this._connect();
@@ -278,8 +277,8 @@
       if (text.endsWith(SEPARATOR)) text = text.slice(0, -1);
       const problem = textProblem(text);
       if (problem) return Promise.reject(new Error(problem));
-      if (this.lastError) return Promise.reject(this.lastError);
       if (this._closed) return Promise.reject(new Error("the client is closed"));
+      if (this.lastError) return Promise.reject(this.lastError);
       if (options !== undefined) return this._printWithId(text, options || {});
       return new Promise((resolve, reject) => {
         this._waiting.push({ text, resolve, reject });
@@ -366,8 +365,8 @@
 
     _ask(op, id) {
       if (!isValidId(id)) return Promise.reject(new Error("a job id is 1 to 128 printable ASCII characters"));
-      if (this.lastError) return Promise.reject(this.lastError);
       if (this._closed) return Promise.reject(new Error("the client is closed"));
+      if (this.lastError) return Promise.reject(this.lastError);
       if (this._jobsAvailable === false) return Promise.reject(this._noJobsError(op));
       return new Promise((resolve, reject) => {
         if (!this._askers.has(id)) this._askers.set(id, []);
@@ -651,8 +650,7 @@
       if (closing && closing.code === POLICY_VIOLATION) {
         if (this.lastError) return;
         const error = notPairedError(this._where, closing.reason);
-        this.lastError = error;
-        this._closed = true;
+        this.lastError = error;   // from now on every job is refused with it, and nothing reconnects
         this._failAll(error);
         this._failJobs(error);
         if (this._socket) this._socket.close();
