@@ -30,6 +30,8 @@ PACKAGES=(
   openssl
   # the listener for other devices: its certificate (libcrypto); Qt's TLS plugin loads libssl
   libssl-dev
+  # the devices' browser test trusts the listener's certificate through an NSS database (certutil)
+  libnss3-tools
 )
 
 missing=()

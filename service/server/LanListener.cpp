@@ -6,6 +6,7 @@
 #include "service/lan/LanCertificate.h"
 #include "service/lan/LanDesk.h"
 #include "service/server/HttpPages.h"
+#include "service/server/OriginHeader.h"
 #include "service/server/PeerAddress.h"
 
 #include <QDateTime>
@@ -165,6 +166,20 @@ std::optional<QByteArray> LanListener::openPage(const THttpRequestHead& request,
         return page("text/html; charset=utf-8", LanPairPage());
     if (path != "/pair")
         return std::nullopt;
+    // A shop's own web app (another origin) pairs through the client script: the sites the
+    // [Security] rules allow read the answer, a denied one (or one a person would be asked
+    // about, as no one can answer for a preflight) gets no CORS headers and so no token.
+    QByteArray allowOrigin;
+    if (!request.origin.isEmpty() &&
+        TServiceConfig().originRules().verdictFor(DecodeOriginHeader(request.origin), m_settings.port) ==
+            TOriginVerdict::Allowed)
+        allowOrigin = request.origin;
+    if (request.method == "OPTIONS" && !allowOrigin.isEmpty())
+        return HttpBodyResponse("204 No Content", "text/plain; charset=utf-8", QByteArray(),
+                                CrossOriginHeaders(allowOrigin) + "Access-Control-Allow-Methods: POST\r\n"
+                                                                  "Access-Control-Allow-Headers: Content-Type\r\n"
+                                                                  "Access-Control-Allow-Private-Network: true\r\n"
+                                                                  "Access-Control-Max-Age: 600\r\n");
     if (request.method != "POST")
         return HttpTextResponse("405 Method Not Allowed", "GET or POST", QByteArray());
     if (!m_desk)
@@ -176,9 +191,7 @@ std::optional<QByteArray> LanListener::openPage(const THttpRequestHead& request,
                                                     {403, "403 Forbidden"},
                                                     {429, "429 Too Many Requests"},
                                                     {500, "500 Internal Server Error"}};
-    // No CORS headers: only the page of this port (same origin) reads the token; another site's
-    // script gets no answer it may read, and its JSON post never passes the browser's preflight.
-    return HttpJsonResponse(statusTexts.value(answer.status, "400 Bad Request"), answer.json, QByteArray());
+    return HttpJsonResponse(statusTexts.value(answer.status, "400 Bad Request"), answer.json, allowOrigin);
 }
 
 std::optional<TDevice> LanListener::hello(QWebSocket* socket, const QString& connectionName, const QString& message,

@@ -358,8 +358,8 @@ private slots:
                  qPrintable(devices));
     }
 
-    // Only the pairing page of this port reads a token: another site's script gets no CORS
-    // answer, so its browser neither sends the JSON post nor lets it read a reply.
+    // A site the origin rules deny gets no CORS answer, so its browser neither sends the JSON
+    // post nor lets it read a reply.
     void pairingIsSameOriginOnly()
     {
         const HttpAnswer preflight = request("OPTIONS", "/pair", {}, {}, "https://other.example");

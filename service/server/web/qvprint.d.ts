@@ -36,15 +36,26 @@ export interface QvPrintJobOptions {
 }
 
 export interface QvPrintClientOptions {
+  /** This machine's service: a host name or address (127.0.0.1). With token: the print machine, "till.local:8919" (port 8919 when not named). */
   host?: string;
   port?: number;
+  /**
+   * Makes the client another device's: over wss/https to host, with this device token (from
+   * QvPrintClient.pair); null takes the token pair() kept in localStorage ("qvprint.token").
+   */
+  token?: string | null;
   /** The whole WebSocket URL, in place of host and port. */
   url?: string;
   /** Where POST /render is asked for previews; http://host:port by default. */
   httpBase?: string;
   reconnectDelayMs?: number;
-  onstatechange?: (state: "open" | "closed" | "blocked") => void;
-  /** Called once when the browser keeps the page from the service, with the error jobs get. */
+  /** "revoked" and "unreachable" only for a client with a token. */
+  onstatechange?: (state: "open" | "closed" | "blocked" | "revoked" | "unreachable") => void;
+  /**
+   * Called once when the browser keeps the page from the service, with the error jobs get. With
+   * a token also: QvPrintNotPairedError (revoked; the client stops) and QvPrintUnreachableError
+   * (often a certificate not trusted yet; the client keeps trying).
+   */
   onerror?: (error: Error) => void;
   /** The /jobs WebSocket URL, in place of host and port. */
   jobsUrl?: string;
@@ -59,14 +70,54 @@ export interface QvPrintPreview extends Blob {
   log: string[];
 }
 
+/** A printer of QvPrintClient.printers(). */
+export interface QvPrintPrinter {
+  name: string;
+  aliases: string[];
+  default: boolean;
+  state: string;
+  stateReasons: string[];
+  language: string;
+  jobsWaiting: number;
+}
+
+/** What QvPrintClient.pair resolves with. */
+export interface QvPrintPairing {
+  /** The device token: shown once by the print machine, which keeps only its hash. */
+  token: string;
+  /** The device's name as the print machine lists it. */
+  device: string;
+}
+
+export interface QvPrintPairOptions {
+  /** Keep the token in localStorage under "qvprint.token" (default true). */
+  store?: boolean;
+  signal?: AbortSignal;
+}
+
 export declare class QvPrintClient {
+  /**
+   * Pairs this device with the print machine at host ("till.local", port 8919 unless named) with
+   * its six-digit code. Rejects with QvPrintPairingCodeError (403: wrong or used code),
+   * QvPrintPairingLockedError (429: too many wrong codes), QvPrintUnreachableError (no answer,
+   * a certificate not trusted yet, or this site refused by the print machine's origin rules).
+   */
+  static pair(host: string, code: string, deviceName: string, options?: QvPrintPairOptions): Promise<QvPrintPairing>;
+  /** The localStorage key of the token pair() keeps: "qvprint.token". */
+  static readonly tokenKey: string;
+  /** The printers the service can print to; with token, those of the print machine at host. */
+  static printers(options?: { host?: string; port?: number; url?: string; token?: string | null }): Promise<QvPrintPrinter[]>;
   constructor(documentName?: "PrintReceipt" | "PrintTicket", options?: QvPrintClientOptions);
   static permission(): Promise<QvPrintPermission>;
   permission(): Promise<QvPrintPermission>;
   readonly url: string;
   readonly documentName: string;
+  /** The device token of a client of another device, else null. */
+  readonly token: string | null;
+  /** The device's name as the print machine answered its hello (a client with a token). */
+  readonly deviceName?: string;
   readonly connected: boolean;
-  /** Set when the browser keeps the page from the service (name QvPrintPermissionError or QvPrintInsecurePageError). */
+  /** Set when the browser keeps the page from the service (name QvPrintPermissionError or QvPrintInsecurePageError), or the print machine refused this device's token (QvPrintNotPairedError). */
   readonly lastError: Error | null;
   /** Every event of this client's jobs and of the ids it asked about, resumed jobs of an earlier page too. */
   onjob: ((event: QvPrintJobEvent) => void) | null;

@@ -26,6 +26,18 @@
 // ended; client.status(id) and client.cancel(id) answer the id's latest event. Against an older
 // service without /jobs such jobs go over the old endpoint, as print(jobText) does.
 //
+// Other devices (tablets, phones, a second till) print through the print machine's listener for
+// other devices, over TLS, once paired with the six-digit code the print machine shows:
+//
+//   const { token } = await QvPrintClient.pair("till.local", code, "Tablet 2");   // port 8919
+//   const printer = new QvPrintClient("PrintReceipt", { host: "till.local:8919", token });
+//
+// pair() keeps the token in localStorage under "qvprint.token" (unless { store: false }); a
+// client given token: null takes that one. Such a client says hello with its token before
+// anything else; a token the print machine no longer knows (revoked) rejects every job with a
+// QvPrintNotPairedError and the client stops, an unreachable listener (often: a certificate this
+// device does not trust yet) is reported to onerror as a QvPrintUnreachableError.
+//
 // Loads as a classic script (window.QvPrintClient) and as an ES module (import
 // "/qvprint.mjs", or this file with type="module"). Types: /qvprint.d.ts.
 (function (global) {
@@ -79,6 +91,44 @@
   }
 
   const STORAGE_KEY = "qvprint.jobs";
+  const TOKEN_KEY = "qvprint.token";
+  const LAN_PORT = 8919;
+  const POLICY_VIOLATION = 1008;   // the listener's close code for a token it does not know
+
+  // "till.local" → "till.local:8919"; a host that names its port keeps it.
+  function withLanPort(host) {
+    const text = String(host).trim().replace(/^[a-z]+:\/\//i, "").replace(/\/.*$/, "");
+    if (/^\[.*\]:\d+$/.test(text)) return text;
+    if (/^\[.*\]$/.test(text)) return `${text}:${LAN_PORT}`;
+    if (text.indexOf(":") !== text.lastIndexOf(":")) return `[${text}]:${LAN_PORT}`;   // a bare IPv6 address
+    return /:\d+$/.test(text) ? text : `${text}:${LAN_PORT}`;
+  }
+
+  function storedToken() {
+    try {
+      return (global.localStorage && global.localStorage.getItem(TOKEN_KEY)) || null;
+    } catch (noStorage) {
+      return null;
+    }
+  }
+
+  function namedError(name, message) {
+    const error = new Error(message);
+    error.name = name;
+    return error;
+  }
+
+  function unreachableError(where) {
+    return namedError("QvPrintUnreachableError", `Could not reach the print service at https://${where}/: if this ` +
+      `device has not trusted the print machine's certificate yet, open https://${where}/ on this device and follow ` +
+      "its steps; otherwise check that the print machine is on, its listener for other devices is on, and its " +
+      "origin rules allow this site");
+  }
+
+  function notPairedError(where, reason) {
+    return namedError("QvPrintNotPairedError", `The print service at ${where} does not accept this device` +
+      `${reason ? ` (${reason})` : ""}: it is not paired or it was revoked; pair it again at https://${where}/pair`);
+  }
   const KINDS = { receipt: "PrintReceipt", ticket: "PrintTicket" };
   // How long /jobs may take to answer its first request before the service counts as an older
   // one that has no such endpoint (it keeps the request as an unfinished job and never answers).
@@ -166,11 +216,20 @@
 
   class QvPrintClient {
     constructor(documentName = "PrintReceipt", options = {}) {
+      // With a token (null: the one pair() kept) the client is another device's, over TLS.
+      this._device = "token" in options;
       const host = options.host || "127.0.0.1";
       const port = options.port || 8918;
-      this.url = options.url || `ws://${host}:${port}/${documentName}`;
+      const where = this._device
+        ? withLanPort(options.port ? `${options.host || global.location.hostname}:${options.port}`
+          : options.host || global.location.host)
+        : `${host}:${port}`;
+      this._where = where;
+      this.token = this._device ? options.token || storedToken() : null;
+      const ws = this._device ? "wss" : "ws";
+      this.url = options.url || `${ws}://${where}/${documentName}`;
       this.documentName = documentName;
-      this.httpBase = options.httpBase || `http://${host}:${port}`;
+      this.httpBase = options.httpBase || `${this._device ? "https" : "http"}://${where}`;
       this.onerror = options.onerror || null;
       this.lastError = null;     // set when the browser keeps the page from the service
       this.reconnectDelayMs = options.reconnectDelayMs ?? 1000;
@@ -179,7 +238,8 @@
       this._sent = [];      // jobs sent, waiting for their result, in order
       this._closed = false;
       this._socket = null;
-      this.jobsUrl = options.jobsUrl || `ws://${host}:${port}/jobs`;
+      this.jobsUrl = options.jobsUrl || `${ws}://${where}/jobs`;
+      this._socketHello = false;   // the device's hello on the connection of _socket was answered
       this.onjob = options.onjob || null;
       this.jobsProbeMs = options.jobsProbeMs ?? JOBS_PROBE_MS;
       this._jobs = new Map();      // id → job with an id not yet final: { request, resolvers, rejecters }
@@ -188,6 +248,11 @@
       this._jobsReady = false;     // the open /jobs connection answered its first request
       this._jobsAvailable = null;  // null: not known yet; false: an older service without /jobs
       this._jobsFailures = 0;      // /jobs connections in a row that closed before answering
+      this._unreachableSaid = false;
+      if (this._device && !this.token) {
+        this.lastError = notPairedError(where, "no device token: pair it first");
+        return;
+      }
       this._connect();
       this._resumeStoredJobs();
     }
@@ -202,7 +267,7 @@
     }
 
     get connected() {
-      return this._socket !== null && this._socket.readyState === WebSocket.OPEN;
+      return this._socket !== null && this._socket.readyState === WebSocket.OPEN && (!this._device || this._socketHello);
     }
 
     // Without options: resolves with the result code of this job. With options ({ id, copies,
@@ -245,10 +310,12 @@
       if (text.endsWith(SEPARATOR)) text = text.slice(0, -1);
       const dpi = options.dpi || 203;
       const url = `${this.httpBase}/render?document=${encodeURIComponent(this.documentName)}&dpi=${dpi}`;
+      const headers = { "Content-Type": "text/plain;charset=utf-8" };
+      if (this._device) headers.Authorization = `Bearer ${this.token}`;
       const response = await fetch(url, {
         method: "POST",
         body: text,
-        headers: { "Content-Type": "text/plain;charset=utf-8" },
+        headers,
         signal: options.signal,
       });
       if (response.status !== 200 && response.status !== 422)
@@ -394,13 +461,19 @@
         for (const job of [...this._jobs.values()]) this._printOld(job.request);
         return true;
       };
-      socket.onopen = () => {
-        opened = true;
+      let helloAnswered = !this._device;
+      const probe = () => {
         // The first request tells a service with /jobs from an older one.
         socket.send(JSON.stringify({ op: "status", id: PROBE_ID }));
         probeTimer = setTimeout(() => {
           if (this._jobsAvailable === true || !olderService()) socket.close();
         }, this.jobsProbeMs);
+      };
+      socket.onopen = () => {
+        opened = true;
+        // A device's listener reads nothing else before the hello.
+        if (this._device) socket.send(JSON.stringify({ op: "hello", token: this.token }));
+        else probe();
       };
       socket.onmessage = (message) => {
         let event = null;
@@ -408,6 +481,16 @@
           event = JSON.parse(String(message.data));
         } catch (notJson) {
           event = null;
+        }
+        if (!helloAnswered) {
+          if (!event || event.op !== "hello") {
+            socket.close();
+            return;
+          }
+          helloAnswered = true;
+          this._jobsAvailable = true;   // every listener for other devices has /jobs
+          probe();
+          return;
         }
         if (!this._jobsReady) {
           clearTimeout(probeTimer);
@@ -426,13 +509,20 @@
         }
         if (event && typeof event === "object") this._deliver(event);
       };
-      socket.onclose = () => {
+      socket.onclose = (closing) => {
         clearTimeout(probeTimer);
         if (this._jobsSocket !== socket) return;
         const wasReady = this._jobsReady;
         this._jobsSocket = null;
         this._jobsReady = false;
         if (this._closed) return;
+        if (this._device) {
+          this._deviceClosed(closing, opened);
+          if (this.lastError) return;
+          if (this._jobs.size === 0 && this._askers.size === 0) return;
+          setTimeout(() => this._connectJobs(), this.reconnectDelayMs);
+          return;
+        }
         // Twice in a row, so that a service going down in the middle is not taken for an older one.
         if (!wasReady && this._jobsAvailable !== true && ++this._jobsFailures >= 2 && olderService()) return;
         if (this._jobs.size === 0 && this._askers.size === 0) return;
@@ -490,16 +580,39 @@
       const socket = new WebSocket(this.url);
       this._socket = socket;
       let opened = false;
+      this._socketHello = false;
       socket.onopen = () => {
         opened = true;
+        if (this._device) {
+          // Nothing goes before the hello, and no job before its answer.
+          socket.send(JSON.stringify({ op: "hello", token: this.token }));
+          return;
+        }
         this._state("open");
         this._flush();
       };
       socket.onmessage = (event) => {
+        if (this._device && !this._socketHello) {
+          let answer = null;
+          try {
+            answer = JSON.parse(String(event.data));
+          } catch (notJson) {
+            answer = null;
+          }
+          if (!answer || answer.op !== "hello") {
+            socket.close();
+            return;
+          }
+          this._socketHello = true;
+          this.deviceName = answer.device;
+          this._state("open");
+          this._flush();
+          return;
+        }
         const job = this._sent.shift();
         if (job) job.resolve(String(event.data));
       };
-      socket.onclose = () => {
+      socket.onclose = (closing) => {
         if (this._socket !== socket) return;
         this._socket = null;
         const lost = this._sent.splice(0);
@@ -507,6 +620,11 @@
           job.reject(new Error("the connection closed before the result arrived"));
         this._state("closed");
         if (this._closed) return;
+        if (this._device) {
+          this._deviceClosed(closing, opened);
+          if (!this.lastError) setTimeout(() => this._connect(), this.reconnectDelayMs);
+          return;
+        }
         if (opened) {
           setTimeout(() => this._connect(), this.reconnectDelayMs);
           return;
@@ -524,6 +642,31 @@
           if (typeof this.onerror === "function") this.onerror(error);
         });
       };
+    }
+
+    // A device's connection closed: a token the listener refused stops the client, with every
+    // job rejected; an unreachable listener is said once to onerror while the client retries.
+    _deviceClosed(closing, opened) {
+      if (closing && closing.code === POLICY_VIOLATION) {
+        if (this.lastError) return;
+        const error = notPairedError(this._where, closing.reason);
+        this.lastError = error;   // from now on every job is refused with it, and nothing reconnects
+        this._failAll(error);
+        this._failJobs(error);
+        if (this._socket) this._socket.close();
+        if (this._jobsSocket) this._jobsSocket.close();
+        this._state("revoked");
+        if (typeof this.onerror === "function") this.onerror(error);
+        return;
+      }
+      if (opened) {
+        this._unreachableSaid = false;
+        return;
+      }
+      if (this._unreachableSaid) return;
+      this._unreachableSaid = true;
+      this._state("unreachable");
+      if (typeof this.onerror === "function") this.onerror(unreachableError(this._where));
     }
 
     _flush() {
@@ -547,15 +690,30 @@
   // The printers the service can print to, with their states: resolves with an array of
   // { name, aliases, default, state, stateReasons, language, jobsWaiting }.
   //   const printers = await QvPrintClient.printers();
+  // Another device's: { host: "till.local:8919", token } (token null: the one pair() kept).
   QvPrintClient.printers = function (options = {}) {
+    const device = "token" in options;
     const host = options.host || "127.0.0.1";
     const port = options.port || 8918;
-    const url = options.url || `ws://${host}:${port}/printers`;
+    const where = device ? withLanPort(options.host || global.location.host) : "";
+    const token = device ? options.token || storedToken() : null;
+    if (device && !token) return Promise.reject(notPairedError(where, "no device token: pair it first"));
+    const url = options.url || (device ? `wss://${where}/printers` : `ws://${host}:${port}/printers`);
     return new Promise((resolve, reject) => {
       const socket = new WebSocket(url);
       let answered = false;
-      socket.onopen = () => socket.send("list");
+      let helloAnswered = !device;
+      let opened = false;
+      socket.onopen = () => {
+        opened = true;
+        socket.send(device ? JSON.stringify({ op: "hello", token }) : "list");
+      };
       socket.onmessage = (event) => {
+        if (!helloAnswered) {
+          helloAnswered = true;
+          socket.send("list");
+          return;
+        }
         answered = true;
         socket.close();
         try {
@@ -564,11 +722,53 @@
           reject(error);
         }
       };
-      socket.onclose = () => {
-        if (!answered) reject(new Error("the service closed the connection without a printer list"));
+      socket.onclose = (closing) => {
+        if (answered) return;
+        if (device && closing.code === POLICY_VIOLATION) reject(notPairedError(where, closing.reason));
+        else if (device && !opened) reject(unreachableError(where));
+        else reject(new Error("the service closed the connection without a printer list"));
       };
     });
   };
+
+  // Pairs this device with the print machine at host ("till.local", port 8919 unless named) with
+  // the six-digit code it shows: resolves with { token, device } and keeps the token in
+  // localStorage under "qvprint.token" unless options.store is false.
+  QvPrintClient.pair = async function (host, code, deviceName, options = {}) {
+    const where = withLanPort(host);
+    let response;
+    try {
+      response = await fetch(`https://${where}/pair`, {
+        method: "POST",
+        headers: { "Content-Type": "application/json" },
+        body: JSON.stringify({ code: String(code).trim(), name: String(deviceName).trim() }),
+        signal: options.signal,
+      });
+    } catch (networkError) {
+      if (networkError && networkError.name === "AbortError") throw networkError;
+      throw unreachableError(where);
+    }
+    let answer = {};
+    try {
+      answer = await response.json();
+    } catch (notJson) {
+      answer = {};
+    }
+    const why = (answer && answer.error) || `HTTP ${response.status}`;
+    if (response.status === 200 && answer && typeof answer.token === "string") {
+      if (options.store !== false && global.localStorage) global.localStorage.setItem(TOKEN_KEY, answer.token);
+      return { token: answer.token, device: answer.device };
+    }
+    if (response.status === 403)
+      throw namedError("QvPrintPairingCodeError", `The pairing code was not accepted (${why}): make a new one on ` +
+        "the print machine (\"Pair a device\", or QvPrint --pair) and type it within five minutes");
+    if (response.status === 429)
+      throw namedError("QvPrintPairingLockedError", `Pairing is locked after too many wrong codes (${why}): ` +
+        "wait a minute and try again");
+    throw namedError("QvPrintPairingError", `The device was not paired (${response.status}): ${why}`);
+  };
+
+  QvPrintClient.tokenKey = TOKEN_KEY;
 
   global.QvPrintClient = QvPrintClient;
 })(typeof window !== "undefined" ? window : globalThis);
