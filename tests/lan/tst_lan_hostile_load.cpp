@@ -32,18 +32,6 @@ bool run(const QString& program, const QStringList& args)
     return p.waitForFinished(10000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
 }
 
-// Kilobytes of a "Vm…:" line of /proc/PID/status; -1 when it cannot be read.
-qint64 statusKb(qint64 pid, const char* key)
-{
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith(key))
-            return line.mid(qsizetype(qstrlen(key))).trimmed().split(' ').value(0).toLongLong();
-    return -1;
-}
-
 QSslConfiguration trusting(const QSslCertificate& certificate)
 {
     QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
@@ -281,11 +269,11 @@ private slots:
             QSKIP("the hostile peer's network namespace needs root");
         const qsizetype logBefore = service->output().size();
 
-        const qint64 baselineKb = statusKb(servicePid(), "VmRSS:");
+        const qint64 baselineKb = ProcessStatusKb(servicePid(), "VmRSS:");
         qint64 peakRssKb = baselineKb;
         QTimer sampler;
         connect(&sampler, &QTimer::timeout, this,
-                [&] { peakRssKb = std::max(peakRssKb, statusKb(servicePid(), "VmRSS:")); });
+                [&] { peakRssKb = std::max(peakRssKb, ProcessStatusKb(servicePid(), "VmRSS:")); });
         sampler.start(50);
 
         QProcess peer;

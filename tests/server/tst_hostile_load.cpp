@@ -15,18 +15,6 @@
 #include <unistd.h>
 
 namespace {
-// Kilobytes of a "Vm…:" line of /proc/PID/status; -1 when it cannot be read.
-qint64 statusKb(qint64 pid, const char* key)
-{
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith(key))
-            return line.mid(qsizetype(qstrlen(key))).trimmed().split(' ').value(0).toLongLong();
-    return -1;
-}
-
 QByteArray pngOf(QSize size)
 {
     QImage image(size, QImage::Format_RGB32);
@@ -115,7 +103,7 @@ private slots:
         page.sendText(kHeader + "&" + items + "`");
         QTRY_COMPARE_WITH_TIMEOUT(page.received(), QStringList{"-3"}, 60000);
         QTRY_VERIFY2(service->output().contains(message), qPrintable(service->output().right(2000)));
-        const qint64 peakKb = statusKb(servicePid(), "VmHWM:");
+        const qint64 peakKb = ProcessStatusKb(servicePid(), "VmHWM:");
         qInfo("service peak resident memory so far: %lld MB", peakKb / 1024);
         QVERIFY(peakKb > 0);
         QVERIFY2(peakKb < kBudgetPeakBoundKb, qPrintable(QString::number(peakKb)));
@@ -146,11 +134,11 @@ private slots:
         QVERIFY(run("ip", {"-n", ns, "link", "set", nsSide, "up"}));
         QVERIFY(run("ip", {"-n", ns, "link", "set", "lo", "up"}));
 
-        const qint64 baselineKb = statusKb(servicePid(), "VmRSS:");
+        const qint64 baselineKb = ProcessStatusKb(servicePid(), "VmRSS:");
         qint64 peakRssKb = 0;
         QTimer sampler;
         connect(&sampler, &QTimer::timeout, this,
-                [&] { peakRssKb = std::max(peakRssKb, statusKb(servicePid(), "VmRSS:")); });
+                [&] { peakRssKb = std::max(peakRssKb, ProcessStatusKb(servicePid(), "VmRSS:")); });
         sampler.start(50);
 
         const QString peer = QCoreApplication::applicationDirPath() + "/hostilepeer";

@@ -59,20 +59,6 @@ private slots:
     void printerListFloodFromADeniedSiteLeavesTheTillAlone();
 };
 
-namespace {
-// Kilobytes of a "Vm…:" line of /proc/PID/status; -1 when it cannot be read.
-qint64 statusKb(qint64 pid, const char* key)
-{
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith(key))
-            return line.mid(qsizetype(qstrlen(key))).trimmed().split(' ').value(0).toLongLong();
-    return -1;
-}
-}   // namespace
-
 // Three jobs whose picture never comes (each waits PictureTimeoutSec) and, once the first of
 // them is under way, another page's order: that order is printed after the job under way, not
 // after all three.
@@ -132,7 +118,7 @@ void TestQueues::floodOverTheQueueBudgetUnderAnAddressSpaceLimit()
     service.start({"--port", QString::number(port)});
     QVERIFY2(service.waitForOutput(QStringLiteral("[%1]").arg(port)), qPrintable(service.errorOutput()));
     const qint64 pid = service.process().processId();
-    const qint64 limitBytes = (statusKb(pid, "VmSize:") + kHeadroomMb * 1024) * 1024;
+    const qint64 limitBytes = (ProcessStatusKb(pid, "VmSize:") + kHeadroomMb * 1024) * 1024;
     QProcess prlimit;
     prlimit.start("prlimit", {"--pid", QString::number(pid), QStringLiteral("--as=%1").arg(limitBytes)});
     QVERIFY(prlimit.waitForFinished(10000) && prlimit.exitCode() == 0);
