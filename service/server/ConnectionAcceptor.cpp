@@ -2,6 +2,7 @@
 
 #include "service/core/LogTimeStamp.h"
 #include "service/server/ConnectionLimits.h"
+#include "service/server/GatedSocket.h"
 
 #include <QSocketNotifier>
 #include <QSslSocket>
@@ -79,7 +80,9 @@ void ConnectionAcceptor::acceptWaiting()
             m_resting = false;
             emit logLine(QStringLiteral("[%1] Accepting connections again").arg(LogTimeStamp()));
         }
-        QTcpSocket* socket = m_tls ? new QSslSocket(this) : new QTcpSocket(this);
+        // Gated, so that a WebSocket's frames can be relabelled ahead of Qt's reader (TextFrameMender).
+        QTcpSocket* socket = m_tls ? static_cast<QTcpSocket*>(new GatedSocket<QSslSocket>(this))
+                                   : new GatedSocket<QTcpSocket>(this);
         if (!socket->setSocketDescriptor(descriptor)) {
             ::close(descriptor);
             delete socket;

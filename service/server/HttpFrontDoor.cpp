@@ -11,7 +11,9 @@
 #include "service/server/RenderRequests.h"
 #include "service/server/TextFrameMender.h"
 
+#include <QPointer>
 #include <QSslConfiguration>
+#include <QStringDecoder>
 #include <QTcpSocket>
 #include <QWebSocket>
 #include <QWebSocketServer>
@@ -245,13 +247,32 @@ void HttpFrontDoor::onNewWebSocket()
         }
         // The target as sent: QUrl would read "//x" as a host and re-encode the path and query.
         const PendingHandshake pending = m_handshakeTargets.take(peerKey(socket->peerAddress(), socket->peerPort()));
-        if (pending.mender)
+        if (pending.mender) {
             pending.mender->activate();
+            relabelledAsText(socket, pending.mender);
+        }
         applyMessageLimits(socket);
         if (pending.socket)
             drainWhenClosedForSize(socket, pending.socket);
         emit webSocketOpened(socket, pending.target, pending.origin);
     }
+}
+
+void HttpFrontDoor::relabelledAsText(QWebSocket* socket, TextFrameMender* mender)
+{
+    connect(socket, &QWebSocket::binaryMessageReceived, socket,
+            [socket, mender = QPointer<TextFrameMender>(mender)](const QByteArray& message) {
+                if (!mender || !mender->takeRelabelled())
+                    return;   // a binary message: nothing here reads them
+                // Checked as Qt checks a text frame, now over the whole message.
+                QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+                const QString text = utf8(message);
+                if (utf8.hasError()) {
+                    socket->close(QWebSocketProtocol::CloseCodeWrongDatatype, QStringLiteral("Invalid UTF-8 code encountered."));
+                    return;
+                }
+                emit socket->textMessageReceived(text);
+            });
 }
 
 void HttpFrontDoor::readPeerLimits()

@@ -106,6 +106,9 @@ private:
     // A close for a message over the caps, or for jobs a page may not leave waiting, is
     // drained before the connection goes.
     void drainWhenClosedForSize(QWebSocket* webSocket, QTcpSocket* socket);
+    // A text message the mender relabelled as binary comes out of Qt as text again, or closes
+    // the connection with 1007 when it is not UTF-8 as a whole.
+    static void relabelledAsText(QWebSocket* socket, TextFrameMender* mender);
 
     qint64 m_maxJobBytes = 16 * 1024 * 1024;
     qint64 m_maxRemoteConnections = 64;

@@ -1,5 +1,7 @@
 #include "service/server/TextFrameMender.h"
 
+#include "service/server/GatedSocket.h"
+
 #include <QTcpSocket>
 #include <QtEndian>
 
@@ -8,21 +10,21 @@
 namespace {
 constexpr quint8 kFin = 0x80;
 constexpr quint8 kOpcodeMask = 0x0F;
-constexpr quint8 kContinuation = 0x0;
 constexpr quint8 kText = 0x1;
 constexpr quint8 kBinary = 0x2;
 
-// The bytes at the end of text that begin a UTF-8 sequence not finished there (0 to 3).
-qsizetype unfinishedCharacter(QByteArrayView text)
+// The header's length once its second byte is known.
+qsizetype headerLength(quint8 second)
 {
-    for (qsizetype back = 1; back <= 3 && back <= text.size(); ++back) {
-        const auto byte = quint8(text[text.size() - back]);
-        if ((byte & 0xC0) == 0x80)
-            continue;   // a continuation byte: the lead byte is further back
-        const qsizetype length = (byte & 0xE0) == 0xC0 ? 2 : (byte & 0xF0) == 0xE0 ? 3 : (byte & 0xF8) == 0xF0 ? 4 : 1;
-        return length > back ? back : 0;
-    }
-    return 0;
+    const quint8 length = second & 0x7F;
+    return 2 + (length == 126 ? 2 : length == 127 ? 8 : 0) + ((second & 0x80) != 0 ? 4 : 0);
+}
+
+quint64 payloadLength(QByteArrayView header)
+{
+    const quint8 length = quint8(header[1]) & 0x7F;
+    const auto* data = reinterpret_cast<const uchar*>(header.data());
+    return length == 126 ? qFromBigEndian<quint16>(data + 2) : length == 127 ? qFromBigEndian<quint64>(data + 2) : length;
 }
 }   // namespace
 
@@ -31,123 +33,63 @@ TextFrameMender::TextFrameMender(qint64 maxFrameBytes, QObject* parent)
     , m_maxFrameBytes(maxFrameBytes)
 {}
 
+QList<qsizetype> TextFrameMender::scan(QByteArrayView bytes)
+{
+    QList<qsizetype> relabel;
+    qsizetype at = 0;
+    while (at < bytes.size() && !m_passAll) {
+        if (m_payloadLeft > 0) {
+            const qsizetype through = qsizetype(std::min<quint64>(m_payloadLeft, quint64(bytes.size() - at)));
+            m_payloadLeft -= quint64(through);
+            at += through;
+            continue;
+        }
+        if (m_header.isEmpty()) {
+            // The first byte alone says what the frame begins.
+            const auto first = quint8(bytes[at]);
+            const quint8 opcode = first & kOpcodeMask;
+            if (opcode == kText && (first & kFin) == 0) {
+                relabel << at;
+                m_binaryMessages << true;
+            } else if (opcode == kBinary) {
+                m_binaryMessages << false;
+            }
+        }
+        m_header.append(bytes[at++]);
+        if (m_header.size() < 2 || m_header.size() < headerLength(quint8(m_header[1])))
+            continue;
+        m_payloadLeft = payloadLength(m_header);
+        m_header.clear();
+        // Qt refuses it at its header; nothing after it is read.
+        if (m_payloadLeft > quint64(m_maxFrameBytes))
+            m_passAll = true;
+    }
+    return relabel;
+}
+
+void TextFrameMender::relabel(char& first)
+{
+    first = char((quint8(first) & ~kOpcodeMask) | kBinary);
+}
+
 QByteArray TextFrameMender::feed(QByteArrayView bytes)
 {
-    if (m_passAll)
-        return bytes.toByteArray();
-    QByteArray out;
-    if (m_payloadLeft > 0) {
-        const qsizetype through = qsizetype(std::min<quint64>(m_payloadLeft, quint64(bytes.size())));
-        out = bytes.first(through).toByteArray();
-        m_payloadLeft -= quint64(through);
-        bytes = bytes.sliced(through);
-    }
-    m_pending.append(bytes);
-    return out + handOver();
-}
-
-TextFrameMender::Header TextFrameMender::readHeader(QByteArrayView bytes)
-{
-    Header header;
-    if (bytes.size() < 2)
-        return header;
-    header.first = quint8(bytes[0]);
-    header.masked = (quint8(bytes[1]) & 0x80) != 0;
-    const quint8 length = quint8(bytes[1]) & 0x7F;
-    qsizetype size = 2 + (length == 126 ? 2 : length == 127 ? 8 : 0) + (header.masked ? 4 : 0);
-    if (bytes.size() < size)
-        return header;
-    const auto* data = reinterpret_cast<const uchar*>(bytes.data());
-    header.payload = length == 126   ? qFromBigEndian<quint16>(data + 2)
-                     : length == 127 ? qFromBigEndian<quint64>(data + 2)
-                                     : length;
-    if (header.masked)
-        header.mask = qFromBigEndian<quint32>(data + size - 4);
-    header.bytes = size;
-    return header;
-}
-
-QByteArray TextFrameMender::handOver()
-{
-    QByteArray out;
-    while (!m_pending.isEmpty()) {
-        const Header header = readHeader(m_pending);
-        if (header.bytes == 0)
-            break;   // wait for the rest of the header
-        if (header.payload > quint64(m_maxFrameBytes)) {
-            // Qt refuses it at its header; nothing after it is read.
-            m_passAll = true;
-            out += std::exchange(m_pending, {});
-            break;
-        }
-        const quint8 opcode = header.first & kOpcodeMask;
-        const bool final = (header.first & kFin) != 0;
-        const bool textPart =
-            (opcode == kText && !final) || (opcode == kContinuation && m_fragments == Fragments::Text);
-        const qsizetype frameBytes = header.bytes + qsizetype(header.payload);
-        if (textPart && m_pending.size() < frameBytes)
-            break;   // held until whole
-        // The frame goes on now, whole or (passing as it is) in part: the message moves on.
-        if (opcode == kText || opcode == kBinary)
-            m_fragments = final ? Fragments::None : opcode == kText ? Fragments::Text : Fragments::Binary;
-        else if (opcode == kContinuation && final)
-            m_fragments = Fragments::None;
-        if (textPart) {
-            out += mended(header, QByteArrayView(m_pending).sliced(header.bytes, qsizetype(header.payload)));
-            m_pending.remove(0, frameBytes);
-        } else if (m_pending.size() >= frameBytes) {
-            out += m_pending.first(frameBytes);
-            m_pending.remove(0, frameBytes);
-        } else {
-            // Handed on as it comes: Qt waits for the rest itself.
-            m_payloadLeft = quint64(frameBytes - m_pending.size());
-            out += std::exchange(m_pending, {});
-        }
-    }
+    QByteArray out = bytes.toByteArray();
+    for (const qsizetype at : scan(bytes))
+        relabel(out[at]);
     return out;
 }
 
-QByteArray TextFrameMender::mended(const Header& header, QByteArrayView payload)
+bool TextFrameMender::takeRelabelled()
 {
-    QByteArray text = m_carry;
-    const qsizetype start = text.size();
-    text.append(payload);
-    if (header.masked) {
-        const quint8 key[4] = {quint8(header.mask >> 24), quint8(header.mask >> 16), quint8(header.mask >> 8),
-                               quint8(header.mask)};
-        for (qsizetype i = start; i < text.size(); ++i)
-            text[i] = char(quint8(text[i]) ^ key[(i - start) % 4]);
-    }
-    m_carry.clear();
-    if ((header.first & kFin) == 0) {
-        const qsizetype split = unfinishedCharacter(text);
-        m_carry = text.right(split);
-        text.chop(split);
-    }
-    // Written again with the shortest length form, masked with the key 0 (the text unchanged).
-    QByteArray frame;
-    frame.append(char(header.first));
-    const quint8 maskBit = header.masked ? 0x80 : 0;
-    if (text.size() < 126) {
-        frame.append(char(maskBit | quint8(text.size())));
-    } else if (text.size() <= 0xFFFF) {
-        frame.append(char(maskBit | 126));
-        const quint16 length = qToBigEndian(quint16(text.size()));
-        frame.append(reinterpret_cast<const char*>(&length), 2);
-    } else {
-        frame.append(char(maskBit | 127));
-        const quint64 length = qToBigEndian(quint64(text.size()));
-        frame.append(reinterpret_cast<const char*>(&length), 8);
-    }
-    if (header.masked)
-        frame.append(4, '\0');
-    return frame + text;
+    return !m_binaryMessages.isEmpty() && m_binaryMessages.takeFirst();
 }
 
 TextFrameMender* TextFrameMender::attach(QTcpSocket* socket, qint64 maxFrameBytes)
 {
     auto* mender = new TextFrameMender(maxFrameBytes, socket);
     mender->m_socket = socket;
+    mender->m_gate = dynamic_cast<ReadGate*>(socket);
     connect(socket, &QTcpSocket::readyRead, mender, &TextFrameMender::onArrival);
     return mender;
 }
@@ -155,32 +97,92 @@ TextFrameMender* TextFrameMender::attach(QTcpSocket* socket, qint64 maxFrameByte
 void TextFrameMender::activate()
 {
     // Bytes sent along with the handshake may be a frame Qt has begun to read: such a client is
-    // left unmended rather than risk a frame cut in two.
+    // left unmended rather than risk reading a frame from its middle.
     if (m_socket->bytesAvailable() > 0)
         m_passAll = true;
     m_active = true;
-    // Runs after Qt's reader on every arrival: what it left is already handed on.
-    connect(m_socket, &QTcpSocket::readyRead, this, [this] { m_leftInSocket = m_socket->bytesAvailable(); });
+    // Runs after Qt's reader on every arrival: what it left is already scanned.
+    connect(m_socket, &QTcpSocket::readyRead, this, &TextFrameMender::afterQt);
+}
+
+qint64 TextFrameMender::held() const
+{
+    return m_gate ? m_gate->allBytesAvailable() : m_socket->bytesAvailable();
 }
 
 void TextFrameMender::onArrival()
 {
-    if (!m_active || m_passAll)
+    if (!m_active)
         return;
-    const qint64 available = m_socket->bytesAvailable();
+    if (!m_passAll)
+        look();
+    // What came stays behind a gate set before it came.
+    if (m_gate)
+        m_gate->setVisibleBytes(m_relabels.isEmpty() ? -1 : m_relabels.first());
+}
+
+void TextFrameMender::look()
+{
+    const qint64 available = held();
     const qint64 arrived = available - m_leftInSocket;
     if (arrived <= 0)
         return;
-    if (m_pending.isEmpty() && quint64(arrived) <= m_payloadLeft) {
-        // Inside a frame that passes as it is: it stays where Qt reads it.
+    if (m_header.isEmpty() && quint64(arrived) <= m_payloadLeft) {
+        // Inside a frame's payload: nothing to look at.
         m_payloadLeft -= quint64(arrived);
         m_leftInSocket = available;
         return;
     }
-    const QByteArray all = m_socket->read(available);
-    const QByteArray out = all.first(m_leftInSocket) + feed(QByteArrayView(all).sliced(m_leftInSocket));
-    // Back in front of the socket's buffer, where Qt's reader, next in line, finds it.
-    for (qsizetype i = out.size() - 1; i >= 0; --i)
-        m_socket->ungetChar(out[i]);
-    m_leftInSocket = out.size();
+    const qint64 before = m_leftInSocket;
+    const QByteArray all = m_socket->peek(available);
+    const QList<qsizetype> found = scan(QByteArrayView(all).sliced(before));
+    m_leftInSocket = available;
+    if (found.isEmpty())
+        return;
+    if (m_gate) {
+        for (const qsizetype at : found)
+            m_relabels << before + at;
+        relabelAtFront();
+        return;
+    }
+    // Without a gate the bytes up to the last header leave the buffer, changed, and go back in
+    // front of it, where Qt's reader, next in line, finds them.
+    QByteArray front = m_socket->read(before + found.last() + 1);
+    for (const qsizetype at : found)
+        relabel(front[before + at]);
+    for (qsizetype i = front.size() - 1; i >= 0; --i)
+        m_socket->ungetChar(front[i]);
+}
+
+void TextFrameMender::afterQt()
+{
+    const qint64 now = held();
+    const qint64 read = m_leftInSocket - now;
+    m_leftInSocket = now;
+    if (m_relabels.isEmpty())
+        return;
+    for (qint64& at : m_relabels)
+        at -= read;
+    if (relabelAtFront() && m_gate->allBytesAvailable() > 0) {
+        // Qt stopped at the gate: let it read on past the header just relabelled.
+        QMetaObject::invokeMethod(
+            m_socket, [socket = m_socket] { emit socket->readyRead(); }, Qt::QueuedConnection);
+    }
+}
+
+bool TextFrameMender::relabelAtFront()
+{
+    bool any = false;
+    while (!m_relabels.isEmpty() && m_relabels.first() == 0) {
+        // The header's first byte alone, out and back in.
+        char first = 0;
+        m_socket->getChar(&first);
+        relabel(first);
+        m_socket->ungetChar(first);
+        m_relabels.removeFirst();
+        any = true;
+    }
+    // Qt reads every frame before the next header to relabel, and waits there.
+    m_gate->setVisibleBytes(m_relabels.isEmpty() ? -1 : m_relabels.first());
+    return any;
 }

@@ -88,13 +88,6 @@ std::optional<QList<Frame>> framesOf(const QByteArray& bytes)
     return frames;
 }
 
-bool isWholeUtf8(const QByteArray& bytes)
-{
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = decoder(bytes);
-    return !decoder.hasError() && !text.contains(QChar::ReplacementCharacter);
-}
-
 void writePng(const QString& path)
 {
     QImage image(40, 40, QImage::Format_RGB32);
@@ -199,27 +192,32 @@ private slots:
         m_dir.reset();
     }
 
-    // The mender alone: whatever the chunks the bytes come in, every text frame it hands on is
-    // whole UTF-8 and the message, control frames and their order are as sent.
-    void menderHandsOnWholeCharacters_data()
+    // The mender alone: whatever the chunks the bytes come in, no text frame Qt sees belongs to
+    // a message of several frames (the first of them is relabelled binary, nothing else
+    // changes), and it says in order which binary messages were text.
+    void menderRelabelsTextSentInSeveralFrames_data()
     {
         QTest::addColumn<QByteArrayList>("parts");   // one text message, frame by frame
         QTest::addColumn<bool>("pingBetween");
+        QTest::addColumn<bool>("binaryBefore");   // a binary message of the client's own first
         const QByteArray e = QString("é").toUtf8(), cjk = QString("中").toUtf8(), clef = QString("𝄞").toUtf8();
-        QTest::newRow("two-byte character split") << QByteArrayList{"Gr" + e.left(1), e.mid(1) + "sse"} << false;
-        QTest::newRow("three-byte character split") << QByteArrayList{"a" + cjk.left(2), cjk.mid(2) + "b"} << false;
+        QTest::newRow("two-byte character split") << QByteArrayList{"Gr" + e.left(1), e.mid(1) + "sse"} << false << false;
         QTest::newRow("four-byte character over three frames")
-            << QByteArrayList{"a" + clef.left(1), clef.mid(1, 2), clef.mid(3) + "b"} << false;
-        QTest::newRow("a frame of one lead byte only") << QByteArrayList{"a", cjk.left(1), cjk.mid(1)} << false;
-        QTest::newRow("ping between the parts") << QByteArrayList{"Gr" + e.left(1), e.mid(1) + "sse"} << true;
-        QTest::newRow("split between characters") << QByteArrayList{"Gr" + e, "sse"} << false;
-        QTest::newRow("long frames") << QByteArrayList{QByteArray(300, 'x') + cjk.left(1), cjk.mid(1) + "y"} << false;
+            << QByteArrayList{"a" + clef.left(1), clef.mid(1, 2), clef.mid(3) + "b"} << false << false;
+        QTest::newRow("a frame of one lead byte only") << QByteArrayList{"a", cjk.left(1), cjk.mid(1)} << false << false;
+        QTest::newRow("ping between the parts") << QByteArrayList{"Gr" + e.left(1), e.mid(1) + "sse"} << true << false;
+        QTest::newRow("after a binary message") << QByteArrayList{"Gr" + e, "sse"} << false << true;
+        QTest::newRow("long frames") << QByteArrayList{QByteArray(300, 'x') + cjk.left(1), cjk.mid(1) + "y"} << false
+                                     << false;
+        QTest::newRow("one frame: left to Qt") << QByteArrayList{"Grüße"} << false << false;
     }
-    void menderHandsOnWholeCharacters()
+    void menderRelabelsTextSentInSeveralFrames()
     {
         QFETCH(QByteArrayList, parts);
         QFETCH(bool, pingBetween);
-        QByteArray sent;
+        QFETCH(bool, binaryBefore);
+        QByteArray sent = binaryBefore ? clientFrame(0x82, QByteArray::fromHex("00ff80")) : QByteArray();
+        const qsizetype textStart = sent.size();
         for (qsizetype i = 0; i < parts.size(); ++i) {
             const bool last = i + 1 == parts.size();
             sent += clientFrame(quint8((last ? 0x80 : 0) | (i == 0 ? 0x1 : 0x0)), parts[i], 0x01020304 + quint32(i));
@@ -227,27 +225,27 @@ private slots:
                 sent += clientFrame(0x89, "ping");
         }
         sent += clientFrame(0x81, "next");
+        QByteArray expected = sent;
+        if (parts.size() > 1)
+            expected[textStart] = char(0x02);
         for (const qsizetype chunk : {qsizetype(1), qsizetype(3), sent.size()}) {
             TextFrameMender mender(1 << 20);
             QByteArray out;
             for (qsizetype at = 0; at < sent.size(); at += chunk)
                 out += mender.feed(QByteArrayView(sent).sliced(at, std::min(chunk, sent.size() - at)));
+            QCOMPARE(out.toHex(' '), expected.toHex(' '));
+            if (binaryBefore)
+                QVERIFY(!mender.takeRelabelled());
+            QCOMPARE(mender.takeRelabelled(), parts.size() > 1);
+            QVERIFY(!mender.takeRelabelled());
+            // The message itself is as sent.
             const std::optional<QList<Frame>> frames = framesOf(out);
-            QVERIFY2(frames, qPrintable(QString::number(chunk)));
+            QVERIFY(frames);
             QByteArray message;
-            QList<quint8> kinds;
-            for (const Frame& frame : *frames) {
-                kinds << frame.first;
-                if ((frame.first & 0x0F) < 0x8 && frame.payload != "next") {
-                    QVERIFY2(isWholeUtf8(frame.payload), frame.payload.toHex().constData());
+            for (const Frame& frame : frames->sliced(binaryBefore ? 1 : 0))
+                if ((frame.first & 0x0F) < 0x8 && frame.payload != "next")
                     message += frame.payload;
-                }
-            }
             QCOMPARE(message, parts.join());
-            QCOMPARE(kinds.first(), quint8(0x01));
-            QCOMPARE(kinds.last(), quint8(0x81));
-            QCOMPARE(kinds.count(quint8(0x89)), pingBetween ? 1 : 0);
-            QCOMPARE(kinds.size(), parts.size() + 1 + (pingBetween ? 1 : 0));
         }
     }
 
@@ -256,32 +254,44 @@ private slots:
     void menderLeavesOversizedFramesToQt()
     {
         TextFrameMender mender(64);
-        const QByteArray sent = clientFrame(0x01, QByteArray(100, 'x')) + clientFrame(0x80, "y");
+        const QByteArray sent = clientFrame(0x81, QByteArray(100, 'x')) + clientFrame(0x01, "y") + clientFrame(0x80, "z");
         QCOMPARE(mender.feed(sent), sent);
+        QVERIFY(!mender.takeRelabelled());
     }
 
     void splitCharacterJobPrints_data()
     {
         QTest::addColumn<QByteArrayList>("parts");
         QTest::addColumn<QString>("printed");   // text the PDF must hold
+        QTest::addColumn<QByteArray>("before");   // a job sent in one frame just before, if any (it fails)
         const QByteArray job = ticketJob("Grüße 中文 ok").toUtf8() + "`";
         const qsizetype u = job.indexOf(QString("ü").toUtf8()), zh = job.indexOf(QString("中").toUtf8());
-        QTest::newRow("split inside ü") << QByteArrayList{job.left(u + 1), job.mid(u + 1)} << "Grüße 中文 ok";
+        QTest::newRow("split inside ü") << QByteArrayList{job.left(u + 1), job.mid(u + 1)} << "Grüße 中文 ok"
+                                        << QByteArray();
         QTest::newRow("split inside 中, three frames")
-            << QByteArrayList{job.left(zh + 1), job.mid(zh + 1, 1), job.mid(zh + 2)} << "Grüße 中文 ok";
-        QTest::newRow("split between characters") << QByteArrayList{job.left(u), job.mid(u)} << "Grüße 中文 ok";
+            << QByteArrayList{job.left(zh + 1), job.mid(zh + 1, 1), job.mid(zh + 2)} << "Grüße 中文 ok" << QByteArray();
+        QTest::newRow("split between characters")
+            << QByteArrayList{job.left(u), job.mid(u)} << "Grüße 中文 ok" << QByteArray();
+        // The relabelled header lies behind a long frame in what arrives at once.
+        QTest::newRow("behind a long job in one frame")
+            << QByteArrayList{job.left(u + 1), job.mid(u + 1)} << "Grüße 中文 ok"
+            << ("QvPrintPaper|" + QByteArray(200000, 'x') + "`");
     }
     void splitCharacterJobPrints()
     {
         QFETCH(QByteArrayList, parts);
         QFETCH(QString, printed);
+        QFETCH(QByteArray, before);
         startHost({});
         RawWebSocketClient page;
         page.open(QHostAddress::LocalHost, port(), "/PrintTicket");
         QTRY_VERIFY(page.isUpgraded());
+        if (!before.isEmpty())
+            page.sendFrame(0x81, before);
         for (qsizetype i = 0; i < parts.size(); ++i)
             page.sendFrame(quint8((i + 1 == parts.size() ? 0x80 : 0) | (i == 0 ? 0x1 : 0x0)), parts[i]);
-        QTRY_COMPARE_WITH_TIMEOUT(page.received(), QStringList{"1"}, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(page.received().size(), before.isEmpty() ? 1 : 2, 30000);
+        QCOMPARE(page.received().last(), QStringLiteral("1"));
         QVERIFY(!page.isClosed());
         QTRY_VERIFY_WITH_TIMEOUT(!pdfTexts().isEmpty(), 10000);
         QVERIFY2(pdfTexts().first().simplified().contains(printed), qPrintable(pdfTexts().first()));

@@ -24,7 +24,8 @@ struct Page
     QStringList replies;
 };
 
-std::unique_ptr<Page> openPage(quint16 port, const QString& path, const QString& origin = QString())
+std::unique_ptr<Page> openPage(quint16 port, const QString& path, const QString& origin = QString(),
+                               int connectMs = 5000)
 {
     auto page = std::make_unique<Page>();
     page->socket = std::make_unique<QWebSocket>(origin);
@@ -32,7 +33,7 @@ std::unique_ptr<Page> openPage(quint16 port, const QString& path, const QString&
     QObject::connect(raw->socket.get(), &QWebSocket::textMessageReceived,
                      [raw](const QString& text) { raw->replies << text; });
     raw->socket->open(QUrl(QStringLiteral("ws://127.0.0.1:%1%2").arg(port).arg(path)));
-    if (!QTest::qWaitFor([raw] { return raw->socket->state() == QAbstractSocket::ConnectedState; }, 5000))
+    if (!QTest::qWaitFor([raw] { return raw->socket->state() == QAbstractSocket::ConnectedState; }, connectMs))
         qWarning("could not connect: %s", qPrintable(raw->socket->errorString()));
     return page;
 }
@@ -143,10 +144,11 @@ void TestQueues::floodOverTheQueueBudgetUnderAnAddressSpaceLimit()
             30000));
         QVERIFY2(service.process().state() == QProcess::Running, qPrintable(service.errorOutput()));
     }
-    // Alive and answering while the queue is full.
-    auto version = openPage(port, "/version");
+    // Alive and answering while the queue is full (how soon is for the benchmarks: a busy
+    // machine may take a while to get through the flood that came before).
+    auto version = openPage(port, "/version", QString(), 30000);
     version->socket->sendTextMessage("?");
-    QTRY_COMPARE_WITH_TIMEOUT(version->replies, QStringList{versionText()}, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(version->replies, QStringList{versionText()}, 30000);
     QVERIFY(service.output().contains("bytes of [Limits] MaxQueuedBytes"));
 
     pictures.reset();   // the picture fails: the jobs that fitted run

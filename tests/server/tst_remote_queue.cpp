@@ -19,6 +19,8 @@
 #include <QTest>
 #include <QWebSocket>
 
+#include <algorithm>
+
 namespace {
 bool run(const QString& program, const QStringList& arguments, QString* output = nullptr)
 {
@@ -351,10 +353,12 @@ void TestRemoteQueue::heldWhileTheKitchenQueueIsStoppedThenPrinted()
     QVERIFY2(printed, qPrintable(m_page->statesOf(first).join(u' ')));
     QCOMPARE(printed->value("state").toString(), QStringLiteral("printed"));
     QCOMPARE(kitchenFilesWith(first), 1);
-    // Once enabled the kitchen may print it before the next look finds it moving on.
+    // Once enabled the kitchen may print it before the next look finds it moving on; while it
+    // is held, each change of CUPS's reasons is told again (held, held).
     QStringList states = m_page->statesOf(first);
     QCOMPARE(states.mid(0, 3), QStringList({"queued", "printing", "spooled"}));
     states.removeAll(QStringLiteral("spooled"));
+    states.erase(std::unique(states.begin(), states.end()), states.end());
     QCOMPARE(states, QStringList({"queued", "printing", "held", "printed"}));
 }
 
