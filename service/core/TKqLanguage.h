@@ -131,6 +131,29 @@ enum class TCaption : int {
     DevicesPairCode = 123,      // {0} code, {1} until, {2} host, {3} port
     DevicesPairFailed = 124,    // {0} why
     DevicesStoreFailed = 125,   // {0} why
+    // The options' group for other devices ([Network]).
+    OptionNetworkGroup = 126,
+    OptionLanCheck = 127,
+    OptionLanPortLabel = 128,
+    OptionLanAddressLabel = 129,
+    OptionLanAllInterfaces = 130,   // the address list's first entry
+    OptionCertFileLabel = 131,
+    OptionKeyFileLabel = 132,
+    OptionBrowse = 133,
+    OptionCertHint = 134,   // placeholder of both file fields
+    // Refusals of Save; {0} what was typed, {1} why the file cannot be read.
+    OptionLanPortRange = 135,
+    OptionLanBadAddress = 136,
+    OptionLanKeyWithoutCert = 137,
+    OptionLanCertWithoutKey = 138,
+    OptionCertUnreadable = 139,
+    OptionKeyUnreadable = 140,
+    // What the running service made of the saved [Network].
+    OptionLanListening = 141,   // {0} port, {1} the certificate's fingerprint
+    OptionLanOff = 142,
+    OptionLanFailed = 143,    // {0} the listener's reason
+    OptionLanAtStart = 144,   // the service is stopped
+    OptionChooseFile = 145,   // title of the file dialog behind Browse…
 };
 
 // The message items: box texts, status texts and log lines. "{0}".."{4}" are the arguments
@@ -178,13 +201,13 @@ enum class TMessage : int {
     OutputCalibrationFailed = 45,   // {0} why
 };
 
-// The service's numbered caption items (0..102) and message items (0..45), looked up by their
+// The service's numbered caption items (0..145) and message items (0..45), looked up by their
 // TCaption and TMessage names, in one of seven languages: 1 Simplified Chinese, 2 Traditional Chinese, 3 English, 4 Russian, 5 Japanese,
 // 6 German, 7 French. A new object holds empty texts until a ChangeTo... fills it.
 class TKqLanguage
 {
 public:
-    static constexpr int kCaptionCount = 126;
+    static constexpr int kCaptionCount = 146;
     static constexpr int kMessageCount = 46;
 
     std::array<QString, kCaptionCount> m_arrControl;

@@ -5,6 +5,9 @@
 #include "service/core/TKqLanguage.h"
 #include "service/gui/AutoRun.h"
 
+#include <QFile>
+#include <QHostAddress>
+
 TOptionValues LoadOptionValues(const TServiceConfig& config, const TAutoRun& autoRun)
 {
     TOptionValues values;
@@ -46,4 +49,55 @@ QStringList ApplyOptionValues(const TOptionValues& values, TServiceConfig& confi
         config.setOriginRules(values.originRules);
     messages << lng.GetSI(values.autoStart ? TMessage::OptionAutoStartOn : TMessage::OptionAutoStartOff);
     return messages;
+}
+
+TNetworkValues LoadNetworkValues(const TServiceConfig& config)
+{
+    const TLanSettings lan = config.lanSettings();
+    TNetworkValues values;
+    values.on = lan.on;
+    values.port = lan.port;
+    values.address = config.read(ConfigKeys::LanAddress).trimmed();
+    values.certFile = config.read(ConfigKeys::CertFile).trimmed();
+    values.keyFile = config.read(ConfigKeys::KeyFile).trimmed();
+    return values;
+}
+
+std::optional<TNetworkProblem> CheckNetworkValues(const TNetworkValues& values, const TKqLanguage& lng)
+{
+    if (values.port < 1 || values.port > 65535)
+        return TNetworkProblem{TNetworkProblem::Port,
+                               lng.GetCI(TCaption::OptionLanPortRange, QString::number(values.port))};
+    if (!values.address.isEmpty() && !QHostAddress().setAddress(values.address))
+        return TNetworkProblem{TNetworkProblem::Address, lng.GetCI(TCaption::OptionLanBadAddress, values.address)};
+    if (values.certFile.isEmpty() && !values.keyFile.isEmpty())
+        return TNetworkProblem{TNetworkProblem::CertFile, lng.GetCI(TCaption::OptionLanKeyWithoutCert)};
+    if (!values.certFile.isEmpty() && values.keyFile.isEmpty())
+        return TNetworkProblem{TNetworkProblem::KeyFile, lng.GetCI(TCaption::OptionLanCertWithoutKey)};
+    const auto unreadable = [](const QString& path) -> std::optional<QString> {
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly))
+            return std::nullopt;
+        return file.errorString();
+    };
+    if (values.certFile.isEmpty())
+        return std::nullopt;
+    if (const std::optional<QString> why = unreadable(values.certFile))
+        return TNetworkProblem{TNetworkProblem::CertFile,
+                               lng.GetCI(TCaption::OptionCertUnreadable, values.certFile, *why)};
+    if (const std::optional<QString> why = unreadable(values.keyFile))
+        return TNetworkProblem{TNetworkProblem::KeyFile, lng.GetCI(TCaption::OptionKeyUnreadable, values.keyFile, *why)};
+    return std::nullopt;
+}
+
+bool ApplyNetworkValues(const TNetworkValues& values, TServiceConfig& config)
+{
+    if (values == LoadNetworkValues(config))
+        return false;
+    config.write(ConfigKeys::Lan, values.on ? QStringLiteral("on") : QStringLiteral("off"));
+    config.write(ConfigKeys::LanPort, QString::number(values.port));
+    config.write(ConfigKeys::LanAddress, values.address);
+    config.write(ConfigKeys::CertFile, values.certFile);
+    config.write(ConfigKeys::KeyFile, values.keyFile);
+    return true;
 }

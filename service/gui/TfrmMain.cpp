@@ -17,6 +17,7 @@
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QGuiApplication>
+#include <QHostInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -29,6 +30,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QUrl>
+#include <QVBoxLayout>
 
 #include <array>
 
@@ -130,7 +132,18 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent), m_intServerPort(kDefa
     QPalette logPalette = m_memLogs->palette();
     logPalette.setColor(QPalette::Base, QColor(249, 249, 249));
     m_memLogs->setPalette(logPalette);
-    setCentralWidget(m_memLogs);
+    auto* central = new QWidget(this);
+    m_lblLan = new QLabel(central);
+    m_lblLan->setObjectName(QStringLiteral("lblLan"));
+    m_lblLan->setWordWrap(true);
+    m_lblLan->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_lblLan->hide();
+    auto* centralLayout = new QVBoxLayout(central);
+    centralLayout->setContentsMargins(0, 0, 0, 0);
+    centralLayout->setSpacing(2);
+    centralLayout->addWidget(m_lblLan);
+    centralLayout->addWidget(m_memLogs, 1);
+    setCentralWidget(central);
 
     buildMenus();
     buildToolBar();
@@ -341,6 +354,7 @@ void TfrmMain::createDialogs(const QStringList& printerNames)
     m_frmAbout = new TfrmAbout(this);
     m_frmSelectPrinter = new TfrmSelectPrinter(printerNames, PrinterFilePath(), this);
     m_frmOption = new TfrmOption(this);
+    m_frmOption->setServiceHost(m_host.get());
 }
 
 void TfrmMain::ApplyLanguage(int index)
@@ -401,6 +415,8 @@ void TfrmMain::StartService()
 {
     m_host->setServerPort(m_intServerPort);
     m_host->StartService();
+    // The listener for other devices starts after the started signal: its line follows now.
+    showServiceState(m_intServerPort);
 }
 
 void TfrmMain::StopService()
@@ -429,6 +445,16 @@ void TfrmMain::showServiceState(int port)
     m_tiTrayIcon->setToolTip(GuiTexts::Caption() + QLatin1Char('\n') + state);
     // The tray's menu offers Start first (in bold) while the service is stopped.
     m_ppmTrayIcon->setDefaultAction(started ? nullptr : action("pmiStart"));
+    const QString fingerprint = m_host->lanFingerprint();
+    m_lblLan->setVisible(!fingerprint.isEmpty());
+    m_lblLan->setText(fingerprint.isEmpty() ? QString()
+                                            : m_lng.GetCI(TCaption::DevicesListenerOn, QHostInfo::localHostName(),
+                                                          QString::number(m_host->lanPort()), fingerprint));
+}
+
+QString TfrmMain::lanText() const
+{
+    return m_lblLan->isVisibleTo(this) ? m_lblLan->text() : QString();
 }
 
 QString TfrmMain::trayToolTip() const
@@ -465,6 +491,8 @@ void TfrmMain::mmiOptionClick()
         return;
     m_frmOption->setLanguage(m_intLanguage);
     m_frmOption->exec();
+    // Saving may have restarted the listener for other devices.
+    showServiceState(m_intServerPort);
 }
 
 void TfrmMain::mmiPrinterRelevanceClick()

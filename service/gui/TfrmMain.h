@@ -46,6 +46,9 @@ public:
     int language() const { return m_intLanguage; }
     int serverPort() const { return m_intServerPort; }
     QString statusPanelText(int panel) const;
+    // The listener for other devices while it listens: its address and the certificate's
+    // SHA-256 fingerprint, to be compared with what a device shows; empty while it is off.
+    QString lanText() const;
     QString trayToolTip() const;
     int logLineCount() const;
 
@@ -97,6 +100,7 @@ private:
     bool m_trayAvailable = false;
 
     QPlainTextEdit* m_memLogs = nullptr;
+    QLabel* m_lblLan = nullptr;   // above the log while the listener for other devices listens
     QLabel* m_statusPanels[3] = {};
     QToolButton* m_btnStart = nullptr;
     QToolButton* m_btnStop = nullptr;

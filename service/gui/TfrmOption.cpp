@@ -6,18 +6,23 @@
 #include "service/gui/MessageBoxes.h"
 #include "service/gui/OptionSettings.h"
 #include "service/gui/TfrmDevices.h"
+#include "service/server/TServiceHost.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QNetworkInterface>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
 namespace {
@@ -27,6 +32,19 @@ T* named(T* widget, const char* name)
     widget->setObjectName(QString::fromLatin1(name));
     return widget;
 }
+
+// The addresses a device can reach this machine at now; loopback and link-local IPv6 (which
+// needs an interface named) are left out.
+QStringList MachineAddresses()
+{
+    QStringList addresses;
+    for (const QHostAddress& address : QNetworkInterface::allAddresses()) {
+        if (address.isLoopback() || (address.protocol() == QAbstractSocket::IPv6Protocol && address.isLinkLocal()))
+            continue;
+        addresses << address.toString();
+    }
+    return addresses;
+}
 }   // namespace
 
 TfrmOption::TfrmOption(QWidget* parent)
@@ -35,7 +53,7 @@ TfrmOption::TfrmOption(QWidget* parent)
 {
     setObjectName(QStringLiteral("frmOption"));
     setWindowTitle(QStringLiteral("选项"));
-    setFixedSize(515, 407);
+    setFixedSize(560, 560);
     setModal(true);
 
     m_lblAutoRun = named(new QLabel(QStringLiteral("随系统自动启动："), this), "lblAutoRun");
@@ -94,6 +112,42 @@ TfrmOption::TfrmOption(QWidget* parent)
     securityGrid->setColumnStretch(0, 1);
     securityGrid->setColumnStretch(2, 1);
 
+    // [Network]: the listener for other devices, with the devices paired to it.
+    m_grpNetwork = named(new QGroupBox(QStringLiteral("其他设备打印"), this), "grpNetwork");
+    m_chkLan = named(new QCheckBox(QStringLiteral("允许已配对的手机和平板打印（TLS）"), this), "chkLan");
+    m_lblLanPort = named(new QLabel(QStringLiteral("端口："), this), "lblLanPort");
+    m_spnLanPort = named(new QSpinBox(this), "spnLanPort");
+    m_spnLanPort->setRange(1, 65535);
+    m_spnLanPort->setValue(TLanSettings::kDefaultPort);
+    m_lblLanAddress = named(new QLabel(QStringLiteral("监听地址："), this), "lblLanAddress");
+    m_cmbLanAddress = named(new QComboBox(this), "cmbLanAddress");
+    m_cmbLanAddress->setEditable(true);
+    m_cmbLanAddress->setInsertPolicy(QComboBox::NoInsert);
+    m_cmbLanAddress->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_cmbLanAddress->setMinimumContentsLength(12);
+    m_lblCertFile = named(new QLabel(QStringLiteral("证书："), this), "lblCertFile");
+    m_edtCertFile = named(new QLineEdit(this), "edtCertFile");
+    m_btnCertFile = named(new QPushButton(QStringLiteral("浏览…"), this), "btnCertFile");
+    m_lblKeyFile = named(new QLabel(QStringLiteral("私钥："), this), "lblKeyFile");
+    m_edtKeyFile = named(new QLineEdit(this), "edtKeyFile");
+    m_btnKeyFile = named(new QPushButton(QStringLiteral("浏览…"), this), "btnKeyFile");
+    auto* networkGrid = new QGridLayout(m_grpNetwork);
+    networkGrid->setContentsMargins(8, 2, 8, 4);
+    networkGrid->setVerticalSpacing(3);
+    networkGrid->addWidget(m_chkLan, 0, 0, 1, 5);
+    networkGrid->addWidget(m_lblLanPort, 1, 0, Qt::AlignRight);
+    networkGrid->addWidget(m_spnLanPort, 1, 1);
+    networkGrid->addWidget(m_lblLanAddress, 1, 2, Qt::AlignRight);
+    networkGrid->addWidget(m_cmbLanAddress, 1, 3);
+    networkGrid->addWidget(m_btnDevices, 1, 4);
+    networkGrid->addWidget(m_lblCertFile, 2, 0, Qt::AlignRight);
+    networkGrid->addWidget(m_edtCertFile, 2, 1, 1, 3);
+    networkGrid->addWidget(m_btnCertFile, 2, 4);
+    networkGrid->addWidget(m_lblKeyFile, 3, 0, Qt::AlignRight);
+    networkGrid->addWidget(m_edtKeyFile, 3, 1, 1, 3);
+    networkGrid->addWidget(m_btnKeyFile, 3, 4);
+    networkGrid->setColumnStretch(3, 1);
+
     auto* fields = new QGridLayout;
     fields->setHorizontalSpacing(12);
     fields->setVerticalSpacing(14);
@@ -106,7 +160,6 @@ TfrmOption::TfrmOption(QWidget* parent)
     fields->setColumnStretch(1, 1);
 
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(m_btnDevices);
     buttons->addStretch(1);
     buttons->addWidget(m_btnSave);
     buttons->addWidget(m_btnClose);
@@ -115,6 +168,7 @@ TfrmOption::TfrmOption(QWidget* parent)
     root->setContentsMargins(20, 20, 20, 16);
     root->addLayout(fields);
     root->addWidget(m_grpSecurity);
+    root->addWidget(m_grpNetwork);
     root->addLayout(buttons);
     root->addWidget(m_lblLogs);
     root->addWidget(m_memLogs, 1);
@@ -128,6 +182,8 @@ TfrmOption::TfrmOption(QWidget* parent)
         devices->setLanguage(m_language);
         devices->open();
     });
+    connect(m_btnCertFile, &QPushButton::clicked, this, [this] { browseFile(m_edtCertFile); });
+    connect(m_btnKeyFile, &QPushButton::clicked, this, [this] { browseFile(m_edtKeyFile); });
     connect(m_edtOrigin, &QLineEdit::returnPressed, this, &TfrmOption::addOrigin);
     connect(m_btnRemoveOrigin, &QPushButton::clicked, this, [this] { delete m_lstAllowedOrigins->currentItem(); });
     // A refused site taken off the list is treated as any other site again (asked, allowed or denied).
@@ -147,6 +203,64 @@ void TfrmOption::addOrigin()
     if (m_lstAllowedOrigins->findItems(origin, Qt::MatchExactly).isEmpty())
         m_lstAllowedOrigins->addItem(origin);
     m_edtOrigin->clear();
+}
+
+void TfrmOption::browseFile(QLineEdit* edit)
+{
+    const QString start = edit->text().isEmpty() ? QString() : QFileInfo(edit->text()).absolutePath();
+    const QString chosen =
+        QFileDialog::getOpenFileName(this, DialogLanguage(m_language).GetCI(TCaption::OptionChooseFile), start,
+                                     QStringLiteral("PEM (*.pem *.crt *.cer *.key);;* (*)"));
+    if (!chosen.isEmpty())
+        edit->setText(chosen);
+}
+
+void TfrmOption::showNetworkValues(const TNetworkValues& values)
+{
+    m_chkLan->setChecked(values.on);
+    m_spnLanPort->setValue(values.port);
+    // Item data: what LanAddress stores; the first item is every interface.
+    const QString all = DialogLanguage(m_language).GetCI(TCaption::OptionLanAllInterfaces);
+    m_cmbLanAddress->clear();
+    m_cmbLanAddress->addItem(all, QString());
+    for (const QString& address : MachineAddresses())
+        m_cmbLanAddress->addItem(address, address);
+    const int shown = m_cmbLanAddress->findData(values.address);
+    if (shown >= 0)
+        m_cmbLanAddress->setCurrentIndex(shown);
+    else
+        m_cmbLanAddress->setEditText(values.address);
+    m_edtCertFile->setText(values.certFile);
+    m_edtKeyFile->setText(values.keyFile);
+}
+
+TNetworkValues TfrmOption::shownNetworkValues() const
+{
+    TNetworkValues values;
+    values.on = m_chkLan->isChecked();
+    values.port = m_spnLanPort->value();
+    const QString typed = m_cmbLanAddress->currentText().trimmed();
+    const int item = m_cmbLanAddress->findText(typed);
+    values.address = item >= 0 ? m_cmbLanAddress->itemData(item).toString() : typed;
+    values.certFile = m_edtCertFile->text().trimmed();
+    values.keyFile = m_edtKeyFile->text().trimmed();
+    return values;
+}
+
+QString TfrmOption::restartListener(bool* failed)
+{
+    *failed = false;
+    const TKqLanguage lng = DialogLanguage(m_language);
+    if (!m_host || !m_host->isStarted())
+        return lng.GetCI(TCaption::OptionLanAtStart);
+    const QString error = m_host->restartLan();
+    if (!error.isEmpty()) {
+        *failed = true;
+        return lng.GetCI(TCaption::OptionLanFailed, error);
+    }
+    if (m_host->lanPort() == 0)
+        return lng.GetCI(TCaption::OptionLanOff);
+    return lng.GetCI(TCaption::OptionLanListening, QString::number(m_host->lanPort()), m_host->lanFingerprint());
 }
 
 void TfrmOption::setLanguage(int p_intLanguage)
@@ -174,6 +288,23 @@ void TfrmOption::setLanguage(int p_intLanguage)
     m_btnClose->setText(lng.GetCI(TCaption::OptionClose));
     m_btnDevices->setText(lng.GetCI(TCaption::OptionDevicesButton));
     m_lblLogs->setText(lng.GetCI(TCaption::OptionLogsLabel));
+    m_grpNetwork->setTitle(lng.GetCI(TCaption::OptionNetworkGroup));
+    m_chkLan->setText(lng.GetCI(TCaption::OptionLanCheck));
+    m_lblLanPort->setText(lng.GetCI(TCaption::OptionLanPortLabel));
+    m_lblLanAddress->setText(lng.GetCI(TCaption::OptionLanAddressLabel));
+    if (m_cmbLanAddress->count() > 0) {
+        const bool allShown = m_cmbLanAddress->currentIndex() == 0 &&
+                              m_cmbLanAddress->currentText() == m_cmbLanAddress->itemText(0);
+        m_cmbLanAddress->setItemText(0, lng.GetCI(TCaption::OptionLanAllInterfaces));
+        if (allShown)
+            m_cmbLanAddress->setEditText(m_cmbLanAddress->itemText(0));
+    }
+    m_lblCertFile->setText(lng.GetCI(TCaption::OptionCertFileLabel));
+    m_lblKeyFile->setText(lng.GetCI(TCaption::OptionKeyFileLabel));
+    m_btnCertFile->setText(lng.GetCI(TCaption::OptionBrowse));
+    m_btnKeyFile->setText(lng.GetCI(TCaption::OptionBrowse));
+    m_edtCertFile->setPlaceholderText(lng.GetCI(TCaption::OptionCertHint));
+    m_edtKeyFile->setPlaceholderText(lng.GetCI(TCaption::OptionCertHint));
 }
 
 void TfrmOption::showEvent(QShowEvent* event)
@@ -185,7 +316,9 @@ void TfrmOption::showEvent(QShowEvent* event)
 
 void TfrmOption::FormShow()
 {
-    const TOptionValues values = LoadOptionValues(TServiceConfig(), TAutoRun());
+    const TServiceConfig config;
+    const TOptionValues values = LoadOptionValues(config, TAutoRun());
+    showNetworkValues(LoadNetworkValues(config));
     m_edtServerPort->setText(values.serverPort);
     m_chkAutoRun->setChecked(values.autoRun);
     m_chkAutoStart->setChecked(values.autoStart);
@@ -200,6 +333,19 @@ void TfrmOption::FormShow()
 void TfrmOption::btnSaveClick()
 {
     m_memLogs->clear();
+    const TKqLanguage lng = DialogLanguage(m_language);
+    // Nothing is saved while [Network] holds a value the service would refuse.
+    const TNetworkValues network = shownNetworkValues();
+    if (const std::optional<TNetworkProblem> problem = CheckNetworkValues(network, lng)) {
+        m_memLogs->appendPlainText(problem->text);
+        MessageBoxes::Show(this, QMessageBox::Warning, lng.GetSI(TMessage::WarningTitle), problem->text);
+        QWidget* field = problem->field == TNetworkProblem::Port      ? static_cast<QWidget*>(m_spnLanPort)
+                         : problem->field == TNetworkProblem::Address ? static_cast<QWidget*>(m_cmbLanAddress)
+                         : problem->field == TNetworkProblem::CertFile ? static_cast<QWidget*>(m_edtCertFile)
+                                                                       : static_cast<QWidget*>(m_edtKeyFile);
+        field->setFocus();
+        return;
+    }
     TServiceConfig config;
     TOriginRules rules;
     for (int i = 0; i < m_lstAllowedOrigins->count(); ++i)
@@ -208,14 +354,25 @@ void TfrmOption::btnSaveClick()
         rules.denied << m_lstDeniedOrigins->item(i)->text();
     rules.unknown = ParseUnknownOrigins(m_cmbUnknownOrigins->currentData().toString()).value_or(TUnknownOrigins::Allow);
     const TOptionValues values{m_chkAutoRun->isChecked(), m_edtServerPort->text(), m_chkAutoStart->isChecked(), rules};
-    const TKqLanguage lng = DialogLanguage(m_language);
     for (const QString& line : ApplyOptionValues(values, config, TAutoRun(), lng))
         m_memLogs->appendPlainText(line);
+    const bool networkChanged = ApplyNetworkValues(network, config);
     if (!config.save()) {
         // Never report a settings file that was not written as saved.
         m_memLogs->appendPlainText(config.errorString());
         MessageBoxes::Show(this, QMessageBox::Warning, lng.GetSI(TMessage::WarningTitle), config.errorString());
         return;
+    }
+    // Saved again unchanged while the listener is not up (a port that was taken): another try.
+    const bool retry = network.on && m_host && m_host->isStarted() && m_host->lanPort() == 0;
+    if (networkChanged || retry) {
+        bool failed = false;
+        const QString line = restartListener(&failed);
+        m_memLogs->appendPlainText(line);
+        if (failed) {
+            MessageBoxes::Show(this, QMessageBox::Warning, lng.GetSI(TMessage::WarningTitle), line);
+            return;
+        }
     }
     MessageBoxes::Show(this, QMessageBox::Information, lng.GetSI(TMessage::MessageTitle),
                        lng.GetSI(TMessage::OptionsSaved));

@@ -58,6 +58,7 @@ void LanListener::start()
 {
     if (m_door)
         return;
+    m_startError.clear();
     const TServiceConfig config;
     m_settings = config.lanSettings();
     for (const QString& problem : m_settings.problems)
@@ -70,6 +71,7 @@ void LanListener::start()
                          .arg(LogTimeStamp())
                          .arg(m_settings.port)
                          .arg(why));
+        m_startError = why;
         m_desk.reset();
         m_identity.reset();
     };

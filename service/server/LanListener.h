@@ -49,6 +49,9 @@ public:
     int port() const;
     // SHA-256 of the certificate; empty while it is not listening.
     QString fingerprint() const;
+    // Why the last start() did not listen although Lan=on (the log line's reason); empty after
+    // a start that listened or found Lan=off.
+    QString startError() const { return m_startError; }
 
     // The first message of a device's connection. With the right hello the socket may send jobs
     // and is answered {"op":"hello","device":…}; else it is closed (closeConnection) and nothing
@@ -84,6 +87,7 @@ private:
     std::unique_ptr<LanDesk> m_desk;
     std::unique_ptr<TLanIdentity> m_identity;
     TLanSettings m_settings;
+    QString m_startError;
     QFileSystemWatcher m_watcher;              // the configuration folder: a device revoked by another process
     QTimer m_renewal;                          // the certificate's dates and names, twice a day
     QHash<qint64, QList<qint64>> m_jobTimes;   // ms since the epoch of each device's last minute of jobs

@@ -623,6 +623,23 @@ bool TServiceHost::closeIfBufferTooLarge(QWebSocket* socket, TConnection& connec
     return true;
 }
 
+QString TServiceHost::restartLan()
+{
+    m_lan->stop();
+    // A device's connection came in on the old port and certificate; the device opens a new one.
+    QList<QWebSocket*> sockets;
+    for (const TConnection& connection : m_connections) {
+        if (connection.Socket && connection.Lan)
+            sockets << connection.Socket;
+    }
+    for (QWebSocket* socket : sockets)
+        socket->close(QWebSocketProtocol::CloseCodeGoingAway, QStringLiteral("the listener for other devices restarts"));
+    if (!isStarted())
+        return QString();
+    m_lan->start();
+    return m_lan->startError();
+}
+
 int TServiceHost::lanPort() const
 {
     return m_lan->port();

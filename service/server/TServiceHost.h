@@ -106,6 +106,10 @@ public:
     QString lanFingerprint() const;
     // Forgets a paired device and closes its open connections at once; false when unknown.
     bool revokeDevice(qint64 deviceId);
+    // [Network] of config.ini read again: the listener for other devices stops, its devices'
+    // connections close, and while the service runs it starts with the new settings; loopback
+    // stays as it is. Empty when it listens or Lan=off, else the listener's reason.
+    QString restartLan();
 
     TPrintThread* printThread() const { return m_printThread.get(); }
     // The job journal's desk; null before CreateWorker.

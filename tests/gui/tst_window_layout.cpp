@@ -280,7 +280,8 @@ void TestServiceWindowLayout::noCaptionLeftInAnotherLanguage()
     // The same words in English and German or French: their own words there too.
     const QSet<QString> sameAsEnglish{
         "de:frmMain.mmiSystem", "de:frmAbout.lblWebsiteLabel", "de:frmPrinterOutput.btnOk", "fr:frmPrinterOutput.btnOk",
-        "fr:frmOption.title",   "fr:frmMain.mmiOption",        "fr:frmMain.btnOption.tip"};
+        "fr:frmOption.title",   "fr:frmMain.mmiOption",        "fr:frmMain.btnOption.tip",
+        "de:frmOption.lblLanPort"};
     QStringList faults;
     QVERIFY(byLanguage[3].size() > 60);
     for (int n = 1; n <= 7; ++n) {
