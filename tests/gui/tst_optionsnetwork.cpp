@@ -87,7 +87,10 @@ QString presentedFingerprint(quint16 port)
     QSslSocket socket;
     socket.setPeerVerifyMode(QSslSocket::VerifyNone);
     socket.connectToHostEncrypted(QStringLiteral("127.0.0.1"), port);
-    if (!socket.waitForEncrypted(10000))
+    // The listener runs on this thread: the handshake needs the event loop.
+    if (!QTest::qWaitFor([&] { return socket.isEncrypted() || socket.state() == QAbstractSocket::UnconnectedState; },
+                         10000) ||
+        !socket.isEncrypted())
         return QString();
     return QString::fromLatin1(socket.peerCertificate().digest(QCryptographicHash::Sha256).toHex(':').toUpper());
 }
@@ -104,7 +107,7 @@ std::unique_ptr<QWebSocket> loopbackSocket(quint16 port)
 {
     auto socket = std::make_unique<QWebSocket>();
     socket->open(QUrl(QStringLiteral("ws://127.0.0.1:%1/").arg(port)));
-    QTest::qWaitFor([&] { return socket->state() == QAbstractSocket::ConnectedState; }, 5000);
+    (void)QTest::qWaitFor([&] { return socket->state() == QAbstractSocket::ConnectedState; }, 5000);
     return socket;
 }
 }   // namespace
