@@ -136,6 +136,7 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent), m_intServerPort(kDefa
     m_lblLan = new QLabel(central);
     m_lblLan->setObjectName(QStringLiteral("lblLan"));
     m_lblLan->setWordWrap(true);
+    m_lblLan->setContentsMargins(4, 2, 4, 2);
     m_lblLan->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_lblLan->hide();
     auto* centralLayout = new QVBoxLayout(central);

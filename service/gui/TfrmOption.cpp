@@ -53,7 +53,7 @@ TfrmOption::TfrmOption(QWidget* parent)
 {
     setObjectName(QStringLiteral("frmOption"));
     setWindowTitle(QStringLiteral("选项"));
-    setFixedSize(560, 560);
+    setFixedSize(560, 580);
     setModal(true);
 
     m_lblAutoRun = named(new QLabel(QStringLiteral("随系统自动启动："), this), "lblAutoRun");
@@ -124,7 +124,7 @@ TfrmOption::TfrmOption(QWidget* parent)
     m_cmbLanAddress->setEditable(true);
     m_cmbLanAddress->setInsertPolicy(QComboBox::NoInsert);
     m_cmbLanAddress->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    m_cmbLanAddress->setMinimumContentsLength(12);
+    m_cmbLanAddress->setMinimumContentsLength(20);
     m_lblCertFile = named(new QLabel(QStringLiteral("证书："), this), "lblCertFile");
     m_edtCertFile = named(new QLineEdit(this), "edtCertFile");
     m_btnCertFile = named(new QPushButton(QStringLiteral("浏览…"), this), "btnCertFile");
@@ -134,19 +134,19 @@ TfrmOption::TfrmOption(QWidget* parent)
     auto* networkGrid = new QGridLayout(m_grpNetwork);
     networkGrid->setContentsMargins(8, 2, 8, 4);
     networkGrid->setVerticalSpacing(3);
-    networkGrid->addWidget(m_chkLan, 0, 0, 1, 5);
+    networkGrid->addWidget(m_chkLan, 0, 0, 1, 4);
     networkGrid->addWidget(m_lblLanPort, 1, 0, Qt::AlignRight);
     networkGrid->addWidget(m_spnLanPort, 1, 1);
-    networkGrid->addWidget(m_lblLanAddress, 1, 2, Qt::AlignRight);
-    networkGrid->addWidget(m_cmbLanAddress, 1, 3);
-    networkGrid->addWidget(m_btnDevices, 1, 4);
-    networkGrid->addWidget(m_lblCertFile, 2, 0, Qt::AlignRight);
-    networkGrid->addWidget(m_edtCertFile, 2, 1, 1, 3);
-    networkGrid->addWidget(m_btnCertFile, 2, 4);
-    networkGrid->addWidget(m_lblKeyFile, 3, 0, Qt::AlignRight);
-    networkGrid->addWidget(m_edtKeyFile, 3, 1, 1, 3);
-    networkGrid->addWidget(m_btnKeyFile, 3, 4);
-    networkGrid->setColumnStretch(3, 1);
+    networkGrid->addWidget(m_btnDevices, 1, 2, Qt::AlignLeft);
+    networkGrid->addWidget(m_lblLanAddress, 2, 0, Qt::AlignRight);
+    networkGrid->addWidget(m_cmbLanAddress, 2, 1, 1, 2);
+    networkGrid->addWidget(m_lblCertFile, 3, 0, Qt::AlignRight);
+    networkGrid->addWidget(m_edtCertFile, 3, 1, 1, 2);
+    networkGrid->addWidget(m_btnCertFile, 3, 3);
+    networkGrid->addWidget(m_lblKeyFile, 4, 0, Qt::AlignRight);
+    networkGrid->addWidget(m_edtKeyFile, 4, 1, 1, 2);
+    networkGrid->addWidget(m_btnKeyFile, 4, 3);
+    networkGrid->setColumnStretch(2, 1);
 
     auto* fields = new QGridLayout;
     fields->setHorizontalSpacing(12);

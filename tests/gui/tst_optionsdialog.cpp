@@ -235,7 +235,7 @@ void TestOptionsDialog::captionsFollowTheLanguage()
         QCOMPARE(d.dialog.findChild<QPushButton*>(QStringLiteral("btnSave"))->text(), lng.GetCI(TCaption::OptionSave));
         QCOMPARE(d.dialog.findChild<QLabel*>(QStringLiteral("lblLogs"))->text(), lng.GetCI(TCaption::OptionLogsLabel));
     }
-    QCOMPARE(d.dialog.size(), QSize(560, 560));
+    QCOMPARE(d.dialog.size(), QSize(560, 580));
 }
 
 void TestOptionsDialog::savedMessagesFollowTheLanguage_data()
