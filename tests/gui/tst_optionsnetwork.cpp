@@ -7,6 +7,7 @@
 #include "service/gui/OptionSettings.h"
 #include "service/gui/TfrmMain.h"
 #include "service/gui/TfrmOption.h"
+#include "service/lan/DeviceRegistry.h"
 #include "service/lan/LanCertificate.h"
 #include "service/server/TPrintThread.h"
 #include "service/server/TServiceHost.h"
@@ -18,6 +19,8 @@
 #include <QComboBox>
 #include <QCryptographicHash>
 #include <QDir>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -100,6 +103,30 @@ bool portAnswers(quint16 port)
     QTcpSocket probe;
     probe.connectToHost(QHostAddress::LocalHost, port);
     return probe.waitForConnected(2000);
+}
+
+// A paired device's WebSocket on the devices' port, once its hello was answered; null otherwise.
+std::unique_ptr<QWebSocket> deviceSocket(quint16 port, const QString& token)
+{
+    auto socket = std::make_unique<QWebSocket>();
+    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    tls.setPeerVerifyMode(QSslSocket::VerifyNone);
+    socket->setSslConfiguration(tls);
+    bool answered = false;
+    QObject::connect(socket.get(), &QWebSocket::connected, socket.get(), [&socket, &token] {
+        socket->sendTextMessage(QString::fromUtf8(
+            QJsonDocument(QJsonObject{{"op", "hello"}, {"token", token}}).toJson(QJsonDocument::Compact)));
+    });
+    QObject::connect(socket.get(), &QWebSocket::textMessageReceived, socket.get(),
+                     [&answered](const QString& text) {
+                         answered = QJsonDocument::fromJson(text.toUtf8()).object().value("op").toString() == "hello";
+                     });
+    socket->open(QUrl(QStringLiteral("wss://127.0.0.1:%1/jobs").arg(port)));
+    if (!QTest::qWaitFor([&] { return answered || socket->state() == QAbstractSocket::UnconnectedState; }, 10000) ||
+        !answered)
+        return nullptr;
+    socket->disconnect();
+    return socket;
 }
 
 // A loopback page's WebSocket on the service's port; connected or not, as it came out.
@@ -378,12 +405,20 @@ private slots:
         QCOMPARE(boxes.boxes.last().icon, QMessageBox::Information);
         QCOMPARE(page->state(), QAbstractSocket::ConnectedState);
         QCOMPARE(loopbackSocket(loopbackPort)->state(), QAbstractSocket::ConnectedState);
+        DeviceRegistry registry;
+        QVERIFY(registry.open(scratch->configDir() + "/devices.sqlite"));
+        const QString token = registry.add("Tablet", "127.0.0.1", QDateTime::currentDateTimeUtc()).value_or(QString());
+        QVERIFY(!token.isEmpty());
+        auto device = deviceSocket(lanPort, token);
+        QVERIFY(device);
 
         d.lan->setChecked(false);
         d.save();
         QCOMPARE(d.messageLines().last(), QStringLiteral("Other devices: the listener is off."));
         QCOMPARE(host->lanPort(), 0);
         QVERIFY(!portAnswers(lanPort));
+        // A device's connection does not outlive its listener: it could still print otherwise.
+        QVERIFY(QTest::qWaitFor([&] { return device->state() == QAbstractSocket::UnconnectedState; }, 5000));
         QVERIFY(host->isStarted());
         QCOMPARE(page->state(), QAbstractSocket::ConnectedState);
         QCOMPARE(loopbackSocket(loopbackPort)->state(), QAbstractSocket::ConnectedState);
