@@ -86,7 +86,8 @@ std::optional<TNetworkProblem> CheckNetworkValues(const TNetworkValues& values, 
         return TNetworkProblem{TNetworkProblem::CertFile,
                                lng.GetCI(TCaption::OptionCertUnreadable, values.certFile, *why)};
     if (const std::optional<QString> why = unreadable(values.keyFile))
-        return TNetworkProblem{TNetworkProblem::KeyFile, lng.GetCI(TCaption::OptionKeyUnreadable, values.keyFile, *why)};
+        return TNetworkProblem{TNetworkProblem::KeyFile,
+                               lng.GetCI(TCaption::OptionKeyUnreadable, values.keyFile, *why)};
     return std::nullopt;
 }
 

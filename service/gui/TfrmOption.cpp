@@ -293,8 +293,8 @@ void TfrmOption::setLanguage(int p_intLanguage)
     m_lblLanPort->setText(lng.GetCI(TCaption::OptionLanPortLabel));
     m_lblLanAddress->setText(lng.GetCI(TCaption::OptionLanAddressLabel));
     if (m_cmbLanAddress->count() > 0) {
-        const bool allShown = m_cmbLanAddress->currentIndex() == 0 &&
-                              m_cmbLanAddress->currentText() == m_cmbLanAddress->itemText(0);
+        const bool allShown =
+            m_cmbLanAddress->currentIndex() == 0 && m_cmbLanAddress->currentText() == m_cmbLanAddress->itemText(0);
         m_cmbLanAddress->setItemText(0, lng.GetCI(TCaption::OptionLanAllInterfaces));
         if (allShown)
             m_cmbLanAddress->setEditText(m_cmbLanAddress->itemText(0));
@@ -339,8 +339,8 @@ void TfrmOption::btnSaveClick()
     if (const std::optional<TNetworkProblem> problem = CheckNetworkValues(network, lng)) {
         m_memLogs->appendPlainText(problem->text);
         MessageBoxes::Show(this, QMessageBox::Warning, lng.GetSI(TMessage::WarningTitle), problem->text);
-        QWidget* field = problem->field == TNetworkProblem::Port      ? static_cast<QWidget*>(m_spnLanPort)
-                         : problem->field == TNetworkProblem::Address ? static_cast<QWidget*>(m_cmbLanAddress)
+        QWidget* field = problem->field == TNetworkProblem::Port       ? static_cast<QWidget*>(m_spnLanPort)
+                         : problem->field == TNetworkProblem::Address  ? static_cast<QWidget*>(m_cmbLanAddress)
                          : problem->field == TNetworkProblem::CertFile ? static_cast<QWidget*>(m_edtCertFile)
                                                                        : static_cast<QWidget*>(m_edtKeyFile);
         field->setFocus();

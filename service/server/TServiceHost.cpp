@@ -633,7 +633,8 @@ QString TServiceHost::restartLan()
             sockets << connection.Socket;
     }
     for (QWebSocket* socket : sockets)
-        socket->close(QWebSocketProtocol::CloseCodeGoingAway, QStringLiteral("the listener for other devices restarts"));
+        socket->close(QWebSocketProtocol::CloseCodeGoingAway,
+                      QStringLiteral("the listener for other devices restarts"));
     if (!isStarted())
         return QString();
     m_lan->start();

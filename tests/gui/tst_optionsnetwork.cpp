@@ -117,10 +117,9 @@ std::unique_ptr<QWebSocket> deviceSocket(quint16 port, const QString& token)
         socket->sendTextMessage(QString::fromUtf8(
             QJsonDocument(QJsonObject{{"op", "hello"}, {"token", token}}).toJson(QJsonDocument::Compact)));
     });
-    QObject::connect(socket.get(), &QWebSocket::textMessageReceived, socket.get(),
-                     [&answered](const QString& text) {
-                         answered = QJsonDocument::fromJson(text.toUtf8()).object().value("op").toString() == "hello";
-                     });
+    QObject::connect(socket.get(), &QWebSocket::textMessageReceived, socket.get(), [&answered](const QString& text) {
+        answered = QJsonDocument::fromJson(text.toUtf8()).object().value("op").toString() == "hello";
+    });
     socket->open(QUrl(QStringLiteral("wss://127.0.0.1:%1/jobs").arg(port)));
     if (!QTest::qWaitFor([&] { return answered || socket->state() == QAbstractSocket::UnconnectedState; }, 10000) ||
         !answered)
@@ -176,19 +175,28 @@ private slots:
         QTest::addColumn<QString>("address");
         QTest::addColumn<QString>("certFile");
         QTest::addColumn<QString>("keyFile");
-        QTest::newRow("nothing stored") << QByteArray() << false << 8919 << "All interfaces" << "" << "";
+        QTest::newRow("nothing stored") << QByteArray() << false << 8919 << "All interfaces"
+                                        << ""
+                                        << "";
         QTest::newRow("all set") << QByteArray("[Network]\nLan=on\nLanPort=9443\nLanAddress=192.0.2.7\n"
                                                "CertFile=/etc/shop/till.pem\nKeyFile=/etc/shop/till.key\n")
-                                 << true << 9443 << "192.0.2.7" << "/etc/shop/till.pem" << "/etc/shop/till.key";
+                                 << true << 9443 << "192.0.2.7"
+                                 << "/etc/shop/till.pem"
+                                 << "/etc/shop/till.key";
         QTest::newRow("yes is on, as the service reads it")
-            << QByteArray("[network]\nlan=Yes\n") << true << 8919 << "All interfaces" << "" << "";
+            << QByteArray("[network]\nlan=Yes\n") << true << 8919 << "All interfaces"
+            << ""
+            << "";
         QTest::newRow("texts the service cannot use show its fall-backs")
-            << QByteArray("[Network]\nLan=maybe\nLanPort=70000\n") << false << 8919 << "All interfaces" << ""
+            << QByteArray("[Network]\nLan=maybe\nLanPort=70000\n") << false << 8919 << "All interfaces"
+            << ""
             << "";
         // Values the service ignores stay in view, so that Save does not drop them unseen.
         QTest::newRow("no address, only one file")
             << QByteArray("[Network]\nLanAddress=till.local\nKeyFile=/etc/shop/till.key\n") << false << 8919
-            << "till.local" << "" << "/etc/shop/till.key";
+            << "till.local"
+            << ""
+            << "/etc/shop/till.key";
     }
     void showsTheStoredKeys()
     {
@@ -285,23 +293,40 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("message");   // {cert} and {key} stand for the paths
         QTest::addColumn<QString>("focus");
-        QTest::newRow("no address") << "300.1.2.3" << "" << ""
+        QTest::newRow("no address") << "300.1.2.3"
+                                    << ""
+                                    << ""
                                     << "The listen address 300.1.2.3 is no IPv4 or IPv6 address."
                                     << "cmbLanAddress";
-        QTest::newRow("a host name is no address")
-            << "till.local" << "" << "" << "The listen address till.local is no IPv4 or IPv6 address."
-            << "cmbLanAddress";
-        QTest::newRow("key without certificate")
-            << "" << "" << "file" << "A key file needs its certificate file: choose both or neither."
-            << "edtCertFile";
-        QTest::newRow("certificate without key")
-            << "" << "file" << "" << "A certificate file needs its key file: choose both or neither."
-            << "edtKeyFile";
-        QTest::newRow("certificate missing") << "" << "missing" << "file"
-                                             << "The certificate file {cert} cannot be read: " << "edtCertFile";
-        QTest::newRow("certificate is a folder")
-            << "" << "folder" << "file" << "The certificate file {cert} cannot be read: " << "edtCertFile";
-        QTest::newRow("key missing") << "" << "file" << "missing" << "The key file {key} cannot be read: "
+        QTest::newRow("a host name is no address") << "till.local"
+                                                   << ""
+                                                   << ""
+                                                   << "The listen address till.local is no IPv4 or IPv6 address."
+                                                   << "cmbLanAddress";
+        QTest::newRow("key without certificate") << ""
+                                                 << ""
+                                                 << "file"
+                                                 << "A key file needs its certificate file: choose both or neither."
+                                                 << "edtCertFile";
+        QTest::newRow("certificate without key") << ""
+                                                 << "file"
+                                                 << ""
+                                                 << "A certificate file needs its key file: choose both or neither."
+                                                 << "edtKeyFile";
+        QTest::newRow("certificate missing") << ""
+                                             << "missing"
+                                             << "file"
+                                             << "The certificate file {cert} cannot be read: "
+                                             << "edtCertFile";
+        QTest::newRow("certificate is a folder") << ""
+                                                 << "folder"
+                                                 << "file"
+                                                 << "The certificate file {cert} cannot be read: "
+                                                 << "edtCertFile";
+        QTest::newRow("key missing") << ""
+                                     << "file"
+                                     << "missing"
+                                     << "The key file {key} cannot be read: "
                                      << "edtKeyFile";
     }
     void saveRefusesWhatTheServiceCannotUse()
@@ -495,9 +520,8 @@ private slots:
         const QString fingerprint = fileFingerprint(SelfSignedCertificatePath(scratch->configDir()));
         QCOMPARE(fingerprint.size(), 95);
         QCOMPARE(presentedFingerprint(lanPort), fingerprint);
-        QVERIFY2(window.lanText().endsWith(QStringLiteral(":%1/ - certificate SHA-256 fingerprint: %2")
-                                               .arg(lanPort)
-                                               .arg(fingerprint)),
+        QVERIFY2(window.lanText().endsWith(
+                     QStringLiteral(":%1/ - certificate SHA-256 fingerprint: %2").arg(lanPort).arg(fingerprint)),
                  qPrintable(window.lanText()));
 
         window.StopService();
