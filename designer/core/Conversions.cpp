@@ -41,6 +41,10 @@ QString FormatMm(double mm, const QLocale& locale)
 {
     if (!std::isfinite(mm))
         return QString::number(mm);
+    // A value no page has (from a damaged or hand-made file) is written back whole, as digits:
+    // hundredths of it would not fit in an integer.
+    if (std::fabs(mm) >= 1e15)
+        return QString::number(mm, 'f', 0);
     const double r = std::round(mm);
     if (std::fabs(mm - r) < 0.05)
         return QString::number(static_cast<long long>(r));

@@ -91,6 +91,10 @@ void TestConversions::formatMm_data()
     QTest::newRow("plain minus where the locale writes U+2212") << -1234.5 << "-1234,5"
                                                                 << "sv_SE";
     QTest::newRow("ASCII digits where the locale has its own") << 12.25 << QString::fromUtf8("12٫25") << "ar_EG";
+    QTest::newRow("far past any page, written whole") << -3e20 << "-300000000000000000000"
+                                                      << "C";
+    QTest::newRow("long, below that: hundredths") << 12345678901234.5 << "12345678901234.5"
+                                             << "C";
 }
 
 void TestConversions::formatMm()
