@@ -5,10 +5,12 @@
 #include "service/server/HttpFrontDoor.h"
 
 #include <QByteArray>
+#include <QDeadlineTimer>
 #include <QFileSystemWatcher>
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QTimer>
 
@@ -57,11 +59,21 @@ public:
                                  const std::function<qsizetype(qint64 deviceId)>& openConnections);
     // Whether the device is still paired; false once the listener has no devices.
     bool isPaired(qint64 deviceId) const;
-    // Why the device may not send one more job now ([Network] DeviceJobsPerMinute), or nothing:
-    // the job is counted.
-    std::optional<QString> jobRefusal(qint64 deviceId, const QString& deviceName, const QString& connectionName);
+    // Why the device may not send one more job now, or nothing (the job is then counted):
+    // queuedJobs of its jobs are queued or printing already ([Network] DeviceQueuedJobs), or it
+    // sent its jobs of a minute ([Network] DeviceJobsPerMinute). Each stretch of refusals is
+    // logged once.
+    std::optional<QString> jobRefusal(qint64 deviceId, const QString& deviceName, const QString& connectionName,
+                                      qsizetype queuedJobs);
     // Closes a device's connection with 1008 and a log line that names the connection, never its token.
     void closeConnection(QWebSocket* socket, const QString& connectionName, const QString& reason);
+    // Closes a connection that has not shown a paired device (no hello, a wrong one, a wrong
+    // token) with 1008. A peer's refusals cost at most kMaxHelloRefusalLinesPerMinute lines a
+    // minute, then one line counting the others once the minute is over.
+    void refuseBeforeHello(QWebSocket* socket, const QString& connectionName, const QString& reason);
+    static constexpr int kMaxHelloRefusalLinesPerMinute = 10;
+    // Peers whose refusals are counted each on its own; the others share one count.
+    static constexpr qsizetype kMaxRefusingPeers = 1024;
     // Forgets a paired device; false when unknown. devicesChanged follows while listening.
     bool revokeDevice(qint64 deviceId);
 
@@ -78,6 +90,8 @@ private:
     std::optional<QByteArray> openPage(const THttpRequestHead& request, const QByteArray& body, const QString& peer);
     // A self-signed certificate made again when it is due or the machine's names changed.
     void renewCertificate();
+    // The counts of refusals whose minute is over: a line for those not logged, then forgotten.
+    void summarizeRefusals();
 
     HttpFrontDoor::JobQueries m_jobQueries;
     std::unique_ptr<HttpFrontDoor> m_door;
@@ -87,4 +101,12 @@ private:
     QFileSystemWatcher m_watcher;              // the configuration folder: a device revoked by another process
     QTimer m_renewal;                          // the certificate's dates and names, twice a day
     QHash<qint64, QList<qint64>> m_jobTimes;   // ms since the epoch of each device's last minute of jobs
+    QSet<qint64> m_queueFull;                  // devices refused for DeviceQueuedJobs since their last job
+    struct HelloRefusals
+    {
+        QDeadlineTimer window;   // the minute these refusals belong to
+        int count = 0;
+    };
+    QHash<QString, HelloRefusals> m_helloRefusals;   // by peer address; the empty one stands for the rest
+    QTimer m_refusalSummaries;
 };
