@@ -889,9 +889,10 @@ private slots:
         QVERIFY2(!certificate.isNull(), qPrintable(own.output() + own.errorOutput()));
         constexpr int kHellos = 300;
         int closed1008 = 0;
-        for (int batch = 0; batch < kHellos / 30; ++batch) {
+        // In tens: one address may hold 16 connections of this port at once.
+        for (int batch = 0; batch < kHellos / 10; ++batch) {
             std::vector<std::unique_ptr<DeviceSocket>> sockets;
-            for (int i = 0; i < 30; ++i)
+            for (int i = 0; i < 10; ++i)
                 sockets.push_back(std::make_unique<DeviceSocket>(certificate, lanPort, "jobs"));
             for (auto& socket : sockets) {
                 QVERIFY(socket->waitConnected());
