@@ -250,10 +250,7 @@ void LanListener::refuseBeforeHello(QWebSocket* socket, const QString& connectio
     const QString key = tracked || m_helloRefusals.size() < kMaxRefusingPeers ? address : QString();
     HelloRefusals& refusals = m_helloRefusals[key];
     if (refusals.window.hasExpired()) {
-        if (refusals.count > kMaxHelloRefusalLinesPerMinute)
-            emit logLine(QStringLiteral("[%1] %2: %3 more connections without a paired device refused in the last minute")
-                             .arg(LogTimeStamp(), key.isEmpty() ? QStringLiteral("other addresses") : key)
-                             .arg(refusals.count - kMaxHelloRefusalLinesPerMinute));
+        summarizeMinute(key, refusals.count);
         refusals = HelloRefusals{};
         refusals.window.setRemainingTime(60000);
     }
@@ -265,16 +262,20 @@ void LanListener::refuseBeforeHello(QWebSocket* socket, const QString& connectio
         socket->close(QWebSocketProtocol::CloseCodePolicyViolated, reason.left(120));
 }
 
+void LanListener::summarizeMinute(const QString& address, int refusals)
+{
+    if (refusals > kMaxHelloRefusalLinesPerMinute)
+        emit logLine(QStringLiteral("[%1] %2: %3 more connections without a paired device refused in the last minute")
+                         .arg(LogTimeStamp(), address.isEmpty() ? QStringLiteral("other addresses") : address)
+                         .arg(refusals - kMaxHelloRefusalLinesPerMinute));
+}
+
 void LanListener::summarizeRefusals()
 {
     m_helloRefusals.removeIf([this](const auto& entry) {
         if (!entry.value().window.hasExpired())
             return false;
-        if (entry.value().count > kMaxHelloRefusalLinesPerMinute)
-            emit logLine(QStringLiteral("[%1] %2: %3 more connections without a paired device refused in the last minute")
-                             .arg(LogTimeStamp(),
-                                  entry.key().isEmpty() ? QStringLiteral("other addresses") : entry.key())
-                             .arg(entry.value().count - kMaxHelloRefusalLinesPerMinute));
+        summarizeMinute(entry.key(), entry.value().count);
         return true;
     });
     if (m_helloRefusals.isEmpty())

@@ -92,6 +92,8 @@ private:
     void renewCertificate();
     // The counts of refusals whose minute is over: a line for those not logged, then forgotten.
     void summarizeRefusals();
+    // The line for one address's minute of refusals beyond those logged; none when all were.
+    void summarizeMinute(const QString& address, int refusals);
 
     HttpFrontDoor::JobQueries m_jobQueries;
     std::unique_ptr<HttpFrontDoor> m_door;

@@ -878,6 +878,40 @@ private slots:
         else
             QVERIFY2(stalling->waitHeard(5, 30000) && stalling->heard().at(4) == "1",
                      qPrintable(stalling->heard().join('|') + own.output()));
+
+        // The jobs of a connection that has closed still count until they are done, and a new
+        // stretch of refusals has its own line.
+        auto closing = opened(stallingToken);
+        QVERIFY(closing->waitFor("op", "hello", 0));
+        const qsizetype started = own.output().count("task start...");
+        if (jobStream) {
+            const QString sixth = sendJob(*closing, "STALL 6", true);
+            const QString seventh = sendJob(*closing, "STALL 7", true);
+            QVERIFY(QTest::qWaitFor(
+                [&] { return eventOf(*closing, sixth, {"queued"}) && eventOf(*closing, seventh, {"queued"}); }, 5000));
+        } else {
+            // Both in one message: once the first has started, both are queued.
+            const QString stalled = ReceiptWithText("STALL 6") + "&image|5|20|20|20|" + pictures.url("/hang.png");
+            closing->sendText(stalled + "`" + stalled + "`");
+            QVERIFY(QTest::qWaitFor([&] { return own.output().count("task start...") > started; }, 5000));
+        }
+        closing.reset();
+        auto later = opened(stallingToken);
+        QVERIFY(later->waitFor("op", "hello", 0));
+        const QString eighth = sendJob(*later, "STALL 8", false);
+        QVERIFY2(QTest::qWaitFor(
+                     [&] {
+                         return LinesContaining(own.output().split('\n'), "([Network] DeviceQueuedJobs)").size() == 2;
+                     },
+                     5000),
+                 qPrintable(own.output().right(3000)));
+        if (jobStream) {
+            QVERIFY(QTest::qWaitFor([&] { return eventOf(*later, eighth, {"failed"}).has_value(); }, 5000));
+            QVERIFY(eventOf(*later, eighth, {"failed"})->value("message").toString().contains("DeviceQueuedJobs"));
+        } else {
+            QVERIFY2(later->waitHeard(2, 5000), qPrintable(later->heard().join('|')));
+            QCOMPARE(later->heard().at(1), QStringLiteral("-1"));
+        }
     }
 
     // A scanner's wrong hellos are each closed with 1008, and cost a few log lines, then one
