@@ -29,7 +29,7 @@ inline constexpr int kLanHelloTimeoutMs = 5000;
 
 // The listener for other devices ([Network] of config.ini, Lan=on): a TLS front door of its own
 // with its certificate (renewed twice a day), the pages a device reads before it is paired, the
-// paired devices with their tokens, and each device's job rate. Its finished WebSockets are
+// paired devices with their tokens, and each device's job caps. Its finished WebSockets are
 // handed on (webSocketOpened) to the host, which holds them among its connections and asks here
 // about each one's hello, whether its device is still paired and whether it may send a job now.
 // The host names a connection (connectionName) as its log lines do: "IP:PORT/DOCUMENT".
