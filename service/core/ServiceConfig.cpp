@@ -381,9 +381,11 @@ TLanSettings TServiceConfig::lanSettings() const
     }
     const TLimitSetting connections = limit(ConfigKeys::DeviceConnections, 1, kMaxDeviceConnections, "connections");
     const TLimitSetting perMinute = limit(ConfigKeys::DeviceJobsPerMinute, 1, kMaxDeviceJobsPerMinute, "jobs");
+    const TLimitSetting queued = limit(ConfigKeys::DeviceQueuedJobs, 1, kMaxDeviceQueuedJobs, "jobs");
     lan.deviceConnections = int(connections.value);
     lan.deviceJobsPerMinute = int(perMinute.value);
-    for (const TLimitSetting* setting : {&connections, &perMinute})
+    lan.deviceQueuedJobs = int(queued.value);
+    for (const TLimitSetting* setting : {&connections, &perMinute, &queued})
         if (!setting->problem.isEmpty())
             lan.problems << setting->problem;
     return lan;

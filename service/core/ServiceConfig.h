@@ -123,6 +123,8 @@ inline constexpr TConfigKey KeyFile{u"Network", u"KeyFile", u""};
 // What one paired device may have at once: open connections, and jobs sent in one minute.
 inline constexpr TConfigKey DeviceConnections{u"Network", u"DeviceConnections", u"16"};
 inline constexpr TConfigKey DeviceJobsPerMinute{u"Network", u"DeviceJobsPerMinute", u"600"};
+// Jobs of one paired device queued or printing at once, over all its connections.
+inline constexpr TConfigKey DeviceQueuedJobs{u"Network", u"DeviceQueuedJobs", u"200"};
 
 inline constexpr std::array kAll{ServerPort,           AutoRun,          AutoStart,         Language,
                                  PdfOutputDir,         JobGapMs,         ReceiptPauseMs,    MaxQueuedJobs,
@@ -131,7 +133,7 @@ inline constexpr std::array kAll{ServerPort,           AutoRun,          AutoSta
                                  AskTimeoutSec,        KeepDays,         MaxJournalMB,      LocalPictureFolders,
                                  MaxPageDots,          MaxTicketLengthMm, Lan,              LanPort,
                                  LanAddress,           CertFile,         KeyFile,           DeviceConnections,
-                                 DeviceJobsPerMinute};
+                                 DeviceJobsPerMinute,  DeviceQueuedJobs};
 }   // namespace ConfigKeys
 
 // A pause read from config.ini: the milliseconds to use and, when the stored text was not
@@ -162,6 +164,7 @@ struct TLanSettings
     QString keyFile;
     int deviceConnections = 16;
     int deviceJobsPerMinute = 600;
+    int deviceQueuedJobs = 200;
     QStringList problems;
 };
 
@@ -262,9 +265,10 @@ public:
 
     // [Network]: Lan is off or on (also 0/1, no/yes), LanPort 1..65535, LanAddress an address
     // or empty, CertFile and KeyFile both set or both empty, DeviceConnections 1..kMaxDeviceConnections,
-    // DeviceJobsPerMinute 1..kMaxDeviceJobsPerMinute.
+    // DeviceJobsPerMinute 1..kMaxDeviceJobsPerMinute, DeviceQueuedJobs 1..kMaxDeviceQueuedJobs.
     static constexpr qint64 kMaxDeviceConnections = 1000;
     static constexpr qint64 kMaxDeviceJobsPerMinute = 100000;
+    static constexpr qint64 kMaxDeviceQueuedJobs = 100000;
     TLanSettings lanSettings() const;
 
     // [Security] as rules (see ReadOriginRules), with the look-up sets of the shared snapshot

@@ -40,6 +40,9 @@ LanListener::LanListener(HttpFrontDoor::JobQueries jobQueries, QObject* parent)
     // Well before kRenewDaysBefore runs out, also on a machine that runs for months.
     m_renewal.setInterval(12 * 3600 * 1000);
     connect(&m_renewal, &QTimer::timeout, this, &LanListener::renewCertificate);
+    // Runs only while refusals are counted; a scanner that stopped still gets its line.
+    m_refusalSummaries.setInterval(10000);
+    connect(&m_refusalSummaries, &QTimer::timeout, this, &LanListener::summarizeRefusals);
 }
 
 LanListener::~LanListener() = default;
@@ -206,14 +209,14 @@ std::optional<TDevice> LanListener::hello(QWebSocket* socket, const QString& con
     const QJsonObject hello = QJsonDocument::fromJson(message.toUtf8()).object();
     if (hello.value(QStringLiteral("op")).toString() != QLatin1String("hello") ||
         !hello.value(QStringLiteral("token")).isString()) {
-        closeConnection(socket, connectionName, QStringLiteral("the first message was no hello with a device token"));
+        refuseBeforeHello(socket, connectionName, QStringLiteral("the first message was no hello with a device token"));
         return std::nullopt;
     }
     const std::optional<TDevice> device =
         m_desk->deviceForToken(hello.value(QStringLiteral("token")).toString(), PeerAddressText(socket->peerAddress()),
                                QDateTime::currentDateTimeUtc());
     if (!device) {
-        closeConnection(socket, connectionName, QStringLiteral("wrong or revoked device token"));
+        refuseBeforeHello(socket, connectionName, QStringLiteral("wrong or revoked device token"));
         return std::nullopt;
     }
     const qsizetype open = openConnections(device->id);
@@ -239,6 +242,48 @@ void LanListener::closeConnection(QWebSocket* socket, const QString& connectionN
         socket->close(QWebSocketProtocol::CloseCodePolicyViolated, reason.left(120));
 }
 
+void LanListener::refuseBeforeHello(QWebSocket* socket, const QString& connectionName, const QString& reason)
+{
+    const QString address = socket ? PeerAddressText(socket->peerAddress()) : QString();
+    const bool tracked = m_helloRefusals.contains(address);
+    if (!tracked && m_helloRefusals.size() >= kMaxRefusingPeers)
+        summarizeRefusals();
+    // Bounded whatever the number of addresses: past the limit they share one count.
+    const QString key = tracked || m_helloRefusals.size() < kMaxRefusingPeers ? address : QString();
+    HelloRefusals& refusals = m_helloRefusals[key];
+    if (refusals.window.hasExpired()) {
+        summarizeMinute(key, refusals.count);
+        refusals = HelloRefusals{};
+        refusals.window.setRemainingTime(60000);
+    }
+    if (++refusals.count <= kMaxHelloRefusalLinesPerMinute)
+        emit logLine(QStringLiteral("[%1] %2: connection closed: %3").arg(LogTimeStamp(), connectionName, reason));
+    if (!m_refusalSummaries.isActive())
+        m_refusalSummaries.start();
+    if (socket)
+        socket->close(QWebSocketProtocol::CloseCodePolicyViolated, reason.left(120));
+}
+
+void LanListener::summarizeMinute(const QString& address, int refusals)
+{
+    if (refusals > kMaxHelloRefusalLinesPerMinute)
+        emit logLine(QStringLiteral("[%1] %2: %3 more connections without a paired device refused in the last minute")
+                         .arg(LogTimeStamp(), address.isEmpty() ? QStringLiteral("other addresses") : address)
+                         .arg(refusals - kMaxHelloRefusalLinesPerMinute));
+}
+
+void LanListener::summarizeRefusals()
+{
+    m_helloRefusals.removeIf([this](const auto& entry) {
+        if (!entry.value().window.hasExpired())
+            return false;
+        summarizeMinute(entry.key(), entry.value().count);
+        return true;
+    });
+    if (m_helloRefusals.isEmpty())
+        m_refusalSummaries.stop();
+}
+
 bool LanListener::isPaired(qint64 deviceId) const
 {
     return m_desk && m_desk->registry().byId(deviceId).has_value();
@@ -261,8 +306,20 @@ bool LanListener::revokeDevice(qint64 deviceId)
 }
 
 std::optional<QString> LanListener::jobRefusal(qint64 deviceId, const QString& deviceName,
-                                               const QString& connectionName)
+                                               const QString& connectionName, qsizetype queuedJobs)
 {
+    if (queuedJobs >= m_settings.deviceQueuedJobs) {
+        const QString why = QStringLiteral("device \"%1\" has %2 jobs queued or printing already ([Network] "
+                                           "DeviceQueuedJobs); send it again once they are done")
+                                .arg(deviceName)
+                                .arg(queuedJobs);
+        if (!m_queueFull.contains(deviceId)) {
+            m_queueFull.insert(deviceId);   // one line per stretch over the limit
+            emit logLine(QStringLiteral("[%1] %2: jobs refused: %3").arg(LogTimeStamp(), connectionName, why));
+        }
+        return why;
+    }
+    m_queueFull.remove(deviceId);
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
     QList<qint64>& times = m_jobTimes[deviceId];
     while (!times.isEmpty() && now - times.first() >= 60000)

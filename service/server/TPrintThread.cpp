@@ -123,6 +123,12 @@ void TPrintThread::doRefuse(const QString& guid, int count)
         postReply(guid, ResultCode::NothingPrinted);
 }
 
+int TPrintThread::waitingJobs(const QString& guid) const
+{
+    std::lock_guard lock(m_mutex);
+    return m_waitingByClient.value(guid);
+}
+
 const QList<TClientPrintData>& TPrintThread::pendingJobs() const
 {
     std::lock_guard lock(m_mutex);

@@ -86,6 +86,8 @@ public:
     // Jobs not yet done with: those waiting, plus the one whose turn is under way (its rest
     // after the job included).
     int queuedJobs() const { return m_queueCount.load(); }
+    // The jobs of one connection (by Guid) waiting or under way, as MaxQueuedJobs counts them.
+    int waitingJobs(const QString& guid) const;
     // The waiting jobs in the order they will run: only for a stopped worker (tests look at
     // what was queued). The list stays as it is until the next call.
     const QList<TClientPrintData>& pendingJobs() const;

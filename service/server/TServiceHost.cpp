@@ -261,8 +261,8 @@ void TServiceHost::onWebSocketOpened(QWebSocket* socket, const QString& target, 
         QTimer::singleShot(kLanHelloTimeoutMs, socket, [this, socket] {
             TConnection* row = connectionBySocket(socket);
             if (row && row->DeviceId == 0)
-                m_lan->closeConnection(socket, connectionName(*row),
-                                       QStringLiteral("no hello within %1 s").arg(kLanHelloTimeoutMs / 1000));
+                m_lan->refuseBeforeHello(socket, connectionName(*row),
+                                         QStringLiteral("no hello within %1 s").arg(kLanHelloTimeoutMs / 1000));
         });
     }
     auto freeRow =
@@ -271,7 +271,10 @@ void TServiceHost::onWebSocketOpened(QWebSocket* socket, const QString& target, 
         *freeRow = connection;
     else
         m_connections.append(connection);
-    AddLog(m_lng.GetSI(TMessage::Connected, LogTimeStamp(), connection.IP, connection.Port, connection.Document));
+    // A device's connection is logged by its hello (LanListener::hello): a scanner's many are
+    // counted among the refusals instead.
+    if (!lan)
+        AddLog(m_lng.GetSI(TMessage::Connected, LogTimeStamp(), connection.IP, connection.Port, connection.Document));
 }
 
 void TServiceHost::onDisconnected(QWebSocket* socket)
@@ -280,7 +283,11 @@ void TServiceHost::onDisconnected(QWebSocket* socket)
         const TConnection gone = std::exchange(*row, TConnection{});
         if (m_jobDesk)
             m_jobDesk->connectionClosed(gone.Guid);
-        AddLog(m_lng.GetSI(TMessage::Disconnected, LogTimeStamp(), gone.IP, gone.Port, gone.Document));
+        // Its jobs still count against the device's DeviceQueuedJobs until they are done.
+        if (gone.DeviceId != 0 && m_printThread && m_printThread->waitingJobs(gone.Guid) > 0)
+            m_closedDeviceConnections.insert(gone.Guid, gone.DeviceId);
+        if (!gone.Lan || gone.DeviceId != 0)
+            AddLog(m_lng.GetSI(TMessage::Disconnected, LogTimeStamp(), gone.IP, gone.Port, gone.Document));
         if (gone.HeldBytes > 0 && m_printThread)
             m_printThread->queueBudget().release(gone.HeldBytes);
         if (gone.OriginState == TOriginState::Asking) {
@@ -700,8 +707,8 @@ bool TServiceHost::admitDeviceJob(const TConnection& connection, const QString& 
     if (jobStream && QJsonDocument::fromJson(text.toUtf8()).object().value(QStringLiteral("op")).toString() !=
                          QLatin1String("print"))
         return true;
-    const std::optional<QString> why =
-        m_lan->jobRefusal(connection.DeviceId, connection.DeviceName, connectionName(connection));
+    const std::optional<QString> why = m_lan->jobRefusal(connection.DeviceId, connection.DeviceName,
+                                                         connectionName(connection), deviceJobs(connection.DeviceId));
     if (!why)
         return true;
     if (jobStream)
@@ -709,4 +716,26 @@ bool TServiceHost::admitDeviceJob(const TConnection& connection, const QString& 
     else if (m_printThread)
         m_printThread->doRefuse(connection.Guid, 1);   // after the replies of its queued jobs
     return false;
+}
+
+qsizetype TServiceHost::deviceJobs(qint64 deviceId)
+{
+    if (!m_printThread)
+        return 0;
+    qsizetype jobs = 0;
+    for (const TConnection& connection : m_connections)
+        if (connection.Socket && connection.DeviceId == deviceId)
+            jobs += m_printThread->waitingJobs(connection.Guid);
+    // Closed connections are forgotten once their jobs are done: at most one per job queued.
+    for (auto it = m_closedDeviceConnections.begin(); it != m_closedDeviceConnections.end();) {
+        const int waiting = m_printThread->waitingJobs(it.key());
+        if (waiting == 0) {
+            it = m_closedDeviceConnections.erase(it);
+            continue;
+        }
+        if (it.value() == deviceId)
+            jobs += waiting;
+        ++it;
+    }
+    return jobs;
 }

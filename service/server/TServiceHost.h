@@ -4,6 +4,7 @@
 #include "service/core/TKqLanguage.h"
 
 #include <QDeadlineTimer>
+#include <QHash>
 #include <QObject>
 #include <QSet>
 #include <QString>
@@ -141,8 +142,11 @@ private:
     void onHello(QWebSocket* socket, const QString& message);
     // Connections of devices no longer paired are closed with 1008.
     void closeConnectionsOfUnpairedDevices();
-    // A device's job held to its rate; false when the job was refused.
+    // A device's job held to its caps (queued jobs, rate); false when the job was refused.
     bool admitDeviceJob(const TConnection& connection, const QString& text);
+    // The device's jobs queued or printing, over its open connections and the closed ones
+    // whose jobs are not done yet.
+    qsizetype deviceJobs(qint64 deviceId);
     void onDisconnected(QWebSocket* socket);
     TConnection* connectionBySocket(const QWebSocket* socket);
     void onTextMessage(QWebSocket* socket, const QString& message);
@@ -180,4 +184,5 @@ private:
     QTimer m_askTimer;              // the earliest HeldUntil of all connections
     std::unique_ptr<PrinterListReply> m_printerList;
     std::unique_ptr<LanListener> m_lan;
+    QHash<QString, qint64> m_closedDeviceConnections;   // by Guid: the device whose jobs still wait in the worker
 };

@@ -239,25 +239,27 @@ private slots:
         QTest::addColumn<QString>("result");    // a pattern the peer's line must match
         QTest::addColumn<bool>("allClosed");    // the service closed every connection the peer opened
         QTest::addColumn<QString>("logPart");   // what the service's log says of it
+        QTest::addColumn<int>("maxLines");      // lines with logPart at most; 0: any number
 
         QTest::newRow("1000 TLS handshakes at once, half of them never finished")
             << QStringList{"tls-handshakes", "1000", "6000"}
             << "tls opened=\\d{4,} failed=\\d+ finished=[1-9]\\d* closed=\\d+" << true
-            << "has 16 connections open; later ones from that address are refused";
+            << "has 16 connections open; later ones from that address are refused" << 0;
         QTest::newRow("slow handshakes, a byte a second")
-            << QStringList{"slow-tls", "40"} << "slowtls opened=40 sent=\\d+ of=\\d+ closed=40" << true << "";
+            << QStringList{"slow-tls", "40"} << "slowtls opened=40 sent=\\d+ of=\\d+ closed=40" << true << "" << 0;
         QTest::newRow("pre-hello frame of 4096 bytes, at the limit")
             << QStringList{"prehello-frame", "4096"} << "prehello bytes=4096 written=1 closed=1008" << false
-            << "connection closed: wrong or revoked device token";
+            << "connection closed: wrong or revoked device token" << 0;
         QTest::newRow("pre-hello frame of 4097 bytes, over the limit")
             << QStringList{"prehello-frame", "4097"} << "prehello bytes=4097 written=1 closed=1009" << false
-            << "sent a message over 4096 bytes";
+            << "sent a message over 4096 bytes" << 0;
         QTest::newRow("pre-hello frame claiming 1 GiB")
             << QStringList{"prehello-huge", "256"} << "prehellohuge sent=\\d+ closed=(1|1009)" << false
-            << "sent a message over 4096 bytes";
+            << "sent a message over 4096 bytes" << 0;
+        // A scanner's refusals cost a few lines a minute, not one each.
         QTest::newRow("300 hellos with wrong tokens")
             << QStringList{"wrong-hellos", "300"} << "wronghellos count=300 refused=0 closed1008=300" << false
-            << "connection closed: wrong or revoked device token";
+            << "connection closed: wrong or revoked device token" << 10;
     }
     void attack()
     {
@@ -265,6 +267,7 @@ private slots:
         QFETCH(QString, result);
         QFETCH(bool, allClosed);
         QFETCH(QString, logPart);
+        QFETCH(int, maxLines);
         if (ns.isEmpty())
             QSKIP("the hostile peer's network namespace needs root");
         const qsizetype logBefore = service->output().size();
@@ -319,6 +322,10 @@ private slots:
         if (!logPart.isEmpty())
             QVERIFY2(QTest::qWaitFor([&] { return service->output().mid(logBefore).contains(logPart); }, 5000),
                      qPrintable(service->output().mid(logBefore).right(3000)));
+        if (maxLines > 0) {
+            const qsizetype lines = LinesContaining(service->output().mid(logBefore).split(u'\n'), logPart).size();
+            QVERIFY2(lines <= maxLines, qPrintable(QStringLiteral("%1 lines with \"%2\"").arg(lines).arg(logPart)));
+        }
         QVERIFY2(peakRssKb - baselineKb < kAttackGrowthBoundKb,
                  qPrintable(QStringLiteral("%1 kB over %2 kB").arg(peakRssKb - baselineKb).arg(baselineKb)));
 

@@ -334,6 +334,9 @@ private slots:
                                                  << 8919 << QString() << false << "CertFile and KeyFile go together";
         QTest::newRow("device cap zero") << QByteArray("[Network]\nDeviceConnections=0\n") << false << 8919 << QString()
                                          << false << "DeviceConnections=0 is not a number of connections from 1";
+        QTest::newRow("queued jobs cap over range")
+            << QByteArray("[Network]\nDeviceQueuedJobs=100001\n") << false << 8919 << QString() << false
+            << "DeviceQueuedJobs=100001 is not a number of jobs from 1 to 100000; 200 is used";
     }
     void networkSettings()
     {

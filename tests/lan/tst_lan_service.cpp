@@ -6,6 +6,7 @@
 #include "tests/server/HeadlessService.h"
 #include "tests/server/JobStreamClient.h"
 #include "tests/server/ServerTestSupport.h"
+#include "tests/support/LoopbackHttpServer.h"
 
 #include <QHostInfo>
 #include <QJsonDocument>
@@ -150,12 +151,13 @@ private:
         return answer;
     }
 
-    // A new pairing code, made as the owner makes it.
-    QString makePairingCode()
+    // A new pairing code, made as the owner makes it (for the service of configDir, else the main one).
+    QString makePairingCode(const QString& configDir = QString())
     {
         QProcess pair;
         pair.start(QStringLiteral(QV_BINARY_DIR "/service/QvPrint"),
-                   {QStringLiteral("--pair"), QStringLiteral("--config-dir"), service->configDir()});
+                   {QStringLiteral("--pair"), QStringLiteral("--config-dir"),
+                    configDir.isEmpty() ? service->configDir() : configDir});
         if (!pair.waitForFinished(15000) || pair.exitCode() != 0)
             return {};
         const QString out = QString::fromUtf8(pair.readAllStandardOutput());
@@ -165,6 +167,38 @@ private:
     QByteArray pairBody(const QString& code, const QString& name)
     {
         return QJsonDocument(QJsonObject{{"code", code}, {"name", name}}).toJson(QJsonDocument::Compact);
+    }
+
+    // Starts a service of its own with the devices' listener on a port of its own and these
+    // lines after [Network] Lan=on; request() and DeviceSocket's certificate follow it until the
+    // returned guard goes.
+    [[nodiscard]] auto startOwnService(HeadlessService& own, const QString& networkLines, const QString& more = {},
+                                       quint16* ownLoopbackPort = nullptr)
+    {
+        const quint16 ownLanPort = FreePort();
+        const quint16 ownPort = FreePort();
+        if (ownLoopbackPort)
+            *ownLoopbackPort = ownPort;
+        own.writeConfigIni(
+            QStringLiteral("[Network]\nLan=on\nLanPort=%1\n%2%3").arg(ownLanPort).arg(networkLines, more).toUtf8());
+        own.start({QStringLiteral("--port"), QString::number(ownPort)});
+        const bool started = own.waitForOutput(QStringLiteral("Devices listener [%1] started").arg(ownLanPort));
+        const quint16 mainLanPort = std::exchange(lanPort, ownLanPort);
+        const QSslCertificate mainCertificate = std::exchange(certificate, QSslCertificate());
+        QFile pem(own.configDir() + "/lan-certificate.pem");
+        if (started && pem.open(QIODevice::ReadOnly))
+            certificate = QSslCertificate(pem.readAll(), QSsl::Pem);
+        return qScopeGuard([this, mainLanPort, mainCertificate] {
+            lanPort = mainLanPort;
+            certificate = mainCertificate;
+        });
+    }
+
+    // A device paired with the service of configDir: its token, or empty.
+    QString pairOwnDevice(const QString& configDir, const QString& name)
+    {
+        const HttpAnswer paired = request("POST", "/pair", {}, pairBody(makePairingCode(configDir), name));
+        return QJsonDocument::fromJson(paired.body).object().value("token").toString();
     }
 
     // The TCP ports the process listens on, as the system reports them.
@@ -718,6 +752,204 @@ private slots:
         QVERIFY2(fresh.waitForOutput("127.0.0.1: 5 wrong pairing codes within 60 s; pairing is locked for 60 s"),
                  qPrintable(fresh.output()));
         QVERIFY(!fresh.output().contains(code));
+    }
+
+    // A device whose jobs wait for a picture that never comes, with DeviceQueuedJobs=2: its
+    // further jobs are refused at once, on each of its connections, with one log line; another
+    // device and a page on this machine still print, and once its jobs are done it prints again.
+    void deviceQueuedJobsCap_data()
+    {
+        QTest::addColumn<QString>("document");
+        QTest::newRow("/jobs") << "jobs";
+        QTest::newRow("old endpoint") << "PrintReceipt";
+    }
+    void deviceQueuedJobsCap()
+    {
+        QFETCH(QString, document);
+        const bool jobStream = document == "jobs";
+        LoopbackHttpServer pictures;
+        HeadlessService own;
+        quint16 ownLoopbackPort = 0;
+        auto restore = startOwnService(own, "DeviceQueuedJobs=2\n", "[Queue]\nJobGapMs=0\n[Limits]\nPictureTimeoutSec=3\n",
+                                       &ownLoopbackPort);
+        QVERIFY2(!certificate.isNull(), qPrintable(own.output() + own.errorOutput()));
+        const QString stallingToken = pairOwnDevice(own.configDir(), "Stalling");
+        const QString otherToken = pairOwnDevice(own.configDir(), "Other");
+        QVERIFY(!stallingToken.isEmpty() && !otherToken.isEmpty());
+
+        const QString tag = QStringLiteral("%1-%2").arg(QCoreApplication::applicationPid()).arg(jobStream);
+        int sent = 0;
+        // One job; /jobs: its id.
+        const auto sendJob = [&](DeviceSocket& socket, const QString& words, bool stalls) {
+            QString text = ReceiptWithText(words);
+            if (stalls)
+                text += "&image|5|20|20|20|" + pictures.url("/hang.png");
+            const QString id = QStringLiteral("q-%1-%2").arg(tag).arg(++sent);
+            if (jobStream)
+                socket.send({{"op", "print"}, {"id", id}, {"kind", "receipt"}, {"text", text}});
+            else
+                socket.sendText(text + "`");
+            return id;
+        };
+        // /jobs: the id's first event in one of these states; old endpoint: the reply number n.
+        const auto eventOf = [](const DeviceSocket& socket, const QString& id, const QStringList& states) {
+            for (const QString& text : socket.heard()) {
+                const QJsonObject event = QJsonDocument::fromJson(text.toUtf8()).object();
+                if (event.value("id").toString() == id && states.contains(event.value("state").toString()))
+                    return std::optional<QJsonObject>(event);
+            }
+            return std::optional<QJsonObject>();
+        };
+        const QStringList ended{"spooled", "printed", "failed", "held"};
+        const auto opened = [&](const QString& deviceToken) {
+            auto socket = std::make_unique<DeviceSocket>(certificate, lanPort, document);
+            if (socket->waitConnected()) {
+                socket->hello(deviceToken);
+                (void)socket->waitFor("op", "hello", 10000);
+            }
+            return socket;
+        };
+
+        auto stalling = opened(stallingToken);
+        QVERIFY(stalling->waitFor("op", "hello", 0));
+        const QString first = sendJob(*stalling, "STALL 1", true);
+        const QString second = sendJob(*stalling, "STALL 2", true);
+        const QString third = sendJob(*stalling, "STALL 3", true);
+        const QString refusedLine = QStringLiteral(
+            "jobs refused: device \"Stalling\" has 2 jobs queued or printing already ([Network] DeviceQueuedJobs)");
+        QVERIFY2(own.waitForOutput(refusedLine), qPrintable(own.output()));
+        if (jobStream) {
+            QVERIFY(QTest::qWaitFor([&] { return eventOf(*stalling, third, {"failed"}).has_value(); }, 5000));
+            const QJsonObject refused = *eventOf(*stalling, third, {"failed"});
+            QCOMPARE(refused.value("result").toString(), QStringLiteral("-1"));
+            QVERIFY2(refused.value("message").toString().contains("[Network] DeviceQueuedJobs"),
+                     qPrintable(refused.value("message").toString()));
+            // At once: the stalled jobs are still under way or waiting.
+            QVERIFY(!eventOf(*stalling, first, ended) && !eventOf(*stalling, second, ended));
+        }
+        // The cap counts the device over all its connections.
+        auto again = opened(stallingToken);
+        QVERIFY(again->waitFor("op", "hello", 0));
+        const QString fourth = sendJob(*again, "STALL 4", false);
+        if (jobStream) {
+            QVERIFY(QTest::qWaitFor([&] { return eventOf(*again, fourth, {"failed"}).has_value(); }, 5000));
+            QVERIFY(eventOf(*again, fourth, {"failed"})->value("message").toString().contains("DeviceQueuedJobs"));
+        } else {
+            // Nothing of this connection waits: its "-1" comes at once.
+            QVERIFY2(again->waitHeard(2, 5000), qPrintable(again->heard().join('|')));
+            QCOMPARE(again->heard().at(1), QStringLiteral("-1"));
+        }
+        // Refusals of one stretch are one log line.
+        QCOMPARE(LinesContaining(own.output().split('\n'), "([Network] DeviceQueuedJobs)").size(), 1);
+
+        // Another device and a page on this machine are not held to Stalling's jobs.
+        auto other = opened(otherToken);
+        QVERIFY(other->waitFor("op", "hello", 0));
+        const QString otherJob = sendJob(*other, "OTHER", false);
+        QWebSocket page;
+        QStringList pageReplies;
+        QObject::connect(&page, &QWebSocket::textMessageReceived, [&](const QString& text) { pageReplies << text; });
+        page.open(QUrl(QStringLiteral("ws://127.0.0.1:%1/PrintReceipt").arg(ownLoopbackPort)));
+        QVERIFY(QTest::qWaitFor([&] { return page.state() == QAbstractSocket::ConnectedState; }, 5000));
+        page.sendTextMessage(ReceiptWithText("LOCAL") + "`");
+        if (jobStream)
+            QVERIFY2(QTest::qWaitFor([&] { return eventOf(*other, otherJob, {"spooled"}).has_value(); }, 30000),
+                     qPrintable(other->heard().join('\n') + own.output()));
+        else
+            QVERIFY2(other->waitHeard(2, 30000) && other->heard().at(1) == "1",
+                     qPrintable(other->heard().join('|') + own.output()));
+        QVERIFY2(QTest::qWaitFor([&] { return !pageReplies.isEmpty(); }, 30000), qPrintable(own.output()));
+        QCOMPARE(pageReplies.first(), QStringLiteral("1"));
+
+        // Once the stalled jobs are done, the device prints again.
+        if (jobStream) {
+            QVERIFY2(QTest::qWaitFor([&] { return eventOf(*stalling, first, ended) && eventOf(*stalling, second, ended); },
+                                     30000),
+                     qPrintable(stalling->heard().join('\n')));
+        } else {
+            // In reply order: the refused third job's "-1" after the two stalled ones.
+            QVERIFY2(stalling->waitHeard(4, 30000), qPrintable(stalling->heard().join('|')));
+            QCOMPARE(stalling->heard().at(3), QStringLiteral("-1"));
+        }
+        const QString fifth = sendJob(*stalling, "AFTER", false);
+        if (jobStream)
+            QVERIFY2(QTest::qWaitFor([&] { return eventOf(*stalling, fifth, {"spooled"}).has_value(); }, 30000),
+                     qPrintable(stalling->heard().join('\n') + own.output()));
+        else
+            QVERIFY2(stalling->waitHeard(5, 30000) && stalling->heard().at(4) == "1",
+                     qPrintable(stalling->heard().join('|') + own.output()));
+
+        // The jobs of a connection that has closed still count until they are done, and a new
+        // stretch of refusals has its own line.
+        auto closing = opened(stallingToken);
+        QVERIFY(closing->waitFor("op", "hello", 0));
+        const qsizetype started = own.output().count("task start...");
+        if (jobStream) {
+            const QString sixth = sendJob(*closing, "STALL 6", true);
+            const QString seventh = sendJob(*closing, "STALL 7", true);
+            QVERIFY(QTest::qWaitFor(
+                [&] { return eventOf(*closing, sixth, {"queued"}) && eventOf(*closing, seventh, {"queued"}); }, 5000));
+        } else {
+            // Both in one message: once the first has started, both are queued.
+            const QString stalled = ReceiptWithText("STALL 6") + "&image|5|20|20|20|" + pictures.url("/hang.png");
+            closing->sendText(stalled + "`" + stalled + "`");
+            QVERIFY(QTest::qWaitFor([&] { return own.output().count("task start...") > started; }, 5000));
+        }
+        closing.reset();
+        auto later = opened(stallingToken);
+        QVERIFY(later->waitFor("op", "hello", 0));
+        const QString eighth = sendJob(*later, "STALL 8", false);
+        QVERIFY2(QTest::qWaitFor(
+                     [&] {
+                         return LinesContaining(own.output().split('\n'), "([Network] DeviceQueuedJobs)").size() == 2;
+                     },
+                     5000),
+                 qPrintable(own.output().right(3000)));
+        if (jobStream) {
+            QVERIFY(QTest::qWaitFor([&] { return eventOf(*later, eighth, {"failed"}).has_value(); }, 5000));
+            QVERIFY(eventOf(*later, eighth, {"failed"})->value("message").toString().contains("DeviceQueuedJobs"));
+        } else {
+            QVERIFY2(later->waitHeard(2, 5000), qPrintable(later->heard().join('|')));
+            QCOMPARE(later->heard().at(1), QStringLiteral("-1"));
+        }
+    }
+
+    // A scanner's wrong hellos are each closed with 1008, and cost a few log lines, then one
+    // line counting the others once their minute is over.
+    void wrongHelloFlood()
+    {
+        HeadlessService own;
+        auto restore = startOwnService(own, QString());
+        QVERIFY2(!certificate.isNull(), qPrintable(own.output() + own.errorOutput()));
+        constexpr int kHellos = 300;
+        int closed1008 = 0;
+        // In tens: one address may hold 16 connections of this port at once.
+        for (int batch = 0; batch < kHellos / 10; ++batch) {
+            std::vector<std::unique_ptr<DeviceSocket>> sockets;
+            for (int i = 0; i < 10; ++i)
+                sockets.push_back(std::make_unique<DeviceSocket>(certificate, lanPort, "jobs"));
+            for (auto& socket : sockets) {
+                QVERIFY(socket->waitConnected());
+                socket->hello(kWrongToken);
+            }
+            for (auto& socket : sockets) {
+                QVERIFY(socket->waitClosed(5000));
+                closed1008 += socket->closeCode() == 1008 ? 1 : 0;
+            }
+        }
+        QCOMPARE(closed1008, kHellos);
+        QTest::qWait(300);
+        const QStringList lines = own.output().split('\n');
+        QCOMPARE(LinesContaining(lines, "connection closed: wrong or revoked device token").size(), 10);
+        QVERIFY(!own.output().contains(kWrongToken));
+        // The count comes once the minute is over, also without a further refusal.
+        QVERIFY2(own.waitForOutput(QStringLiteral("127.0.0.1: %1 more connections without a paired device refused in "
+                                                  "the last minute")
+                                       .arg(kHellos - 10),
+                                   90000),
+                 qPrintable(own.output().right(2000)));
+        // Nothing else per connection either: the whole log is the start, these lines and the count.
+        QVERIFY2(lines.size() < 60, qPrintable(own.output().left(4000)));
     }
 
     void cleanupTestCase()
