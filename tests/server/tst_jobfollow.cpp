@@ -47,7 +47,7 @@ public:
         });
     }
     bool switchOn() { return m_server.listen(QHostAddress::LocalHost, m_port); }
-    // Connections are made (the kernel's backlog) but not taken for that long.
+    // Once on: connections are made (the kernel's backlog) but not taken for that long.
     void takeConnectionsAfter(int ms)
     {
         m_server.pauseAccepting();
@@ -692,8 +692,8 @@ void TestJobFollow::networkPrinterThatDoesNotAnswerHoldsTheJob()
     const quint16 port = FreePort();
     NetworkPrinter printer(port);
     if (!switchedOff) {
-        printer.takeConnectionsAfter(slowMs);
         QVERIFY(printer.switchOn());
+        printer.takeConnectionsAfter(slowMs);
     }
     QVERIFY(m_cupsd->addSystemBackend("socket"));
     // lpadmin warns that raw queues are deprecated; the queue is made all the same.

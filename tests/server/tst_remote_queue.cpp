@@ -384,6 +384,8 @@ void TestRemoteQueue::kitchenSwitchedOffKeepsTheJobUntilItIsBack()
     const QString message = held->value("message").toString();
     QCOMPARE(message, QStringLiteral("printer \"Kitchen\": not answering (Connecting to printer.)"));
     QVERIFY(m_service->waitForOutput(QStringLiteral("job \"off-1\" held: ") + message));
+    // Kept off over a few more of the backend's tries: still held, and not told again.
+    QTest::qWait(8000);
     QCOMPARE(kitchenFilesWith("off-1"), 0);
     // /printers is asked after the list the last case saw has gone stale: the till's queue is
     // busy with the job, and nothing says the kitchen keeps it.
