@@ -702,40 +702,54 @@ void TestJobFollow::networkPrinterThatDoesNotAnswerHoldsTheJob()
     startService({}, {"Kitchen=Net"});
     if (QTest::currentTestFailed())
         return;
-    print("net-1", 1, "spooled", "Kitchen");
-    QVERIFY2(m_page->waitFor("net-1", {"spooled", "failed"}), qPrintable(m_page->statesOf("net-1").join(u' ')));
-    QCOMPARE(m_page->statesOf("net-1").last(), QStringLiteral("spooled"));
+    // The second waits in the queue behind the first.
+    const QStringList ids{"net-1", "net-2"};
+    for (const QString& id : ids) {
+        print(id, 1, "spooled", "Kitchen");
+        QVERIFY2(m_page->waitFor(id, {"spooled", "failed"}), qPrintable(m_page->statesOf(id).join(u' ')));
+        QCOMPARE(m_page->statesOf(id).last(), QStringLiteral("spooled"));
+    }
     QElapsedTimer spooled;
     spooled.start();
     if (switchedOff) {
         // The socket backend finds the port closed and tries again every few seconds; CUPS names
-        // no reason, only the backend's message, and the job is held once that lasted the grace.
-        const std::optional<QJsonObject> held = m_page->waitFor("net-1", {"held", "printed", "failed"}, 30000);
-        QVERIFY2(held, qPrintable(m_page->statesOf("net-1").join(u' ')));
-        QCOMPARE(held->value("state").toString(), QStringLiteral("held"));
-        QVERIFY2(spooled.elapsed() >= CupsJobFollower::kNotAnsweringMs - 1000, qPrintable(QString::number(spooled.elapsed())));
+        // no reason, only the backend's message, and the queue's jobs are held once that lasted
+        // the grace.
         const QString message =
             QStringLiteral("printer \"Net\": not answering (The printer may not exist or is unavailable at this time.)");
-        QCOMPARE(held->value("message").toString(), message);
-        QCOMPARE(held->value("printer").toString(), QStringLiteral("Net"));
-        QVERIFY(m_service->waitForOutput(QStringLiteral("job \"net-1\" held: ") + message));
+        for (const QString& id : ids) {
+            const std::optional<QJsonObject> held = m_page->waitFor(id, {"held", "printed", "failed"}, 30000);
+            QVERIFY2(held, qPrintable(m_page->statesOf(id).join(u' ')));
+            QCOMPARE(held->value("state").toString(), QStringLiteral("held"));
+            QCOMPARE(held->value("message").toString(), message);
+            QCOMPARE(held->value("printer").toString(), QStringLiteral("Net"));
+            QVERIFY(m_service->waitForOutput(QStringLiteral("job \"%1\" held: ").arg(id) + message));
+        }
+        QVERIFY2(spooled.elapsed() >= CupsJobFollower::kNotAnsweringMs - 1000, qPrintable(QString::number(spooled.elapsed())));
         QVERIFY(printer.switchOn());
     }
-    const std::optional<QJsonObject> printed = m_page->waitFor("net-1", {"printed", "failed"}, 60000);
-    QVERIFY2(printed, qPrintable(m_page->statesOf("net-1").join(u' ')));
-    QCOMPARE(printed->value("state").toString(), QStringLiteral("printed"));
-    qInfo("%s: printed %.1f s after it was spooled", QTest::currentDataTag(), spooled.elapsed() / 1000.0);
-    QStringList states = m_page->statesOf("net-1");
-    QCOMPARE(states.mid(0, 3), QStringList({"queued", "printing", "spooled"}));
-    // Once the printer takes it, it may complete before the next look finds it under way again.
-    states.removeAll(QStringLiteral("spooled"));
-    QCOMPARE(states, switchedOff ? QStringList({"queued", "printing", "held", "printed"})
-                                 : QStringList({"queued", "printing", "printed"}));
-    // Printed once: the one connection that brought any bytes holds the whole job.
+    for (const QString& id : ids) {
+        const std::optional<QJsonObject> printed = m_page->waitFor(id, {"printed", "failed"}, 60000);
+        QVERIFY2(printed, qPrintable(id + u' ' + m_page->statesOf(id).join(u' ')));
+        QCOMPARE(printed->value("state").toString(), QStringLiteral("printed"));
+    }
+    qInfo("%s: both printed %.1f s after they were spooled", QTest::currentDataTag(), spooled.elapsed() / 1000.0);
+    for (const QString& id : ids) {
+        QStringList states = m_page->statesOf(id);
+        QCOMPARE(states.mid(0, 3), QStringList({"queued", "printing", "spooled"}));
+        // Once the printer takes it, it may complete before the next look finds it under way again.
+        states.removeAll(QStringLiteral("spooled"));
+        QCOMPARE(states, switchedOff ? QStringList({"queued", "printing", "held", "printed"})
+                                     : QStringList({"queued", "printing", "printed"}));
+    }
+    // Each printed once: the connections that brought any bytes hold one whole job each, in order.
     QList<QByteArray> jobs = printer.received();
     jobs.removeAll(QByteArray());
-    QCOMPARE(jobs.size(), 1);
-    QCOMPARE(pdfMentions(jobs.first(), QStringLiteral("net-1")), 1);
+    QCOMPARE(jobs.size(), ids.size());
+    for (qsizetype i = 0; i < ids.size(); ++i) {
+        QCOMPARE(pdfMentions(jobs[i], ids[i]), 1);
+        QCOMPARE(pdfMentions(jobs[i], ids[1 - i]), 0);
+    }
 }
 
 QTEST_MAIN(TestJobFollow)
