@@ -100,11 +100,11 @@ QByteArray CupsPrinterPath(const QString& printerName);
 // What the scheduler says of one queue now.
 struct TCupsPrinterState
 {
-    bool stopped = false;    // printer-state is stopped (cupsdisable, or the error policy stopped it)
-    bool accepting = true;   // printer-is-accepting-jobs (cupsreject sets it false)
-    bool processing = false; // printer-state is processing: a job is under way in its backend
-    QStringList reasons;     // printer-state-reasons, "none" left out
-    QString message;         // printer-state-message: what the queue's backend last said, in its words
+    bool stopped = false;      // printer-state is stopped (cupsdisable, or the error policy stopped it)
+    bool accepting = true;     // printer-is-accepting-jobs (cupsreject sets it false)
+    bool processing = false;   // printer-state is processing: a job is under way in its backend
+    QStringList reasons;       // printer-state-reasons, "none" left out
+    QString message;           // printer-state-message: what the queue's backend last said, in its words
 };
 // Nothing when the queue does not exist or the scheduler cannot be asked. A queue that prints to
 // another machine's CUPS (an ipp:// or ipps:// device) while that one keeps its job (CUPS's

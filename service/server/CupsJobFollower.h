@@ -114,5 +114,6 @@ private:
     QHash<qint64, Followed> m_jobs;           // m_thread only
     QMap<qint64, QString> m_waiting;          // m_thread only: marks of the jobs waiting for CUPS, by seq
     QDeadlineTimer m_waitDue;                 // m_thread only: when CUPS is next asked for them
-    QHash<QString, NotAnswering> m_notAnswering;   // m_thread only: queues whose device does not answer, by name
+    // m_thread only: the queues whose device does not answer, by name.
+    QHash<QString, NotAnswering> m_notAnswering;
 };

@@ -37,7 +37,8 @@ public:
     {
         connect(&m_server, &QTcpServer::newConnection, this, [this] {
             while (QTcpSocket* socket = m_server.nextPendingConnection()) {
-                connect(socket, &QTcpSocket::readyRead, socket, [this, socket] { m_open[socket] += socket->readAll(); });
+                connect(socket, &QTcpSocket::readyRead, socket,
+                        [this, socket] { m_open[socket] += socket->readAll(); });
                 connect(socket, &QTcpSocket::disconnected, socket, [this, socket] {
                     m_open[socket] += socket->readAll();
                     m_received << m_open.take(socket);
@@ -715,8 +716,8 @@ void TestJobFollow::networkPrinterThatDoesNotAnswerHoldsTheJob()
         // The socket backend finds the port closed and tries again every few seconds; CUPS names
         // no reason, only the backend's message, and the queue's jobs are held once that lasted
         // the grace.
-        const QString message =
-            QStringLiteral("printer \"Net\": not answering (The printer may not exist or is unavailable at this time.)");
+        const QString message = QStringLiteral(
+            "printer \"Net\": not answering (The printer may not exist or is unavailable at this time.)");
         for (const QString& id : ids) {
             const std::optional<QJsonObject> held = m_page->waitFor(id, {"held", "printed", "failed"}, 30000);
             QVERIFY2(held, qPrintable(m_page->statesOf(id).join(u' ')));
@@ -725,7 +726,8 @@ void TestJobFollow::networkPrinterThatDoesNotAnswerHoldsTheJob()
             QCOMPARE(held->value("printer").toString(), QStringLiteral("Net"));
             QVERIFY(m_service->waitForOutput(QStringLiteral("job \"%1\" held: ").arg(id) + message));
         }
-        QVERIFY2(spooled.elapsed() >= CupsJobFollower::kNotAnsweringMs - 1000, qPrintable(QString::number(spooled.elapsed())));
+        QVERIFY2(spooled.elapsed() >= CupsJobFollower::kNotAnsweringMs - 1000,
+                 qPrintable(QString::number(spooled.elapsed())));
         QVERIFY(printer.switchOn());
     }
     for (const QString& id : ids) {
