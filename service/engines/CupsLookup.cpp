@@ -243,15 +243,16 @@ std::optional<TCupsPrinterState> askPrinterState(const TCupsConnection& connecti
     const TCupsLibrary& cups = *Cups();
     ipp_t* request = cups.ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
     cups.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, printerUri.constData());
-    static const char* const wanted[] = {"printer-state", "printer-state-reasons", "printer-is-accepting-jobs",
-                                         "device-uri"};
-    cups.ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 4, nullptr, wanted);
+    static const char* const wanted[] = {"printer-state", "printer-state-reasons", "printer-state-message",
+                                         "printer-is-accepting-jobs", "device-uri"};
+    cups.ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 5, nullptr, wanted);
     connection.startStep();
     ipp_t* response = cups.cupsDoRequest(connection.http(), request, resource.constData());
     std::optional<TCupsPrinterState> answer;
     if (ipp_attribute_t* state = cups.ippFindAttribute(response, "printer-state", IPP_TAG_ENUM)) {
         TCupsPrinterState printer;
         printer.stopped = cups.ippGetInteger(state, 0) == IPP_PSTATE_STOPPED;
+        printer.processing = cups.ippGetInteger(state, 0) == IPP_PSTATE_PROCESSING;
         if (ipp_attribute_t* accepting = cups.ippFindAttribute(response, "printer-is-accepting-jobs", IPP_TAG_BOOLEAN))
             printer.accepting = cups.ippGetBoolean(accepting, 0) != 0;
         if (ipp_attribute_t* list = cups.ippFindAttribute(response, "printer-state-reasons", IPP_TAG_KEYWORD))
@@ -260,6 +261,8 @@ std::optional<TCupsPrinterState> askPrinterState(const TCupsConnection& connecti
                 if (word != QLatin1String("none"))
                     printer.reasons << word;
             }
+        if (ipp_attribute_t* message = cups.ippFindAttribute(response, "printer-state-message", IPP_TAG_ZERO))
+            printer.message = QString::fromUtf8(cups.ippGetString(message, 0, nullptr)).trimmed();
         if (ipp_attribute_t* uri = cups.ippFindAttribute(response, "device-uri", IPP_TAG_URI); uri && deviceUri)
             *deviceUri = QString::fromUtf8(cups.ippGetString(uri, 0, nullptr));
         answer = printer;

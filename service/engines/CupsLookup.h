@@ -100,14 +100,16 @@ QByteArray CupsPrinterPath(const QString& printerName);
 // What the scheduler says of one queue now.
 struct TCupsPrinterState
 {
-    bool stopped = false;    // printer-state is stopped (cupsdisable, or the error policy stopped it)
-    bool accepting = true;   // printer-is-accepting-jobs (cupsreject sets it false)
-    QStringList reasons;     // printer-state-reasons, "none" left out
+    bool stopped = false;      // printer-state is stopped (cupsdisable, or the error policy stopped it)
+    bool accepting = true;     // printer-is-accepting-jobs (cupsreject sets it false)
+    bool processing = false;   // printer-state is processing: a job is under way in its backend
+    QStringList reasons;       // printer-state-reasons, "none" left out
+    QString message;           // printer-state-message: what the queue's backend last said, in its words
 };
 // Nothing when the queue does not exist or the scheduler cannot be asked. A queue that prints to
 // another machine's CUPS (an ipp:// or ipps:// device) while that one keeps its job (CUPS's
 // cups-remote-... reasons) is stopped when the remote queue is, with the remote's reasons after
-// its own: the local queue itself runs on, waiting.
+// its own: the local queue itself runs on, waiting. The message stays the local queue's.
 std::optional<TCupsPrinterState> AskCupsPrinterState(const TCupsConnection& connection, const QString& printerName);
 
 // The scheduler's job of that id with its title, queue and state (its history included);

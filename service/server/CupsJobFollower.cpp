@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <algorithm>
+
 #include <cups/ipp.h>
 
 namespace {
@@ -35,6 +37,37 @@ QString holdingWhy(const QString& printer, const TCupsPrinterState& state)
     if (std::any_of(state.reasons.cbegin(), state.reasons.cend(), holdsJobs))
         return QStringLiteral("printer \"%1\": %2").arg(printer, reasons);
     return QString();
+}
+
+// Why a queue with a job under way makes no headway: its backend's own words (CUPS's backends
+// say these while they cannot reach the device, and retry), or a reason that says so; empty when
+// it does not say so. A job actually being sent says "Connected to printer." or "Waiting for
+// printer to finish." instead. The words are CUPS's English texts: a backend that speaks another
+// language is not recognised, and its jobs stay spooled as before.
+QString notAnsweringCause(const TCupsPrinterState& state)
+{
+    if (!state.processing)
+        return QString();
+    static const QStringList kUnreachable = {
+        QStringLiteral("Connecting to printer."),
+        QStringLiteral("The printer is not responding."),
+        QStringLiteral("The printer did not respond."),
+        QStringLiteral("The printer may not exist or is unavailable at this time."),
+        QStringLiteral("The printer is unreachable at this time."),
+        QStringLiteral("The printer is not connected."),
+        QStringLiteral("The printer is in use."),
+        QStringLiteral("Unable to get printer status."),
+        QStringLiteral("Unable to contact printer, queuing on next printer in class."),
+        QStringLiteral("Waiting for printer to become available."),
+    };
+    const bool saysSo = kUnreachable.contains(state.message, Qt::CaseInsensitive) ||
+                        state.message.startsWith(QLatin1String("Unable to locate printer"), Qt::CaseInsensitive);
+    const bool reasonSays = std::any_of(state.reasons.cbegin(), state.reasons.cend(), [](const QString& reason) {
+        return reason == QLatin1String("connecting-to-device") || reason.startsWith(QLatin1String("timed-out"));
+    });
+    if (saysSo || (reasonSays && !state.message.isEmpty()))
+        return state.message;
+    return reasonSays ? state.reasons.join(QLatin1String(", ")) : QString();
 }
 
 // The job's job-state-reasons ("job-hold-until-specified", ...), "none" left out; empty when
@@ -187,11 +220,13 @@ bool CupsJobFollower::followJobs()
         return false;
     // The queues of the active jobs, each asked once.
     QHash<QString, QString> holding;
+    QHash<QString, NotAnswering> notAnswering;
     for (const Followed& job : std::as_const(m_jobs))
-        if (!holding.contains(job.printer)) {
-            const std::optional<TCupsPrinterState> state = AskCupsPrinterState(*m_cups, job.printer);
-            holding.insert(job.printer, state ? holdingWhy(job.printer, *state) : QString());
-        }
+        if (!holding.contains(job.printer))
+            holding.insert(job.printer,
+                           whyQueueHolds(job.printer, AskCupsPrinterState(*m_cups, job.printer), &notAnswering));
+    // A queue no followed job is on any more is looked at afresh next time.
+    m_notAnswering = notAnswering;
     // The mark is the title's last word (PrintPage): one look-up per followed job.
     QHash<QString, const TCupsJob*> byMarker;
     for (const TCupsJob& job : *active)
@@ -208,6 +243,29 @@ bool CupsJobFollower::followJobs()
         }
     }
     return true;
+}
+
+QString CupsJobFollower::whyQueueHolds(const QString& printer, const std::optional<TCupsPrinterState>& state,
+                                       QHash<QString, NotAnswering>* stillNotAnswering)
+{
+    if (!state) {
+        // CUPS did not say this time: the time the device has not answered runs on.
+        if (const auto it = m_notAnswering.constFind(printer); it != m_notAnswering.cend())
+            stillNotAnswering->insert(printer, *it);
+        return QString();
+    }
+    if (const QString why = holdingWhy(printer, *state); !why.isEmpty())
+        return why;
+    const QString cause = notAnsweringCause(*state);
+    if (cause.isEmpty())
+        return QString();
+    NotAnswering silent = m_notAnswering.value(printer);
+    if (!silent.since.isValid())
+        silent.since.start();
+    if (silent.why.isEmpty() && silent.since.hasExpired(kNotAnsweringMs))
+        silent.why = QStringLiteral("printer \"%1\": not answering (%2)").arg(printer, cause);
+    stillNotAnswering->insert(printer, silent);
+    return silent.why;
 }
 
 void CupsJobFollower::settle(qint64 seq, Followed& job, const TCupsJob* active,

@@ -5,6 +5,7 @@
 #include "service/engines/CupsLookup.h"
 
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QList>
 #include <QMap>
@@ -34,6 +35,11 @@ public:
     static constexpr int kRetryMs = 500;
     // Jobs waiting for CUPS to answer again ask it this often, together.
     static constexpr int kWaitRetryMs = 1000;
+    // A queue whose backend has said for this long, while it has a job under way, that it cannot
+    // reach its device ("Connecting to printer.", "The printer is not responding." ...) holds its
+    // jobs: they are held, "not answering". Less is the backend's ordinary connecting; its retries
+    // (1, 1, 2, 3, 5 ... s apart) keep the message, so the grace is not reset between them.
+    static constexpr int kNotAnsweringMs = 10000;
 
     explicit CupsJobFollower(int cupsTimeoutMs, QObject* parent = nullptr);
     ~CupsJobFollower() override;
@@ -57,7 +63,8 @@ public:
     };
 
 signals:
-    // The job's next state: held (message: CUPS's reasons), spooled again when it moves on,
+    // The job's next state: held (message: CUPS's reasons, or the queue's own message when its
+    // device does not answer), spooled again when it moves on,
     // printed when CUPS completed it, failed when CUPS aborted or cancelled it.
     void moved(qint64 seq, JobState state, const QString& message);
     // CUPS no longer has the job and was never seen completing it: it printed nothing.
@@ -79,12 +86,23 @@ private:
         int lastState = 0;    // ipp_jstate_t when last seen active
         QString jobReasons;   // job-state-reasons, asked when it became held
     };
+    // A queue whose backend cannot reach its device: since when it says so, and the held message
+    // once the grace ran out (kept while it lasts, so the page is not told each retry's words).
+    struct NotAnswering
+    {
+        QElapsedTimer since;
+        QString why;
+    };
     void poll();
     // One look at the followed jobs; false when CUPS did not answer.
     bool followJobs();
     // Asks CUPS for every job under the waiting jobs' marks; false when CUPS did not answer.
     bool answerWaiting();
     void scheduleNext(bool cupsAway);
+    // Why the queue keeps its jobs now (empty when it does not): stopped, a holding reason, or
+    // its device not answering for kNotAnsweringMs. state: nothing when CUPS could not say.
+    QString whyQueueHolds(const QString& printer, const std::optional<TCupsPrinterState>& state,
+                          QHash<QString, NotAnswering>* stillNotAnswering);
     void settle(qint64 seq, Followed& job, const TCupsJob* active, const QHash<QString, QString>& holdingWhy,
                 std::optional<QList<TCupsJob>>* allJobs, bool* done);
 
@@ -96,4 +114,6 @@ private:
     QHash<qint64, Followed> m_jobs;           // m_thread only
     QMap<qint64, QString> m_waiting;          // m_thread only: marks of the jobs waiting for CUPS, by seq
     QDeadlineTimer m_waitDue;                 // m_thread only: when CUPS is next asked for them
+    // m_thread only: the queues whose device does not answer, by name.
+    QHash<QString, NotAnswering> m_notAnswering;
 };

@@ -2,7 +2,9 @@
 // held with CUPS's reasons while the queue is stopped and printed once it is enabled,
 // confirm:"printed" on a slow backend, the fallback of a stopped or rejecting queue, copies, a
 // job the scheduler lost sent again, jobs held while the scheduler is down and sent once it is
-// back, and spooled jobs followed again after the service was killed.
+// back, spooled jobs followed again after the service was killed, and a socket printer that does
+// not answer held until it does.
+#include "service/server/CupsJobFollower.h"
 #include "tests/server/HeadlessService.h"
 #include "tests/server/JobStreamClient.h"
 #include "tests/server/ServerTestSupport.h"
@@ -15,10 +17,66 @@
 #include <QRegularExpression>
 #include <QTimer>
 #include <QStandardPaths>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryFile>
 #include <QTest>
 
 #include <algorithm>
 #include <functional>
+
+namespace {
+// A network printer on a port of this machine (a socket:// queue's device): each connection's
+// bytes, kept once the backend closed it. Switched off, nobody listens on its port; slow, it
+// leaves connections waiting in the kernel's backlog for a while before it takes them, as a
+// printer still busy with the paper does.
+class NetworkPrinter : public QObject
+{
+public:
+    explicit NetworkPrinter(quint16 port) : m_port(port)
+    {
+        connect(&m_server, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* socket = m_server.nextPendingConnection()) {
+                connect(socket, &QTcpSocket::readyRead, socket,
+                        [this, socket] { m_open[socket] += socket->readAll(); });
+                connect(socket, &QTcpSocket::disconnected, socket, [this, socket] {
+                    m_open[socket] += socket->readAll();
+                    m_received << m_open.take(socket);
+                    socket->deleteLater();
+                });
+            }
+        });
+    }
+    bool switchOn() { return m_server.listen(QHostAddress::LocalHost, m_port); }
+    // Once on: connections are made (the kernel's backlog) but not taken for that long.
+    void takeConnectionsAfter(int ms)
+    {
+        m_server.pauseAccepting();
+        QTimer::singleShot(ms, &m_server, [this] { m_server.resumeAccepting(); });
+    }
+    // Each closed connection's bytes, in order.
+    const QList<QByteArray>& received() const { return m_received; }
+
+private:
+    quint16 m_port;
+    QTcpServer m_server;
+    QHash<QTcpSocket*, QByteArray> m_open;
+    QList<QByteArray> m_received;
+};
+
+// How often "#ID#" stands in the text (pdftotext) of the PDF bytes.
+int pdfMentions(const QByteArray& pdf, const QString& id)
+{
+    QTemporaryFile file;
+    if (!file.open() || file.write(pdf) != pdf.size() || !file.flush())
+        return -1;
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {file.fileName(), QStringLiteral("-")});
+    if (!pdftotext.waitForFinished(10000))
+        return -1;
+    return int(QString::fromUtf8(pdftotext.readAll()).count(QStringLiteral("#%1#").arg(id)));
+}
+}   // namespace
 
 class TestJobFollow : public QObject
 {
@@ -43,11 +101,13 @@ private slots:
     void heldJobSaysWhyCupsHoldsIt();
     void spooledJobsFollowedAfterTheServiceIsKilled_data();
     void spooledJobsFollowedAfterTheServiceIsKilled();
+    void networkPrinterThatDoesNotAnswerHoldsTheJob_data();
+    void networkPrinterThatDoesNotAnswerHoldsTheJob();
 
 private:
     // The service printing "Counter" on queue QA and "Pdf" on the built-in PDF printer (config.ini
-    // as given), on the private scheduler.
-    void startService(const QByteArray& configIni = {});
+    // as given) and any more aliases, on the private scheduler.
+    void startService(const QByteArray& configIni = {}, const QStringList& moreAliases = {});
     // The same service (its journal) started again after a SIGKILL (when it still runs), with a
     // new page.
     void killAndRestartService(const std::function<void()>& whileDown = {});
@@ -89,9 +149,9 @@ void TestJobFollow::cleanup()
     m_cupsd.reset();
 }
 
-void TestJobFollow::startService(const QByteArray& configIni)
+void TestJobFollow::startService(const QByteArray& configIni, const QStringList& moreAliases)
 {
-    m_service = std::make_unique<HeadlessService>(QStringList{"Counter=QA", "Pdf=QvPrint PDF"});
+    m_service = std::make_unique<HeadlessService>(QStringList{"Counter=QA", "Pdf=QvPrint PDF"} + moreAliases);
     m_service->writeConfigIni("[Queue]\nJobGapMs=0\n" + configIni);
     QProcessEnvironment env = m_service->process().processEnvironment();
     env.insert("CUPS_SERVER", m_cupsd->socketPath());
@@ -614,6 +674,84 @@ void TestJobFollow::jobSentToASilentSchedulerWaitsAndPrintsOnce()
           m_service->output().contains(QStringLiteral("had reached CUPS before it went away")) ? "found there, not sent again"
                                                                                                : "not there, sent again");
     QCOMPARE(writtenIds("QA", QStringLiteral("silent-1")).value(QStringLiteral("silent-1")), 1);
+}
+
+void TestJobFollow::networkPrinterThatDoesNotAnswerHoldsTheJob_data()
+{
+    QTest::addColumn<bool>("switchedOff");   // nobody listens until the job is held; else slow
+    QTest::addColumn<int>("slowMs");         // a slow printer takes its connections this late
+    QTest::newRow("switched off, then on") << true << 0;
+    // Longer than the grace: the backend is connected and waits for the printer, which is no
+    // reason to hold the job.
+    QTest::newRow("slow, but there") << false << CupsJobFollower::kNotAnsweringMs + 3000;
+}
+
+void TestJobFollow::networkPrinterThatDoesNotAnswerHoldsTheJob()
+{
+    QFETCH(bool, switchedOff);
+    QFETCH(int, slowMs);
+    const quint16 port = FreePort();
+    NetworkPrinter printer(port);
+    if (!switchedOff) {
+        QVERIFY(printer.switchOn());
+        printer.takeConnectionsAfter(slowMs);
+    }
+    QVERIFY(m_cupsd->addSystemBackend("socket"));
+    // lpadmin warns that raw queues are deprecated; the queue is made all the same.
+    m_cupsd->run("lpadmin", {"-p", "Net", "-E", "-v", QStringLiteral("socket://127.0.0.1:%1").arg(port), "-m", "raw"});
+    QVERIFY2(m_cupsd->run("lpstat", {"-v", "Net"}).contains(QString::number(port)), qPrintable(m_cupsd->errorLog()));
+    startService({}, {"Kitchen=Net"});
+    if (QTest::currentTestFailed())
+        return;
+    // The second waits in the queue behind the first.
+    const QStringList ids{"net-1", "net-2"};
+    for (const QString& id : ids) {
+        print(id, 1, "spooled", "Kitchen");
+        QVERIFY2(m_page->waitFor(id, {"spooled", "failed"}), qPrintable(m_page->statesOf(id).join(u' ')));
+        QCOMPARE(m_page->statesOf(id).last(), QStringLiteral("spooled"));
+    }
+    QElapsedTimer spooled;
+    spooled.start();
+    if (switchedOff) {
+        // The socket backend finds the port closed and tries again every few seconds; CUPS names
+        // no reason, only the backend's message, and the queue's jobs are held once that lasted
+        // the grace.
+        const QString message = QStringLiteral(
+            "printer \"Net\": not answering (The printer may not exist or is unavailable at this time.)");
+        for (const QString& id : ids) {
+            const std::optional<QJsonObject> held = m_page->waitFor(id, {"held", "printed", "failed"}, 30000);
+            QVERIFY2(held, qPrintable(m_page->statesOf(id).join(u' ')));
+            QCOMPARE(held->value("state").toString(), QStringLiteral("held"));
+            QCOMPARE(held->value("message").toString(), message);
+            QCOMPARE(held->value("printer").toString(), QStringLiteral("Net"));
+            QVERIFY(m_service->waitForOutput(QStringLiteral("job \"%1\" held: ").arg(id) + message));
+        }
+        QVERIFY2(spooled.elapsed() >= CupsJobFollower::kNotAnsweringMs - 1000,
+                 qPrintable(QString::number(spooled.elapsed())));
+        QVERIFY(printer.switchOn());
+    }
+    for (const QString& id : ids) {
+        const std::optional<QJsonObject> printed = m_page->waitFor(id, {"printed", "failed"}, 60000);
+        QVERIFY2(printed, qPrintable(id + u' ' + m_page->statesOf(id).join(u' ')));
+        QCOMPARE(printed->value("state").toString(), QStringLiteral("printed"));
+    }
+    qInfo("%s: both printed %.1f s after they were spooled", QTest::currentDataTag(), spooled.elapsed() / 1000.0);
+    for (const QString& id : ids) {
+        QStringList states = m_page->statesOf(id);
+        QCOMPARE(states.mid(0, 3), QStringList({"queued", "printing", "spooled"}));
+        // Once the printer takes it, it may complete before the next look finds it under way again.
+        states.removeAll(QStringLiteral("spooled"));
+        QCOMPARE(states, switchedOff ? QStringList({"queued", "printing", "held", "printed"})
+                                     : QStringList({"queued", "printing", "printed"}));
+    }
+    // Each printed once: the connections that brought any bytes hold one whole job each, in order.
+    QList<QByteArray> jobs = printer.received();
+    jobs.removeAll(QByteArray());
+    QCOMPARE(jobs.size(), ids.size());
+    for (qsizetype i = 0; i < ids.size(); ++i) {
+        QCOMPARE(pdfMentions(jobs[i], ids[i]), 1);
+        QCOMPARE(pdfMentions(jobs[i], ids[1 - i]), 0);
+    }
 }
 
 QTEST_MAIN(TestJobFollow)

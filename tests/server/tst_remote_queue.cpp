@@ -2,8 +2,10 @@
 // of its own, joined to this one by a veth pair, and shares a capture queue; the service prints
 // through the "till" scheduler (its own) whose queue is an IPP queue pointing there. The job
 // reaches the kitchen's queue, /printers lists the till's queue with CUPS's state, and the job's
-// states follow the kitchen's queue: held while it is stopped, printed once it printed there.
+// states follow the kitchen's queue: held while it is stopped or the kitchen PC is off, printed
+// once it printed there.
 // Needs root for the namespace (CI runs as root); skipped when namespaces cannot be made.
+#include "service/server/CupsJobFollower.h"
 #include "tests/server/HeadlessService.h"
 #include "tests/server/JobStreamClient.h"
 #include "tests/server/ServerTestSupport.h"
@@ -369,20 +371,31 @@ void TestRemoteQueue::kitchenSwitchedOffKeepsTheJobUntilItIsBack()
     print("off-1");
     QVERIFY2(m_page->waitFor("off-1", {"spooled", "failed"}), qPrintable(m_page->statesOf("off-1").join(u' ')));
     QCOMPARE(m_page->statesOf("off-1").last(), QStringLiteral("spooled"));
-    // The till's queue keeps the job and its backend tries again and again; CUPS gives no
-    // reason for it, only its message ("Connecting to printer.").
-    // /printers is asked after the list the last case saw has gone stale.
     QElapsedTimer off;
     off.start();
+    // The till's queue keeps the job and its backend tries again and again; CUPS gives no reason
+    // for it, only the backend's message, and once that lasted the grace the job is held with it.
+    const std::optional<QJsonObject> held = m_page->waitFor("off-1", {"held", "printed", "failed"}, 30000);
+    QVERIFY2(held, qPrintable(m_page->statesOf("off-1").join(u' ')));
+    QCOMPARE(held->value("state").toString(), QStringLiteral("held"));
+    const qint64 heldAfterMs = off.elapsed();
+    QVERIFY2(heldAfterMs >= CupsJobFollower::kNotAnsweringMs - 1000, qPrintable(QString::number(heldAfterMs)));
+    QCOMPARE(held->value("printer").toString(), QStringLiteral("Kitchen"));
+    const QString message = held->value("message").toString();
+    QCOMPARE(message, QStringLiteral("printer \"Kitchen\": not answering (Connecting to printer.)"));
+    QVERIFY(m_service->waitForOutput(QStringLiteral("job \"off-1\" held: ") + message));
+    // Kept off over a few more of the backend's tries: still held, and not told again.
     QTest::qWait(8000);
     QCOMPARE(kitchenFilesWith("off-1"), 0);
+    // /printers is asked after the list the last case saw has gone stale: the till's queue is
+    // busy with the job, and nothing says the kitchen keeps it.
     const QJsonObject kitchen = kitchenOnPrinters();
     QCOMPARE(kitchen.value("state").toString(), QStringLiteral("printing"));
     QCOMPARE(kitchen.value("jobsWaiting").toInt(), 1);
     for (const QJsonValue& reason : kitchen.value("stateReasons").toArray())
         QVERIFY2(!reason.toString().startsWith(QLatin1String("cups-remote-")), qPrintable(reason.toString()));
     const QStringList whileOff = m_page->statesOf("off-1");
-    QVERIFY2(!whileOff.contains(QLatin1String("failed")), qPrintable(whileOff.join(u' ')));
+    QCOMPARE(whileOff, QStringList({"queued", "printing", "spooled", "held"}));
 
     QVERIFY(m_network.setPeerAddress(true));
     QElapsedTimer back;
@@ -391,9 +404,14 @@ void TestRemoteQueue::kitchenSwitchedOffKeepsTheJobUntilItIsBack()
     QVERIFY2(printed, qPrintable(m_page->statesOf("off-1").join(u' ')));
     QCOMPARE(printed->value("state").toString(), QStringLiteral("printed"));
     QCOMPARE(kitchenFilesWith("off-1"), 1);
-    qInfo("kitchen off %.1f s: the page heard \"%s\" meanwhile, /printers said %s; printed %.1f s after the "
-          "kitchen was back",
-          off.elapsed() / 1000.0 - back.elapsed() / 1000.0, qPrintable(whileOff.join(u' ')),
+    // Held once while off (the backend's retries do not tell it again), printed once it is back;
+    // it may complete before a look finds it under way again.
+    QStringList states = m_page->statesOf("off-1");
+    states.removeAll(QStringLiteral("spooled"));
+    QCOMPARE(states, QStringList({"queued", "printing", "held", "printed"}));
+    qInfo("kitchen off %.1f s: the page heard \"held\" %.1f s after \"spooled\" (%s), /printers said %s; printed "
+          "%.1f s after the kitchen was back",
+          off.elapsed() / 1000.0 - back.elapsed() / 1000.0, heldAfterMs / 1000.0, qPrintable(message),
           QJsonDocument(kitchen).toJson(QJsonDocument::Compact).constData(), back.elapsed() / 1000.0);
 }
 
