@@ -1,5 +1,6 @@
 #include "service/server/CupsJobFollower.h"
 
+#include "service/engines/CupsBackendTexts.h"
 #include "service/engines/CupsLibrary.h"
 #include "service/engines/CupsLookup.h"
 
@@ -39,29 +40,14 @@ QString holdingWhy(const QString& printer, const TCupsPrinterState& state)
     return QString();
 }
 
-// Why a queue with a job under way makes no headway: its backend's own words (CUPS's backends
-// say these while they cannot reach the device, and retry), or a reason that says so; empty when
-// it does not say so. A job actually being sent says "Connected to printer." or "Waiting for
-// printer to finish." instead. The words are CUPS's English texts: a backend that speaks another
-// language is not recognised, and its jobs stay spooled as before.
+// Why a queue with a job under way makes no headway: its backend's own words while it cannot
+// reach the device (SaysDeviceUnreachable), or a reason that says so; empty when it does not
+// say so.
 QString notAnsweringCause(const TCupsPrinterState& state)
 {
     if (!state.processing)
         return QString();
-    static const QStringList kUnreachable = {
-        QStringLiteral("Connecting to printer."),
-        QStringLiteral("The printer is not responding."),
-        QStringLiteral("The printer did not respond."),
-        QStringLiteral("The printer may not exist or is unavailable at this time."),
-        QStringLiteral("The printer is unreachable at this time."),
-        QStringLiteral("The printer is not connected."),
-        QStringLiteral("The printer is in use."),
-        QStringLiteral("Unable to get printer status."),
-        QStringLiteral("Unable to contact printer, queuing on next printer in class."),
-        QStringLiteral("Waiting for printer to become available."),
-    };
-    const bool saysSo = kUnreachable.contains(state.message, Qt::CaseInsensitive) ||
-                        state.message.startsWith(QLatin1String("Unable to locate printer"), Qt::CaseInsensitive);
+    const bool saysSo = SaysDeviceUnreachable(state.message);
     const bool reasonSays = std::any_of(state.reasons.cbegin(), state.reasons.cend(), [](const QString& reason) {
         return reason == QLatin1String("connecting-to-device") || reason.startsWith(QLatin1String("timed-out"));
     });

@@ -107,7 +107,9 @@ private slots:
 private:
     // The service printing "Counter" on queue QA and "Pdf" on the built-in PDF printer (config.ini
     // as given) and any more aliases, on the private scheduler.
-    void startService(const QByteArray& configIni = {}, const QStringList& moreAliases = {});
+    // locale: the service's LC_ALL, when not C.UTF-8.
+    void startService(const QByteArray& configIni = {}, const QStringList& moreAliases = {},
+                      const QString& locale = {});
     // The same service (its journal) started again after a SIGKILL (when it still runs), with a
     // new page.
     void killAndRestartService(const std::function<void()>& whileDown = {});
@@ -149,12 +151,14 @@ void TestJobFollow::cleanup()
     m_cupsd.reset();
 }
 
-void TestJobFollow::startService(const QByteArray& configIni, const QStringList& moreAliases)
+void TestJobFollow::startService(const QByteArray& configIni, const QStringList& moreAliases, const QString& locale)
 {
     m_service = std::make_unique<HeadlessService>(QStringList{"Counter=QA", "Pdf=QvPrint PDF"} + moreAliases);
     m_service->writeConfigIni("[Queue]\nJobGapMs=0\n" + configIni);
     QProcessEnvironment env = m_service->process().processEnvironment();
     env.insert("CUPS_SERVER", m_cupsd->socketPath());
+    if (!locale.isEmpty())
+        env.insert("LC_ALL", locale);
     m_service->process().setProcessEnvironment(env);
     const quint16 port = FreePort();
     m_service->start({"--port", QString::number(port)});
@@ -680,16 +684,23 @@ void TestJobFollow::networkPrinterThatDoesNotAnswerHoldsTheJob_data()
 {
     QTest::addColumn<bool>("switchedOff");   // nobody listens until the job is held; else slow
     QTest::addColumn<int>("slowMs");         // a slow printer takes its connections this late
-    QTest::newRow("switched off, then on") << true << 0;
+    QTest::addColumn<QString>("locale");     // the service's; CUPS's backends write in its language
+    QTest::addColumn<QString>("backendSays");
+    QTest::newRow("switched off, then on")
+        << true << 0 << QString() << "The printer may not exist or is unavailable at this time.";
+    QTest::newRow("switched off, the service in German")
+        << true << 0 << "de_DE.UTF-8" << "Der Drucker existiert nicht oder ist zurzeit nicht verfügbar.";
     // Longer than the grace: the backend is connected and waits for the printer, which is no
     // reason to hold the job.
-    QTest::newRow("slow, but there") << false << CupsJobFollower::kNotAnsweringMs + 3000;
+    QTest::newRow("slow, but there") << false << CupsJobFollower::kNotAnsweringMs + 3000 << QString() << QString();
 }
 
 void TestJobFollow::networkPrinterThatDoesNotAnswerHoldsTheJob()
 {
     QFETCH(bool, switchedOff);
     QFETCH(int, slowMs);
+    QFETCH(QString, locale);
+    QFETCH(QString, backendSays);
     const quint16 port = FreePort();
     NetworkPrinter printer(port);
     if (!switchedOff) {
@@ -700,7 +711,7 @@ void TestJobFollow::networkPrinterThatDoesNotAnswerHoldsTheJob()
     // lpadmin warns that raw queues are deprecated; the queue is made all the same.
     m_cupsd->run("lpadmin", {"-p", "Net", "-E", "-v", QStringLiteral("socket://127.0.0.1:%1").arg(port), "-m", "raw"});
     QVERIFY2(m_cupsd->run("lpstat", {"-v", "Net"}).contains(QString::number(port)), qPrintable(m_cupsd->errorLog()));
-    startService({}, {"Kitchen=Net"});
+    startService({}, {"Kitchen=Net"}, locale);
     if (QTest::currentTestFailed())
         return;
     // The second waits in the queue behind the first.
@@ -716,8 +727,7 @@ void TestJobFollow::networkPrinterThatDoesNotAnswerHoldsTheJob()
         // The socket backend finds the port closed and tries again every few seconds; CUPS names
         // no reason, only the backend's message, and the queue's jobs are held once that lasted
         // the grace.
-        const QString message = QStringLiteral(
-            "printer \"Net\": not answering (The printer may not exist or is unavailable at this time.)");
+        const QString message = QStringLiteral("printer \"Net\": not answering (%1)").arg(backendSays);
         for (const QString& id : ids) {
             const std::optional<QJsonObject> held = m_page->waitFor(id, {"held", "printed", "failed"}, 30000);
             QVERIFY2(held, qPrintable(m_page->statesOf(id).join(u' ')));
