@@ -17,6 +17,7 @@
 #include <optional>
 
 class LanDesk;
+class LanDiscovery;
 struct TLanIdentity;
 struct THttpRequestHead;
 class QWebSocket;
@@ -82,6 +83,7 @@ private:
     HttpFrontDoor::JobQueries m_jobQueries;
     std::unique_ptr<HttpFrontDoor> m_door;
     std::unique_ptr<LanDesk> m_desk;
+    std::unique_ptr<LanDiscovery> m_discovery;   // _qvprint._tcp over mDNS while listening
     std::unique_ptr<TLanIdentity> m_identity;
     TLanSettings m_settings;
     QFileSystemWatcher m_watcher;              // the configuration folder: a device revoked by another process
