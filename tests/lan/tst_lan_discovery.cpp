@@ -4,6 +4,9 @@
 // network), and avahi-browse reads it as a device's browser would. Without a daemon the program
 // starts and prints over the devices' port as before, with one log line.
 #include "format/BuildInfo.h"
+#include "service/core/AppPaths.h"
+#include "service/server/TPrintThread.h"
+#include "service/server/TServiceHost.h"
 #include "tests/server/HeadlessService.h"
 #include "tests/server/ServerTestSupport.h"
 
@@ -313,6 +316,65 @@ private slots:
         QVERIFY2(service->output().contains("Devices listener: no longer advertised over mDNS"),
                  qPrintable(service->output()));
         QVERIFY2(!avahi->waitFor(host, false), "the service is still advertised after the listener stopped");
+    }
+
+    // In the window's service the advertisement follows Stop and Start while the program runs
+    // on, and Lan=off advertises nothing.
+    void followsStopAndStartInTheWindow()
+    {
+        if (const QString why = startAvahi(); !why.isEmpty())
+            QSKIP(qPrintable(why));
+        QTemporaryDir folder;
+        SetConfigDirOverride(folder.path());
+        qputenv("DBUS_SYSTEM_BUS_ADDRESS", avahi->address().toUtf8());
+        auto restore = qScopeGuard([] {
+            SetConfigDirOverride(QString());
+            qunsetenv("DBUS_SYSTEM_BUS_ADDRESS");
+        });
+        const quint16 lanPort = FreePort();
+        const auto writeConfig = [&](const char* lan) {
+            QFile config(folder.filePath("config.ini"));
+            QVERIFY(config.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            config.write(QStringLiteral("[Network]\nLan=%1\nLanPort=%2\n").arg(lan).arg(lanPort).toUtf8());
+        };
+        writeConfig("on");
+        QStringList log;
+        auto host = std::make_unique<TServiceHost>();
+        connect(host.get(), &TServiceHost::logLine, this, [&log](const QString& line) { log << line; });
+        host->CreateWorker();
+        host->printThread()->Stop();
+        host->setServerPort(FreePort());
+        const QString name = QHostInfo::localHostName();
+
+        const auto waitForLines = [&log](const QString& part, qsizetype count) {
+            return QTest::qWaitFor([&] { return LinesContaining(log, part).size() == count; }, 20000);
+        };
+        host->StartService();
+        QCOMPARE(host->lanPort(), int(lanPort));
+        QVERIFY2(waitForLines(QStringLiteral("advertised over mDNS as"), 1), qPrintable(log.join('\n')));
+        std::optional<Advertised> found = avahi->waitFor(name, true);
+        QVERIFY2(found, qPrintable(log.join('\n')));
+        QCOMPARE(found->port, int(lanPort));
+
+        host->StopService();
+        QVERIFY2(!avahi->waitFor(name, false), "still advertised after Stop");
+
+        host->StartService();
+        QVERIFY2(waitForLines(QStringLiteral("advertised over mDNS as"), 2), qPrintable(log.join('\n')));
+        found = avahi->waitFor(name, true);
+        QVERIFY2(found, qPrintable(log.join('\n')));
+        QCOMPARE(found->port, int(lanPort));
+
+        host->StopService();
+        writeConfig("off");
+        host->StartService();
+        QVERIFY(host->isStarted());
+        QCOMPARE(host->lanPort(), 0);
+        QTest::qWait(3000);   // time enough for an advertisement to be established
+        QVERIFY2(!avahi->waitFor(name, false, 0), "advertised with Lan=off");
+        QCOMPARE(LinesContaining(log, QStringLiteral("no longer advertised over mDNS")).size(), 2);
+        QCOMPARE(LinesContaining(log, QStringLiteral("advertised over mDNS as")).size(), 2);
+        host.reset();
     }
 
     // The daemon going away is one log line however long it stays away; when it is back the
