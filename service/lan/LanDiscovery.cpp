@@ -156,6 +156,11 @@ void LanDiscovery::advertise(const QString& name, quint16 port, const TxtRecord&
     m_port = port;
     m_txt = txt;
     m_address = address;
+    if (address.isLoopback()) {
+        // No other device could reach it.
+        unavailable(QStringLiteral("the listener is on the loopback address %1").arg(address.toString()));
+        return;
+    }
     connectClient();
 }
 
@@ -313,7 +318,7 @@ void LanDiscovery::addService()
 
     AvahiIfIndex interface = AVAHI_IF_UNSPEC;
     AvahiProtocol protocol = AVAHI_PROTO_UNSPEC;
-    if (!m_address.isNull() && !m_address.isLoopback()) {
+    if (!m_address.isNull()) {
         for (const QNetworkInterface& candidate : QNetworkInterface::allInterfaces()) {
             for (const QNetworkAddressEntry& entry : candidate.addressEntries()) {
                 if (entry.ip().isEqual(m_address)) {

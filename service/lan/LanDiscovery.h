@@ -31,8 +31,9 @@ public:
     ~LanDiscovery() override;
 
     // Starts advertising name (cut to a DNS label's 63 bytes) on port with these TXT items.
-    // With a non-null address, only on the interface that holds it; else on every interface
-    // Avahi uses. Replaces an earlier advertisement.
+    // With a non-null address, only on the interface that holds it (a loopback address is not
+    // advertised, with a log line); else on every interface Avahi uses. Replaces an earlier
+    // advertisement.
     void advertise(const QString& name, quint16 port, const TxtRecord& txt, const QHostAddress& address = {});
     // Withdraws the advertisement; nothing when there is none.
     void withdraw();

@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <cctype>
 #include <csignal>
 #include <unistd.h>
@@ -225,11 +226,14 @@ private:
     QString interface;
     std::unique_ptr<PrivateAvahi> avahi;
 
-    std::unique_ptr<HeadlessService> startService(const QProcessEnvironment& env, quint16 lanPort)
+    std::unique_ptr<HeadlessService> startService(const QProcessEnvironment& env, quint16 lanPort,
+                                                  const QString& lanAddress = {})
     {
         auto service = std::make_unique<HeadlessService>();
-        service->writeConfigIni(
-            QStringLiteral("[Queue]\nJobGapMs=0\n[Network]\nLan=on\nLanPort=%1\n").arg(lanPort).toUtf8());
+        service->writeConfigIni(QStringLiteral("[Queue]\nJobGapMs=0\n[Network]\nLan=on\nLanPort=%1\nLanAddress=%2\n")
+                                    .arg(lanPort)
+                                    .arg(lanAddress)
+                                    .toUtf8());
         QProcessEnvironment serviceEnv = service->process().processEnvironment();
         serviceEnv.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"),
                           env.value(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS")));
@@ -449,6 +453,26 @@ private slots:
         const std::optional<Advertised> held = avahi->waitFor(host, true);
         QVERIFY(held);
         QCOMPARE(held->port, 9);
+    }
+
+    // A listener on a loopback address is for this machine only: no other device could reach
+    // what an advertisement would offer.
+    void loopbackAddressNotAdvertised()
+    {
+        if (const QString why = startAvahi(); !why.isEmpty())
+            QSKIP(qPrintable(why));
+        const quint16 lanPort = FreePort();
+        const auto service = startService(avahi->environment(), lanPort, QStringLiteral("127.0.0.1"));
+        QVERIFY2(service->waitForOutput(QStringLiteral("Devices listener [%1] started on 127.0.0.1").arg(lanPort)),
+                 qPrintable(service->output() + service->errorOutput()));
+        QVERIFY2(service->waitForOutput(QStringLiteral("Devices listener: not advertised over mDNS (the listener is "
+                                                       "on the loopback address 127.0.0.1)")),
+                 qPrintable(service->output()));
+        QTest::qWait(3000);   // time enough for an advertisement to be established
+        const QList<Advertised> found = avahi->browse();
+        QVERIFY2(std::none_of(found.begin(), found.end(), [&](const Advertised& a) { return a.port == lanPort; }),
+                 "the loopback listener was advertised");
+        QVERIFY(!service->output().contains("advertised over mDNS as"));
     }
 
     void withoutDaemon_data()
