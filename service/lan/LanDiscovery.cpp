@@ -66,12 +66,10 @@ AvahiWatch* newWatch(const AvahiPoll*, int fd, AvahiWatchEvent events, AvahiWatc
     watch->write = new QSocketNotifier(fd, QSocketNotifier::Write);
     // Qt's dispatcher reports a hang-up or error of the descriptor as readable; reading it then
     // tells the D-Bus connection.
-    QObject::connect(watch->read, &QSocketNotifier::activated, [watch] {
-        watch->callback(watch, watch->fd, AVAHI_WATCH_IN, watch->userdata);
-    });
-    QObject::connect(watch->write, &QSocketNotifier::activated, [watch] {
-        watch->callback(watch, watch->fd, AVAHI_WATCH_OUT, watch->userdata);
-    });
+    QObject::connect(watch->read, &QSocketNotifier::activated,
+                     [watch] { watch->callback(watch, watch->fd, AVAHI_WATCH_IN, watch->userdata); });
+    QObject::connect(watch->write, &QSocketNotifier::activated,
+                     [watch] { watch->callback(watch, watch->fd, AVAHI_WATCH_OUT, watch->userdata); });
     updateWatch(watch, events);
     return watch;
 }
@@ -104,8 +102,7 @@ AvahiTimeout* newTimeout(const AvahiPoll*, const struct timeval* when, AvahiTime
 {
     auto* timeout = new AvahiTimeout{new QTimer, callback, userdata};
     timeout->timer->setSingleShot(true);
-    QObject::connect(timeout->timer, &QTimer::timeout,
-                     [timeout] { timeout->callback(timeout, timeout->userdata); });
+    QObject::connect(timeout->timer, &QTimer::timeout, [timeout] { timeout->callback(timeout, timeout->userdata); });
     armTimeout(timeout, when);
     return timeout;
 }
@@ -128,8 +125,7 @@ QByteArray serviceLabel(const QString& name)
 
 LanDiscovery::LanDiscovery(QObject* parent)
     : QObject(parent)
-    , m_poll(new AvahiPoll{nullptr, newWatch, updateWatch, watchEvents, freeWatch, newTimeout, armTimeout,
-                           freeTimeout})
+    , m_poll(new AvahiPoll{nullptr, newWatch, updateWatch, watchEvents, freeWatch, newTimeout, armTimeout, freeTimeout})
 {
     m_retry.setSingleShot(true);
     m_retry.setInterval(10000);
@@ -283,8 +279,9 @@ void LanDiscovery::groupChanged(AvahiEntryGroup* group, int state, void* self)
         discovery->addService();
         break;
     case AVAHI_ENTRY_GROUP_FAILURE:
-        discovery->unavailable(QStringLiteral("Avahi: %1").arg(
-            QString::fromUtf8(avahi_strerror(avahi_client_errno(avahi_entry_group_get_client(group))))));
+        discovery->unavailable(
+            QStringLiteral("Avahi: %1")
+                .arg(QString::fromUtf8(avahi_strerror(avahi_client_errno(avahi_entry_group_get_client(group))))));
         break;
     default:
         break;
@@ -306,10 +303,12 @@ void LanDiscovery::addService()
         return;
     if (!m_group) {
         m_group = avahi_entry_group_new(
-            m_client, [](AvahiEntryGroup* g, AvahiEntryGroupState state, void* self) { groupChanged(g, int(state), self); },
+            m_client,
+            [](AvahiEntryGroup* g, AvahiEntryGroupState state, void* self) { groupChanged(g, int(state), self); },
             this);
         if (!m_group) {
-            unavailable(QStringLiteral("Avahi: %1").arg(QString::fromUtf8(avahi_strerror(avahi_client_errno(m_client)))));
+            unavailable(
+                QStringLiteral("Avahi: %1").arg(QString::fromUtf8(avahi_strerror(avahi_client_errno(m_client)))));
             return;
         }
     }
@@ -323,8 +322,8 @@ void LanDiscovery::addService()
             for (const QNetworkAddressEntry& entry : candidate.addressEntries()) {
                 if (entry.ip().isEqual(m_address)) {
                     interface = candidate.index();
-                    protocol = m_address.protocol() == QAbstractSocket::IPv6Protocol ? AVAHI_PROTO_INET6
-                                                                                     : AVAHI_PROTO_INET;
+                    protocol =
+                        m_address.protocol() == QAbstractSocket::IPv6Protocol ? AVAHI_PROTO_INET6 : AVAHI_PROTO_INET;
                 }
             }
         }

@@ -85,18 +85,18 @@ public:
         QFile config(m_folder.filePath("bus.conf"));
         if (!config.open(QIODevice::WriteOnly))
             return false;
-        config.write(QStringLiteral("<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-BUS Bus Configuration 1.0//EN\"\n"
-                                    " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
-                                    "<busconfig><type>system</type><listen>unix:path=%1</listen>"
-                                    "<auth>EXTERNAL</auth><policy context=\"default\"><allow user=\"*\"/>"
-                                    "<allow own=\"*\"/><allow send_destination=\"*\"/><allow receive_sender=\"*\"/>"
-                                    "</policy></busconfig>\n")
-                         .arg(m_folder.filePath("bus"))
-                         .toUtf8());
+        config.write(
+            QStringLiteral("<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-BUS Bus Configuration 1.0//EN\"\n"
+                           " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
+                           "<busconfig><type>system</type><listen>unix:path=%1</listen>"
+                           "<auth>EXTERNAL</auth><policy context=\"default\"><allow user=\"*\"/>"
+                           "<allow own=\"*\"/><allow send_destination=\"*\"/><allow receive_sender=\"*\"/>"
+                           "</policy></busconfig>\n")
+                .arg(m_folder.filePath("bus"))
+                .toUtf8());
         config.close();
-        m_bus.start(QStringLiteral("dbus-daemon"),
-                    {QStringLiteral("--config-file=") + config.fileName(), QStringLiteral("--nofork"),
-                     QStringLiteral("--print-address")});
+        m_bus.start(QStringLiteral("dbus-daemon"), {QStringLiteral("--config-file=") + config.fileName(),
+                                                    QStringLiteral("--nofork"), QStringLiteral("--print-address")});
         if (!QTest::qWaitFor([this] { return m_bus.canReadLine() || m_bus.state() == QProcess::NotRunning; }, 10000) ||
             !m_bus.canReadLine()) {
             *why = QStringLiteral("dbus-daemon did not start: ") + QString::fromUtf8(m_bus.readAllStandardError());
@@ -159,8 +159,7 @@ public:
     {
         QProcess browser;
         browser.setProcessEnvironment(environment());
-        browser.start(QStringLiteral("avahi-browse"),
-                      {QStringLiteral("-rpt"), QStringLiteral("_qvprint._tcp")});
+        browser.start(QStringLiteral("avahi-browse"), {QStringLiteral("-rpt"), QStringLiteral("_qvprint._tcp")});
         browser.waitForFinished(15000);
         QList<Advertised> found;
         static const QRegularExpression quoted(QStringLiteral("\"([^\"]*)\""));
@@ -264,8 +263,8 @@ private slots:
             m_whyNoNamespace = QStringLiteral("a private Avahi daemon in a network namespace needs root");
             return;
         }
-        if (const QString tool = missingTool({"ip", "unshare", "dbus-daemon", "avahi-daemon", "avahi-browse",
-                                              "avahi-publish"});
+        if (const QString tool =
+                missingTool({"ip", "unshare", "dbus-daemon", "avahi-daemon", "avahi-browse", "avahi-publish"});
             !tool.isEmpty()) {
             m_whyNoNamespace = tool + QStringLiteral(" is not installed (scripts/install-deps.sh installs it)");
             return;
@@ -280,7 +279,8 @@ private slots:
         ns = name;
         // A multicast interface with an address: loopback is no interface Avahi uses.
         QVERIFY(run("ip", {"-n", ns, "link", "add", interface, "type", "veth", "peer", "name", interface + "p"}));
-        QVERIFY(run("ip", {"-n", ns, "addr", "add", QStringLiteral("10.234.%1.1/30").arg(pid % 250), "dev", interface}));
+        QVERIFY(
+            run("ip", {"-n", ns, "addr", "add", QStringLiteral("10.234.%1.1/30").arg(pid % 250), "dev", interface}));
         QVERIFY(run("ip", {"-n", ns, "link", "set", interface, "up"}));
         QVERIFY(run("ip", {"-n", ns, "link", "set", interface + "p", "up"}));
     }
@@ -303,9 +303,8 @@ private slots:
         const quint16 lanPort = FreePort();
         const auto service = startService(avahi->environment(), lanPort);
         const QString host = QHostInfo::localHostName();
-        QVERIFY2(service->waitForOutput(QStringLiteral("advertised over mDNS as \"%1\" (_qvprint._tcp, port %2)")
-                                            .arg(host)
-                                            .arg(lanPort)),
+        QVERIFY2(service->waitForOutput(
+                     QStringLiteral("advertised over mDNS as \"%1\" (_qvprint._tcp, port %2)").arg(host).arg(lanPort)),
                  qPrintable(service->output() + service->errorOutput()));
         const std::optional<Advertised> found = avahi->waitFor(host, true);
         QVERIFY2(found, "avahi-browse did not find the service");
@@ -421,8 +420,8 @@ private slots:
         QProcess holder;
         holder.setProcessEnvironment(avahi->environment());
         holder.setProcessChannelMode(QProcess::MergedChannels);
-        holder.start(QStringLiteral("avahi-publish"), {QStringLiteral("-s"), host, QStringLiteral("_qvprint._tcp"),
-                                                       QStringLiteral("9")});
+        holder.start(QStringLiteral("avahi-publish"),
+                     {QStringLiteral("-s"), host, QStringLiteral("_qvprint._tcp"), QStringLiteral("9")});
         auto stopHolder = qScopeGuard([&] {
             holder.terminate();
             holder.waitForFinished(5000);
@@ -439,10 +438,11 @@ private slots:
         const quint16 lanPort = FreePort();
         const auto service = startService(avahi->environment(), lanPort);
         const QString alternative = host + QStringLiteral(" #2");
-        QVERIFY2(service->waitForOutput(QStringLiteral("Devices listener: the mDNS name \"%1\" is taken on the network; "
-                                                       "trying \"%2\"")
-                                            .arg(host, alternative)),
-                 qPrintable(service->output() + service->errorOutput()));
+        QVERIFY2(
+            service->waitForOutput(QStringLiteral("Devices listener: the mDNS name \"%1\" is taken on the network; "
+                                                  "trying \"%2\"")
+                                       .arg(host, alternative)),
+            qPrintable(service->output() + service->errorOutput()));
         QVERIFY2(service->waitForOutput(QStringLiteral("advertised over mDNS as \"%1\" (_qvprint._tcp, port %2)")
                                             .arg(alternative)
                                             .arg(lanPort)),
@@ -528,8 +528,8 @@ private slots:
         QVERIFY2(!token.isEmpty(), qPrintable(out + service->output()));
         const QDateTime since = QDateTime::currentDateTime().addSecs(-1);
         const QString words = QStringLiteral("No mDNS %1").arg(QCoreApplication::applicationPid());
-        out = probe({"print", token, QStringLiteral("nomdns-%1-%2").arg(QCoreApplication::applicationPid()).arg(bus),
-                     words});
+        out = probe(
+            {"print", token, QStringLiteral("nomdns-%1-%2").arg(QCoreApplication::applicationPid()).arg(bus), words});
         QVERIFY2(out.contains("\"state\":\"spooled\""), qPrintable(out + service->output()));
         QVERIFY2(WaitForCapturedText(since, words), "the capture queue did not receive the device's job");
 
