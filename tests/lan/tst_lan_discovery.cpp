@@ -19,6 +19,8 @@
 #include <algorithm>
 #include <cctype>
 #include <csignal>
+#include <fcntl.h>
+#include <sched.h>
 #include <unistd.h>
 
 namespace {
@@ -32,6 +34,7 @@ bool run(const QString& program, const QStringList& args)
 // One resolved service as avahi-browse -p prints it.
 struct Advertised
 {
+    QString interface;
     QString name;
     int port = 0;
     QStringList txt;
@@ -57,7 +60,7 @@ QString unescapeLabel(const QString& label)
 }
 
 // A system bus and an Avahi daemon of the test's own. The daemon runs in a network namespace
-// whose only interface is one end of a veth pair, and under a private /run (its pid file and
+// whose interfaces are veth pairs of the test's, and under a private /run (its pid file and
 // socket), so it neither meets the machine's own daemon nor speaks on the machine's network.
 class PrivateAvahi
 {
@@ -83,8 +86,10 @@ public:
     bool startBus(QString* why)
     {
         QFile config(m_folder.filePath("bus.conf"));
-        if (!config.open(QIODevice::WriteOnly))
+        if (!config.open(QIODevice::WriteOnly)) {
+            *why = config.errorString();
             return false;
+        }
         config.write(
             QStringLiteral("<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-BUS Bus Configuration 1.0//EN\"\n"
                            " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
@@ -106,12 +111,14 @@ public:
         return true;
     }
 
-    // The daemon inside namespace ns, on interface only.
+    // The daemon inside namespace ns, on these interfaces only (a comma-separated list).
     bool startDaemon(const QString& ns, const QString& interface, QString* why)
     {
         QFile config(m_folder.filePath("avahi-daemon.conf"));
-        if (!config.open(QIODevice::WriteOnly))
+        if (!config.open(QIODevice::WriteOnly)) {
+            *why = config.errorString();
             return false;
+        }
         config.write(QStringLiteral("[server]\nuse-ipv4=yes\nuse-ipv6=no\nallow-interfaces=%1\nenable-dbus=yes\n"
                                     "[wide-area]\nenable-wide-area=no\n"
                                     "[publish]\npublish-hinfo=no\npublish-workstation=no\n")
@@ -168,7 +175,7 @@ public:
             const QStringList fields = line.split(';');
             if (fields.size() < 10 || fields.at(0) != QLatin1String("="))
                 continue;
-            Advertised service{unescapeLabel(fields.at(3)), fields.at(8).toInt(), {}};
+            Advertised service{fields.at(1), unescapeLabel(fields.at(3)), fields.at(8).toInt(), {}};
             const QString txt = fields.mid(9).join(';');
             for (auto it = quoted.globalMatch(txt); it.hasNext();)
                 service.txt << it.next().captured(1);
@@ -222,7 +229,9 @@ class TestLanDiscovery : public QObject
 
 private:
     QString ns;
-    QString interface;
+    QString interface;        // the daemon's interfaces, comma-separated
+    QStringList interfaces;   // each of them
+    QStringList addresses;    // the IPv4 address of each
     std::unique_ptr<PrivateAvahi> avahi;
 
     std::unique_ptr<HeadlessService> startService(const QProcessEnvironment& env, quint16 lanPort,
@@ -241,24 +250,30 @@ private:
         return service;
     }
 
-    // A bus and a daemon for the test function, or the reason this machine cannot run them.
+    // A daemon for the test function, or the reason this machine cannot run one. The bus is
+    // the test's for its whole run: a process keeps to one system bus, as the program does.
     QString startAvahi()
     {
+        if (!m_whyNoBus.isEmpty())
+            return m_whyNoBus;
         if (ns.isEmpty())
             return m_whyNoNamespace;
-        avahi = std::make_unique<PrivateAvahi>();
         QString why;
-        if (!avahi->startBus(&why))
-            return why;
         if (!avahi->startDaemon(ns, interface, &why))
             return why;
         return {};
     }
+    QString m_whyNoBus;
     QString m_whyNoNamespace;
 
 private slots:
     void initTestCase()
     {
+        avahi = std::make_unique<PrivateAvahi>();
+        if (const QString tool = missingTool({"dbus-daemon"}); !tool.isEmpty())
+            m_whyNoBus = tool + QStringLiteral(" is not installed (scripts/install-deps.sh installs it)");
+        else if (QString why; !avahi->startBus(&why))
+            QFAIL(qPrintable(why));
         if (::geteuid() != 0) {
             m_whyNoNamespace = QStringLiteral("a private Avahi daemon in a network namespace needs root");
             return;
@@ -271,21 +286,27 @@ private slots:
         }
         const qint64 pid = QCoreApplication::applicationPid();
         const QString name = QStringLiteral("qvmdns%1").arg(pid);
-        interface = QStringLiteral("qvmd%1").arg(pid % 100000);
+        interfaces = {QStringLiteral("qvmd%1").arg(pid % 100000), QStringLiteral("qvme%1").arg(pid % 100000)};
+        addresses = {QStringLiteral("10.234.%1.1").arg(pid % 250), QStringLiteral("10.235.%1.1").arg(pid % 250)};
+        interface = interfaces.join(',');
         if (!run("ip", {"netns", "add", name})) {
             m_whyNoNamespace = QStringLiteral("ip netns add failed: network namespaces are not available here");
             return;
         }
         ns = name;
-        // A multicast interface with an address: loopback is no interface Avahi uses.
-        QVERIFY(run("ip", {"-n", ns, "link", "add", interface, "type", "veth", "peer", "name", interface + "p"}));
-        QVERIFY(
-            run("ip", {"-n", ns, "addr", "add", QStringLiteral("10.234.%1.1/30").arg(pid % 250), "dev", interface}));
-        QVERIFY(run("ip", {"-n", ns, "link", "set", interface, "up"}));
-        QVERIFY(run("ip", {"-n", ns, "link", "set", interface + "p", "up"}));
+        // Multicast interfaces with an address each (loopback is no interface Avahi uses): two,
+        // so that a listener on one address is seen to be advertised on its interface only.
+        QVERIFY(run("ip", {"-n", ns, "link", "set", "lo", "up"}));
+        for (qsizetype i = 0; i < interfaces.size(); ++i) {
+            const QString& name = interfaces.at(i);
+            QVERIFY(run("ip", {"-n", ns, "link", "add", name, "type", "veth", "peer", "name", name + "p"}));
+            QVERIFY(run("ip", {"-n", ns, "addr", "add", addresses.at(i) + "/30", "dev", name}));
+            QVERIFY(run("ip", {"-n", ns, "link", "set", name, "up"}));
+            QVERIFY(run("ip", {"-n", ns, "link", "set", name + "p", "up"}));
+        }
     }
 
-    void cleanup() { avahi.reset(); }
+    void cleanup() { avahi->stopDaemon(); }
 
     void cleanupTestCase()
     {
@@ -378,6 +399,80 @@ private slots:
         QCOMPARE(LinesContaining(log, QStringLiteral("no longer advertised over mDNS")).size(), 2);
         QCOMPARE(LinesContaining(log, QStringLiteral("advertised over mDNS as")).size(), 2);
         host.reset();
+    }
+
+    void onTheListenersInterface_data()
+    {
+        QTest::addColumn<int>("address");   // index into addresses; -1: every interface
+        QTest::addColumn<QList<int>>("advertisedOn");
+        QTest::newRow("every interface") << -1 << QList<int>{0, 1};
+        QTest::newRow("the first interface's address") << 0 << QList<int>{0};
+        QTest::newRow("the second interface's address") << 1 << QList<int>{1};
+    }
+
+    // With LanAddress the advertisement is made on that address's interface only: elsewhere it
+    // would send devices to an address the listener does not answer on. The window's service
+    // runs here with this thread in the daemon's network namespace, as it would on that machine.
+    void onTheListenersInterface()
+    {
+        QFETCH(int, address);
+        QFETCH(QList<int>, advertisedOn);
+        if (const QString why = startAvahi(); !why.isEmpty())
+            QSKIP(qPrintable(why));
+        const int home = ::open("/proc/thread-self/ns/net", O_RDONLY | O_CLOEXEC);
+        const int there = ::open(qPrintable("/run/netns/" + ns), O_RDONLY | O_CLOEXEC);
+        QVERIFY(home >= 0 && there >= 0);
+        QVERIFY(::setns(there, CLONE_NEWNET) == 0);
+        ::close(there);
+        auto back = qScopeGuard([home] {
+            ::setns(home, CLONE_NEWNET);
+            ::close(home);
+        });
+
+        QTemporaryDir folder;
+        SetConfigDirOverride(folder.path());
+        qputenv("DBUS_SYSTEM_BUS_ADDRESS", avahi->address().toUtf8());
+        auto restore = qScopeGuard([] {
+            SetConfigDirOverride(QString());
+            qunsetenv("DBUS_SYSTEM_BUS_ADDRESS");
+        });
+        const quint16 lanPort = FreePort();
+        QFile config(folder.filePath("config.ini"));
+        QVERIFY(config.open(QIODevice::WriteOnly));
+        config.write(QStringLiteral("[Network]\nLan=on\nLanPort=%1\nLanAddress=%2\n")
+                         .arg(lanPort)
+                         .arg(address < 0 ? QString() : addresses.at(address))
+                         .toUtf8());
+        config.close();
+        QStringList log;
+        TServiceHost host;
+        connect(&host, &TServiceHost::logLine, this, [&log](const QString& line) { log << line; });
+        host.CreateWorker();
+        host.printThread()->Stop();
+        host.setServerPort(FreePort());
+        host.StartService();
+        QCOMPARE(host.lanPort(), int(lanPort));
+        QVERIFY2(QTest::qWaitFor(
+                     [&] { return !LinesContaining(log, QStringLiteral("advertised over mDNS as")).isEmpty(); }, 20000),
+                 qPrintable(log.join('\n')));
+
+        // avahi-browse runs in this thread's namespace and so names the interfaces as the daemon does.
+        QStringList expected;
+        for (int i : advertisedOn)
+            expected << interfaces.at(i);
+        QStringList seen;
+        (void)QTest::qWaitFor(
+            [&] {
+                seen.clear();
+                for (const Advertised& service : avahi->browse())
+                    if (service.port == lanPort && !seen.contains(service.interface))
+                        seen << service.interface;
+                seen.sort();
+                return seen == expected;
+            },
+            20000);
+        QCOMPARE(seen, expected);
+        host.StopService();
     }
 
     // The daemon going away is one log line however long it stays away; when it is back the
@@ -490,11 +585,8 @@ private slots:
         QProcessEnvironment env;
         QTemporaryDir nowhere;
         if (bus) {
-            if (const QString tool = missingTool({"dbus-daemon"}); !tool.isEmpty())
-                QSKIP(qPrintable(tool + " is not installed (scripts/install-deps.sh installs it)"));
-            avahi = std::make_unique<PrivateAvahi>();
-            QString why;
-            QVERIFY2(avahi->startBus(&why), qPrintable(why));
+            if (!m_whyNoBus.isEmpty())
+                QSKIP(qPrintable(m_whyNoBus));
             env = avahi->environment();
         } else {
             env.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"),
