@@ -1,8 +1,9 @@
-// The devices' listener on the shop's network by name: the real program with Lan=on advertises
-// _qvprint._tcp through a real Avahi daemon, which the test runs privately (its own system bus,
-// and a network namespace with a veth of its own so that nothing reaches the machine's real
-// network), and avahi-browse reads it as a device's browser would. Without a daemon the program
-// starts and prints over the devices' port as before, with one log line.
+// The devices' listener on the shop's network by name: the real program with Lan=on (and the
+// window's service in this process) advertises _qvprint._tcp through a real Avahi daemon, which
+// the test runs privately (its own system bus, and a network namespace with two veths of its own
+// so that nothing reaches the machine's real network), and avahi-browse reads it as a device's
+// browser would. Without a daemon the program starts and prints over the devices' port as
+// before, with one log line.
 #include "format/BuildInfo.h"
 #include "service/core/AppPaths.h"
 #include "service/server/TPrintThread.h"
