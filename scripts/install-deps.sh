@@ -32,6 +32,9 @@ PACKAGES=(
   libssl-dev
   # the devices' browser test trusts the listener's certificate through an NSS database (certutil)
   libnss3-tools
+  # the devices' listener advertises itself over mDNS (Avahi's client library); its test runs a
+  # private system bus and Avahi daemon and browses with avahi-browse
+  libavahi-client-dev avahi-daemon avahi-utils dbus
 )
 
 missing=()

@@ -5,6 +5,7 @@
 #include "service/engines/Endpoints.h"
 #include "service/lan/LanCertificate.h"
 #include "service/lan/LanDesk.h"
+#include "service/lan/LanDiscovery.h"
 #include "service/server/HttpPages.h"
 #include "service/server/OriginHeader.h"
 #include "service/server/PeerAddress.h"
@@ -119,12 +120,19 @@ void LanListener::start()
                      .arg(m_settings.port)
                      .arg(m_settings.address.isEmpty() ? QStringLiteral("every interface") : m_settings.address,
                           QHostInfo::localHostName(), identity->fingerprint()));
+    m_discovery = std::make_unique<LanDiscovery>();
+    connect(m_discovery.get(), &LanDiscovery::logLine, this, &LanListener::logLine);
+    m_discovery->advertise(QHostInfo::localHostName(), quint16(m_settings.port),
+                           {{"path", "/"}, {"pair", "/pair"}, {"v", versionText().mid(1).toUtf8()}},
+                           QHostAddress(m_settings.address));
 }
 
 void LanListener::stop()
 {
     if (!m_door)
         return;
+    m_discovery->withdraw();
+    m_discovery.reset();
     m_door->close();
     m_renewal.stop();
     if (!m_watcher.directories().isEmpty())

@@ -19,6 +19,7 @@
 #include <optional>
 
 class LanDesk;
+class LanDiscovery;
 struct TLanIdentity;
 struct THttpRequestHead;
 class QWebSocket;
@@ -101,6 +102,7 @@ private:
     HttpFrontDoor::JobQueries m_jobQueries;
     std::unique_ptr<HttpFrontDoor> m_door;
     std::unique_ptr<LanDesk> m_desk;
+    std::unique_ptr<LanDiscovery> m_discovery;   // _qvprint._tcp over mDNS while listening
     std::unique_ptr<TLanIdentity> m_identity;
     TLanSettings m_settings;
     QString m_startError;
