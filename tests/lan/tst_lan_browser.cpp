@@ -158,7 +158,7 @@ private:
     QWebSocket m_devtools;
     int m_nextId = 1;
     QHash<int, QJsonObject> m_answers;
-    QString m_unusedCode;                                  // a code the denied site could not use
+    QString m_unusedCode;   // a code the denied site could not use
     VethNamespace m_network{QStringLiteral("qvlb"), QStringLiteral("10.234")};
     QString m_ns;                                          // the browser's network namespace; empty: this one
     QString m_hostAddress = QStringLiteral("127.0.0.1");   // the service's address as the browser reaches it
@@ -228,11 +228,19 @@ void TestLanBrowser::initTestCase()
     const QString profile = m_home.filePath("profile");
     const QString firstPage = QStringLiteral("http://%1:%2/").arg(m_hostAddress).arg(m_site.serverPort());
     // A phone-sized window; no switch loosens certificate checks.
-    const QStringList browserArguments{"--headless", "--no-sandbox", "--disable-gpu", "--disable-quic",
-                                       "--no-first-run", "--disable-background-networking",
-                                       "--disable-component-update", "--disable-sync", "--window-size=390,844",
-                                       "--user-data-dir=" + profile, "--remote-debugging-port=0",
-                                       "--remote-allow-origins=*", firstPage};
+    const QStringList browserArguments{"--headless",
+                                       "--no-sandbox",
+                                       "--disable-gpu",
+                                       "--disable-quic",
+                                       "--no-first-run",
+                                       "--disable-background-networking",
+                                       "--disable-component-update",
+                                       "--disable-sync",
+                                       "--window-size=390,844",
+                                       "--user-data-dir=" + profile,
+                                       "--remote-debugging-port=0",
+                                       "--remote-allow-origins=*",
+                                       firstPage};
     if (m_ns.isEmpty())
         m_browser.start(kChromium, browserArguments);
     else

@@ -29,8 +29,7 @@ public:
 
     // tag names the namespace (tag, process id, counter); network is the first two octets of
     // the 10.x.0.0/16 whose /30s the pair's addresses are taken from.
-    explicit VethNamespace(const QString& tag, const QString& network = QStringLiteral("10.235"))
-        : m_network(network)
+    explicit VethNamespace(const QString& tag, const QString& network = QStringLiteral("10.235")) : m_network(network)
     {
         static std::atomic<int> made{0};
         const int serial = made++;
@@ -51,7 +50,8 @@ public:
     {
         if (::geteuid() != 0)
             return fail(Failure::NotRoot);
-        if (QStandardPaths::findExecutable(QStringLiteral("ip"), {"/usr/sbin", "/sbin", "/usr/bin", "/bin"}).isEmpty()) {
+        if (QStandardPaths::findExecutable(QStringLiteral("ip"), {"/usr/sbin", "/sbin", "/usr/bin", "/bin"})
+                .isEmpty()) {
             m_output = QStringLiteral("the ip tool (iproute2) is not installed");
             return fail(Failure::NamespaceRefused);
         }
