@@ -8,6 +8,7 @@
 #include "tests/server/HeadlessService.h"
 #include "tests/server/JobStreamClient.h"
 #include "tests/server/ServerTestSupport.h"
+#include "tests/support/VethNamespace.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -35,13 +36,6 @@ const QString kCertutil = QStringLiteral("/usr/bin/certutil");
 QString jsString(const QString& text)
 {
     return QString::fromUtf8(QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact)).mid(1).chopped(1);
-}
-
-bool run(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    return process.waitForFinished(10000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
 }
 
 // Runs make with this thread in the network namespace ns (none: this one): a socket belongs to
@@ -164,9 +158,9 @@ private:
     QWebSocket m_devtools;
     int m_nextId = 1;
     QHash<int, QJsonObject> m_answers;
-    QString m_unusedCode;                                  // a code the denied site could not use
+    QString m_unusedCode;   // a code the denied site could not use
+    VethNamespace m_network{QStringLiteral("qvlb"), QStringLiteral("10.234")};
     QString m_ns;                                          // the browser's network namespace; empty: this one
-    QString m_hostSide;                                    // this namespace's end of the veth pair
     QString m_hostAddress = QStringLiteral("127.0.0.1");   // the service's address as the browser reaches it
     QString m_peerAddress = QStringLiteral("127.0.0.1");   // the browser's address as the service sees it
     WebApp m_site;                                         // a site the origin rules allow
@@ -177,22 +171,12 @@ void TestLanBrowser::initTestCase()
 {
     QVERIFY2(QFile::exists(kChromium), "chromium is installed by scripts/install-deps.sh");
     QVERIFY2(QFile::exists(kCertutil), "certutil (libnss3-tools) is installed by scripts/install-deps.sh");
-    const qint64 pid = QCoreApplication::applicationPid();
-    if (::geteuid() == 0 && run("ip", {"netns", "add", QStringLiteral("qvlb%1").arg(pid)})) {
-        m_ns = QStringLiteral("qvlb%1").arg(pid);
-        m_hostSide = QStringLiteral("qvbh%1").arg(pid % 100000);
-        const QString nsSide = QStringLiteral("qvbn%1").arg(pid % 100000);
-        m_hostAddress = QStringLiteral("10.234.%1.1").arg(pid % 250);
-        m_peerAddress = QStringLiteral("10.234.%1.2").arg(pid % 250);
-        const QString& peerAddress = m_peerAddress;
-        QVERIFY(run("ip", {"link", "add", m_hostSide, "type", "veth", "peer", "name", nsSide}));
-        QVERIFY(run("ip", {"link", "set", nsSide, "netns", m_ns}));
-        QVERIFY(run("ip", {"addr", "add", m_hostAddress + "/30", "dev", m_hostSide}));
-        QVERIFY(run("ip", {"link", "set", m_hostSide, "up"}));
-        QVERIFY(run("ip", {"-n", m_ns, "addr", "add", peerAddress + "/30", "dev", nsSide}));
-        QVERIFY(run("ip", {"-n", m_ns, "link", "set", nsSide, "up"}));
-        QVERIFY(run("ip", {"-n", m_ns, "link", "set", "lo", "up"}));
+    if (m_network.make()) {
+        m_ns = m_network.name();
+        m_hostAddress = m_network.hostAddress();
+        m_peerAddress = m_network.peerAddress();
     } else {
+        QVERIFY2(m_network.refused(), qPrintable(m_network.reason()));
         qInfo("no network namespace (needs root): the browser runs in this one, against 127.0.0.1");
     }
     QVERIFY(m_site.listen(QHostAddress(m_hostAddress)));
@@ -244,13 +228,23 @@ void TestLanBrowser::initTestCase()
     const QString profile = m_home.filePath("profile");
     const QString firstPage = QStringLiteral("http://%1:%2/").arg(m_hostAddress).arg(m_site.serverPort());
     // A phone-sized window; no switch loosens certificate checks.
-    const QStringList inNs = m_ns.isEmpty() ? QStringList() : QStringList{"netns", "exec", m_ns, kChromium};
-    m_browser.start(m_ns.isEmpty() ? kChromium : QStringLiteral("ip"),
-                    inNs + QStringList{"--headless", "--no-sandbox", "--disable-gpu", "--disable-quic",
-                                       "--no-first-run", "--disable-background-networking",
-                                       "--disable-component-update", "--disable-sync", "--window-size=390,844",
-                                       "--user-data-dir=" + profile, "--remote-debugging-port=0",
-                                       "--remote-allow-origins=*", firstPage});
+    const QStringList browserArguments{"--headless",
+                                       "--no-sandbox",
+                                       "--disable-gpu",
+                                       "--disable-quic",
+                                       "--no-first-run",
+                                       "--disable-background-networking",
+                                       "--disable-component-update",
+                                       "--disable-sync",
+                                       "--window-size=390,844",
+                                       "--user-data-dir=" + profile,
+                                       "--remote-debugging-port=0",
+                                       "--remote-allow-origins=*",
+                                       firstPage};
+    if (m_ns.isEmpty())
+        m_browser.start(kChromium, browserArguments);
+    else
+        m_network.start(m_browser, kChromium, browserArguments);
     QFile portFile(profile + "/DevToolsActivePort");
     QVERIFY2(QTest::qWaitFor([&] { return portFile.exists() && portFile.size() > 0; }, 30000),
              qPrintable(QString::fromUtf8(m_browser.readAll())));
@@ -294,10 +288,7 @@ void TestLanBrowser::cleanupTestCase()
     // Chromium leaves read-only files in its profile.
     QProcess::execute(QStringLiteral("chmod"), {QStringLiteral("-R"), QStringLiteral("u+w"), m_home.path()});
     m_service.reset();
-    if (!m_ns.isEmpty()) {
-        run("ip", {"link", "del", m_hostSide});
-        run("ip", {"netns", "del", m_ns});
-    }
+    m_network.remove();
 }
 
 QString TestLanBrowser::evaluate(const QString& expression, int timeoutMs)

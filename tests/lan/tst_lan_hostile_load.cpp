@@ -9,6 +9,7 @@
 #include "tests/server/RawWebSocketClient.h"
 #include "tests/server/ServerTestSupport.h"
 #include "tests/server/WorkedExamples.h"
+#include "tests/support/VethNamespace.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -22,16 +23,8 @@
 #include <QtTest>
 
 #include <csignal>
-#include <unistd.h>
 
 namespace {
-bool run(const QString& program, const QStringList& args)
-{
-    QProcess p;
-    p.start(program, args);
-    return p.waitForFinished(10000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
-}
-
 QSslConfiguration trusting(const QSslCertificate& certificate)
 {
     QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
@@ -103,9 +96,7 @@ private:
     std::unique_ptr<HeadlessService> service;
     quint16 loopbackPort = 0;
     quint16 lanPort = 0;
-    QString ns;
-    QString hostSide;
-    QString hostAddress;
+    VethNamespace peerNet{QStringLiteral("qvlanload"), QStringLiteral("10.234")};
     QSslCertificate certificate;
     QString token;
     int jobNumber = 0;
@@ -158,21 +149,8 @@ private slots:
     void initTestCase()
     {
         // The peer's namespace needs root; the service and its paired device do not.
-        const qint64 pid = QCoreApplication::applicationPid();
-        if (::geteuid() == 0 && run("ip", {"netns", "add", QStringLiteral("qvlanload%1").arg(pid)})) {
-            ns = QStringLiteral("qvlanload%1").arg(pid);
-            hostSide = QStringLiteral("qvlgh%1").arg(pid % 100000);
-            const QString nsSide = QStringLiteral("qvlgn%1").arg(pid % 100000);
-            hostAddress = QStringLiteral("10.234.%1.1").arg(pid % 250);
-            const QString peerAddress = QStringLiteral("10.234.%1.2").arg(pid % 250);
-            QVERIFY(run("ip", {"link", "add", hostSide, "type", "veth", "peer", "name", nsSide}));
-            QVERIFY(run("ip", {"link", "set", nsSide, "netns", ns}));
-            QVERIFY(run("ip", {"addr", "add", hostAddress + "/30", "dev", hostSide}));
-            QVERIFY(run("ip", {"link", "set", hostSide, "up"}));
-            QVERIFY(run("ip", {"-n", ns, "addr", "add", peerAddress + "/30", "dev", nsSide}));
-            QVERIFY(run("ip", {"-n", ns, "link", "set", nsSide, "up"}));
-            QVERIFY(run("ip", {"-n", ns, "link", "set", "lo", "up"}));
-        }
+        if (!peerNet.make() && !peerNet.refused())
+            QFAIL(qPrintable(peerNet.reason()));
 
         // Every interface, so that the device on the loopback address and the peer on the veth
         // pair reach the same listener.
@@ -268,7 +246,7 @@ private slots:
         QFETCH(bool, allClosed);
         QFETCH(QString, logPart);
         QFETCH(int, maxLines);
-        if (ns.isEmpty())
+        if (!peerNet.available())
             QSKIP("the hostile peer's network namespace needs root");
         const qsizetype logBefore = service->output().size();
 
@@ -282,9 +260,8 @@ private slots:
         QProcess peer;
         QByteArray peerOutput;
         connect(&peer, &QProcess::readyReadStandardOutput, this, [&] { peerOutput += peer.readAllStandardOutput(); });
-        peer.start("ip", QStringList{"netns", "exec", ns, QStringLiteral(QV_HOSTILE_PEER), hostAddress,
-                                     QString::number(lanPort)} +
-                             args);
+        peerNet.start(peer, QStringLiteral(QV_HOSTILE_PEER),
+                      QStringList{peerNet.hostAddress(), QString::number(lanPort)} + args);
         QVERIFY(peer.waitForStarted(5000));
         auto stopPeer = qScopeGuard([&] {
             if (peer.state() != QProcess::NotRunning) {
@@ -340,10 +317,7 @@ private slots:
             service->signal(SIGTERM);
             QVERIFY(service->waitForExit());
         }
-        if (!ns.isEmpty()) {
-            run("ip", {"link", "del", hostSide});
-            run("ip", {"netns", "del", ns});
-        }
+        peerNet.remove();
     }
 };
 

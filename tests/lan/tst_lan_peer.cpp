@@ -4,28 +4,17 @@
 // and is cut off at once when revoked.
 #include "tests/server/HeadlessService.h"
 #include "tests/server/ServerTestSupport.h"
+#include "tests/support/VethNamespace.h"
 
-#include <QScopeGuard>
 #include <QSslCertificate>
 #include <QtTest>
-
-#include <unistd.h>
-
-namespace {
-bool run(const QString& program, const QStringList& args)
-{
-    QProcess p;
-    p.start(program, args);
-    return p.waitForFinished(10000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
-}
-}   // namespace
 
 class TestLanPeer : public QObject
 {
     Q_OBJECT
 
 private:
-    QString ns;
+    VethNamespace peerNet{QStringLiteral("qvlan"), QStringLiteral("10.233")};
     QString hostAddress;
     QString peerAddress;
     QString certificatePath;
@@ -35,9 +24,8 @@ private:
     std::unique_ptr<QProcess> probe(const QStringList& args)
     {
         auto process = std::make_unique<QProcess>();
-        process->start("ip", QStringList{"netns", "exec", ns, QCoreApplication::applicationDirPath() + "/lanprobe",
-                                         certificatePath, hostAddress, QString::number(lanPort)} +
-                                 args);
+        peerNet.start(*process, QCoreApplication::applicationDirPath() + "/lanprobe",
+                      QStringList{certificatePath, hostAddress, QString::number(lanPort)} + args);
         return process;
     }
     QString probeOutput(const QStringList& args)
@@ -58,27 +46,14 @@ private:
 private slots:
     void deviceInAnotherNamespace()
     {
-        if (::geteuid() != 0)
-            QSKIP("creating a network namespace needs root");
+        if (!peerNet.make()) {
+            if (peerNet.refused())
+                QSKIP(qPrintable(peerNet.reason()));
+            QFAIL(qPrintable(peerNet.reason()));
+        }
         const qint64 pid = QCoreApplication::applicationPid();
-        ns = QStringLiteral("qvlan%1").arg(pid);
-        const QString hostSide = QStringLiteral("qvlh%1").arg(pid % 100000);
-        const QString nsSide = QStringLiteral("qvln%1").arg(pid % 100000);
-        hostAddress = QStringLiteral("10.233.%1.1").arg(pid % 250);
-        peerAddress = QStringLiteral("10.233.%1.2").arg(pid % 250);
-        if (!run("ip", {"netns", "add", ns}))
-            QSKIP("ip netns add failed: network namespaces are not available here");
-        auto cleanupNamespace = qScopeGuard([&] {
-            run("ip", {"link", "del", hostSide});
-            run("ip", {"netns", "del", ns});
-        });
-        QVERIFY(run("ip", {"link", "add", hostSide, "type", "veth", "peer", "name", nsSide}));
-        QVERIFY(run("ip", {"link", "set", nsSide, "netns", ns}));
-        QVERIFY(run("ip", {"addr", "add", hostAddress + "/30", "dev", hostSide}));
-        QVERIFY(run("ip", {"link", "set", hostSide, "up"}));
-        QVERIFY(run("ip", {"-n", ns, "addr", "add", peerAddress + "/30", "dev", nsSide}));
-        QVERIFY(run("ip", {"-n", ns, "link", "set", nsSide, "up"}));
-        QVERIFY(run("ip", {"-n", ns, "link", "set", "lo", "up"}));
+        hostAddress = peerNet.hostAddress();
+        peerAddress = peerNet.peerAddress();
 
         // The address exists before the service starts, so its certificate names it.
         HeadlessService service;

@@ -6,13 +6,11 @@
 #include "tests/server/ServerTestSupport.h"
 #include "tests/server/WorkedExamples.h"
 #include "tests/support/LoopbackHttpServer.h"
+#include "tests/support/VethNamespace.h"
 
 #include <QBuffer>
 #include <QImage>
-#include <QScopeGuard>
 #include <QtTest>
-
-#include <unistd.h>
 
 namespace {
 QByteArray pngOf(QSize size)
@@ -32,14 +30,6 @@ QString repeated(const QString& record, int times)
     for (int i = 0; i < times; ++i)
         records << record;
     return records.join(QLatin1Char('&'));
-}
-
-// Runs a program and answers whether it exited with 0.
-bool run(const QString& program, const QStringList& args)
-{
-    QProcess p;
-    p.start(program, args);
-    return p.waitForFinished(10000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
 }
 
 // Before these limits the same jobs took 3 to 7.4 GB; now the largest bitmaps a job may hold
@@ -112,27 +102,12 @@ private slots:
     // A peer in a network namespace of its own, reaching the service over a veth pair.
     void hostilePeerWhileLocalPagePrints()
     {
-        if (::geteuid() != 0)
-            QSKIP("creating a network namespace needs root");
-        const qint64 pid = QCoreApplication::applicationPid();
-        const QString ns = QStringLiteral("qvhostile%1").arg(pid);
-        const QString hostSide = QStringLiteral("qvhh%1").arg(pid % 100000);
-        const QString nsSide = QStringLiteral("qvhn%1").arg(pid % 100000);
-        const QString hostAddress = QStringLiteral("10.232.%1.1").arg(pid % 250);
-        const QString peerAddress = QStringLiteral("10.232.%1.2").arg(pid % 250);
-        if (!run("ip", {"netns", "add", ns}))
-            QSKIP("ip netns add failed: network namespaces are not available here");
-        auto cleanupNamespace = qScopeGuard([&] {
-            run("ip", {"link", "del", hostSide});
-            run("ip", {"netns", "del", ns});
-        });
-        QVERIFY(run("ip", {"link", "add", hostSide, "type", "veth", "peer", "name", nsSide}));
-        QVERIFY(run("ip", {"link", "set", nsSide, "netns", ns}));
-        QVERIFY(run("ip", {"addr", "add", hostAddress + "/30", "dev", hostSide}));
-        QVERIFY(run("ip", {"link", "set", hostSide, "up"}));
-        QVERIFY(run("ip", {"-n", ns, "addr", "add", peerAddress + "/30", "dev", nsSide}));
-        QVERIFY(run("ip", {"-n", ns, "link", "set", nsSide, "up"}));
-        QVERIFY(run("ip", {"-n", ns, "link", "set", "lo", "up"}));
+        VethNamespace peerNet(QStringLiteral("qvhostile"), QStringLiteral("10.232"));
+        if (!peerNet.make()) {
+            if (peerNet.refused())
+                QSKIP(qPrintable(peerNet.reason()));
+            QFAIL(qPrintable(peerNet.reason()));
+        }
 
         const qint64 baselineKb = ProcessStatusKb(servicePid(), "VmRSS:");
         qint64 peakRssKb = 0;
@@ -144,7 +119,7 @@ private slots:
         const QString peer = QCoreApplication::applicationDirPath() + "/hostilepeer";
         auto attack = [&](const QStringList& args) {
             auto process = std::make_unique<QProcess>();
-            process->start("ip", QStringList{"netns", "exec", ns, peer, hostAddress, QString::number(port)} + args);
+            peerNet.start(*process, peer, QStringList{peerNet.hostAddress(), QString::number(port)} + args);
             return process;
         };
         auto bigFrame = attack({"bigframe", "256"});

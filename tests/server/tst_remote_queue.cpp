@@ -10,6 +10,7 @@
 #include "tests/server/JobStreamClient.h"
 #include "tests/server/ServerTestSupport.h"
 #include "tests/support/PrivateCupsd.h"
+#include "tests/support/VethNamespace.h"
 
 #include <QCoreApplication>
 #include <QDirIterator>
@@ -22,76 +23,6 @@
 #include <QWebSocket>
 
 #include <algorithm>
-
-namespace {
-bool run(const QString& program, const QStringList& arguments, QString* output = nullptr)
-{
-    QProcess process;
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(program, arguments);
-    const bool ok =
-        process.waitForFinished(10000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
-    if (output)
-        *output = QString::fromUtf8(process.readAll());
-    return ok;
-}
-
-// Two ends of a veth pair, one of them in a namespace of its own; undone on destruction.
-class PeerNamespace
-{
-public:
-    PeerNamespace()
-    {
-        const qint64 pid = QCoreApplication::applicationPid();
-        m_name = QStringLiteral("qvremote%1").arg(pid);
-        m_hostSide = QStringLiteral("qvrh%1").arg(pid % 100000);
-        m_peerSide = QStringLiteral("qvrn%1").arg(pid % 100000);
-        m_hostAddress = QStringLiteral("10.233.%1.1").arg(pid % 250);
-        m_peerAddress = QStringLiteral("10.233.%1.2").arg(pid % 250);
-    }
-    ~PeerNamespace()
-    {
-        if (!m_made)
-            return;
-        run("ip", {"link", "del", m_hostSide});
-        run("ip", {"netns", "del", m_name});
-    }
-    // False (with the reason) when the machine cannot make namespaces.
-    bool make(QString* why)
-    {
-        if (!run("ip", {"netns", "add", m_name}, why))
-            return false;
-        m_made = true;
-        const QList<QStringList> steps = {
-            {"link", "add", m_hostSide, "type", "veth", "peer", "name", m_peerSide},
-            {"link", "set", m_peerSide, "netns", m_name},
-            {"addr", "add", m_hostAddress + "/30", "dev", m_hostSide},
-            {"link", "set", m_hostSide, "up"},
-            {"-n", m_name, "link", "set", "lo", "up"},
-            {"-n", m_name, "link", "set", m_peerSide, "up"},
-        };
-        for (const QStringList& step : steps)
-            if (!run("ip", step, why))
-                return false;
-        return setPeerAddress(true, why);
-    }
-    // The peer's address on or off: off, the peer is like a machine switched off (nobody answers).
-    bool setPeerAddress(bool on, QString* why = nullptr)
-    {
-        return run("ip", {"-n", m_name, "addr", on ? "add" : "del", m_peerAddress + "/30", "dev", m_peerSide}, why);
-    }
-    const QString& name() const { return m_name; }
-    const QString& peerAddress() const { return m_peerAddress; }
-
-private:
-    QString m_name;
-    QString m_hostSide;
-    QString m_peerSide;
-    QString m_hostAddress;
-    QString m_peerAddress;
-    bool m_made = false;
-};
-}   // namespace
 
 class TestRemoteQueue : public QObject
 {
@@ -117,7 +48,7 @@ private:
     // The kitchen's printer out of order (its backend cannot write the job) or back.
     bool setKitchenPrinterBroken(bool broken);
 
-    PeerNamespace m_network;
+    VethNamespace m_network{QStringLiteral("qvremote"), QStringLiteral("10.233")};
     std::unique_ptr<PrivateCupsd> m_kitchen;
     std::unique_ptr<PrivateCupsd> m_till;
     std::unique_ptr<HeadlessService> m_service;
@@ -129,11 +60,10 @@ void TestRemoteQueue::initTestCase()
 {
     if (QStandardPaths::findExecutable(QStringLiteral("cupsd"), {"/usr/sbin", "/sbin"}).isEmpty())
         QSKIP("cupsd is not installed");
-    QString why;
-    if (!m_network.make(&why))
+    if (!m_network.make())
         QSKIP(qPrintable("This machine cannot make a network namespace joined by a veth pair (needs root, "
                          "as CI runs): " +
-                         why.trimmed()));
+                         (m_network.output().isEmpty() ? m_network.reason() : m_network.output())));
 
     // The kitchen PC: its capture queue shared on the LAN.
     m_kitchen = std::make_unique<PrivateCupsd>();

@@ -6,6 +6,7 @@
 #include "service/server/TServiceHost.h"
 #include "tests/server/RawWebSocketClient.h"
 #include "tests/server/ServerTestSupport.h"
+#include "tests/support/VethNamespace.h"
 
 #include <QProcess>
 #include <QSignalSpy>
@@ -14,7 +15,6 @@
 #include <QtTest>
 
 #include <memory>
-#include <unistd.h>
 
 // The endpoint with real sockets. The worker is created and then stopped at once, so every
 // job the endpoint accepts stays in its queue where the test can look at it.
@@ -422,38 +422,19 @@ void TestServiceHost::otherLoopbackAddressIsRefused()
 // A client in a network namespace of its own, reaching the service over a veth pair.
 void TestServiceHost::peerInOtherNetworkNamespaceIsRefused()
 {
-    if (::geteuid() != 0)
-        QSKIP("creating a network namespace needs root");
-    const QString ns = QStringLiteral("qvtest%1").arg(QCoreApplication::applicationPid());
-    const QString hostSide = QStringLiteral("qvh%1").arg(QCoreApplication::applicationPid() % 100000);
-    const QString nsSide = QStringLiteral("qvn%1").arg(QCoreApplication::applicationPid() % 100000);
-    const QString hostAddress = QStringLiteral("10.231.%1.1").arg(QCoreApplication::applicationPid() % 250);
-    const QString peerAddress = QStringLiteral("10.231.%1.2").arg(QCoreApplication::applicationPid() % 250);
-    auto ip = [](const QStringList& args) {
-        QProcess p;
-        p.start("ip", args);
-        return p.waitForFinished(10000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
-    };
-    if (!ip({"netns", "add", ns}))
-        QSKIP("ip netns add failed: network namespaces are not available here");
-    auto cleanupNamespace = qScopeGuard([&] {
-        ip({"link", "del", hostSide});
-        ip({"netns", "del", ns});
-    });
-    QVERIFY(ip({"link", "add", hostSide, "type", "veth", "peer", "name", nsSide}));
-    QVERIFY(ip({"link", "set", nsSide, "netns", ns}));
-    QVERIFY(ip({"addr", "add", hostAddress + "/30", "dev", hostSide}));
-    QVERIFY(ip({"link", "set", hostSide, "up"}));
-    QVERIFY(ip({"-n", ns, "addr", "add", peerAddress + "/30", "dev", nsSide}));
-    QVERIFY(ip({"-n", ns, "link", "set", nsSide, "up"}));
-    QVERIFY(ip({"-n", ns, "link", "set", "lo", "up"}));
+    VethNamespace peerNet(QStringLiteral("qvtest"), QStringLiteral("10.231"));
+    if (!peerNet.make()) {
+        if (peerNet.refused())
+            QSKIP(qPrintable(peerNet.reason()));
+        QFAIL(qPrintable(peerNet.reason()));
+    }
 
     const QString probe = QCoreApplication::applicationDirPath() + "/wsprobe";
     auto runProbe = [&](const QString& path, const QStringList& messages) {
         auto process = std::make_unique<QProcess>();
-        process->start("ip", QStringList{"netns", "exec", ns, probe, hostAddress, QString::number(m_host->serverPort()),
-                                         path, "1500"} +
-                                 messages);
+        peerNet.start(*process, probe,
+                      QStringList{peerNet.hostAddress(), QString::number(m_host->serverPort()), path, "1500"} +
+                          messages);
         return process;
     };
     auto version = runProbe("/version", {"A`", "B`"});
@@ -468,7 +449,7 @@ void TestServiceHost::peerInOtherNetworkNamespaceIsRefused()
     QVERIFY2(receiptOutput.contains("upgraded"), qPrintable(receiptOutput));
     QVERIFY(!receiptOutput.contains("received:"));
     QCOMPARE(m_host->printThread()->queuedJobs(), 0);
-    QCOMPARE(LinesContaining(logLines(), peerAddress + "/").size(), 4);   // two connects, two disconnects
+    QCOMPARE(LinesContaining(logLines(), peerNet.peerAddress() + "/").size(), 4);   // two connects, two disconnects
 }
 
 QByteArray TestServiceHost::httpRequest(const QByteArray& request)
