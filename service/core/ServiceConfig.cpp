@@ -368,7 +368,7 @@ TLanSettings TServiceConfig::lanSettings() const
             lan.address = address;
         else
             lan.problems << QStringLiteral(
-                                "[Network] LanAddress=%1 is no IPv4 or IPv6 address; every interface is used")
+                                "[Network] LanAddress=%1 is not an IPv4 or IPv6 address; every interface is used")
                                 .arg(address);
     }
     lan.certFile = read(ConfigKeys::CertFile).trimmed();

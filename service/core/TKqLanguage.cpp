@@ -553,7 +553,7 @@ constexpr LanguageTable kEnglish{
         /* 133 */ u"Browse…",
         /* 134 */ u"Empty: a self-signed certificate",
         /* 135 */ u"The devices' port {0} is not from 1 to 65535.",
-        /* 136 */ u"The listen address {0} is no IPv4 or IPv6 address.",
+        /* 136 */ u"The listen address {0} is not an IPv4 or IPv6 address.",
         /* 137 */ u"A key file needs its certificate file: choose both or neither.",
         /* 138 */ u"A certificate file needs its key file: choose both or neither.",
         /* 139 */ u"The certificate file {0} cannot be read: {1}",

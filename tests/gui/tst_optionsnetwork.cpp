@@ -296,12 +296,12 @@ private slots:
         QTest::newRow("no address") << "300.1.2.3"
                                     << ""
                                     << ""
-                                    << "The listen address 300.1.2.3 is no IPv4 or IPv6 address."
+                                    << "The listen address 300.1.2.3 is not an IPv4 or IPv6 address."
                                     << "cmbLanAddress";
         QTest::newRow("a host name is no address") << "till.local"
                                                    << ""
                                                    << ""
-                                                   << "The listen address till.local is no IPv4 or IPv6 address."
+                                                   << "The listen address till.local is not an IPv4 or IPv6 address."
                                                    << "cmbLanAddress";
         QTest::newRow("key without certificate") << ""
                                                  << ""

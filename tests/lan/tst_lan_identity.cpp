@@ -329,7 +329,7 @@ private slots:
         QTest::newRow("port out of range") << QByteArray("[Network]\nLan=on\nLanPort=70000\n") << true << 8919
                                            << QString() << false << "LanPort=70000 is not a port from 1 to 65535";
         QTest::newRow("address is a name") << QByteArray("[Network]\nLan=on\nLanAddress=till.local\n") << true << 8919
-                                           << QString() << false << "LanAddress=till.local is no IPv4 or IPv6 address";
+                                           << QString() << false << "LanAddress=till.local is not an IPv4 or IPv6 address";
         QTest::newRow("certificate without key") << QByteArray("[Network]\nLan=on\nCertFile=/etc/shop.crt\n") << true
                                                  << 8919 << QString() << false << "CertFile and KeyFile go together";
         QTest::newRow("device cap zero") << QByteArray("[Network]\nDeviceConnections=0\n") << false << 8919 << QString()
