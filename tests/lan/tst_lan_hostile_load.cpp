@@ -4,6 +4,7 @@
 // page on this machine's own port and a paired device (over wss from the loopback address) must
 // still have their jobs answered, the service's memory stays bounded, and afterwards a new
 // device connection is answered. Memory is read from /proc of the service process.
+#include "tests/lan/TrustingTls.h"
 #include "tests/server/HeadlessService.h"
 #include "tests/server/JobStreamClient.h"
 #include "tests/server/RawWebSocketClient.h"
@@ -25,14 +26,6 @@
 #include <csignal>
 
 namespace {
-QSslConfiguration trusting(const QSslCertificate& certificate)
-{
-    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
-    tls.setCaCertificates({certificate});
-    tls.setPeerVerifyMode(QSslSocket::VerifyPeer);
-    return tls;
-}
-
 // A paired device's WebSocket on /jobs: its hello, then one receipt.
 class Device
 {

@@ -3,6 +3,7 @@
 // token reaching the CUPS capture queue, and every way in without a paired device refused.
 // Every peer of that port is held to a device, the loopback address included, so these
 // clients stand for the shop's tablets.
+#include "tests/lan/TrustingTls.h"
 #include "tests/server/HeadlessService.h"
 #include "tests/server/JobStreamClient.h"
 #include "tests/server/ServerTestSupport.h"
@@ -32,16 +33,6 @@ struct HttpAnswer
     QByteArray allowOrigin;   // Access-Control-Allow-Origin
     QString error;
 };
-
-// The device's side: trusts the service's certificate and nothing else, and checks that it
-// names the address it connects to.
-QSslConfiguration trusting(const QSslCertificate& certificate)
-{
-    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
-    tls.setCaCertificates({certificate});
-    tls.setPeerVerifyMode(QSslSocket::VerifyPeer);
-    return tls;
-}
 
 // A WebSocket of a device: what it hears, and how it was closed.
 class DeviceSocket
@@ -693,20 +684,8 @@ private slots:
     void refusalsAreLoggedBoundedly()
     {
         HeadlessService fresh;
-        const quint16 freshLanPort = FreePort();
-        fresh.writeConfigIni(QStringLiteral("[Network]\nLan=on\nLanPort=%1\n").arg(freshLanPort).toUtf8());
-        fresh.start({QStringLiteral("--port"), QString::number(FreePort())});
-        QVERIFY2(fresh.waitForOutput(QStringLiteral("Devices listener [%1] started").arg(freshLanPort)),
-                 qPrintable(fresh.output()));
-        const quint16 mainLanPort = std::exchange(lanPort, freshLanPort);
-        const QSslCertificate mainCertificate = certificate;
-        auto restore = qScopeGuard([&] {
-            lanPort = mainLanPort;
-            certificate = mainCertificate;
-        });
-        QFile pem(fresh.configDir() + "/lan-certificate.pem");
-        QVERIFY(pem.open(QIODevice::ReadOnly));
-        certificate = QSslCertificate(pem.readAll(), QSsl::Pem);
+        auto restore = startOwnService(fresh, QString());
+        QVERIFY2(!certificate.isNull(), qPrintable(fresh.output() + fresh.errorOutput()));
         for (int i = 0; i < 40; ++i)
             QCOMPARE(request("GET", "/version").status, 401);
         QTest::qWait(200);
@@ -717,28 +696,9 @@ private slots:
     void wrongCodesLockPairing()
     {
         HeadlessService fresh;
-        const quint16 freshLanPort = FreePort();
-        fresh.writeConfigIni(QStringLiteral("[Network]\nLan=on\nLanPort=%1\n").arg(freshLanPort).toUtf8());
-        fresh.start({QStringLiteral("--port"), QString::number(FreePort())});
-        QVERIFY2(fresh.waitForOutput(QStringLiteral("Devices listener [%1] started").arg(freshLanPort)),
-                 qPrintable(fresh.output()));
-        const quint16 mainLanPort = std::exchange(lanPort, freshLanPort);
-        const QSslCertificate mainCertificate = certificate;
-        auto restore = qScopeGuard([&] {
-            lanPort = mainLanPort;
-            certificate = mainCertificate;
-        });
-        QFile pem(fresh.configDir() + "/lan-certificate.pem");
-        QVERIFY(pem.open(QIODevice::ReadOnly));
-        certificate = QSslCertificate(pem.readAll(), QSsl::Pem);
-
-        QProcess pair;
-        pair.start(QStringLiteral(QV_BINARY_DIR "/service/QvPrint"),
-                   {QStringLiteral("--pair"), QStringLiteral("--config-dir"), fresh.configDir()});
-        QVERIFY(pair.waitForFinished(15000));
-        const QString code = QRegularExpression(QStringLiteral("Pairing code (\\d{6})"))
-                                 .match(QString::fromUtf8(pair.readAllStandardOutput()))
-                                 .captured(1);
+        auto restore = startOwnService(fresh, QString());
+        QVERIFY2(!certificate.isNull(), qPrintable(fresh.output() + fresh.errorOutput()));
+        const QString code = makePairingCode(fresh.configDir());
         QVERIFY(!code.isEmpty());
         const QString wrong = code == "000000" ? QStringLiteral("000001") : QStringLiteral("000000");
         // A malformed request is answered without counting as a guess.
