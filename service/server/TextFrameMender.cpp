@@ -87,9 +87,12 @@ bool TextFrameMender::takeRelabelled()
 
 TextFrameMender* TextFrameMender::attach(QTcpSocket* socket, qint64 maxFrameBytes)
 {
+    auto* gate = dynamic_cast<ReadGate*>(socket);
+    if (!gate)
+        return nullptr;
     auto* mender = new TextFrameMender(maxFrameBytes, socket);
     mender->m_socket = socket;
-    mender->m_gate = dynamic_cast<ReadGate*>(socket);
+    mender->m_gate = gate;
     connect(socket, &QTcpSocket::readyRead, mender, &TextFrameMender::onArrival);
     return mender;
 }
@@ -105,11 +108,6 @@ void TextFrameMender::activate()
     connect(m_socket, &QTcpSocket::readyRead, this, &TextFrameMender::afterQt);
 }
 
-qint64 TextFrameMender::held() const
-{
-    return m_gate ? m_gate->allBytesAvailable() : m_socket->bytesAvailable();
-}
-
 void TextFrameMender::onArrival()
 {
     if (!m_active)
@@ -117,13 +115,12 @@ void TextFrameMender::onArrival()
     if (!m_passAll)
         look();
     // What came stays behind a gate set before it came.
-    if (m_gate)
-        m_gate->setVisibleBytes(m_relabels.isEmpty() ? -1 : m_relabels.first());
+    m_gate->setVisibleBytes(m_relabels.isEmpty() ? -1 : m_relabels.first());
 }
 
 void TextFrameMender::look()
 {
-    const qint64 available = held();
+    const qint64 available = m_gate->allBytesAvailable();
     const qint64 arrived = available - m_leftInSocket;
     if (arrived <= 0)
         return;
@@ -137,26 +134,15 @@ void TextFrameMender::look()
     const QByteArray all = m_socket->peek(available);
     const QList<qsizetype> found = scan(QByteArrayView(all).sliced(before));
     m_leftInSocket = available;
-    if (found.isEmpty())
-        return;
-    if (m_gate) {
-        for (const qsizetype at : found)
-            m_relabels << before + at;
-        relabelAtFront();
-        return;
-    }
-    // Without a gate the bytes up to the last header leave the buffer, changed, and go back in
-    // front of it, where Qt's reader, next in line, finds them.
-    QByteArray front = m_socket->read(before + found.last() + 1);
     for (const qsizetype at : found)
-        relabel(front[before + at]);
-    for (qsizetype i = front.size() - 1; i >= 0; --i)
-        m_socket->ungetChar(front[i]);
+        m_relabels << before + at;
+    if (!found.isEmpty())
+        relabelAtFront();
 }
 
 void TextFrameMender::afterQt()
 {
-    const qint64 now = held();
+    const qint64 now = m_gate->allBytesAvailable();
     const qint64 read = m_leftInSocket - now;
     m_leftInSocket = now;
     if (m_relabels.isEmpty())

@@ -14,10 +14,9 @@ class ReadGate;
 // to Qt and relabels the first frame of a text message sent in several frames as binary (one
 // byte of its header), so Qt joins the message without looking at its characters; the front
 // door then checks the whole message and hands it on as text. Every other byte passes as it
-// came and stays in the socket's buffer: on a gated socket (GatedSocket) Qt is let read up to
-// the header and that one byte is changed at the buffer's front; on another socket the bytes
-// up to the header are read and put back. A frame longer than the frame limit ends all
-// relabelling (Qt closes such a connection with 1009).
+// came and stays in the socket's buffer: the socket is gated (GatedSocket), Qt is let read up
+// to the header, and that one byte is changed at the buffer's front. A frame longer than the
+// frame limit ends all relabelling (Qt closes such a connection with 1009).
 class TextFrameMender : public QObject
 {
     Q_OBJECT
@@ -32,7 +31,7 @@ public:
     // here (else the client sent it as binary).
     bool takeRelabelled();
 
-    // Puts a mender into socket's input. Call it before the WebSocket server connects to the
+    // Puts a mender into socket's input; none when the socket is not a GatedSocket. Call it before the WebSocket server connects to the
     // socket (so the mender reads each arrival first) and call activate() once the handshake
     // is done and Qt reads frames (from then on, after Qt has read).
     static TextFrameMender* attach(QTcpSocket* socket, qint64 maxFrameBytes);
@@ -43,7 +42,6 @@ private:
     // bytes to relabel.
     QList<qsizetype> scan(QByteArrayView bytes);
     static void relabel(char& first);
-    qint64 held() const;
     void onArrival();
     void look();
     void afterQt();
@@ -58,7 +56,7 @@ private:
     bool m_passAll = false;         // after an oversized frame
 
     QTcpSocket* m_socket = nullptr;
-    ReadGate* m_gate = nullptr;   // the socket's, when it has one
+    ReadGate* m_gate = nullptr;   // the socket's
     QList<qint64> m_relabels;     // headers scanned and still to relabel, from the buffer's front
     bool m_active = false;
     qint64 m_leftInSocket = 0;   // bytes already scanned that Qt had not read yet
